@@ -118,7 +118,8 @@ void TOrdenadorDeFilas::Medio(int i) {
 }
 
 int TOrdenadorDeFilas::CompararConMedio(int i) const {
-  return texto_ ? Comparar(textos_[Pos(i)], FCaracterMedio) : Comparar(valores_[Pos(i)], FNumeroMedio);
+  return texto_ ? Comparar(textos_[Pos(i)], FCaracterMedio)
+                : Comparar(valores_[Pos(i)], FNumeroMedio);
 }
 
 int TOrdenadorDeFilas::HayOrden(int a, int b) const {

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "core/ui/dialog_queries.h"
-#include "core/ui_services.h"
 #include "core/ui/qt_text.h"
+#include "core/ui_services.h"
 #include "data/table/grid_display.h"
 #include "data/table/grilla.h"
 #include "data/table/undo.h"

@@ -271,7 +271,9 @@ void TOrdenarDlg::SBIzqClick() {
   IntercambiarTextos(ListBoxAsc->item(i), ListBoxDesc->item(i));
 }
 
-void TOrdenarDlg::ActionAscendingUpdate() { ActionAscending->setEnabled(HaySeleccion(ColAOrdenar)); }
+void TOrdenarDlg::ActionAscendingUpdate() {
+  ActionAscending->setEnabled(HaySeleccion(ColAOrdenar));
+}
 
 void TOrdenarDlg::ActionDescendingUpdate() {
   ActionDescending->setEnabled(HaySeleccion(ColAOrdenar));

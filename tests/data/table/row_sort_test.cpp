@@ -60,7 +60,9 @@ TEST_F(OrdenarFilas, UnaClaveOrdenaPorValorConLosFaltantesEnUnExtremo) {
       {tdReal, {"10", "9", "-2.5", "0"}, true, {"-2.5", "0", "9", "10"}},
       {tdEntero, {"7", "", "12", "7", "-1"}, false, {"12", "7", "7", "-1", ""}},
       // Dates by their day number, whether stored as a date or as a day number.
-      {tdfecha, {"01/01/2021", "31/12/2020", "44000", ""}, true,
+      {tdfecha,
+       {"01/01/2021", "31/12/2020", "44000", ""},
+       true,
        {"", "44000", "31/12/2020", "01/01/2021"}},
   };
   for (const Caso& caso : casos) {
