@@ -292,7 +292,7 @@ class TOperGen : public OperadorDeAnalisis {
   std::string ErrorMessage;
   TVectorEntero IndiceCaso;  // per selected case its record number, negative once omitted
   TVectorEntero IndiceTrat;  // per selected case its treatment index, -1 for none
-  TListaTratamientos ListaTratamientos;  // treatments of the active partition
+  TListaTratamientos ListaTratamientos;     // treatments of the active partition
   std::vector<std::string> LongitudClaves;  // key width per by-variable, as decimal text
   std::vector<std::string> Claves;          // the partition keys to process, in order
   std::vector<std::string> ListaColores;

@@ -37,13 +37,26 @@ struct BarraDeCarga {
 // The summary of a treatment's values of one variable; nothing for an unknown kind.
 bool Resumir(const TvectorReal& valores, int ResumenTipo, double& resumen) {
   switch (ResumenTipo) {
-    case 0: resumen = valores.Media(); return true;
-    case 1: resumen = valores.Mediana(); return true;
-    case 2: resumen = valores.minimo(); return true;
-    case 3: resumen = valores.maximo(); return true;
-    case 4: resumen = valores.Varianza(); return true;
-    case 5: resumen = valores.Desvio(); return true;
-    default: return false;
+    case 0:
+      resumen = valores.Media();
+      return true;
+    case 1:
+      resumen = valores.Mediana();
+      return true;
+    case 2:
+      resumen = valores.minimo();
+      return true;
+    case 3:
+      resumen = valores.maximo();
+      return true;
+    case 4:
+      resumen = valores.Varianza();
+      return true;
+    case 5:
+      resumen = valores.Desvio();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -168,7 +181,8 @@ void TOperGen::CargarDatosPorColumnas(Tmatriz& data, int /*ResumenTipo*/, bool E
       }
     // A variable without a single value is dropped below; its gaps make no case
     // incomplete, or deleting incomplete rows would empty the whole matrix.
-    for (int j = 1; j <= m; ++j) vacias[static_cast<std::size_t>(j)] = ValidosEnColumna(data, j) == 0;
+    for (int j = 1; j <= m; ++j)
+      vacias[static_cast<std::size_t>(j)] = ValidosEnColumna(data, j) == 0;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= m; ++j)
         if (!vacias[static_cast<std::size_t>(j)] && !EsValido(data.Getvalue(i, j)))

@@ -29,14 +29,22 @@ constexpr std::size_t AnchoDeFecha = 8;
 
 const TListaCod* ListaDelSelector(const TSelvar& s, TGrupodeDatos grupo) {
   switch (grupo) {
-    case TGrupodeDatos::GrupoY: return &s.ListaY;
-    case TGrupodeDatos::GrupoX: return &s.ListaX;
-    case TGrupodeDatos::GrupoC: return &s.ListaColor;
-    case TGrupodeDatos::GrupoW: return &s.ListaW;
-    case TGrupodeDatos::GrupoF: return &s.ListaF;
-    case TGrupodeDatos::GrupoBy: return &s.ListaBy;
-    case TGrupodeDatos::GrupoS: return &s.ListaSize;
-    case TGrupodeDatos::GrupoL: return &s.ListaRotulo;
+    case TGrupodeDatos::GrupoY:
+      return &s.ListaY;
+    case TGrupodeDatos::GrupoX:
+      return &s.ListaX;
+    case TGrupodeDatos::GrupoC:
+      return &s.ListaColor;
+    case TGrupodeDatos::GrupoW:
+      return &s.ListaW;
+    case TGrupodeDatos::GrupoF:
+      return &s.ListaF;
+    case TGrupodeDatos::GrupoBy:
+      return &s.ListaBy;
+    case TGrupodeDatos::GrupoS:
+      return &s.ListaSize;
+    case TGrupodeDatos::GrupoL:
+      return &s.ListaRotulo;
   }
   return nullptr;
 }
@@ -53,14 +61,22 @@ bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
 
 const ListaDeRol& TOperGen::ListaDeGrupo(TGrupodeDatos grupo) const {
   switch (grupo) {
-    case TGrupodeDatos::GrupoY: return ListaY;
-    case TGrupodeDatos::GrupoX: return ListaX;
-    case TGrupodeDatos::GrupoC: return ListaC;
-    case TGrupodeDatos::GrupoW: return ListaW;
-    case TGrupodeDatos::GrupoF: return ListaF;
-    case TGrupodeDatos::GrupoBy: return ListaB;
-    case TGrupodeDatos::GrupoS: return ListaS;
-    case TGrupodeDatos::GrupoL: return ListaL;
+    case TGrupodeDatos::GrupoY:
+      return ListaY;
+    case TGrupodeDatos::GrupoX:
+      return ListaX;
+    case TGrupodeDatos::GrupoC:
+      return ListaC;
+    case TGrupodeDatos::GrupoW:
+      return ListaW;
+    case TGrupodeDatos::GrupoF:
+      return ListaF;
+    case TGrupodeDatos::GrupoBy:
+      return ListaB;
+    case TGrupodeDatos::GrupoS:
+      return ListaS;
+    case TGrupodeDatos::GrupoL:
+      return ListaL;
   }
   return ListaY;
 }
@@ -252,18 +268,29 @@ std::string TOperGen::LeerDatosL(int i) const {
 std::string TOperGen::LeerClaves(TGrupodeDatos grupo, int i, int j) const {
   double valor = MissingValue;
   switch (grupo) {
-    case TGrupodeDatos::GrupoY: valor = LeerDatosY(i, j); break;
-    case TGrupodeDatos::GrupoX: valor = LeerDatosX(i, j); break;
-    case TGrupodeDatos::GrupoC: valor = LeerDatosC(i, j); break;
-    case TGrupodeDatos::GrupoW: valor = LeerDatosW(i, j); break;
-    case TGrupodeDatos::GrupoF: valor = LeerDatosF(i, j); break;
-    case TGrupodeDatos::GrupoS: valor = LeerDatosS(i); break;
+    case TGrupodeDatos::GrupoY:
+      valor = LeerDatosY(i, j);
+      break;
+    case TGrupodeDatos::GrupoX:
+      valor = LeerDatosX(i, j);
+      break;
+    case TGrupodeDatos::GrupoC:
+      valor = LeerDatosC(i, j);
+      break;
+    case TGrupodeDatos::GrupoW:
+      valor = LeerDatosW(i, j);
+      break;
+    case TGrupodeDatos::GrupoF:
+      valor = LeerDatosF(i, j);
+      break;
+    case TGrupodeDatos::GrupoS:
+      valor = LeerDatosS(i);
+      break;
     case TGrupodeDatos::GrupoBy:
     case TGrupodeDatos::GrupoL:
       return {};  // no reader of values for these groups
   }
-  const int columna =
-      ListaDeGrupo(grupo).Count() == 0 ? -1 : ColumnaDelSelector(grupo, j - 1);
+  const int columna = ListaDeGrupo(grupo).Count() == 0 ? -1 : ColumnaDelSelector(grupo, j - 1);
   if (!FDatos || !EsValido(valor) || columna < 0) return {};
   switch (TipoDeClave(*FDatos, columna)) {
     case tdEntero:

@@ -35,7 +35,8 @@ std::string TListaTratamientos::Clave(const std::string& nombre) const {
 
 void TListaTratamientos::Reindexar() {
   indice_.clear();
-  for (int i = 0; i < Count(); ++i) indice_.try_emplace(Clave(nombres_[static_cast<std::size_t>(i)]), i);
+  for (int i = 0; i < Count(); ++i)
+    indice_.try_emplace(Clave(nombres_[static_cast<std::size_t>(i)]), i);
 }
 
 void TListaTratamientos::SetSorted(bool ordenada) {
@@ -61,10 +62,10 @@ int TListaTratamientos::Add(const std::string& nombre, std::unique_ptr<TVectorEn
     if (const int i = IndexOf(nombre); i >= 0) return i;
     const QCollator colacion = Colacion(FCaseSensitive);
     const QString nuevo = ParaComparar(nombre, FCaseSensitive);
-    const auto p = std::upper_bound(nombres_.begin(), nombres_.end(), nuevo,
-                                    [&](const QString& a, const std::string& b) {
-                                      return colacion.compare(a, ParaComparar(b, FCaseSensitive)) < 0;
-                                    });
+    const auto p = std::upper_bound(
+        nombres_.begin(), nombres_.end(), nuevo, [&](const QString& a, const std::string& b) {
+          return colacion.compare(a, ParaComparar(b, FCaseSensitive)) < 0;
+        });
     k = static_cast<std::size_t>(p - nombres_.begin());
   }
   nombres_.insert(nombres_.begin() + static_cast<std::ptrdiff_t>(k), nombre);
@@ -122,7 +123,8 @@ void TListaTratamientos::Reemplazar(std::vector<std::string> nombres,
     const QCollator colacion = Colacion(FCaseSensitive);
     std::vector<QCollatorSortKey> claves;
     claves.reserve(nombres.size());
-    for (const std::string& n : nombres) claves.push_back(colacion.sortKey(ParaComparar(n, FCaseSensitive)));
+    for (const std::string& n : nombres)
+      claves.push_back(colacion.sortKey(ParaComparar(n, FCaseSensitive)));
     std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
       return claves[a].compare(claves[b]) < 0;
     });
