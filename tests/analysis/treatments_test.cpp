@@ -3,12 +3,15 @@
 // per case.
 #include <gtest/gtest.h>
 
+#include <QtCore/QLocale>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/numeric/stat_matrix.h"
 #include "core/services/date_helpers.h"
+#include "tests/analysis/analysis_doubles.h"
 #include "tests/analysis/operator_table.h"
 
 namespace corvana {
@@ -44,6 +47,21 @@ TEST_F(Tratamientos, EnterosOrdenadosPorValorYCasosSinTratamiento) {
   EXPECT_EQ(op.IndiceCaso.Getvalue(5), 5);
   EXPECT_EQ(op.Tratamiento(1), "        10");
   EXPECT_EQ(op.EncabezamientoTratamiento(), "Dosis= ");
+}
+
+// The padding orders numbers by value under a Spanish collation too, for treatments and for
+// the category lists of X variables alike.
+TEST_F(Tratamientos, LosNumerosRellenadosSeOrdenanPorValorEnEspanol) {
+  const QLocale previo;
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+  Columna(1, "X", tdEntero, {"300", "40", "5", "40"});
+  Seleccionar();
+  Rol(op.ListaX, 1);
+  op.IdentificarTratamientos();
+  const Textos esperados{"         5", "        40", "       300"};
+  EXPECT_EQ(Nombres(op.ListaTratamientos), esperados);
+  EXPECT_EQ(op.LeerDatosXCategorias(1), esperados);
+  QLocale::setDefault(previo);
 }
 
 TEST_F(Tratamientos, SinOrdenSalenEnElOrdenDeAparicion) {
@@ -199,6 +217,39 @@ TEST(CargaPorFilaSinX, CadaCasoEsUnTratamiento) {
   EXPECT_EQ(data.GetCol(1).GetCaso(2), 3);
   EXPECT_EQ(Nombres(t.op.ListaTratamientos),
             (Textos{std::string(19, ' ') + "1", std::string(19, ' ') + "3"}));
+}
+
+// A whole run through the selector: the algorithm loads the treatment means and prints
+// them with the treatments' names, which lose their padding.
+TEST(CargaEnUnaCorrida, MediasPorTratamientoConNombres) {
+  prueba::OperadorConTabla t(2, 5);
+  t.Columna(1, "Dosis", tdEntero, {"10", "2", "10", "2", ""});
+  t.Columna(2, "Peso", tdReal, {"1", "2", "3", "5", "9"});
+  prueba::SelectorDePrueba s;
+  s.ListaX.Agregar(1, "Dosis");
+  s.ListaX.GrabarDescripcion(0, t.tabla->LeerNombre(1));
+  s.ListaY.Agregar(2, "Peso");
+  s.ListaY.GrabarDescripcion(0, t.tabla->LeerNombre(2));
+  t.op.SetSelector(&s);
+  t.op.SetXlabel("Criterios de clasificación");
+  t.op.SetYlabel("Variables dependientes");
+  t.op.Algoritmo = [](TOperGen& o) {
+    TStatMatrix data;
+    o.CargarDatosPorFila(data, 0, false, false, true);
+    Textos filas;
+    for (int k = 0; k < o.ListaTratamientos.Count(); ++k)
+      filas.push_back(o.ListaTratamientos.Strings(k));
+    o.MostrarMatriz(o.EncabezamientoTratamiento(), data, filas, {o.LeerListaYEtiqueta(0)});
+  };
+  ASSERT_TRUE(t.op.Ejecutar());
+  const Textos& l = t.op.Resultado->Lineas();
+  const auto tabla = std::ranges::find(l, "<TBL>");
+  ASSERT_NE(tabla, l.end());
+  ASSERT_GE(tabla - l.begin(), 5);
+  EXPECT_EQ(*(tabla - 5), "Dosis= ");
+  EXPECT_EQ(Textos(tabla, l.end()),
+            (Textos{"<TBL>", "C", "CPeso", "<P>", "C2", "R3.5", "<P>", "C10", "R2", "</TBL>"}));
+  EXPECT_EQ(t.op.IndiceTrat.Getvalue(5), -1);
 }
 
 class CargaPorColumnas : public ::testing::Test, public prueba::OperadorConTabla {
