@@ -246,17 +246,17 @@ std::string TOperGen::LeerDatosL(int i) const {
   if (tipo == tdIndefinido) return {};
   const double valor = Valor(i, columna);
   if (!EsValido(valor)) return {};
-  const std::string celda = FDatos->LeerCelda(Row(Registro(i)), Col(columna));
+  std::string texto = FDatos->LeerCelda(Row(Registro(i)), Col(columna));
   switch (tipo) {
     case tdEntero:
     case tdReal: {
       const auto numero =
-          RtlFormat::TextoAReal(convertirnumeromalescrito(celda), currentdecimalseparator);
+          RtlFormat::TextoAReal(convertirnumeromalescrito(texto), currentdecimalseparator);
       if (!numero) return {};
       return Fijo(*numero, tipo == tdEntero ? 0 : FDatos->LeerDecimales(columna));
     }
     case tdCategoria:
-      return celda;
+      return texto;
     case tdfecha:
       return celda::FechaCorta(std::nearbyint(valor), MisFormatingSettings).value_or("");
     case tdIndefinido:

@@ -77,8 +77,10 @@ std::string TOperGen::NombreDeTratamiento(int p, const std::vector<int>& columna
           omitido = true;
           return {};
         }
-        const std::string marca(MarcaDeFechaEmpaquetada);
-        parte = RellenarIzquierda(marca + Fijo(Valor(p, columna), 0) + marca, 8, ' ');
+        parte = MarcaDeFechaEmpaquetada;
+        parte += Fijo(Valor(p, columna), 0);
+        parte += MarcaDeFechaEmpaquetada;
+        parte = RellenarIzquierda(std::move(parte), 8, ' ');
         break;
       }
       case tdIndefinido:
@@ -108,6 +110,7 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   }
   if (!FDatos) return;
   std::vector<int> columnas;
+  columnas.reserve(static_cast<std::size_t>(ListaX.Count()));
   for (int k = 0; k < ListaX.Count(); ++k)
     columnas.push_back(indice_en_fuente_datos_del_elemento_lista(ListaX, k));
   ListaTratamientos.SetCaseSensitive(true);
