@@ -67,6 +67,24 @@ int ValidosEnFila(const Tmatriz& m, int i) {
   return validos;
 }
 
+// Keeps the rows whose flag is set (one flag per row, in order), in one pass. The matrix is
+// dimensioned afresh, so rows keep their values only: callers set case numbers afterwards.
+void ConservarFilas(Tmatriz& m, const std::vector<bool>& conservar) {
+  const int columnas = m.GetColumns();
+  std::vector<int> filas;
+  for (int i = 1; i <= m.GetRows(); ++i)
+    if (conservar[static_cast<std::size_t>(i - 1)]) filas.push_back(i);
+  std::vector<double> valores;
+  valores.reserve(filas.size() * static_cast<std::size_t>(columnas));
+  for (int j = 1; j <= columnas; ++j)
+    for (const int i : filas) valores.push_back(m.Getvalue(i, j));
+  const int k = static_cast<int>(filas.size());
+  m.dim(k, columnas);
+  std::size_t v = 0;
+  for (int j = 1; j <= columnas; ++j)
+    for (int i = 1; i <= k; ++i) m.Setvalue(i, j, valores[v++]);
+}
+
 int ValidosEnColumna(const Tmatriz& m, int j) {
   int validos = 0;
   for (int i = 1; i <= m.GetRows(); ++i)
@@ -123,24 +141,32 @@ void TOperGen::CargarDatosPorFila(Tmatriz& data, int ResumenTipo, bool Estandari
   pb->setmin(0);
   pb->setmax(T);
   pb->setposicion(0);
+  // Rows are dropped in one pass at the end: with a treatment per case, deleting them one
+  // by one would move the rest of every column once per deleted row.
+  std::vector<bool> conservar(static_cast<std::size_t>(T), true);
   bool eliminados = false;
   for (int t = T; t >= 1; --t) {
     const int validos = ValidosEnFila(data, t);
     if (validos == 0 || (EliminarRegistrosIncompletos && validos < m)) {
-      if (data.GetColumns() > 0) data.DeleteRow(t);
+      conservar[static_cast<std::size_t>(t - 1)] = false;
       if (const TVectorEntero* casos = ListaTratamientos.Objects(t - 1))
         for (int q = 1; q <= casos->Count(); ++q) {
           const int p = casos->Getvalue(q);
           if (p >= 1 && p <= IndiceCaso.Count())
             IndiceCaso.Setvalue(p, -std::abs(IndiceCaso.Getvalue(p)));
         }
-      ListaTratamientos.Delete(t - 1);
       eliminados = true;
-    } else if (data.GetColumns() > 0) {
-      data.GetCol(1).SetCaso(t, t);
     }
     pb->next();
   }
+  if (eliminados) {
+    ConservarFilas(data, conservar);
+    ListaTratamientos.Conservar(conservar);
+  }
+  // The case number of each remaining row is its treatment's position before deletions.
+  if (data.GetColumns() > 0)
+    for (int t = 1, fila = 1; t <= T; ++t)
+      if (conservar[static_cast<std::size_t>(t - 1)]) data.GetCol(1).SetCaso(fila++, t);
   pb->Hide();
   if (Estandarizar) {
     for (int c = 1; c <= data.GetColumns(); ++c) data.GetCol(c).Estandarizar();
@@ -189,11 +215,13 @@ void TOperGen::CargarDatosPorColumnas(Tmatriz& data, int /*ResumenTipo*/, bool E
           incompletos[static_cast<std::size_t>(i)] = true;
   }
   int recordados = 0;
-  for (int i = n; i >= 1; --i) {
+  std::vector<bool> conservar(static_cast<std::size_t>(n), true);
+  for (int i = 1; i <= n; ++i) {
     if (!incompletos[static_cast<std::size_t>(i)]) continue;
     ++recordados;
-    if (EliminarRegistrosIncompletos) data.DeleteRow(i);
+    conservar[static_cast<std::size_t>(i - 1)] = !EliminarRegistrosIncompletos;
   }
+  if (EliminarRegistrosIncompletos && recordados > 0) ConservarFilas(data, conservar);
   casosomitidos = recordados;
   for (int c = m; c >= 1; --c) {
     const int validos = ValidosEnColumna(data, c);

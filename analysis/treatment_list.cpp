@@ -84,6 +84,21 @@ void TListaTratamientos::Delete(int i) {
   Reindexar();
 }
 
+void TListaTratamientos::Conservar(const std::vector<bool>& conservar) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < nombres_.size(); ++i) {
+    if (i >= conservar.size() || !conservar[i]) continue;
+    if (k != i) {
+      nombres_[k] = std::move(nombres_[i]);
+      vectores_[k] = std::move(vectores_[i]);
+    }
+    ++k;
+  }
+  nombres_.resize(k);
+  vectores_.resize(k);
+  Reindexar();
+}
+
 void TListaTratamientos::clear() {
   nombres_.clear();
   vectores_.clear();

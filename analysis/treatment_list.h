@@ -39,6 +39,9 @@ class TListaTratamientos {
   int IndexOf(const std::string& nombre) const;
   // Releases the item's vector and removes the item.
   void Delete(int i);
+  // Keeps, in order, the items whose flag is set (one flag per item) and releases the
+  // others' vectors, in one pass.
+  void Conservar(const std::vector<bool>& conservar);
 
   // Releases every vector and empties the list.
   void clear();
