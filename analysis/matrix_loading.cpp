@@ -113,11 +113,11 @@ void TOperGen::CargarDatosPorFila(Tmatriz& data, int ResumenTipo, bool Estandari
   data.dim(T, m);
   BarraDeCarga barra(pb, T);
 
+  std::vector<TvectorReal> columnas(static_cast<std::size_t>(m));
   for (int t = 1; t <= T; ++t) {
     pb->next();
     const TVectorEntero* casos = ListaTratamientos.Objects(t - 1);
     const int k = casos ? casos->Count() : 0;
-    std::vector<TvectorReal> columnas(static_cast<std::size_t>(m));
     for (TvectorReal& c : columnas) c.dim(k);
     for (int q = 1; q <= k; ++q) {
       const int p = casos->Getvalue(q);

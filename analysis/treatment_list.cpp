@@ -33,12 +33,6 @@ std::string TListaTratamientos::Clave(const std::string& nombre) const {
   return FCaseSensitive ? nombre : MayusculasLatinas(nombre);
 }
 
-void TListaTratamientos::Reindexar() {
-  indice_.clear();
-  for (int i = 0; i < Count(); ++i)
-    indice_.try_emplace(Clave(nombres_[static_cast<std::size_t>(i)]), i);
-}
-
 void TListaTratamientos::SetSorted(bool ordenada) {
   if (ordenada == FSorted) return;
   FSorted = ordenada;
@@ -52,6 +46,12 @@ void TListaTratamientos::SetCaseSensitive(bool distinguir) {
 }
 
 int TListaTratamientos::IndexOf(const std::string& nombre) const {
+  if (!indiceAlDia_) {
+    indice_.clear();
+    for (int i = 0; i < Count(); ++i)
+      indice_.try_emplace(Clave(nombres_[static_cast<std::size_t>(i)]), i);
+    indiceAlDia_ = true;
+  }
   const auto p = indice_.find(Clave(nombre));
   return p == indice_.end() ? -1 : p->second;
 }
@@ -70,9 +70,9 @@ int TListaTratamientos::Add(const std::string& nombre, std::unique_ptr<TVectorEn
   }
   nombres_.insert(nombres_.begin() + static_cast<std::ptrdiff_t>(k), nombre);
   vectores_.insert(vectores_.begin() + static_cast<std::ptrdiff_t>(k), std::move(vector));
-  if (k + 1 == nombres_.size())
-    indice_.try_emplace(Clave(nombre), static_cast<int>(k));
-  else
+  if (k + 1 == nombres_.size()) {
+    if (indiceAlDia_) indice_.try_emplace(Clave(nombre), static_cast<int>(k));
+  } else
     Reindexar();
   return static_cast<int>(k);
 }
@@ -103,6 +103,7 @@ void TListaTratamientos::clear() {
   nombres_.clear();
   vectores_.clear();
   indice_.clear();
+  indiceAlDia_ = true;
 }
 
 void TListaTratamientos::assignar(const TListaTratamientos& fuente) {
@@ -119,7 +120,7 @@ void TListaTratamientos::assignar(const TListaTratamientos& fuente) {
     }
     vectores_.push_back(std::move(copia));
   }
-  indice_ = fuente.indice_;
+  Reindexar();
 }
 
 int TListaTratamientos::nregistros() const {

@@ -58,11 +58,14 @@ class TListaTratamientos {
 
  private:
   std::string Clave(const std::string& nombre) const;
-  void Reindexar();
+  // The index of names is rebuilt on the next look-up: most users of a list of treatments
+  // never look a name up, and a partition may hold a million of them.
+  void Reindexar() { indiceAlDia_ = false; }
 
   std::vector<std::string> nombres_;
   std::vector<std::unique_ptr<TVectorEntero>> vectores_;
-  std::unordered_map<std::string, int> indice_;  // name under the case rule -> position
+  mutable std::unordered_map<std::string, int> indice_;  // name under the case rule -> position
+  mutable bool indiceAlDia_ = true;
   bool FSorted = true;
   bool FCaseSensitive = false;
 };
