@@ -112,6 +112,40 @@ TEST_F(Tratamientos, CopiaDeLaListaConSusVectores) {
   EXPECT_EQ(copia.nregistros(), 3);
 }
 
+TEST(ListaDeTratamientos, OrdenDuplicadosYBusquedas) {
+  TListaTratamientos l;
+  auto vector = [](std::initializer_list<int> e) {
+    auto v = std::make_unique<TVectorEntero>();
+    for (int x : e) v->Setvalue(v->Count() + 1, x);
+    return v;
+  };
+  l.Add("b", vector({1}));
+  l.Add("a", vector({2, 3}));
+  EXPECT_EQ(l.Add("B", vector({9})), 1);  // letter case ignored: "b" is kept
+  EXPECT_EQ(Nombres(l), (Textos{"a", "b"}));
+  EXPECT_EQ(l.nregistros(), 3);
+  l.SetCaseSensitive(true);
+  EXPECT_EQ(l.IndexOf("B"), -1);
+  l.Add("c", vector({4}));
+  l.Conservar({false, true, true});
+  EXPECT_EQ(Nombres(l), (Textos{"b", "c"}));
+  EXPECT_EQ(l.IndexOf("c"), 1);  // the index follows the removal
+  EXPECT_EQ(l.IndexOf("a"), -1);
+  l.Delete(0);
+  EXPECT_EQ(l.IndexOf("c"), 0);
+  EXPECT_EQ(Elementos(*l.Objects(0)), Enteros{4});
+
+  l.SetSorted(false);
+  l.Add("a");
+  l.Add("a");
+  EXPECT_EQ(Nombres(l), (Textos{"c", "a", "a"}));
+  EXPECT_EQ(l.Objects(1), nullptr);
+  EXPECT_EQ(l.IndexOf("a"), 1);
+  l.clear();
+  EXPECT_EQ(l.Count(), 0);
+  EXPECT_EQ(l.IndexOf("c"), -1);
+}
+
 bool SeMostroProgreso(const prueba::RecordingUi& ui) {
   return std::ranges::find(ui.progreso, "Mostrar()") != ui.progreso.end();
 }
