@@ -13,11 +13,14 @@ namespace corvana {
 
 namespace {
 
-// The item of this name under the menu; the table names every item, so a missing one is
-// a misspelt name, which the tests of the rules catch.
+// The item of this name: under the menu, else anywhere in its menu bar (a few rules set
+// items of other menus, such as the density plots of "Didácticas" from "Gráficos").
 QAction* Item(QMenu& menu, const char* nombre) {
   if (menu.objectName() == QLatin1String(nombre)) return menu.menuAction();
-  return menu.findChild<QAction*>(QLatin1String(nombre));
+  if (auto* a = menu.findChild<QAction*>(QLatin1String(nombre))) return a;
+  QObject* raiz = &menu;
+  while (raiz->parent()) raiz = raiz->parent();
+  return raiz->findChild<QAction*>(QLatin1String(nombre));
 }
 
 void Habilitar(QMenu& menu, std::initializer_list<const char*> nombres, bool habilitado) {
