@@ -33,12 +33,36 @@ struct FilaDeComando {
   bool sangrado = false;   // shown with two leading blanks (the control-chart entries)
   std::optional<Texto> pista;
 
-  constexpr FilaDeComando Tag(int t) const { auto f = *this; f.tag = t; return f; }
-  constexpr FilaDeComando Atajo(const char* a) const { auto f = *this; f.atajo = a; return f; }
-  constexpr FilaDeComando Oculto() const { auto f = *this; f.oculto = true; return f; }
-  constexpr FilaDeComando Accion() const { auto f = *this; f.accion = true; return f; }
-  constexpr FilaDeComando Sangrado() const { auto f = *this; f.sangrado = true; return f; }
-  constexpr FilaDeComando Pista(Texto p) const { auto f = *this; f.pista = p; return f; }
+  constexpr FilaDeComando Tag(int t) const {
+    auto f = *this;
+    f.tag = t;
+    return f;
+  }
+  constexpr FilaDeComando Atajo(const char* a) const {
+    auto f = *this;
+    f.atajo = a;
+    return f;
+  }
+  constexpr FilaDeComando Oculto() const {
+    auto f = *this;
+    f.oculto = true;
+    return f;
+  }
+  constexpr FilaDeComando Accion() const {
+    auto f = *this;
+    f.accion = true;
+    return f;
+  }
+  constexpr FilaDeComando Sangrado() const {
+    auto f = *this;
+    f.sangrado = true;
+    return f;
+  }
+  constexpr FilaDeComando Pista(Texto p) const {
+    auto f = *this;
+    f.pista = p;
+    return f;
+  }
 };
 
 // The whole main menu, in menu order.

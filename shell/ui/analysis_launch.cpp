@@ -6,8 +6,8 @@
 
 #include "core/resource_strings.h"
 #include "core/services/globals.h"
-#include "core/ui_services.h"
 #include "core/ui/menu_helpers.h"
+#include "core/ui_services.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -37,9 +37,14 @@ void EntregarSalidas(const Lanzamiento& pasos, DialogoLanzable& dialogo,
   }
   bool graficos = false;
   switch (pasos.graficos) {
-    case Graficos::No: break;
-    case Graficos::Siempre: graficos = true; break;
-    case Graficos::SiSeHicieron: graficos = conOperador && dialogo.Metodo().GraphicMethod; break;
+    case Graficos::No:
+      break;
+    case Graficos::Siempre:
+      graficos = true;
+      break;
+    case Graficos::SiSeHicieron:
+      graficos = conOperador && dialogo.Metodo().GraphicMethod;
+      break;
   }
   if (graficos && (!pasos.conGraficos || pasos.conGraficos(dialogo))) anfitrion->ActivarGraficos();
 }
@@ -137,9 +142,14 @@ void RegistrarConDosCaminos(const std::string& item, Lanzamiento conector, Lanza
   RegistrarComando(item, [conector, lotes, exploracion](QAction* a) {
     const Lanzamiento* pasos = nullptr;
     switch (ElegirCaminoDeR(R_present, R_direct)) {
-      case CaminoDeR::Conector: pasos = &conector; break;
-      case CaminoDeR::Lotes: pasos = &lotes; break;
-      case CaminoDeR::Ninguno: return;
+      case CaminoDeR::Conector:
+        pasos = &conector;
+        break;
+      case CaminoDeR::Lotes:
+        pasos = &lotes;
+        break;
+      case CaminoDeR::Ninguno:
+        return;
     }
     // The dialog stays open until the diagnostics have been decided, so its box can be read.
     Lanzamiento sinCerrar = *pasos;

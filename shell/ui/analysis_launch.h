@@ -41,7 +41,7 @@ enum class Fin { Ninguno, Cerrar, Liberar, CerrarYLiberar };
 template <class D>
 struct ComoSeLanza {
   Uso uso = Uso::Nuevo;
-  int selector = 1;  // 1 analyses, 2 graphs, 3 data tools; 0: shown modally, no operator run
+  int selector = 1;         // 1 analyses, 2 graphs, 3 data tools; 0: shown modally, no operator run
   bool resultados = false;  // the operator's document goes to the output window
   Graficos graficos = Graficos::No;
   Fin fin = Fin::Liberar;
@@ -60,7 +60,6 @@ struct ComoSeLanza {
   // operator's tag is not negative, the named command (the exploration) runs next.
   std::function<bool(D&)> diagnostico = {};
 };
-
 
 // A dialog as the launch handles it, whatever its class.
 class DialogoLanzable {
@@ -124,21 +123,21 @@ class DialogoDe final : public DialogoLanzable {
  public:
   explicit DialogoDe(std::unique_ptr<D> d) : d_(std::move(d)) {}
   TOperGen& Metodo() override {
-    if constexpr (requires(D& x) { x.Metodo; })
+    if constexpr (requires(D & x) { x.Metodo; })
       return OperadorDe(*d_);
     else
       throw std::logic_error("this dialog has no operator");
   }
   bool EjecutarModal() override {
-    if constexpr (requires(D& x) { x.exec(); })
+    if constexpr (requires(D & x) { x.exec(); })
       return d_->exec() == QDialog::Accepted;
     else
       return false;
   }
   void Cerrar() override {
-    if constexpr (requires(D& x) { x.close(); })
+    if constexpr (requires(D & x) { x.close(); })
       d_->close();
-    else if constexpr (requires(D& x) { x.Cerrar(); })
+    else if constexpr (requires(D & x) { x.Cerrar(); })
       d_->Cerrar();
   }
   void* Objeto() override { return d_.get(); }
@@ -188,9 +187,8 @@ Lanzamiento LanzamientoDe(const ComoSeLanza<D>& como,
 template <class D>
 void RegistrarAnalisis(const std::string& item, const ComoSeLanza<D>& como,
                        std::function<std::unique_ptr<D>()> fabrica = {}) {
-  RegistrarComando(item, [pasos = LanzamientoDe<D>(como, std::move(fabrica))](QAction* a) {
-    Lanzar(pasos, a);
-  });
+  RegistrarComando(
+      item, [pasos = LanzamientoDe<D>(como, std::move(fabrica))](QAction* a) { Lanzar(pasos, a); });
 }
 
 // One mixed-model command with its connector dialog and its batch twin: the road is chosen
@@ -204,8 +202,8 @@ void RegistrarConDosCaminos(const std::string& item, Lanzamiento conector, Lanza
 // flag) goes to the output window under the nickname; the dialog is released.
 template <class D>
 Lanzamiento ExploracionDe(const std::string& apodo, bool repetible) {
-  ComoSeLanza<D> como{.uso = Uso::Nuevo, .selector = 0, .fin = Fin::Liberar,
-                      .repetible = repetible};
+  ComoSeLanza<D> como{
+      .uso = Uso::Nuevo, .selector = 0, .fin = Fin::Liberar, .repetible = repetible};
   como.alTerminar = [apodo](D& d) {
     const TResultado& origen = [&]() -> const TResultado& {
       if constexpr (requires { *d.misresultados; })

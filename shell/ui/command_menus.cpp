@@ -65,9 +65,7 @@ const FilaDeComando* FilaDe(const QAction* accion) {
   return i >= 0 && i < static_cast<int>(filas.size()) ? &filas[i] : nullptr;
 }
 
-bool EsAccionDeLista(const QAction* accion) {
-  return accion && accion->property(kAccion).toBool();
-}
+bool EsAccionDeLista(const QAction* accion) { return accion && accion->property(kAccion).toBool(); }
 
 void MarcarComoAccionDeLista(QAction* accion) { accion->setProperty(kAccion, true); }
 

@@ -493,7 +493,6 @@ void TCorvaMainForm::VerificarOutputForm() {
   CrearSiFalta<VentanaDeResultadosHija>(RegistroDeVentanas().crearVentanaDeResultados);
 }
 
-
 void TCorvaMainForm::AgregarResultado(std::unique_ptr<TResultado>& resultado,
                                       const std::string& apodo) {
   if (!resultado) return;

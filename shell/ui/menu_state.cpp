@@ -47,9 +47,7 @@ void HabilitarTodo(QMenu& menu, bool habilitado) {
   }
 }
 
-bool EsVentanaDeDatos(int tag) {
-  return tag != -10 && tag != -20 && tag != -30 && tag != -40;
-}
+bool EsVentanaDeDatos(int tag) { return tag != -10 && tag != -20 && tag != -30 && tag != -40; }
 
 }  // namespace
 
@@ -77,15 +75,15 @@ void EstadoDeEdicion(QMenu& menu, const EstadoDeMenus& e) {
 
 void EstadoDeEstadisticas(QMenu& menu, const EstadoDeMenus& e) {
   ActivarDesactivarMenu(e.hayTabla, menu.menuAction());
-  Habilitar(menu,
-            {"ItemInferenciaBasadaEnDosMuestras", "ItemDiferenciaDeProporciones",
-             "ItemProbabilidadesYCuantiles", "ItemCalculoDelTamanoMuestral", "ItemTamanioMedia",
-             "ItemTamanioDiferenciaDeMedias", "ItemTamanioProporcion",
-             "ItemTamanioDiferenciaDeProporciones", "ItemModelosLinealesGeneralesYMixtos",
-             "ItemMLMExploracion", "ItemMNLMExploracion",
-             "ItemModelosLinealesGeneralizadosMixtosMLGM", "ItemPruebaDeBondadDeAjusteMultinomial",
-             "ItemInferenciaBasadaEnUnaMuestra"},
-            true);
+  Habilitar(
+      menu,
+      {"ItemInferenciaBasadaEnDosMuestras", "ItemDiferenciaDeProporciones",
+       "ItemProbabilidadesYCuantiles", "ItemCalculoDelTamanoMuestral", "ItemTamanioMedia",
+       "ItemTamanioDiferenciaDeMedias", "ItemTamanioProporcion",
+       "ItemTamanioDiferenciaDeProporciones", "ItemModelosLinealesGeneralesYMixtos",
+       "ItemMLMExploracion", "ItemMNLMExploracion", "ItemModelosLinealesGeneralizadosMixtosMLGM",
+       "ItemPruebaDeBondadDeAjusteMultinomial", "ItemInferenciaBasadaEnUnaMuestra"},
+      true);
   Habilitar(menu, {"ItemMLMEstimacion", "ItemModelosNoLinealesMixtos"}, e.hayTabla);
   HabilitarSiTambien(menu, {"ItemMNLMEstimacion"}, e.R_present || e.R_direct);
   Habilitar(menu, {"ItemComparacionDeMediasMultivariadasGDGC"}, e.R_present);
@@ -103,10 +101,14 @@ void EstadoDeGraficos(QMenu& menu, const EstadoDeMenus& e) {
 
 void EstadoDeAplicaciones(QMenu& menu, const EstadoDeMenus& e) {
   ActivarDesactivarMenu(e.hayTabla, menu.menuAction());
-  const auto conTabla = {"ItemCurvasDeSensibilidadEspecificidad", "ItemSobrevidaDeKaplanMeier",
-                         "ItemTodasLasMuestrasPosibles", "ItemControlDeCalidad",
-                         "ItemMuestreoDesdeLaDistribucionEmpirica", "ItemIndices",
-                         "ItemRemuestreo", "ItemInteraccionGenotipoAmbiente"};
+  const auto conTabla = {"ItemCurvasDeSensibilidadEspecificidad",
+                         "ItemSobrevidaDeKaplanMeier",
+                         "ItemTodasLasMuestrasPosibles",
+                         "ItemControlDeCalidad",
+                         "ItemMuestreoDesdeLaDistribucionEmpirica",
+                         "ItemIndices",
+                         "ItemRemuestreo",
+                         "ItemInteraccionGenotipoAmbiente"};
   if (e.hayTabla) {
     Habilitar(menu, conTabla, true);
   } else {
@@ -114,11 +116,11 @@ void EstadoDeAplicaciones(QMenu& menu, const EstadoDeMenus& e) {
     Habilitar(menu, {"ItemControlDeCalidad", "ItemMicromatrices"}, true);
     Habilitar(menu, {"ItemDiagramaDePareto"}, false);
   }
-  Habilitar(menu,
-            {"ItemDidacticas", "ItemGraficosDeFuncionesDeDensidadContinuas",
-             "ItemDidacticasIntervalosDeConfianza", "ItemConvertirTablas",
-             "ItemPrediccionGenomica"},
-            true);
+  Habilitar(
+      menu,
+      {"ItemDidacticas", "ItemGraficosDeFuncionesDeDensidadContinuas",
+       "ItemDidacticasIntervalosDeConfianza", "ItemConvertirTablas", "ItemPrediccionGenomica"},
+      true);
 }
 
 void EstadoDeControlDeCalidad(QMenu& menu, const EstadoDeMenus& e) {
@@ -133,13 +135,13 @@ void EstadoDeControlDeCalidad(QMenu& menu, const EstadoDeMenus& e) {
 
 void EstadoDeMicromatrices(QMenu& menu, const EstadoDeMenus& e) {
   HabilitarTodo(menu, e.hayTabla);
-  HabilitarSiTambien(menu,
-                     {"ItemAdjustarPValoresFDR", "ItemCalcularFTest",
-                      "ItemEncontrarNumeroDeConglomeradosGDGC",
-                      "ItemVisualizarExpresionGenicaHeatmap", "ItemCorrectionPorIntensidadMA"},
-                     e.R_present);
-  Habilitar(menu, {"ItemProcesarArchivosAffymetrixCEL", "ItemAgilentUnCanal",
-                   "ItemAgilentDosCanales"},
+  HabilitarSiTambien(
+      menu,
+      {"ItemAdjustarPValoresFDR", "ItemCalcularFTest", "ItemEncontrarNumeroDeConglomeradosGDGC",
+       "ItemVisualizarExpresionGenicaHeatmap", "ItemCorrectionPorIntensidadMA"},
+      e.R_present);
+  Habilitar(menu,
+            {"ItemProcesarArchivosAffymetrixCEL", "ItemAgilentUnCanal", "ItemAgilentDosCanales"},
             e.R_present);
   Habilitar(menu, {"ItemLeerArchivosMEV", "ItemLeerArchivosGAL", "ItemCDNA"}, true);
 }

@@ -12,14 +12,14 @@ namespace corvana {
 
 // What the rules read of the program's state; the main window fills it when a menu opens.
 struct EstadoDeMenus {
-  bool hayTabla = false;        // a table is active (lastdata)
-  bool hayHijas = false;        // the main window has at least one child
-  int tagActivo = -40;          // the active child's tag; the main window's without one
-  bool tablaEditada = false;    // the active table's edited mark
-  bool R_present = false;       // the connector road
-  bool R_direct = false;        // the batch road
+  bool hayTabla = false;             // a table is active (lastdata)
+  bool hayHijas = false;             // the main window has at least one child
+  int tagActivo = -40;               // the active child's tag; the main window's without one
+  bool tablaEditada = false;         // the active table's edited mark
+  bool R_present = false;            // the connector road
+  bool R_direct = false;             // the batch road
   bool graficosConPestanas = false;  // the graph window exists and shows a graph
-  bool tutorialMM = false;      // the tutorial documents exist
+  bool tutorialMM = false;           // the tutorial documents exist
   bool tutorialMLGM = false;
 };
 

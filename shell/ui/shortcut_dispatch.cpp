@@ -34,8 +34,7 @@ QAction* AccionDelAtajo(const QKeySequence& tecla, QWidget* hija, QWidget* princ
   if (!principal) return nullptr;
   const QList<QAction*> todas = principal->findChildren<QAction*>();
   for (QAction* a : todas)
-    if (!EsAccionDeLista(a) && !DeUnaHija(a) && Tiene(a, tecla))
-      return a;
+    if (!EsAccionDeLista(a) && !DeUnaHija(a) && Tiene(a, tecla)) return a;
   for (QAction* a : todas)
     if (EsAccionDeLista(a) && !DeUnaHija(a) && Tiene(a, tecla)) return a;
   return nullptr;
@@ -50,8 +49,8 @@ bool DespachadorDeAtajos::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Shortcut && qobject_cast<QAction*>(objeto)) {
     auto* atajo = static_cast<QShortcutEvent*>(evento);
     if (atajo->isAmbiguous()) {
-      if (QAction* a = AccionDelAtajo(atajo->key(), hijaActiva_ ? hijaActiva_() : nullptr,
-                                      principal_))
+      if (QAction* a =
+              AccionDelAtajo(atajo->key(), hijaActiva_ ? hijaActiva_() : nullptr, principal_))
         a->trigger();
       return true;
     }

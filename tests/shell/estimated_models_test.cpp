@@ -52,10 +52,8 @@ TEST(ModelosEstimados, ModelFilesOfTheBatchRoadAreFoundByTheirPatterns) {
   };
   const Caso casos[] = {
       {"mlm.modelo", false, false},  // no extension after the name
-      {"MLM.Modelo1.RData", true, false},
-      {"mnlm.modelo.txt", true, false},
-      {"mlgm.modelo2.rds", false, true},
-      {"xmlm.modelo1.rds", false, false},
+      {"MLM.Modelo1.RData", true, false}, {"mnlm.modelo.txt", true, false},
+      {"mlgm.modelo2.rds", false, true},  {"xmlm.modelo1.rds", false, false},
   };
   for (const Caso& c : casos) {
     const std::string ruta = carpeta + c.archivo;

@@ -56,7 +56,9 @@ class AnfitrionFalso final : public AnfitrionDeAnalisis {
     r.reset();
   }
   void ActivarGraficos() override { Anotar("graficos"); }
-  void EjecutarComandoPorNombre(const std::string& nombre) override { Anotar("ejecutar " + nombre); }
+  void EjecutarComandoPorNombre(const std::string& nombre) override {
+    Anotar("ejecutar " + nombre);
+  }
 };
 
 class Lanzamientos : public ::testing::Test {
@@ -93,7 +95,8 @@ using Pasos = std::vector<std::string>;
 
 TEST_F(Lanzamientos, KeptDialogIsMadeOnceRunWithTheTableAndClosed) {
   RegistrarAnalisis<DialogoFalso>(
-      "ItemPrueba", {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+      "ItemPrueba",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
                                "resultado xxxx", "cerrar"}));
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "selector 1", "Ejecutar con tabla",
@@ -102,8 +105,9 @@ TEST_F(Lanzamientos, KeptDialogIsMadeOnceRunWithTheTableAndClosed) {
 }
 
 TEST_F(Lanzamientos, NewDialogIsReleasedEvenWhenTheTableLeavesItAlone) {
-  RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.selector = 2, .resultados = true,
-                                                 .graficos = Graficos::Siempre, .fin = Fin::Ninguno});
+  RegistrarAnalisis<DialogoFalso>(
+      "ItemPrueba",
+      {.selector = 2, .resultados = true, .graficos = Graficos::Siempre, .fin = Fin::Ninguno});
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 2", "Ejecutar con tabla",
                                "resultado xxxx", "graficos", "liberar"}));
   EXPECT_EQ(DialogoConservado(typeid(DialogoFalso)), nullptr);
@@ -111,26 +115,31 @@ TEST_F(Lanzamientos, NewDialogIsReleasedEvenWhenTheTableLeavesItAlone) {
 
 TEST_F(Lanzamientos, AFailedRunAddsNothingAndShowsNoGraphButEndsAsUsual) {
   RegistrarAnalisis<DialogoFalso>(
-      "ItemPrueba",
-      {.uso = Uso::Conservado, .resultados = true, .graficos = Graficos::Siempre,
-       .fin = Fin::Cerrar,
-       .preajustes = [](DialogoFalso& d, int) { d.Metodo->exito = false; }});
+      "ItemPrueba", {.uso = Uso::Conservado,
+                     .resultados = true,
+                     .graficos = Graficos::Siempre,
+                     .fin = Fin::Cerrar,
+                     .preajustes = [](DialogoFalso& d, int) { d.Metodo->exito = false; }});
   EXPECT_EQ(Ejecutar(),
             (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla", "cerrar"}));
 }
 
 TEST_F(Lanzamientos, GraphsWhenMadeFollowTheOperator) {
   bool hace = false;
-  RegistrarAnalisis<DialogoFalso>(
-      "ItemPrueba", {.uso = Uso::Conservado, .graficos = Graficos::SiSeHicieron, .fin = Fin::Ninguno,
-                     .preajustes = [&hace](DialogoFalso& d, int) { d.Metodo->haceGraficos = hace; }});
+  RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.uso = Uso::Conservado,
+                                                 .graficos = Graficos::SiSeHicieron,
+                                                 .fin = Fin::Ninguno,
+                                                 .preajustes = [&hace](DialogoFalso& d, int) {
+                                                   d.Metodo->haceGraficos = hace;
+                                                 }});
   EXPECT_EQ(Ejecutar().back(), "Ejecutar con tabla");
   hace = true;
   EXPECT_EQ(Ejecutar().back(), "graficos");
 }
 
 TEST_F(Lanzamientos, KeptButReleasedDialogLeavesTheKeptReference) {
-  RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.uso = Uso::Conservado, .fin = Fin::CerrarYLiberar});
+  RegistrarAnalisis<DialogoFalso>("ItemPrueba",
+                                  {.uso = Uso::Conservado, .fin = Fin::CerrarYLiberar});
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
                                "cerrar", "liberar"}));
   EXPECT_EQ(DialogoConservado(typeid(DialogoFalso)), nullptr);
@@ -144,8 +153,13 @@ TEST_F(Lanzamientos, SharedKeptDialogTakesEachItemsPresets) {
   const auto registrar = [&](const std::string& titulo) {
     RegistrarAnalisis<DialogoFalso>(
         "ItemPrueba",
-        {.uso = Uso::Conservado, .fin = Fin::Ninguno,
-         .preajustes = [titulo](DialogoFalso& d, int tag) { d.clase = tag - 1; d.titulo = titulo; },
+        {.uso = Uso::Conservado,
+         .fin = Fin::Ninguno,
+         .preajustes =
+             [titulo](DialogoFalso& d, int tag) {
+               d.clase = tag - 1;
+               d.titulo = titulo;
+             },
          .alTerminar = [&vistos](DialogoFalso& d) { vistos.emplace_back(d.clase, d.titulo); },
          .exigeTabla = true});
   };
@@ -181,10 +195,9 @@ TEST_F(Lanzamientos, TheRRoadPicksTheConnectorDialogThenTheBatchTwinThenNothing)
                                "Ejecutar con tabla", "resultado xxxx", "repetir ItemPrueba"}));
 
   R_present = true;
-  EXPECT_EQ(Ejecutar(),
-            (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
-                   "resultado xxxx", "ejecutar ItemMLMExploracion", "repetir ItemPrueba",
-                   "cerrar"}));
+  EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
+                               "resultado xxxx", "ejecutar ItemMLMExploracion",
+                               "repetir ItemPrueba", "cerrar"}));
 }
 
 TEST(CaminoDeR, ConnectorBeforeBatchBeforeNone) {

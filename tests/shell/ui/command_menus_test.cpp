@@ -20,8 +20,8 @@ namespace {
 void Describir(const QList<QAction*>& acciones, int nivel, std::vector<std::string>& filas) {
   for (QAction* a : acciones) {
     std::ostringstream s;
-    s << nivel << '\t' << a->objectName().toStdString() << '\t' << a->text().toStdString()
-      << '\t' << TagDe(a) << '\t' << a->shortcut().toString(QKeySequence::PortableText).toStdString()
+    s << nivel << '\t' << a->objectName().toStdString() << '\t' << a->text().toStdString() << '\t'
+      << TagDe(a) << '\t' << a->shortcut().toString(QKeySequence::PortableText).toStdString()
       << '\t' << (a->isVisible() ? "" : "oculto") << '\t' << a->statusTip().toStdString();
     filas.push_back(s.str());
     if (a->menu()) Describir(a->menu()->actions(), nivel + 1, filas);

@@ -5,7 +5,8 @@
 
 namespace corvana::prueba {
 
-inline constexpr const char* kMenuEsperado = R"(0	MenuArchivo	Archivo	-128			
+inline constexpr const char* kMenuEsperado =
+    R"(0	MenuArchivo	Archivo	-128			
 1	ItemNuevaTabla	Nueva tabla	-128	Ctrl+N		
 1	ActionAbrir	Abrir ....	-128	Ctrl+O		
 1	ItemGuardarTabla	Guardar tabla	-128	Ctrl+S		

@@ -44,15 +44,24 @@ TEST(ActivarDesactivarMenu, FollowsTheTagsDownNestedSubmenus) {
     bool habilitado;
   };
   const Caso casos[] = {
-      {"siempre", false, true},        {"siempre", true, true},
-      {"nunca", false, false},         {"nunca", true, false},
-      {"tabla", false, false},         {"tabla", true, true},
-      {"graficoDeControl", false, false}, {"graficoDeControl", true, true},
-      {"sub", false, false},           {"sub", true, true},
-      {"subSiempre", false, true},     {"subTabla", false, false},
-      {"subTabla", true, true},        {"subNunca", true, false},
-      {"hondo", false, true},          {"hondoTabla", false, false},
-      {"hondoTabla", true, true},      {"hondoSiempre", false, true},
+      {"siempre", false, true},
+      {"siempre", true, true},
+      {"nunca", false, false},
+      {"nunca", true, false},
+      {"tabla", false, false},
+      {"tabla", true, true},
+      {"graficoDeControl", false, false},
+      {"graficoDeControl", true, true},
+      {"sub", false, false},
+      {"sub", true, true},
+      {"subSiempre", false, true},
+      {"subTabla", false, false},
+      {"subTabla", true, true},
+      {"subNunca", true, false},
+      {"hondo", false, true},
+      {"hondoTabla", false, false},
+      {"hondoTabla", true, true},
+      {"hondoSiempre", false, true},
   };
   for (const Caso& c : casos) {
     ActivarDesactivarMenu(c.conTabla, raiz.menuAction());
@@ -81,13 +90,20 @@ class ReglasDelMenu : public ::testing::Test {
 TEST_F(ReglasDelMenu, StatisticsWithoutATableLeaveOnlyTheAlwaysUsableItems) {
   EstadoDeMenus e;
   EstadoDeEstadisticas(Menu("MenuEstadisticas"), e);
-  const std::set<std::string> esperados = {
-      "ItemInferenciaBasadaEnDosMuestras", "ItemDiferenciaDeProporciones",
-      "ItemProbabilidadesYCuantiles", "ItemCalculoDelTamanoMuestral", "ItemTamanioMedia",
-      "ItemTamanioDiferenciaDeMedias", "ItemTamanioProporcion",
-      "ItemTamanioDiferenciaDeProporciones", "ItemModelosLinealesGeneralesYMixtos",
-      "ItemMLMExploracion", "ItemMNLMExploracion", "ItemModelosLinealesGeneralizadosMixtosMLGM",
-      "ItemPruebaDeBondadDeAjusteMultinomial", "ItemInferenciaBasadaEnUnaMuestra"};
+  const std::set<std::string> esperados = {"ItemInferenciaBasadaEnDosMuestras",
+                                           "ItemDiferenciaDeProporciones",
+                                           "ItemProbabilidadesYCuantiles",
+                                           "ItemCalculoDelTamanoMuestral",
+                                           "ItemTamanioMedia",
+                                           "ItemTamanioDiferenciaDeMedias",
+                                           "ItemTamanioProporcion",
+                                           "ItemTamanioDiferenciaDeProporciones",
+                                           "ItemModelosLinealesGeneralesYMixtos",
+                                           "ItemMLMExploracion",
+                                           "ItemMNLMExploracion",
+                                           "ItemModelosLinealesGeneralizadosMixtosMLGM",
+                                           "ItemPruebaDeBondadDeAjusteMultinomial",
+                                           "ItemInferenciaBasadaEnUnaMuestra"};
   EXPECT_EQ(Habilitados(Menu("MenuEstadisticas")), esperados);
 }
 
@@ -194,10 +210,10 @@ TEST_F(ReglasDelMenu, GraphsFollowTheGraphWindowAndTheRRoads) {
 TEST_F(ReglasDelMenu, ApplicationsAndQualityControlWithoutATable) {
   EstadoDeMenus e;
   EstadoDeAplicaciones(Menu("MenuAplicaciones"), e);
-  for (const char* n : {"ItemControlDeCalidad", "ItemMicromatrices", "ItemDidacticas",
-                        "ItemGraficosDeFuncionesDeDensidadContinuas",
-                        "ItemDidacticasIntervalosDeConfianza", "ItemConvertirTablas",
-                        "ItemPrediccionGenomica"})
+  for (const char* n :
+       {"ItemControlDeCalidad", "ItemMicromatrices", "ItemDidacticas",
+        "ItemGraficosDeFuncionesDeDensidadContinuas", "ItemDidacticasIntervalosDeConfianza",
+        "ItemConvertirTablas", "ItemPrediccionGenomica"})
     EXPECT_TRUE(Habilitado(n)) << n;
   for (const char* n : {"ItemSobrevidaDeKaplanMeier", "ItemDiagramaDePareto", "ItemIndices",
                         "ItemTodasLasMuestrasPosibles", "ItemInteraccionGenotipoAmbiente"})
@@ -208,11 +224,11 @@ TEST_F(ReglasDelMenu, ApplicationsAndQualityControlWithoutATable) {
   EstadoDeControlDeCalidad(Menu("ItemControlDeCalidad"), e);
   EXPECT_TRUE(Habilitado("ItemFuncionesCaracteristicasOperativas"));
   EXPECT_FALSE(Habilitado("ItemProporcionDeDefectosP"));
-  for (const char* n : {"ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica",
-                        "ItemAnalisisDeCpPorExperimentoDisenado", "ItemDiagramaAntiCarta",
-                        "ItemCalidadAnalisisMultivariado", "ItemHotellingT2",
-                        "ItemAnalsisDeComponentesPrincipales", "SeparadorCalidadCp",
-                        "SeparadorCalidadMultivariado"})
+  for (const char* n :
+       {"ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica",
+        "ItemAnalisisDeCpPorExperimentoDisenado", "ItemDiagramaAntiCarta",
+        "ItemCalidadAnalisisMultivariado", "ItemHotellingT2", "ItemAnalsisDeComponentesPrincipales",
+        "SeparadorCalidadCp", "SeparadorCalidadMultivariado"})
     EXPECT_FALSE(A(n)->isVisible()) << n;
   EXPECT_TRUE(A("ItemProporcionDeDefectosP")->isVisible());
 
