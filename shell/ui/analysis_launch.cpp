@@ -33,7 +33,7 @@ void EntregarSalidas(const Lanzamiento& pasos, DialogoLanzable& dialogo,
   const bool conOperador = pasos.selector != 0;
   if (pasos.resultados && conOperador && (!pasos.conResultados || pasos.conResultados(dialogo))) {
     TOperGen& metodo = dialogo.Metodo();
-    anfitrion->AgregarResultado(metodo.Resultado, metodo.MethodNickName);
+    if (metodo.Resultado) anfitrion->AgregarResultado(metodo.Resultado, metodo.MethodNickName);
   }
   bool graficos = false;
   switch (pasos.graficos) {
@@ -132,29 +132,40 @@ bool Lanzar(const Lanzamiento& pasos, QAction* item) {
   return exito;
 }
 
-void RegistrarConDosCaminos(const std::string& item, Lanzamiento conector, Lanzamiento lotes,
-                            const std::string& exploracion) {
+namespace {
+
+const Lanzamiento* SegunCamino(const Lanzamiento& conector, const Lanzamiento& lotes) {
+  switch (ElegirCaminoDeR(R_present, R_direct)) {
+    case CaminoDeR::Conector:
+      return &conector;
+    case CaminoDeR::Lotes:
+      return &lotes;
+    case CaminoDeR::Ninguno:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RegistrarSegunCamino(const std::string& item, Lanzamiento conector, Lanzamiento lotes) {
+  RegistrarComando(item, [conector, lotes](QAction* a) {
+    if (const Lanzamiento* pasos = SegunCamino(conector, lotes)) Lanzar(*pasos, a);
+  });
+}
+
+void RegistrarEstimacionConDosCaminos(const std::string& item, Lanzamiento conector,
+                                      Lanzamiento lotes, const std::string& exploracion) {
   for (Lanzamiento* l : {&conector, &lotes}) {
     l->uso = Uso::Conservado;
-    l->fin = Fin::Cerrar;
     l->tagDelOperadorEnCero = true;
+    // Closed here, after the diagnostics have read the dialog's box.
+    l->fin = Fin::Ninguno;
   }
   RegistrarComando(item, [conector, lotes, exploracion](QAction* a) {
-    const Lanzamiento* pasos = nullptr;
-    switch (ElegirCaminoDeR(R_present, R_direct)) {
-      case CaminoDeR::Conector:
-        pasos = &conector;
-        break;
-      case CaminoDeR::Lotes:
-        pasos = &lotes;
-        break;
-      case CaminoDeR::Ninguno:
-        return;
-    }
-    // The dialog stays open until the diagnostics have been decided, so its box can be read.
-    Lanzamiento sinCerrar = *pasos;
-    sinCerrar.fin = Fin::Ninguno;
-    const bool exito = Lanzar(sinCerrar, a);
+    const Lanzamiento* pasos = SegunCamino(conector, lotes);
+    if (!pasos) return;
+    const bool exito = Lanzar(*pasos, a);
     DialogoLanzable* dialogo = DialogoConservado(pasos->clase);
     AnfitrionDeAnalisis* anfitrion = AnfitrionDeLanzamientos();
     if (exito && dialogo && anfitrion) {

@@ -191,11 +191,17 @@ void RegistrarAnalisis(const std::string& item, const ComoSeLanza<D>& como,
       item, [pasos = LanzamientoDe<D>(como, std::move(fabrica))](QAction* a) { Lanzar(pasos, a); });
 }
 
-// One mixed-model command with its connector dialog and its batch twin: the road is chosen
-// each time the command runs; without a road nothing happens. The chosen dialog is kept
-// and closed at the end; `exploracion` names the command that the diagnostics run next.
-void RegistrarConDosCaminos(const std::string& item, Lanzamiento conector, Lanzamiento lotes,
-                            const std::string& exploracion = {});
+// A command with a connector dialog and its batch twin: the road of the moment (see
+// ElegirCaminoDeR) picks the launch each time the command runs; without a road nothing
+// happens.
+void RegistrarSegunCamino(const std::string& item, Lanzamiento conector, Lanzamiento lotes);
+
+// The estimate of a mixed model on either road: the chosen dialog is kept, its operator's
+// tag set to 0, and it is closed at the end; after a successful run the diagnostics
+// (ComoSeLanza::diagnostico) may run the command named `exploracion`, and the estimate is
+// marked for Ctrl+R again.
+void RegistrarEstimacionConDosCaminos(const std::string& item, Lanzamiento conector,
+                                      Lanzamiento lotes, const std::string& exploracion = {});
 
 // The exploration of estimated models on the road of the moment: its dialog is shown
 // modally and, on OK, a copy of its result document D::misresultados (content and R-output
@@ -218,6 +224,14 @@ Lanzamiento ExploracionDe(const std::string& apodo, bool repetible) {
     if (AnfitrionDeAnalisis* a = AnfitrionDeLanzamientos()) a->AgregarResultado(copia, apodo);
   };
   return LanzamientoDe<D>(como);
+}
+
+// The exploration of estimated models with its connector dialog and its batch twin.
+template <class DConector, class DLotes>
+void RegistrarExploracionConDosCaminos(const std::string& item, const std::string& apodo,
+                                       bool repetible) {
+  RegistrarSegunCamino(item, ExploracionDe<DConector>(apodo, repetible),
+                       ExploracionDe<DLotes>(apodo, repetible));
 }
 
 }  // namespace corvana

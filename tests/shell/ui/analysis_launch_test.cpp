@@ -21,10 +21,13 @@ class OperadorFalso final : public TOperGen {
  public:
   bool exito = true;
   bool haceGraficos = false;
+  int tagTrasLaCorrida = 0;
   void Setnumerodeselector(int n) override { Anotar("selector " + std::to_string(n)); }
   bool Ejecutar() override {
     Anotar(std::string("Ejecutar ") + (FuenteDatos() ? "con tabla" : "sin tabla"));
+    Resultado = std::make_unique<TResultado>();  // each run makes its own document
     GraphicMethod = haceGraficos;
+    Settag(tagTrasLaCorrida);
     return exito;
   }
 };
@@ -53,8 +56,12 @@ class AnfitrionFalso final : public AnfitrionDeAnalisis {
   }
   void AgregarResultado(std::unique_ptr<TResultado>& r, const std::string& apodo) override {
     Anotar("resultado " + apodo);
+    lineas = r->Lineas();
+    salidaDeR = r->GetROutput();
     r.reset();
   }
+  std::vector<std::string> lineas;
+  bool salidaDeR = false;
   void ActivarGraficos() override { Anotar("graficos"); }
   void EjecutarComandoPorNombre(const std::string& nombre) override {
     Anotar("ejecutar " + nombre);
@@ -186,8 +193,8 @@ TEST_F(Lanzamientos, TheRRoadPicksTheConnectorDialogThenTheBatchTwinThenNothing)
   ComoSeLanza<DialogoFalso> conector{.resultados = true,
                                      .diagnostico = [](DialogoFalso&) { return true; }};
   ComoSeLanza<OtroDialogo> lotes{.resultados = true};
-  RegistrarConDosCaminos("ItemPrueba", LanzamientoDe(conector), LanzamientoDe(lotes),
-                         "ItemMLMExploracion");
+  RegistrarEstimacionConDosCaminos("ItemPrueba", LanzamientoDe(conector), LanzamientoDe(lotes),
+                                   "ItemMLMExploracion");
   EXPECT_EQ(Ejecutar(), Pasos{});
 
   R_direct = true;
@@ -198,6 +205,45 @@ TEST_F(Lanzamientos, TheRRoadPicksTheConnectorDialogThenTheBatchTwinThenNothing)
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
                                "resultado xxxx", "ejecutar ItemMLMExploracion",
                                "repetir ItemPrueba", "cerrar"}));
+
+  // A negative operator tag after the run means no diagnostics.
+  static_cast<DialogoFalso*>(DialogoConservado(typeid(DialogoFalso))->Objeto())
+      ->Metodo->tagTrasLaCorrida = -1;
+  EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "selector 1", "Ejecutar con tabla",
+                               "resultado xxxx", "repetir ItemPrueba", "cerrar"}));
+}
+
+// The exploration dialogs: shown modally; on OK a copy of their own document is handed
+// over under the nickname; released either way.
+struct ExploracionFalsa {
+  ExploracionFalsa() {
+    Anotar("crear exploracion");
+    misresultados.Clear();
+    misresultados.Add("modelo 1");
+    misresultados.SetROutput(true);
+  }
+  ~ExploracionFalsa() { Anotar("liberar exploracion"); }
+  int exec() {
+    Anotar("mostrar");
+    return aceptar ? QDialog::Accepted : QDialog::Rejected;
+  }
+  TResultado misresultados;
+  static inline bool aceptar = true;
+};
+
+TEST_F(Lanzamientos, ExplorationCopiesTheDialogsDocumentUnderItsNickname) {
+  RegistrarExploracionConDosCaminos<ExploracionFalsa, ExploracionFalsa>("ItemPrueba", "CompMLGM",
+                                                                        true);
+  EXPECT_EQ(Ejecutar(), Pasos{});  // no R road
+  R_direct = true;
+  EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear exploracion", "mostrar",
+                               "resultado CompMLGM", "liberar exploracion"}));
+  EXPECT_EQ(anfitrion.lineas, (std::vector<std::string>{"modelo 1"}));
+  EXPECT_TRUE(anfitrion.salidaDeR);
+  ExploracionFalsa::aceptar = false;
+  EXPECT_EQ(Ejecutar(),
+            (Pasos{"repetir ItemPrueba", "crear exploracion", "mostrar", "liberar exploracion"}));
+  ExploracionFalsa::aceptar = true;
 }
 
 TEST(CaminoDeR, ConnectorBeforeBatchBeforeNone) {
