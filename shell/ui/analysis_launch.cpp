@@ -93,6 +93,7 @@ bool Lanzar(const Lanzamiento& pasos, QAction* item) {
     Ui().Error(std::string(TextoDe(Texto::CmdNoHayTablaAbierta)));
     return false;
   }
+  if (pasos.escribirCopiaPendiente && anfitrion) anfitrion->EscribirCopiaPendiente();
   if (pasos.repetible && anfitrion) anfitrion->ActualizarLastMenu(item);
 
   // The dialog: a kept one lives in the program's list, a new one only for this use.

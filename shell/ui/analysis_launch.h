@@ -56,6 +56,8 @@ struct ComoSeLanza {
   bool exigeTabla = false;
   bool repetible = true;  // marked for Ctrl+R
   bool tagDelOperadorEnCero = false;
+  // A table held as copied writes its pending copy to the clipboard first.
+  bool escribirCopiaPendiente = false;
   // Connector and batch twins only: after a successful run, when this says so and the
   // operator's tag is not negative, the named command (the exploration) runs next.
   std::function<bool(D&)> diagnostico = {};
@@ -81,6 +83,7 @@ struct Lanzamiento {
   bool exigeTabla = false;
   bool repetible = true;
   bool tagDelOperadorEnCero = false;
+  bool escribirCopiaPendiente = false;
   std::type_index clase = typeid(void);  // the kept dialog's place
   std::function<std::unique_ptr<DialogoLanzable>()> crear;
   std::function<void(DialogoLanzable&, int)> preajustes;
@@ -110,9 +113,27 @@ CaminoDeR ElegirCaminoDeR(bool rPresente, bool rDirecto);
 
 namespace detalle_lanzamiento {
 
+// The operator of a dialog: D::Metodo() or D::Metodo, an object, a pointer or a unique_ptr.
 template <class D>
+concept ConOperador = requires(D& d) {
+  { d.Metodo() } -> std::convertible_to<TOperGen&>;
+}
+|| requires(D& d) {
+  { *d.Metodo } -> std::convertible_to<TOperGen&>;
+}
+|| requires(D& d) {
+  { d.Metodo } -> std::convertible_to<TOperGen&>;
+};
+
+template <ConOperador D>
 TOperGen& OperadorDe(D& d) {
-  if constexpr (requires { *d.Metodo; })
+  if constexpr (requires {
+                  { d.Metodo() } -> std::convertible_to<TOperGen&>;
+                })
+    return d.Metodo();
+  else if constexpr (requires {
+                       { *d.Metodo } -> std::convertible_to<TOperGen&>;
+                     })
     return *d.Metodo;
   else
     return d.Metodo;
@@ -167,6 +188,7 @@ Lanzamiento LanzamientoDe(const ComoSeLanza<D>& como,
   l.exigeTabla = como.exigeTabla;
   l.repetible = como.repetible;
   l.tagDelOperadorEnCero = como.tagDelOperadorEnCero;
+  l.escribirCopiaPendiente = como.escribirCopiaPendiente;
   l.clase = typeid(D);
   if (!fabrica) fabrica = [] { return std::make_unique<D>(); };
   l.crear = [fabrica]() -> std::unique_ptr<DialogoLanzable> {

@@ -20,6 +20,8 @@ class AnfitrionDeAnalisis {
                                 const std::string& apodo) = 0;
   // The graph window's Activar: forward, on its newest tab.
   virtual void ActivarGraficos() = 0;
+  // Writes the pending copy of a table held as copied to the clipboard.
+  virtual void EscribirCopiaPendiente() = 0;
   // Runs another command of the menu by its item's name.
   virtual void EjecutarComandoPorNombre(const std::string& nombre) = 0;
 };

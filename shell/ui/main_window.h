@@ -63,6 +63,7 @@ class TCorvaMainForm : public QMainWindow,
 
   // --- What the launch of analyses asks of the main window.
   void ActivarGraficos() override;
+  void EscribirCopiaPendiente() override { ApplicationEvents1Deactivate(); }
   void EjecutarComandoPorNombre(const std::string& nombre) override;
 
   // --- Menu state.

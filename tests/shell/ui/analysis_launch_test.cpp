@@ -63,6 +63,7 @@ class AnfitrionFalso final : public AnfitrionDeAnalisis {
   std::vector<std::string> lineas;
   bool salidaDeR = false;
   void ActivarGraficos() override { Anotar("graficos"); }
+  void EscribirCopiaPendiente() override { Anotar("copia pendiente"); }
   void EjecutarComandoPorNombre(const std::string& nombre) override {
     Anotar("ejecutar " + nombre);
   }
@@ -184,9 +185,25 @@ TEST_F(Lanzamientos, SharedKeptDialogTakesEachItemsPresets) {
   EXPECT_EQ(ui.ui.Textos(), std::vector<std::string>{"No hay tabla abierta..."});
 }
 
-TEST_F(Lanzamientos, CommandsNotMarkedForRepeatLeaveCtrlRAlone) {
-  RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.fin = Fin::Ninguno, .repetible = false});
-  EXPECT_EQ(Ejecutar().front(), "crear");
+// The formula plotter: not marked for Ctrl+R, the pending copy written first, a kept
+// dialog shown modally whose OK brings the graphs forward.
+struct DialogoModal {
+  DialogoModal() { Anotar("crear modal"); }
+  int exec() {
+    Anotar("mostrar");
+    return QDialog::Accepted;
+  }
+  void close() { Anotar("cerrar"); }
+};
+
+TEST_F(Lanzamientos, ModalDialogNotMarkedForRepeatWritesThePendingCopyFirst) {
+  RegistrarAnalisis<DialogoModal>("ItemPrueba", {.uso = Uso::Conservado,
+                                                 .selector = 0,
+                                                 .graficos = Graficos::Siempre,
+                                                 .fin = Fin::Cerrar,
+                                                 .repetible = false,
+                                                 .escribirCopiaPendiente = true});
+  EXPECT_EQ(Ejecutar(), (Pasos{"copia pendiente", "crear modal", "mostrar", "graficos", "cerrar"}));
 }
 
 TEST_F(Lanzamientos, TheRRoadPicksTheConnectorDialogThenTheBatchTwinThenNothing) {
