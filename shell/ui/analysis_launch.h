@@ -7,7 +7,7 @@
 //   RegistrarAnalisis<TDescEstatDialog>("ItemMedidasResumen",
 //       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
 //
-// A dialog class D works here when its operator is reachable as D::Metodo (a TOperGen, a
+// A dialog class D works here when its operator is D::Metodo() or D::Metodo (a TOperGen, a
 // pointer or a unique_ptr to one) and, for the dialogs shown modally (selector 0), when
 // it has exec() returning QDialog::Accepted on OK. Its close event is close() when it is a
 // widget, Cerrar() when it has one.
