@@ -11,7 +11,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/formula_binding.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 
 namespace {
 
@@ -20,15 +20,9 @@ using namespace corvana;
 constexpr int kFilas = 1000000;
 
 // Two real columns, "peso" and "altura", from a fixed seed; a few cells empty.
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kFilas);
-    for (int j = 1; j <= 2; ++j) {
-      tabla->AsignarColumna(j);
-      tabla->LeerColumnas(j)->setTipoDato(tdReal);
-    }
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(2, kFilas) {
+    for (int j = 1; j <= 2; ++j) tabla->LeerColumnas(j)->setTipoDato(tdReal);
     tabla->GrabarEtiqueta(1, "peso");
     tabla->GrabarEtiqueta(2, "altura");
     std::uint32_t semilla = 2024;
@@ -39,8 +33,6 @@ struct Tabla {
       tabla->LeerColumnas(2)->SetString(i, RtlFormat::EscribirFijo(x / 7 + 1, 3, '.'));
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 Tabla& LaTabla() {

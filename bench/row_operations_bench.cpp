@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 #include "data/table/undo.h"
 
 namespace {
@@ -16,12 +16,8 @@ using namespace corvana;
 
 constexpr int kFilas = 1000000;
 
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kFilas);
-    for (int j = 1; j <= 3; ++j) tabla->AsignarColumna(j);
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(3, kFilas) {
     for (int j = 1; j <= 3; ++j) {
       TColumnaGrilla* c = tabla->LeerColumnas(j);
       c->setTipoDato(j == 3 ? tdCategoria : tdReal);
@@ -29,8 +25,6 @@ struct Tabla {
         c->SetString(i, j == 3 ? "Tratamiento " + std::to_string(i % 12) : std::to_string(i));
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 Tabla& LaTabla() {

@@ -8,7 +8,7 @@
 
 #include "core/services/number_conversion.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 #include "data/table/row_sort.h"
 
 namespace {
@@ -17,12 +17,8 @@ using namespace corvana;
 
 constexpr int kFilas = 1000000;
 
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kFilas);
-    for (int j = 1; j <= 3; ++j) tabla->AsignarColumna(j);
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(3, kFilas) {
     tabla->GrabarNroCampos(3);
     std::uint32_t semilla = 2024;
     TColumnaGrilla* categorias = tabla->LeerColumnas(1);
@@ -38,8 +34,6 @@ struct Tabla {
       enteros->SetString(i, std::to_string(i));
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 void BM_OrdenarDosClaves(benchmark::State& estado) {

@@ -10,7 +10,7 @@
 
 #include "core/services/number_conversion.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 #include "data/table/sort_key.h"
 
 namespace {
@@ -22,12 +22,8 @@ constexpr int kFilas = 1000000;
 // Real values with two decimals and a few empty cells, 12 categories, integers, dates, and a
 // categorical column with one text every 100 rows, from a fixed seed; cells are stored as a
 // file reader stores them. Every 50th row is inactive.
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kFilas);
-    for (int j = 1; j <= 5; ++j) tabla->AsignarColumna(j);
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(5, kFilas) {
     const TTipoDato tipos[] = {tdReal, tdCategoria, tdEntero, tdfecha, tdCategoria};
     for (int j = 1; j <= 5; ++j) tabla->LeerColumnas(j)->setTipoDato(tipos[j - 1]);
     tabla->LeerColumnas(1)->setDecimales(2);
@@ -43,8 +39,6 @@ struct Tabla {
       if (i % 50 == 0) tabla->SetFilaSeleccionada(i, false);
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 Tabla& LaTabla() {

@@ -10,7 +10,7 @@
 
 #include "core/services/number_conversion.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 
 namespace {
 
@@ -20,12 +20,8 @@ constexpr int kFilas = 1000000;
 
 // Real values with two decimals, a few empty cells, a categorical column of 12 levels and an
 // integer column, from a fixed seed; cells are stored as a file reader stores them.
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kFilas);
-    for (int j = 1; j <= 3; ++j) tabla->AsignarColumna(j);
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(3, kFilas) {
     TColumnaGrilla* real = tabla->LeerColumnas(1);
     TColumnaGrilla* categoria = tabla->LeerColumnas(2);
     TColumnaGrilla* entero = tabla->LeerColumnas(3);
@@ -42,8 +38,6 @@ struct Tabla {
       entero->SetString(i, std::to_string(semilla % 100000));
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 Tabla& LaTabla() {

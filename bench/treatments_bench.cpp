@@ -13,7 +13,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
+#include "tests/data/table/table_fixture.h"
 
 namespace {
 
@@ -22,12 +22,8 @@ using namespace corvana;
 constexpr int kCasos = 1000000;
 
 // Column 1 integers 0..999, column 2 reals with two decimals and every tenth cell empty.
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-    tabla->GrabarNroRegistros(kCasos);
-    for (int j = 1; j <= 2; ++j) tabla->AsignarColumna(j);
+struct Tabla : prueba::TablaDePrueba {
+  Tabla() : TablaDePrueba(2, kCasos) {
     tabla->LeerColumnas(1)->setTipoDato(tdEntero);
     tabla->LeerColumnas(2)->setTipoDato(tdReal);
     tabla->LeerColumnas(2)->setDecimales(2);
@@ -39,8 +35,6 @@ struct Tabla {
       tabla->LeerColumnas(2)->SetString(i, i % 10 == 0 ? "" : RtlFormat::EscribirFijo(y, 2, '.'));
     }
   }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
 };
 
 Tabla& LaTabla() {
