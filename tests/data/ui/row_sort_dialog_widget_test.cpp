@@ -27,6 +27,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
@@ -74,27 +75,7 @@ struct Tabla {
   prueba::TablaDePrueba t{3, 3};
 };
 
-// Runs `paso` on the sort dialog once it is shown modally, then cancels it if still open.
-class AlMostrarse {
- public:
-  explicit AlMostrarse(std::function<void(TOrdenarDlg&)> paso) : paso_(std::move(paso)) {
-    reloj_.setInterval(5);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] {
-      auto* d = dynamic_cast<TOrdenarDlg*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj_.stop();
-      ++corridas;
-      paso_(*d);
-      if (d->isVisible()) d->reject();
-    });
-    reloj_.start();
-  }
-  int corridas = 0;
-
- private:
-  std::function<void(TOrdenarDlg&)> paso_;
-  QTimer reloj_;
-};
+using Mostrado = prueba::AlMostrarse<TOrdenarDlg>;
 
 }  // namespace
 
@@ -337,14 +318,14 @@ class RowSortDialogTest : public QObject {
     t.UndobufferList->beginundo();
     t.EndUndo();
     {
-      AlMostrarse cancelar([](TOrdenarDlg& d) { d.BtnCancelar->click(); });
+      Mostrado cancelar([](TOrdenarDlg& d) { d.BtnCancelar->click(); });
       ventana.ItemOrdenarClick();
       QCOMPARE(cancelar.corridas, 1);
     }
     QCOMPARE(t.UndobufferList->Count(), 1);
     QCOMPARE(prueba::Columna(t, 1), (Textos{"3", "2", "1"}));
 
-    AlMostrarse ordenar([&](TOrdenarDlg& d) {
+    Mostrado ordenar([&](TOrdenarDlg& d) {
       QCOMPARE(d.FGrilla, &t);
       Seleccionar(d.ColAOrdenar, {QString::fromStdString(etiqueta)});
       d.BtnAsc->click();

@@ -16,6 +16,7 @@
 #include "data/ui/text_tables_qt.h"
 #include "data/window/table_formats.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
@@ -24,27 +25,7 @@ namespace corvana {
 
 namespace {
 
-// Runs `paso` on the dialog once it is shown modally, then cancels it if it is still open.
-class AlMostrarse {
- public:
-  explicit AlMostrarse(std::function<void(TFormSeparador&)> paso) : paso_(std::move(paso)) {
-    reloj_.setInterval(5);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] {
-      auto* d = dynamic_cast<TFormSeparador*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj_.stop();
-      ++corridas;
-      paso_(*d);
-      if (d->isVisible()) d->reject();
-    });
-    reloj_.start();
-  }
-  int corridas = 0;
-
- private:
-  std::function<void(TFormSeparador&)> paso_;
-  QTimer reloj_;
-};
+using Mostrado = prueba::AlMostrarse<TFormSeparador>;
 
 }  // namespace
 
@@ -118,13 +99,13 @@ class SeparatorDialogTest : public QObject {
     t->SetEditada(false);
     const std::string archivo = carpetas.Ruta("t.txt");
 
-    AlMostrarse cancelar([](TFormSeparador& d) { d.CancelBtn->click(); });
+    Mostrado cancelar([](TFormSeparador& d) { d.CancelBtn->click(); });
     QVERIFY(!FormatosRegistrados().GuardarTablaTXT(*t, archivo));
     QCOMPARE(cancelar.corridas, 1);
     QVERIFY(!QFile::exists(QString::fromStdString(archivo)));
     QVERIFY(ui.ui.mensajes.empty());
 
-    AlMostrarse ok([](TFormSeparador& d) {
+    Mostrado ok([](TFormSeparador& d) {
       d.Items->button(4)->click();
       d.EOtro->setText("||");
       d.OKBtn->click();

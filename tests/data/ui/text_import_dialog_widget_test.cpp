@@ -21,6 +21,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
@@ -29,30 +30,7 @@ namespace corvana {
 
 namespace {
 
-// Runs `paso` on the wizard once it is shown modally, then cancels it if it is still open,
-// so that a failing step never leaves the test waiting.
-class AlMostrarse {
- public:
-  explicit AlMostrarse(std::function<void(TImporTexto&)> paso) : paso_(std::move(paso)) {
-    reloj_.setInterval(5);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] {
-      auto* d = dynamic_cast<TImporTexto*>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      reloj_.stop();
-      ++corridas;
-      instalado = ImporTexto() == d;
-      paso_(*d);
-      if (d->isVisible()) d->reject();
-    });
-    reloj_.start();
-  }
-  int corridas = 0;
-  bool instalado = false;
-
- private:
-  std::function<void(TImporTexto&)> paso_;
-  QTimer reloj_;
-};
+using Mostrado = prueba::AlMostrarse<TImporTexto>;
 
 QString Texto(const TImporTexto& d, int fila, int columna) {
   const QTableWidgetItem* item = d.GrillaTexto->item(fila, columna);
@@ -233,10 +211,14 @@ class TextImportDialogTest : public QObject {
       TablaDeVentana ventana(grilla);
       const std::string archivo = carpetas.Escribir("datos.csv", lineas);
       ventana.SetFileName(archivo);
-      AlMostrarse ok([](TImporTexto& d) { d.BtnAceptar->click(); });
+      bool instalado = false;
+      Mostrado ok([&](TImporTexto& d) {
+        instalado = ImporTexto() == &d;
+        d.BtnAceptar->click();
+      });
       QCOMPARE(ventana.AbrirTabla(archivo), 1);
       QCOMPARE(ok.corridas, 1);
-      QVERIFY(ok.instalado);  // the open wizard is the program's wizard
+      QVERIFY(instalado);  // the open wizard is the program's wizard
       QCOMPARE(ImporTexto(), nullptr);
       TGrilla& t = ventana.Tabla();
       QCOMPARE(t.LeerNroCampos(), 2);
@@ -254,7 +236,7 @@ class TextImportDialogTest : public QObject {
       const std::string archivo = carpetas.Escribir("datos.txt", lineas);
       ventana.SetFileName(archivo);
       bool comaAntes = true;
-      AlMostrarse ok([&](TImporTexto& d) {
+      Mostrado ok([&](TImporTexto& d) {
         comaAntes = d.CBComa->isChecked() || d.CBPuntoComa->isChecked();
         d.CBPuntoComa->setChecked(true);
         d.BtnActualizar->click();
@@ -269,7 +251,7 @@ class TextImportDialogTest : public QObject {
       TablaDeVentana ventana(grilla);
       const std::string archivo = carpetas.Escribir("otro.csv", lineas);
       ventana.SetFileName(archivo);
-      AlMostrarse cancelar([](TImporTexto& d) { d.BtnCancelar->click(); });
+      Mostrado cancelar([](TImporTexto& d) { d.BtnCancelar->click(); });
       QCOMPARE(ventana.AbrirTabla(archivo), 2);
       QCOMPARE(ImporTexto(), nullptr);
       QCOMPARE(ventana.Tabla().numerodecolumnasenlagrilla(), 0);
