@@ -35,6 +35,21 @@ void Encabezar(TResultado& r, const std::string& titulo) {
   r.SubTitle(titulo);
 }
 
+// A vector as a one-column table with a blank header cell, one value a row; an empty vector
+// writes nothing, not even the title.
+template <class Vector, class Escribir>
+void TablaDeVector(TResultado& r, const std::string& titulo, const Vector& v, Escribir escribir) {
+  if (v.Count() == 0) return;
+  Encabezar(r, titulo);
+  r.BeginTable();
+  r.AddStr(" ");
+  for (int i = 1; i <= v.Count(); ++i) {
+    r.InsertNewTableRow();
+    escribir(r, v.Getvalue(i));
+  }
+  r.EndTable();
+}
+
 std::string Nombre(const std::vector<std::string>& nombres, int i) {
   return i < static_cast<int>(nombres.size()) ? Compactar(nombres[static_cast<std::size_t>(i)])
                                               : std::string();
@@ -60,29 +75,11 @@ void TOperGen::MostrarMatriz(const std::string& titulo, const Tmatriz& m) {
 }
 
 void TOperGen::MostrarMatriz(const std::string& titulo, const TvectorReal& v) {
-  if (v.Count() == 0) return;
-  TResultado& r = *Resultado;
-  Encabezar(r, titulo);
-  r.BeginTable();
-  r.AddStr(" ");
-  for (int i = 1; i <= v.Count(); ++i) {
-    r.InsertNewTableRow();
-    r.AddFloat(v.Getvalue(i));
-  }
-  r.EndTable();
+  TablaDeVector(*Resultado, titulo, v, [](TResultado& r, double x) { r.AddFloat(x); });
 }
 
 void TOperGen::MostrarMatriz(const std::string& titulo, const TVectorEntero& v) {
-  if (v.Count() == 0) return;
-  TResultado& r = *Resultado;
-  Encabezar(r, titulo);
-  r.BeginTable();
-  r.AddStr(" ");
-  for (int i = 1; i <= v.Count(); ++i) {
-    r.InsertNewTableRow();
-    r.AddInt(v.Getvalue(i));
-  }
-  r.EndTable();
+  TablaDeVector(*Resultado, titulo, v, [](TResultado& r, int x) { r.AddInt(x); });
 }
 
 void TOperGen::MostrarMatriz(const std::string& titulo, const Tmatriz& m,
