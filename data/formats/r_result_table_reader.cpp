@@ -19,6 +19,7 @@
 #include "data/formats/cdb2_file.h"
 #include "data/formats/line_reader.h"
 #include "data/table/grilla.h"
+#include "data/table/new_table_columns.h"
 #include "data/table/row_targets.h"
 
 namespace corvana {
@@ -171,14 +172,7 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
   }
   if (!reemplazar) {
     if (filasEsperadas > 0) progreso.Hide();
-    // A new table starts with two columns; a one-column result leaves one, but a second
-    // column that holds data is never thrown away.
-    if (desplazamiento == 0 && c == 1 && numerodecolumnasenlagrilla() >= 2) {
-      bool vacia = true;
-      for (int i = 1; i <= LeerNroRegistros() && vacia; ++i)
-        vacia = LeerColumnas(2)->Strings(i).empty();
-      if (vacia) EliminarColumna(2);
-    }
+    if (desplazamiento == 0 && c == 1) QuitarSegundaColumnaVacia(*this);
   }
   reloj.reset();
   AjustarAnchoVentana();

@@ -1,0 +1,101 @@
+// The R code of the transfers into R, as the stand-in connector receives it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/numeric/integer_vector.h"
+#include "core/services/globals.h"
+#include "data/table/grilla.h"
+#include "r/data_to_r.h"
+#include "r/r_number_literals.h"
+#include "tests/data/table/table_fixture.h"
+#include "tests/r/bridge_requests.h"
+#include "tests/support/regional_settings.h"
+
+namespace corvana {
+namespace {
+
+using prueba::ConfiguracionRegionalDePrueba;
+using prueba::ConSeparadorDecimal;
+
+TVectorEntero Vector(std::initializer_list<int> valores) {
+  TVectorEntero v;
+  for (const int x : valores) v.Setvalue(v.Count() + 1, x);
+  return v;
+}
+
+// "Peso" (real), "Sitio" (categories), "Fecha" (dates) and a hidden "Oculta"; row 2
+// inactive.
+class TableToR : public prueba::PedidosDelPuente {
+ protected:
+  TableToR() : t(4, 3) {
+    t->FNombreTabla = "ensayo 1";
+    const char* etiquetas[] = {"Peso", "Sitio", "Fecha", "Oculta"};
+    const TTipoDato tipos[] = {tdReal, tdCategoria, tdfecha, tdReal};
+    for (int j = 1; j <= 4; ++j) {
+      t->GrabarEtiqueta(j, etiquetas[j - 1]);
+      t->GrabarTipoDato(j, tipos[j - 1]);
+      for (int i = 1; i <= 3; ++i) t->grabarceldadirecta(Row{i}, Col{j}, "1");
+    }
+    t->SetVisible(4, false);
+    t->SetFilaSeleccionada(2, false);
+  }
+  prueba::TablaDePrueba t;
+};
+
+TEST_F(TableToR, ClassesTheReadCommandUnderACommaDatesAndFactorFlags) {
+  ConfiguracionRegionalDePrueba coma(ConSeparadorDecimal(','));
+  const TVectorEntero columnas = Vector({1, 4, 2, 3});
+  const TVectorEntero factores = Vector({1, 1, 0, 0});
+  pasarcontenidodeunagrillaaR(*t, nullptr, &columnas, &factores, "mis datos");
+  const std::string archivo = RUTATEMPORAL + "ensayo.1";
+  const std::vector<std::string> esperado{
+      "misclases=c()",
+      "misclases=c(misclases,\"numeric\")",
+      "misclases=c(misclases,\"factor\")",
+      "misclases=c(misclases,\"numeric\")",
+      "mis.datos=read.table(\"" + archivo +
+          "\",header = TRUE,dec=\",\",sep=\"\\t\",quote=\"\",colClasses=misclases,"
+          "comment.char = \"\",nrows=2,fileEncoding=\"UTF-8\")",
+      "mis.datos[,3]=as.Date(mis.datos[,3],origin=\"30-12-1899\",format=\"%d-%m-%Y\")",
+      "rm(misclases)",
+      // Flagged (the hidden column's flag is not used) and categorical columns; the place
+      // is the place in the data frame.
+      "mis.datos[,1]=as.factor(mis.datos[,1])",
+      "mis.datos[,2]=as.factor(mis.datos[,2])",
+  };
+  EXPECT_EQ(Codigos(), esperado);
+  EXPECT_FALSE(std::filesystem::exists(archivo));
+  EXPECT_EQ(ui.ui.cursorOcupado, 0);
+}
+
+TEST_F(TableToR, ASelectionWithoutVisibleColumnsSendsNothing) {
+  const TVectorEntero oculta = Vector({4});
+  pasarcontenidodeunagrillaaR(*t, nullptr, &oculta, nullptr, "d");
+  const TVectorEntero ninguna;
+  pasarcontenidodeunagrillaaR(*t, nullptr, &ninguna, nullptr, "d");
+  EXPECT_TRUE(servidor.Pedidos().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
+}
+
+TEST(NumberLiterals, PointInRWhateverTheProgramsSeparator) {
+  struct Caso {
+    char separador;
+    std::string texto, literal;
+  };
+  const Caso casos[] = {
+      {'.', "1.5", "1.5"}, {'.', "1,5", "1.5"}, {'.', "abc", "NA"},  {'.', "-2E-7", "-2E-7"},
+      {',', "1,5", "1.5"}, {',', "1.5", "1.5"}, {',', "", "NA"},     {',', "1e3", "1000"},
+  };
+  for (const Caso& caso : casos) {
+    ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(caso.separador));
+    EXPECT_EQ(numtoRStr(caso.texto), caso.literal) << caso.separador << " " << caso.texto;
+    EXPECT_EQ(numtoRStr(1.5), "1.5") << caso.separador;
+  }
+  EXPECT_EQ(numtoRStr(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(numtoRStr(0.0 / 0.0), "NaN");
+  EXPECT_EQ(numtoRStr(-1.0 / 0.0), "-Inf");
+}
+
+}  // namespace
+}  // namespace corvana
