@@ -126,7 +126,6 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
     if (conEtiquetas) {
       const std::string& etiqueta = (*etiquetas)[static_cast<std::size_t>(i)];
       tabla.GrabarEtiqueta(j, etiqueta);
-      if (EsPValor(etiqueta)) tabla.GrabarDecimales(j, 6);
     }
   }
   if (primeraColumna == 0 && columnasR == 1) {
@@ -149,8 +148,11 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
   }
   progreso.cerrar();
   r.ENR("rm(cn)");
-  for (int j = primeraColumna + 1; j <= primeraColumna + columnasR; ++j)
+  for (int j = primeraColumna + 1; j <= primeraColumna + columnasR; ++j) {
+    // After the cells, which set 2 decimals whenever they hold a decimal separator.
+    if (conEtiquetas && EsPValor(tabla.LeerEtiqueta(j))) tabla.GrabarDecimales(j, 6);
     tabla.AjustarAnchoColumna(j);
+  }
 }
 
 void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,

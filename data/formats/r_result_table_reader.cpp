@@ -99,8 +99,11 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
   progreso.setmax(c);
   progreso.Show();
 
-  // The table column of each file column.
+  // The table column of each file column, and the decimals a labels item asked for: the
+  // cell writer sets 2 decimals whenever it writes a number with a decimal separator, so
+  // they are given again once the cells are written.
   std::vector<int> destino(encabezado.size());
+  std::vector<std::optional<int>> pedidos(encabezado.size());
   const auto item = [&](int k) -> std::optional<ItemDeEtiqueta> {
     if (!etiquetas || k >= static_cast<int>(etiquetas->size())) return std::nullopt;
     return LeerItem((*etiquetas)[static_cast<std::size_t>(k)]);
@@ -120,11 +123,13 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
       if (const auto i = item(k)) {
         GrabarEtiqueta(j, i->etiqueta);
         GrabarDecimales(j, i->decimales);
+        pedidos[idx] = i->decimales;
       }
       destino[idx] = j;
       progreso.setposicion(k + 1);
     } else {
-      const ItemDeEtiqueta i = item(k).value_or(ItemDeEtiqueta{encabezado[idx], 2});
+      const std::optional<ItemDeEtiqueta> dado = item(k);
+      const ItemDeEtiqueta i = dado.value_or(ItemDeEtiqueta{encabezado[idx], 2});
       int j = IndiceDe(i.etiqueta, 2);
       // R's results never go into the case-number column: "Caso" becomes a column of its own.
       if (j < 1) {
@@ -133,6 +138,7 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
         if (const auto tipo = TipoDeClase(clases, idx)) FijarTipo(*this, j, *tipo);
         const bool pvalor = i.etiqueta.find(TextoDe(Texto::TextoPValor)) != std::string::npos;
         GrabarDecimales(j, pvalor ? 6 : i.decimales);
+        if (dado || pvalor) pedidos[idx] = pvalor ? 6 : i.decimales;
         GrabarEtiqueta(j, i.etiqueta);
       }
       destino[idx] = j;
@@ -165,6 +171,8 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
     progreso.setposicion(r);
   }
 
+  for (std::size_t k = 0; k < destino.size(); ++k)
+    if (pedidos[k]) GrabarDecimales(destino[k], *pedidos[k]);
   if (!reemplazar) {
     for (int j = desplazamiento + 1; j <= numerodecolumnasenlagrilla(); ++j) AjustarAnchoColumna(j);
   } else {

@@ -84,8 +84,8 @@ TEST(NumberLiterals, PointInRWhateverTheProgramsSeparator) {
     std::string texto, literal;
   };
   const Caso casos[] = {
-      {'.', "1.5", "1.5"}, {'.', "1,5", "1.5"}, {'.', "abc", "NA"},  {'.', "-2E-7", "-2E-7"},
-      {',', "1,5", "1.5"}, {',', "1.5", "1.5"}, {',', "", "NA"},     {',', "1e3", "1000"},
+      {'.', "1.5", "1.5"}, {'.', "1,5", "1.5"}, {'.', "abc", "NA"}, {'.', "-2E-7", "-2E-7"},
+      {',', "1,5", "1.5"}, {',', "1.5", "1.5"}, {',', "", "NA"},    {',', "1e3", "1000"},
   };
   for (const Caso& caso : casos) {
     ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(caso.separador));

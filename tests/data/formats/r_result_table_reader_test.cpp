@@ -128,7 +128,8 @@ TEST_F(RResultTable, LabelItemsGiveLabelsAndDecimals) {
       TablaDePrueba t;
       const std::vector<std::string> etiquetas{caso.item};
       const std::vector<std::string> clases{"numeric"};
-      Leer(*t, "v\n1\n", 0, reemplazar, &clases, &etiquetas);
+      // A number with decimals, which the cell writer alone would give 2 decimals.
+      Leer(*t, "v\n1.5\n", 0, reemplazar, &clases, &etiquetas);
       const int j = t->IndiceDe(caso.etiqueta, 2);
       ASSERT_GE(j, 1) << caso.item;
       EXPECT_EQ(t->LeerDecimales(j), caso.decimales) << caso.item << " " << reemplazar;
