@@ -20,6 +20,16 @@ void pasarcontenidodeunagrillaaR(TGrilla& tabla, const TVectorEntero* filas,
                                  const TVectorEntero* columnas, const TVectorEntero* factores,
                                  const std::string& nombreR);
 
+// The role data frames of an analysis for the operator's active partition: MyY, MyX, MyZ,
+// MyF, MyW, MyColor, MyS and MyLabels (emptied first, so that an empty role is an empty
+// vector; X and labels as factors), MyPartition and is.LastPartition, and the folder
+// variables of the R code.
+void PasarDatosYXZWP(TOperGen& operador);
+// The Y, X, Z and F columns of the active partition as one data frame, X as factors.
+void PasarTablaDeDatosA_R(TOperGen& operador, const std::string& nombreR);
+// The Y columns of the active partition as one data frame.
+void PasarDatosY_a_R(TOperGen& operador, const std::string& nombreR);
+
 // Every active row and visible column of the table as the data frame named with the R-safe
 // table name, which is returned.
 std::string CargarTabla_R(TGrilla& tabla);

@@ -1,8 +1,11 @@
 // The R code of the transfers into R, as the stand-in connector receives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
+#include "analysis/analysis_operator.h"
 #include "core/numeric/integer_vector.h"
 #include "core/services/globals.h"
 #include "data/table/grilla.h"
@@ -95,6 +98,82 @@ TEST(NumberLiterals, PointInRWhateverTheProgramsSeparator) {
   EXPECT_EQ(numtoRStr(1.0 / 3.0), "0.333333333333333");
   EXPECT_EQ(numtoRStr(0.0 / 0.0), "NaN");
   EXPECT_EQ(numtoRStr(-1.0 / 0.0), "-Inf");
+}
+
+// An analysis of "mi ensayo" with Rinde as Y, Trat as X and Nombre as labels; the active
+// partition holds rows 1 and 3 and its key is the last one.
+class RolesToR : public prueba::PedidosDelPuente {
+ protected:
+  void Preparar(int filas) {
+    t = std::make_unique<prueba::TablaDePrueba>(4, filas);
+    TGrilla& tabla = **t;
+    tabla.FNombreTabla = "mi ensayo";
+    const char* etiquetas[] = {"Rinde", "Trat", "Dosis", "Nombre"};
+    for (int j = 1; j <= 4; ++j) tabla.GrabarEtiqueta(j, etiquetas[j - 1]);
+    operador.setFuenteDatos(&tabla);
+    operador.ListaY.Add("Rinde");
+    operador.ListaX.Add("Trat");
+    operador.ListaL.Add("Nombre");
+    operador.RegistrosDe = Vector({1, 3});
+    operador.Claves = {"a", "b\"); q(\""};
+    operador.GrabarClaveActiva(operador.Claves.back());
+    DefaultPath = c.Ruta("pro\"grama/");
+  }
+  void TearDown() override {
+    DefaultPath = programa_;
+    prueba::PedidosDelPuente::TearDown();
+  }
+  bool ProgresoMostrado() const {
+    const std::string titulo = "FijarTitulo(Transfiriendo datos ( mi ensayo ) a R ...)";
+    return std::find(ui.ui.progreso.begin(), ui.ui.progreso.end(), titulo) != ui.ui.progreso.end();
+  }
+  std::string programa_ = DefaultPath;
+  std::unique_ptr<prueba::TablaDePrueba> t;
+  TOperGen operador;
+};
+
+TEST_F(RolesToR, RoleFramesPartitionAndFoldersInTheirOrder) {
+  Preparar(3);
+  PasarDatosYXZWP(operador);
+  const std::vector<std::string> codigos = Codigos();
+  const std::vector<std::string> inicio{
+      "MyY<-c()", "MyX<-c()", "MyZ<-c()", "MyF<-c()", "MyW<-c()", "MyS<-c()", "MyColor<-c()",
+      "MyLabels<-c()",
+      // The key is a text of the data file: it stays one R literal.
+      "MyPartition<-\"b\\\"); q(\\\"\"", "is.LastPartition<-TRUE"};
+  ASSERT_GT(codigos.size(), inicio.size() + 4);
+  EXPECT_EQ(std::vector<std::string>(codigos.begin(), codigos.begin() + 10), inicio);
+  std::vector<std::string> lecturas;
+  for (const std::string& codigo : codigos)
+    if (codigo.find("=read.table(") != std::string::npos ||
+        codigo.find("=as.factor(") != std::string::npos)
+      lecturas.push_back(codigo.substr(0, codigo.find('=')) +
+                         (codigo.find("nrows=2,") != std::string::npos ? " 2 rows" : ""));
+  EXPECT_EQ(lecturas, (std::vector<std::string>{"MyY 2 rows", "MyX 2 rows", "MyX[,1]",
+                                                "MyLabels 2 rows", "MyLabels[,1]"}));
+  const std::string programa = c.Ruta("pro\\\"grama/");
+  EXPECT_EQ(std::vector<std::string>(codigos.end() - 4, codigos.end()),
+            (std::vector<std::string>{
+                "myRSourcesDirectory=\"" + programa + "RSources/\"",
+                "myTemporaryDirectory=\"" + RUTATEMPORAL + "\"",
+                "myResourcesDirectory=\"" + programa + "recursos/\"",
+                "myErrorReportFileName=\"" + programa + "recursos/reporterror.pdf\""}));
+  EXPECT_FALSE(ProgresoMostrado());
+}
+
+TEST_F(RolesToR, ProgressOnlyAboveThreeThousandRowsAndTheCombinedFrames) {
+  Preparar(3001);
+  PasarDatosYXZWP(operador);
+  EXPECT_TRUE(ProgresoMostrado());
+
+  servidor.Responder({});
+  const std::size_t antes = servidor.Pedidos().size();
+  PasarTablaDeDatosA_R(operador, "datos");
+  std::vector<std::string> codigos = Codigos();
+  codigos.erase(codigos.begin(), codigos.begin() + static_cast<std::ptrdiff_t>(antes));
+  // Y and X in table order, X flagged as a factor; the labels are not part of it.
+  EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "misclases=c(misclases,\"numeric\")"), 2);
+  EXPECT_EQ(codigos.back(), "datos[,2]=as.factor(datos[,2])");
 }
 
 }  // namespace
