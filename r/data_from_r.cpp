@@ -98,6 +98,8 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
   TRConnector& r = ConectorDeR();
   const int filasR = FilasDe(r, nombreR);
   const int columnasR = ColumnasDe(r, nombreR);
+  const bool conEtiquetas =
+      etiquetas && static_cast<int>(etiquetas->size()) == columnasR && columnasR > 0;
 
   if (r.booleanEvaluate("(is.data.frame(" + nombreR + ")==TRUE)|(is.matrix(" + nombreR + "))")) {
     CursorOcupadoGuard reloj;
@@ -106,8 +108,8 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
           ",sep=\"\\t\",quote=FALSE,row.names=F,fileEncoding=\"UTF-8\")");
     r.ENR("colclass=sapply(as.data.frame(" + nombreR + "),class)");
     const std::vector<std::string> clases = Textos(r, "colclass", columnasR);
-    tabla.LeerTablaCSV(archivo, ConjuntoDeCaracteres{'\t'}, 0, filasR, primeraColumna, etiquetas,
-                       filas, &clases, sobreescribir);
+    tabla.LeerTablaCSV(archivo, ConjuntoDeCaracteres{'\t'}, 0, filasR, primeraColumna,
+                       conEtiquetas ? etiquetas : nullptr, filas, &clases, sobreescribir);
     r.ENR("rm(colclass)");
     fs::EliminarArchivo(archivo);
     return;
@@ -116,8 +118,6 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
   TBarradeProgreso progreso;
   progreso.setCaption(Formatear(Texto::InicializandoTabla, nombreR));
   const std::vector<std::string> nombres = NombresDeColumnas(r, nombreR, columnasR);
-  const bool conEtiquetas =
-      etiquetas && static_cast<int>(etiquetas->size()) == columnasR && columnasR > 0;
   for (int i = 0; i < columnasR; ++i) {
     const int j = primeraColumna + i + 1;
     while (tabla.numerodecolumnasenlagrilla() < j)

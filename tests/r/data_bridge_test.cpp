@@ -11,6 +11,8 @@
 #include "core/numeric/matrix.h"
 #include "core/numeric/real_vector.h"
 #include "data/table/grilla.h"
+#include "data/table/headless_grid.h"
+#include "data/window/window_table.h"
 #include "r/data_from_r.h"
 #include "r/data_to_r.h"
 #include "r/interaction_columns.h"
@@ -128,16 +130,22 @@ TEST_F(DataBridge, InteractionColumnsOfFactorsOrOfNumbersOnly) {
 TEST_F(DataBridge, ObjectsComeBackIntoNewAndExistingTables) {
   R().ENR("altura <- data.frame(altura=c(1.5, 2)); pesos <- c(3.5, NA, 4)");
   R().ENR("f <- factor(c('10', '20', '10')); Caso <- 1");
-  {  // a one-column data frame into the freshly opened active table
-    TablaDePrueba t;
-    lastdata = t.tabla.get();
+  {  // a one-column data frame into the freshly opened active table and its window
+    GrillaSinVentana grilla;
+    TablaDeVentana ventana(grilla);
+    std::vector<std::string> captions;
+    ventana.alCambiarCaption = [&](const std::string& c) { captions.push_back(c); };
+    for (int j = 1; j <= 2; ++j) ventana.Tabla().AsignarColumna(j);  // as a new table has
+    lastdata = &ventana.Tabla();
     GenerarTablaCorvana("altura", "Alturas", nullptr);
-    ASSERT_EQ(t->LeerNroCampos(), 1);
-    EXPECT_EQ(t->LeerEtiqueta(1), "altura");
-    EXPECT_EQ(t->LeerTipoDato(1), tdReal);
-    EXPECT_EQ(Celda(*t, 2, 1), "2");
-    EXPECT_EQ(t->FNombreTabla, "Alturas");
-    EXPECT_EQ(t->Fextensionpordefecto, ".CDB2");
+    const TGrilla& t = ventana.Tabla();
+    ASSERT_EQ(t.LeerNroCampos(), 1);
+    EXPECT_EQ(t.LeerEtiqueta(1), "altura");
+    EXPECT_EQ(t.LeerTipoDato(1), tdReal);
+    EXPECT_EQ(Celda(t, 2, 1), "2");
+    EXPECT_EQ(captions, (std::vector<std::string>{"altura", "Alturas"}));
+    EXPECT_EQ(t.Fextensionpordefecto, ".CDB2");
+    lastdata = nullptr;
   }
   {  // a numeric vector: one real column labelled with the R name, NA left empty
     TablaDePrueba t;
