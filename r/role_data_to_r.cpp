@@ -1,5 +1,6 @@
 // The roles of an analysis as the data frames R-based analyses expect, always for the
 // records of the operator's active partition.
+#include <set>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
@@ -10,7 +11,6 @@
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
-#include "data/table/label_text.h"
 #include "r/data_to_r.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
@@ -21,23 +21,23 @@ namespace {
 
 constexpr int kFilasConProgreso = 3000;
 
-bool EnLista(const ListaDeRol& lista, const std::string& etiqueta) {
+// The table column of every entry of the list.
+std::set<int> ColumnasDe(const TOperGen& operador, const ListaDeRol& lista) {
+  std::set<int> columnas;
   for (int i = 0; i < lista.Count(); ++i)
-    if (MismaEtiqueta(lista.Strings(i), etiqueta)) return true;
-  return false;
+    columnas.insert(operador.indice_en_fuente_datos_del_elemento_lista(lista, i));
+  return columnas;
 }
 
-// The visible columns of the table, in table order, whose label is in one of the lists.
-TVectorEntero Columnas(const TGrilla& t, std::initializer_list<const ListaDeRol*> listas) {
+// The visible columns of the table, in table order, that one of the lists names.
+TVectorEntero Columnas(const TOperGen& operador, const TGrilla& t,
+                       std::initializer_list<const ListaDeRol*> listas) {
+  std::set<int> elegidas;
+  for (const ListaDeRol* lista : listas) elegidas.merge(ColumnasDe(operador, *lista));
   TVectorEntero columnas;
-  for (int j = 1; j <= t.LeerNroCampos(); ++j) {
-    if (!t.getvisible(j)) continue;
-    for (const ListaDeRol* lista : listas)
-      if (EnLista(*lista, t.LeerEtiqueta(j))) {
-        columnas.Setvalue(columnas.Count() + 1, j);
-        break;
-      }
-  }
+  for (const int j : elegidas)
+    if (j >= 1 && j <= t.LeerNroCampos() && t.getvisible(j))
+      columnas.Setvalue(columnas.Count() + 1, j);
   return columnas;
 }
 
@@ -76,7 +76,7 @@ void PasarDatosYXZWP(TOperGen& operador) {
   for (std::size_t k = 0; k < std::size(roles); ++k) {
     const Rol& rol = roles[k];
     if (rol.lista->Count() > 0) {
-      const TVectorEntero columnas = Columnas(tabla, {rol.lista});
+      const TVectorEntero columnas = Columnas(operador, tabla, {rol.lista});
       TVectorEntero factores;
       if (rol.factores)
         for (int c = 1; c <= columnas.Count(); ++c) factores.Setvalue(c, 1);
@@ -96,17 +96,18 @@ void PasarDatosYXZWP(TOperGen& operador) {
 
 void PasarTablaDeDatosA_R(TOperGen& operador, const std::string& nombreR) {
   TGrilla& tabla = Tabla(operador);
-  const TVectorEntero columnas =
-      Columnas(tabla, {&operador.ListaY, &operador.ListaX, &operador.ListaZ, &operador.ListaF});
+  const TVectorEntero columnas = Columnas(
+      operador, tabla, {&operador.ListaY, &operador.ListaX, &operador.ListaZ, &operador.ListaF});
+  const std::set<int> x = ColumnasDe(operador, operador.ListaX);
   TVectorEntero factores;
   for (int c = 1; c <= columnas.Count(); ++c)
-    factores.Setvalue(c, EnLista(operador.ListaX, tabla.LeerEtiqueta(columnas.Getvalue(c))));
+    factores.Setvalue(c, x.contains(columnas.Getvalue(c)) ? 1 : 0);
   pasarcontenidodeunagrillaaR(tabla, &operador.RegistrosDe, &columnas, &factores, nombreR);
 }
 
 void PasarDatosY_a_R(TOperGen& operador, const std::string& nombreR) {
   TGrilla& tabla = Tabla(operador);
-  const TVectorEntero columnas = Columnas(tabla, {&operador.ListaY});
+  const TVectorEntero columnas = Columnas(operador, tabla, {&operador.ListaY});
   pasarcontenidodeunagrillaaR(tabla, &operador.RegistrosDe, &columnas, nullptr, nombreR);
 }
 

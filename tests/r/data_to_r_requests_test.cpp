@@ -111,9 +111,15 @@ class RolesToR : public prueba::PedidosDelPuente {
     const char* etiquetas[] = {"Rinde", "Trat", "Dosis", "Nombre"};
     for (int j = 1; j <= 4; ++j) tabla.GrabarEtiqueta(j, etiquetas[j - 1]);
     operador.setFuenteDatos(&tabla);
-    operador.ListaY.Add("Rinde");
-    operador.ListaX.Add("Trat");
-    operador.ListaL.Add("Nombre");
+    // As the selector fills them: the column's name with its index (Nombre by name only).
+    const auto agregar = [&](ListaDeRol& lista, int j, bool conIndice) {
+      auto indice = std::make_unique<TIndiceColumna>();
+      indice->Setvalue(j);
+      lista.Add(tabla.LeerNombre(j), conIndice ? std::move(indice) : nullptr);
+    };
+    agregar(operador.ListaY, 1, true);
+    agregar(operador.ListaX, 2, true);
+    agregar(operador.ListaL, 4, false);
     operador.RegistrosDe = Vector({1, 3});
     operador.Claves = {"a", "b\"); q(\""};
     operador.GrabarClaveActiva(operador.Claves.back());
