@@ -123,10 +123,7 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
     while (tabla.numerodecolumnasenlagrilla() < j)
       tabla.AsignarColumna(tabla.numerodecolumnasenlagrilla() + 1);
     if (static_cast<std::size_t>(i) < nombres.size()) tabla.GrabarEtiqueta(j, nombres[i]);
-    if (conEtiquetas) {
-      const std::string& etiqueta = (*etiquetas)[static_cast<std::size_t>(i)];
-      tabla.GrabarEtiqueta(j, etiqueta);
-    }
+    if (conEtiquetas) tabla.GrabarEtiqueta(j, (*etiquetas)[static_cast<std::size_t>(i)]);
   }
   if (primeraColumna == 0 && columnasR == 1) {
     QuitarSegundaColumnaVacia(tabla);

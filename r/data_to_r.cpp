@@ -23,6 +23,20 @@ namespace corvana {
 
 namespace {
 
+// "x[,k]=f(x[,k])": column k of the data frame x replaced by f of itself.
+std::string Reemplazo(const std::string& x, std::size_t k, const std::string& funcion,
+                      const std::string& argumentos = {}) {
+  const std::string columna = x + "[," + std::to_string(k) + "]";
+  std::string codigo = columna;
+  codigo += '=';
+  codigo += funcion;
+  codigo += '(';
+  codigo += columna;
+  codigo += argumentos;
+  codigo += ')';
+  return codigo;
+}
+
 int FilasActivas(const TGrilla& t) {
   int n = 0;
   for (int i = 1; i <= t.LeerNroRegistros(); ++i)
@@ -62,8 +76,7 @@ void pasarcontenidodeunagrillaaR(TGrilla& tabla, const TVectorEntero* filas,
     r.ENR(LecturaDeTabla(nombre, archivo, true, n));
     for (std::size_t p = 0; p < visibles.size(); ++p) {
       if (tabla.LeerTipoDato(visibles[p].first) != tdfecha) continue;
-      const std::string columna = nombre + "[," + std::to_string(p + 1) + "]";
-      r.ENR(columna + "=as.Date(" + columna + ",origin=\"30-12-1899\",format=\"%d-%m-%Y\")");
+      r.ENR(Reemplazo(nombre, p + 1, "as.Date", ",origin=\"30-12-1899\",format=\"%d-%m-%Y\""));
     }
     r.ENR("rm(misclases)");
     fs::EliminarArchivo(archivo);
@@ -78,17 +91,15 @@ void pasarcontenidodeunagrillaaR(TGrilla& tabla, const TVectorEntero* filas,
   for (std::size_t p = 0; p < visibles.size(); ++p) {
     const auto [j, k] = visibles[p];
     const bool marcada = k <= factores->Count() && factores->Getvalue(k) > 0;
-    if (marcada || tabla.LeerTipoDato(j) == tdCategoria) {
-      const std::string columna = nombre + "[," + std::to_string(p + 1) + "]";
-      r.ENR(columna + "=as.factor(" + columna + ")");
-    }
+    if (marcada || tabla.LeerTipoDato(j) == tdCategoria)
+      r.ENR(Reemplazo(nombre, p + 1, "as.factor"));
     progreso.setposicion(k);
   }
   progreso.cerrar();
 }
 
 std::string CargarTabla_R(TGrilla& tabla) {
-  const std::string nombre = Rname(tabla.FNombreTabla);
+  std::string nombre = Rname(tabla.FNombreTabla);
   pasarcontenidodeunagrillaaR(tabla, nullptr, nullptr, nullptr, nombre);
   return nombre;
 }

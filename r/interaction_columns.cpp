@@ -57,9 +57,13 @@ void CrearVariableCombinada(const std::string& termino, const std::string& dataF
   int numericas = 0;
   for (const std::string& p : partes) {
     const std::string literal = LiteralDeR(p);
-    if (r.booleanEvaluate("if(" + literal + "%in%colnames(" + dataFrame + ")) is.numeric(" +
-                          dataFrame + "[," + literal + "]) else FALSE"))
-      ++numericas;
+    std::string pregunta = "if(";
+    pregunta += literal;
+    pregunta += "%in%colnames(" + dataFrame + ")) is.numeric(";
+    pregunta += dataFrame + "[,";
+    pregunta += literal;
+    pregunta += "]) else FALSE";
+    if (r.booleanEvaluate(pregunta)) ++numericas;
   }
   const bool numerica = numericas == static_cast<int>(partes.size());
   if (!numerica && numericas > 0) return;
