@@ -29,6 +29,7 @@ namespace corvana {
 class SelectorDeVariables;  // data/analysis_services.h
 class TUndoBuffer;          // data/table/undo.h
 class TUndoBufferList;
+class TVectorEntero;         // core/numeric/integer_vector.h
 struct TSortInfo;            // data/table/sort_key.h
 
 class TGrilla {
@@ -291,6 +292,20 @@ class TGrilla {
   // with its initial options and that separator.
   bool GuardarComoTablaTXT(const std::string& NombreDeLaTabla);
   bool GuardarComoTablaTXT(const std::string& NombreDeLaTabla, const std::string& separador);
+  // The rows (every active row when none) and columns (every column when none), in the
+  // lists' order, as the tab-separated UTF-8 file R reads as a data frame: R-safe labels
+  // first, NA for an empty cell, a date as its whole day number. Hidden columns are left
+  // out; an empty column list writes nothing (data/formats/r_text_export.cpp).
+  void ExportarComoTextoParaR(const std::string& NombreDeLaTabla,
+                              const TVectorEntero* FilasAExportar,
+                              const TVectorEntero* ColumnasAExportar) const;
+  // Fills columns from a text file whose first line names them (data/formats/
+  // r_result_table_reader.cpp): from column offset + 1 on, or, with reemplazar, matched by
+  // label. Labels items are "label;decimals"; classes are R class names.
+  void LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaracteres& separadores,
+                    int lineasASaltar, int filasEsperadas, int desplazamiento,
+                    const std::vector<std::string>* etiquetas, const TVectorEntero* filas,
+                    const std::vector<std::string>* clases, bool reemplazar);
 
   // --- Grid events (data/table/grid_*.cpp): the handlers the grid control calls once they
   // are attached (AsociarEventosAlDisplay). Key codes are virtual keys (virtual_keys.h);

@@ -32,7 +32,18 @@ void OcultarCalculadora() {
   if (VentanaCalculadora* calculadora = CalcularDialog()) calculadora->Ocultar();
 }
 
+std::vector<TablaDeVentana*>& VentanasAbiertas() {
+  static std::vector<TablaDeVentana*> ventanas;
+  return ventanas;
+}
+
 }  // namespace
+
+TablaDeVentana* VentanaDeTabla(const TGrilla* tabla) {
+  for (TablaDeVentana* v : VentanasAbiertas())
+    if (v->LaTabla.get() == tabla) return v;
+  return nullptr;
+}
 
 TablaDeVentana::TablaDeVentana(GridDisplay& grilla) : LaTabla(std::make_unique<TGrilla>()) {
   LaTabla->MiPSelvar = CrearSelectorDeAnalisis(*LaTabla).release();
@@ -46,9 +57,11 @@ TablaDeVentana::TablaDeVentana(GridDisplay& grilla) : LaTabla(std::make_unique<T
   LaTabla->ColumnaActual = 0;
   LaTabla->FilaActual = 0;
   setextensionpordefecto(".CDB2");
+  VentanasAbiertas().push_back(this);
 }
 
 TablaDeVentana::~TablaDeVentana() {
+  std::erase(VentanasAbiertas(), this);
   if (lastdata == LaTabla.get()) lastdata = nullptr;
   for (SelectorDeVariables** selector :
        {&LaTabla->MiPSelvar, &LaTabla->MiGSelvar, &LaTabla->MiDSelvar}) {

@@ -85,4 +85,8 @@ class TablaDeVentana {
   std::string caption_;
 };
 
+// The window of a table, for code that holds only the table (the active one); none for a
+// table without a window.
+TablaDeVentana* VentanaDeTabla(const TGrilla* tabla);
+
 }  // namespace corvana

@@ -1,0 +1,32 @@
+// What every transfer between the program's data and R's workspace shares: the connector
+// of the run, the quoting of texts and names in generated R code, and the transfer files.
+#pragma once
+
+#include <string>
+
+namespace corvana {
+
+class TRConnector;
+
+// The one client of the run; ErrorCorvana when the connector was never started.
+TRConnector& ConectorDeR();
+
+// The text as an R string literal, quotes included ("a\"b"): nothing in it can end the
+// literal and become R code.
+std::string LiteralDeR(const std::string& texto);
+
+// The name as a backtick-quoted R symbol (`a b`), for names R code refers to as variables.
+std::string SimboloDeR(const std::string& nombre);
+
+// A path as an R string literal in R's form (forward slashes).
+std::string RutaDeR(const std::string& ruta);
+
+// The transfer file of an object: the temporary folder + the R-safe name.
+std::string ArchivoDeTransferencia(const std::string& nombre);
+
+// The R code that reads a transfer file into a data frame with the classes in `misclases`,
+// as the program's decimal separator writes numbers.
+std::string LecturaDeTabla(const std::string& nombreR, const std::string& archivo, bool encabezado,
+                           int filas);
+
+}  // namespace corvana
