@@ -14,8 +14,6 @@ TRConnector& ConectorDeR() {
   return *RCon;
 }
 
-std::string LiteralDeR(const std::string& texto) { return "\"" + EscaparCadenaDeR(texto) + "\""; }
-
 std::string SimboloDeR(const std::string& nombre) {
   std::string s = "`";
   for (const char c : nombre) {

@@ -4,16 +4,14 @@
 
 #include <string>
 
+#include "core/services/r_string_literal.h"
+
 namespace corvana {
 
 class TRConnector;
 
 // The one client of the run; ErrorCorvana when the connector was never started.
 TRConnector& ConectorDeR();
-
-// The text as an R string literal, quotes included ("a\"b"): nothing in it can end the
-// literal and become R code.
-std::string LiteralDeR(const std::string& texto);
 
 // The name as a backtick-quoted R symbol (`a b`), for names R code refers to as variables.
 std::string SimboloDeR(const std::string& nombre);

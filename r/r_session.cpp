@@ -25,17 +25,14 @@ std::optional<std::string> EjecutableDeRInstalado() {
   return BusquedaDeR() ? BusquedaDeR()() : EjecutableDeR();
 }
 
-// An R string literal holding the text.
-std::string Literal(const std::string& texto) { return "\"" + EscaparCadenaDeR(texto) + "\""; }
-
 // Working folder and folder variables; the program and temporary folders end with "/".
 void PrepararCarpetas(TRConnector& r) {
   const std::string temporal = WinPathToRPath(RUTATEMPORAL);
   const std::string programa = WinPathToRPath(DefaultPath);
-  r.ENR("setwd(" + Literal(temporal) + ")");
-  r.ENR(".myApplicationRSourcesDirectory=" + Literal(programa + "RSources/"));
-  r.ENR(".myApplicationTemporaryDirectory=" + Literal(temporal));
-  r.ENR(".myApplicationResourcesDirectory=" + Literal(programa + "recursos/"));
+  r.ENR("setwd(" + LiteralDeR(temporal) + ")");
+  r.ENR(".myApplicationRSourcesDirectory=" + LiteralDeR(programa + "RSources/"));
+  r.ENR(".myApplicationTemporaryDirectory=" + LiteralDeR(temporal));
+  r.ENR(".myApplicationResourcesDirectory=" + LiteralDeR(programa + "recursos/"));
 }
 
 }  // namespace

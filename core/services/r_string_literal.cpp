@@ -38,4 +38,6 @@ std::string EscaparCadenaDeR(const std::string& texto) {
   return r;
 }
 
+std::string LiteralDeR(const std::string& texto) { return "\"" + EscaparCadenaDeR(texto) + "\""; }
+
 }  // namespace corvana

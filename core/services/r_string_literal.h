@@ -11,4 +11,7 @@ namespace corvana {
 // escapes ("\n", "\t", "\x01"...); bytes from 128 up (UTF-8) pass unchanged.
 std::string EscaparCadenaDeR(const std::string& texto);
 
+// The text as a whole R string literal: escaped and between double quotes.
+std::string LiteralDeR(const std::string& texto);
+
 }  // namespace corvana
