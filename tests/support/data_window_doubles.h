@@ -81,12 +81,14 @@ class EntornoDeVentanaDeDatos {
     FormatosRegistrados() = {};
     lastdata = nullptr;
   }
+  // The program's own registrations (the table's selection summary) come back afterwards, so
+  // that later tests in the same process see them.
   ~EntornoDeVentanaDeDatos() {
     InstalarCorvaMainForm(nullptr);
     LiberarDialogosDeGestion();
     RegistroDeGestion() = {};
     InstalarFabricaDeSelectorDeAnalisis({});
-    FormatosRegistrados() = {};
+    FormatosRegistrados() = formatosDelPrograma_;
     InstalarImporTexto(nullptr);
     lastdata = nullptr;
   }
@@ -97,6 +99,9 @@ class EntornoDeVentanaDeDatos {
   int calculadoraOcultada = 0;
   int reiniciosDeSelector = 0;
   int selectoresLiberados = 0;
+
+ private:
+  FormatosDeTabla formatosDelPrograma_ = FormatosRegistrados();
 };
 
 }  // namespace corvana::prueba
