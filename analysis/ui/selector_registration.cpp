@@ -8,8 +8,9 @@
 namespace corvana {
 
 void RegistrarSelectoresQt() {
-  InstalarFabricaDeSelectorDeAnalisis(
-      [](TGrilla&) -> std::unique_ptr<SelectorDeVariables> { return std::make_unique<SelectorQt>(); });
+  InstalarFabricaDeSelectorDeAnalisis([](TGrilla&) -> std::unique_ptr<SelectorDeVariables> {
+    return std::make_unique<SelectorQt>();
+  });
   InstalarFabricaDeSelectores([](TGrilla&) -> TSelvar* { return new SelectorQt(); });
 }
 

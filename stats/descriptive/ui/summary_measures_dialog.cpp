@@ -45,18 +45,18 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
     medidas->addWidget(caja, i % FilasDeCasillas, i / FilasDeCasillas);
   }
 
-  cbPercentilTipo = GrupoDeOpciones("cbPercentilTipo", Texto::MedResPercentiles,
-                                    {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2,
-                                    tipoDePercentil_);
-  rgPresentacion = GrupoDeOpciones("rgPresentacion", Texto::MedResPresentacion,
-                                   {Texto::MedResHorizontal, Texto::MedResVertical}, 1,
-                                   presentacion_);
+  cbPercentilTipo =
+      GrupoDeOpciones("cbPercentilTipo", Texto::MedResPercentiles,
+                      {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2, tipoDePercentil_);
+  rgPresentacion =
+      GrupoDeOpciones("rgPresentacion", Texto::MedResPresentacion,
+                      {Texto::MedResHorizontal, Texto::MedResVertical}, 1, presentacion_);
   rgPresentacion->setToolTip(QTexto(Texto::MedResHintPresentacion));
 
   lbOtrosPercentiles->setObjectName(QStringLiteral("lbOtrosPercentiles"));
   edPercentiles->setObjectName(QStringLiteral("edPercentiles"));
-  edPercentiles->setToolTip(QDesdeUtf8(Formatear(Texto::MedResHintOtrosPercentiles,
-                                                 std::string(1, currentdecimalseparator))));
+  edPercentiles->setToolTip(QDesdeUtf8(
+      Formatear(Texto::MedResHintOtrosPercentiles, std::string(1, currentdecimalseparator))));
   lbOtrosPercentiles->setBuddy(edPercentiles);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setToolTip(QTexto(Texto::MedResHintTodos));

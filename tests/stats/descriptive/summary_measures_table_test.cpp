@@ -74,8 +74,7 @@ class TablaDeMedidas : public ::testing::Test {
     TResultado& r = *documento;
     TTablaDeMedidasResumen tabla(r, TTipoDePercentil::Muestrales, medidas, rotulos);
     const std::vector<std::string> claves{"A", "B"};
-    const std::vector<std::string> tratamientos{"         1", "         2",
-                                                EmpaquetarFecha(fecha)};
+    const std::vector<std::string> tratamientos{"         1", "         2", EmpaquetarFecha(fecha)};
     for (std::size_t k = 0; k < claves.size(); ++k) {
       if (k == 0) {
         if (presentacion == TPresentacion::Horizontal)
@@ -109,8 +108,8 @@ class TablaDeMedidas : public ::testing::Test {
 TEST_F(TablaDeMedidas, HorizontalOneRowPerGroupAndVariable) {
   std::vector<std::string> antes;
   const Filas filas = FilasDeLaTabla(*Escribir(TPresentacion::Horizontal), &antes);
-  EXPECT_EQ(antes, (std::vector<std::string>{"<H2>", "Frecuencia: Peso", "</H2>", "<H2>", "",
-                                             "</H2>"}));
+  EXPECT_EQ(antes,
+            (std::vector<std::string>{"<H2>", "Frecuencia: Peso", "</H2>", "<H2>", "", "</H2>"}));
   ASSERT_EQ(filas.size(), 1u + 6 + 1 + 6);
   EXPECT_EQ(filas[0], (std::vector<std::string>{"CSitio", "CTrat", "CVariable", "Cn", "CMedia",
                                                 "CP(97.5)", "CDatos faltantes"}));

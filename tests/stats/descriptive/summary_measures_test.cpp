@@ -63,10 +63,10 @@ TEST(SummaryMeasures, CatalogueOrderNamesAndDefaults) {
   std::vector<std::string> rotulos;
   for (const TMedidaElegida& m : Todas({"97.5"})) rotulos.push_back(m.rotuloHorizontal);
   const std::vector<std::string> esperados{
-      "n",     "Media",      "D.E.",  "Var(n-1)",  "Var(n)",   "E.E.",  "CV",
-      "Mín",   "Máx",        "Mediana", "Q1",      "Q3",       "Suma",  "Suma Cuad.",
-      "SCC",   "Asimetría",  "Kurtosis", "P(05)",  "P(10)",    "P(25)", "P(50)",
-      "P(75)", "P(90)",      "P(95)", "P(97.5)",   "MAD",      "Datos faltantes"};
+      "n",     "Media",     "D.E.",     "Var(n-1)", "Var(n)", "E.E.",           "CV",
+      "Mín",   "Máx",       "Mediana",  "Q1",       "Q3",     "Suma",           "Suma Cuad.",
+      "SCC",   "Asimetría", "Kurtosis", "P(05)",    "P(10)",  "P(25)",          "P(50)",
+      "P(75)", "P(90)",     "P(95)",    "P(97.5)",  "MAD",    "Datos faltantes"};
   EXPECT_EQ(rotulos, esperados);
   EXPECT_EQ(Todas({"97.5"})[24].rotuloVertical, "Percentil 97.5");
   EXPECT_EQ(Todas({"97.5"})[24].percentil, 97.5);
@@ -122,30 +122,79 @@ TEST(SummaryMeasures, EdgeCasesOfSmallDataSets) {
     std::map<std::string, double> esperados;
   };
   const std::vector<Caso> casos{
-      {"1..4", Vector({1, 2, 3, 4}), P::Muestrales,
-       {{"n", 4}, {"Media", 2.5}, {"Var(n-1)", 5.0 / 3}, {"Var(n)", 1.25}, {"Mediana", 2.5},
-        {"Q1", 1}, {"Q3", 3}, {"P(50)", 2}, {"P(25)", 1}, {"Suma", 10}, {"Suma Cuad.", 30},
-        {"SCC", 5}, {"Mín", 1}, {"Máx", 4}, {"MAD", 1}, {"Datos faltantes", 0}}},
-      {"1..4 FDE", Vector({1, 2, 3, 4}), P::BasadosEnFDE,
+      {"1..4",
+       Vector({1, 2, 3, 4}),
+       P::Muestrales,
+       {{"n", 4},
+        {"Media", 2.5},
+        {"Var(n-1)", 5.0 / 3},
+        {"Var(n)", 1.25},
+        {"Mediana", 2.5},
+        {"Q1", 1},
+        {"Q3", 3},
+        {"P(50)", 2},
+        {"P(25)", 1},
+        {"Suma", 10},
+        {"Suma Cuad.", 30},
+        {"SCC", 5},
+        {"Mín", 1},
+        {"Máx", 4},
+        {"MAD", 1},
+        {"Datos faltantes", 0}}},
+      {"1..4 FDE",
+       Vector({1, 2, 3, 4}),
+       P::BasadosEnFDE,
        {{"P(50)", 2.5}, {"P(25)", 1.25}, {"Q1", 1}, {"Q3", 3}, {"Mediana", 2.5}}},
-      {"one value", Vector({7, NA}), P::Muestrales,
-       {{"n", 1}, {"D.E.", 0}, {"Var(n-1)", 0}, {"Var(n)", 0}, {"E.E.", 0}, {"Asimetría", NA},
-        {"Kurtosis", NA}, {"Q1", NA}, {"Q3", NA}, {"P(05)", NA}, {"P(95)", NA},
-        {"Mediana", 7}, {"Datos faltantes", 1}}},
-      {"one value FDE", Vector({7}), P::BasadosEnFDE,
+      {"one value",
+       Vector({7, NA}),
+       P::Muestrales,
+       {{"n", 1},
+        {"D.E.", 0},
+        {"Var(n-1)", 0},
+        {"Var(n)", 0},
+        {"E.E.", 0},
+        {"Asimetría", NA},
+        {"Kurtosis", NA},
+        {"Q1", NA},
+        {"Q3", NA},
+        {"P(05)", NA},
+        {"P(95)", NA},
+        {"Mediana", 7},
+        {"Datos faltantes", 1}}},
+      {"one value FDE",
+       Vector({7}),
+       P::BasadosEnFDE,
        {{"P(05)", 7}, {"P(50)", 7}, {"P(95)", 7}, {"Mediana", 7}}},
-      {"two values", Vector({1, 3}), P::Muestrales,
+      {"two values",
+       Vector({1, 3}),
+       P::Muestrales,
        {{"Asimetría", NA}, {"Kurtosis", NA}, {"Var(n)", 1}}},
-      {"three values", Vector({1, 2, 6}), P::Muestrales,
+      {"three values",
+       Vector({1, 2, 6}),
+       P::Muestrales,
        // Deviations -2, -1, 3 and D.E. sqrt(7): g1 = 3 / (2 * 1) * 18 / 7^1.5.
        {{"Kurtosis", NA}, {"Asimetría", 27 / std::pow(7.0, 1.5)}}},
-      {"constant 5", Vector({5, 5, 5, 5}), P::Muestrales,
+      {"constant 5",
+       Vector({5, 5, 5, 5}),
+       P::Muestrales,
        {{"CV", 0}, {"Asimetría", NA}, {"Kurtosis", NA}, {"D.E.", 0}, {"MAD", 0}}},
-      {"constant 0", Vector({0, 0, 0, 0}), P::Muestrales,
+      {"constant 0",
+       Vector({0, 0, 0, 0}),
+       P::Muestrales,
        {{"CV", NA}, {"Asimetría", NA}, {"Kurtosis", NA}, {"Media", 0}}},
-      {"no valid value", Vector({NA, NA}), P::Muestrales,
-       {{"n", 0}, {"Datos faltantes", 2}, {"Media", NA}, {"Var(n-1)", NA}, {"Var(n)", NA},
-        {"Mín", NA}, {"Mediana", NA}, {"P(50)", NA}, {"MAD", NA}, {"CV", NA}}},
+      {"no valid value",
+       Vector({NA, NA}),
+       P::Muestrales,
+       {{"n", 0},
+        {"Datos faltantes", 2},
+        {"Media", NA},
+        {"Var(n-1)", NA},
+        {"Var(n)", NA},
+        {"Mín", NA},
+        {"Mediana", NA},
+        {"P(50)", NA},
+        {"MAD", NA},
+        {"CV", NA}}},
   };
   for (const Caso& c : casos) {
     const auto valores = Valores(c.datos, c.tipo);
@@ -195,18 +244,30 @@ TEST(SummaryMeasures, AgreeWithR) {
       const bool sinPeso = std::isnan(f.frecuencia) || f.frecuencia < 0;
       v.SetFreq(i, sinPeso ? 0 : static_cast<int>(f.frecuencia));
     }
-    const std::string donde = "group " + std::to_string(e.grupo) + " variable " +
-                              std::to_string(e.variable) + ": ";
+    const std::string donde =
+        "group " + std::to_string(e.grupo) + " variable " + std::to_string(e.variable) + ": ";
     const auto m = Valores(v, TTipoDePercentil::Muestrales, {"97.5"});
-    const std::pair<const char*, double> fijas[] = {
-        {"n", e.n},          {"Media", e.media},      {"D.E.", e.de},
-        {"Var(n-1)", e.var}, {"Var(n)", e.varn},      {"E.E.", e.ee},
-        {"CV", e.cv},        {"Mín", e.min},          {"Máx", e.max},
-        {"Mediana", e.mediana}, {"Q1", e.q1},         {"Q3", e.q3},
-        {"Suma", e.suma},    {"Suma Cuad.", e.sumacuad}, {"SCC", e.scc},
-        {"Asimetría", e.asimetria}, {"Kurtosis", e.kurtosis}, {"MAD", e.mad},
-        {"Datos faltantes", e.faltantes}};
-    for (const auto& [medida, esperado] : fijas) ExpectCerca(m.at(medida), esperado, donde + medida);
+    const std::pair<const char*, double> fijas[] = {{"n", e.n},
+                                                    {"Media", e.media},
+                                                    {"D.E.", e.de},
+                                                    {"Var(n-1)", e.var},
+                                                    {"Var(n)", e.varn},
+                                                    {"E.E.", e.ee},
+                                                    {"CV", e.cv},
+                                                    {"Mín", e.min},
+                                                    {"Máx", e.max},
+                                                    {"Mediana", e.mediana},
+                                                    {"Q1", e.q1},
+                                                    {"Q3", e.q3},
+                                                    {"Suma", e.suma},
+                                                    {"Suma Cuad.", e.sumacuad},
+                                                    {"SCC", e.scc},
+                                                    {"Asimetría", e.asimetria},
+                                                    {"Kurtosis", e.kurtosis},
+                                                    {"MAD", e.mad},
+                                                    {"Datos faltantes", e.faltantes}};
+    for (const auto& [medida, esperado] : fijas)
+      ExpectCerca(m.at(medida), esperado, donde + medida);
     const auto fde = Valores(v, TTipoDePercentil::BasadosEnFDE, {"97.5"});
     const char* percentiles[] = {"P(05)", "P(10)", "P(25)", "P(50)",
                                  "P(75)", "P(90)", "P(95)", "P(97.5)"};

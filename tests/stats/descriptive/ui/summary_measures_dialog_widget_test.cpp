@@ -43,11 +43,11 @@ class SummaryMeasuresDialogTest : public QObject {
     prueba::ConfiguracionRegionalDePrueba coma(prueba::ConSeparadorDecimal(','));
     TDescEstatDialog d;
     QCOMPARE(d.windowTitle(), QString("Estadística Descriptiva"));
-    const QStringList nombres{"Cbn",         "cbMedia",    "cbDS",       "cbVarianza", "cbVarianzan",
-                              "cbES",        "cbCV",       "cbMinimo",   "cbMaximo",   "cbMediana",
-                              "cbQ1",        "cbQ3",       "cbSuma",     "cbSumaCuad", "cbSumaCC",
-                              "cbAsimetria", "cbKurtosis", "cbP5",       "cbP10",      "cbP25",
-                              "cbP50",       "cbP75",      "cbP90",      "cbP95",      "cbMAD",
+    const QStringList nombres{"Cbn",         "cbMedia",    "cbDS",     "cbVarianza", "cbVarianzan",
+                              "cbES",        "cbCV",       "cbMinimo", "cbMaximo",   "cbMediana",
+                              "cbQ1",        "cbQ3",       "cbSuma",   "cbSumaCuad", "cbSumaCC",
+                              "cbAsimetria", "cbKurtosis", "cbP5",     "cbP10",      "cbP25",
+                              "cbP50",       "cbP75",      "cbP90",    "cbP95",      "cbMAD",
                               "Cbnmiss"};
     QCOMPARE(static_cast<int>(d.Casillas.size()), nombres.size());
     for (int i = 0; i < nombres.size(); ++i)
