@@ -141,6 +141,7 @@ void TOperGen::Assign(const TOperGen& fuente) {
   }};
   for (const auto& [destino, origen] : roles) CopiarListaDeRol(*origen, *destino);
   Claves = fuente.Claves;
+  ListaTratamientos.assignar(fuente.ListaTratamientos);
   ListaColores = fuente.ListaColores;
   LongitudClaves = fuente.LongitudClaves;
   ListaAux = fuente.ListaAux;

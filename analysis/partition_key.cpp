@@ -12,17 +12,15 @@ namespace corvana {
 
 namespace {
 
-// Pads by characters: a packed date's marks take two bytes each in UTF-8 but one place in
-// the key's width.
+constexpr std::size_t AnchoDeFecha = 8;
+
+}  // namespace
+
 std::string RellenarIzquierda(std::string texto, std::size_t ancho, char relleno) {
   const std::size_t largo = utf8::Largo(texto);
   if (largo < ancho) texto.insert(0, ancho - largo, relleno);
   return texto;
 }
-
-constexpr std::size_t AnchoDeFecha = 8;
-
-}  // namespace
 
 TTipoDato TipoDeClave(const TGrilla& tabla, int j) {
   if (j < 0 || j > tabla.LeerNroCampos() || (j > 0 && !tabla.LeerColumnas(j))) return tdIndefinido;

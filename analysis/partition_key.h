@@ -12,6 +12,10 @@ namespace corvana {
 
 class TGrilla;
 
+// The text left-padded with the character to the width, counted in characters (a packed
+// date's marks take two bytes each in UTF-8 but one place in a key's width).
+std::string RellenarIzquierda(std::string texto, std::size_t ancho, char relleno);
+
 // The column's type for a key; undefined for an index that names no column of the table.
 TTipoDato TipoDeClave(const TGrilla& tabla, int j);
 

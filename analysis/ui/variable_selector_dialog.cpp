@@ -3,7 +3,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -12,12 +11,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSplitter>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/ui/list_box_qt.h"
-#include "core/ui/qt_color.h"
+#include "core/ui/colour_list_delegate.h"
 #include "core/ui/qt_text.h"
 
 namespace corvana {
@@ -28,30 +26,6 @@ constexpr int AnchoMinimoDelPanel = 185;
 constexpr int AnchoDeLaPaginaDeVariables = 448;
 constexpr int AnchoDeLaPaginaDeParticiones = 592;
 constexpr int AnchoMinimoConParticiones = 625;
-
-// The available variables drawn on their column's colour; selected or focused items in the
-// palette's highlight.
-class DelegadoDeVariables final : public QStyledItemDelegate {
- public:
-  DelegadoDeVariables(const TSelvar& selector, QObject* padre)
-      : QStyledItemDelegate(padre), selector_(selector) {}
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
-             const QModelIndex& indice) const override {
-    const bool resaltado = opcion.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    pintor->save();
-    pintor->fillRect(opcion.rect, resaltado ? opcion.palette.color(QPalette::Highlight)
-                                            : QColorDe(selector_.ColorDeFondo(indice.row())));
-    pintor->setPen(opcion.palette.color(resaltado ? QPalette::HighlightedText : QPalette::Text));
-    pintor->setFont(opcion.font);
-    pintor->drawText(opcion.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     indice.data(Qt::DisplayRole).toString());
-    pintor->restore();
-  }
-
- private:
-  const TSelvar& selector_;
-};
 
 // The list boxes of the coded lists, children of the dialog until their boxes take them.
 TSelvar::FabricaDeCajas FabricaQt(QWidget* dueno) {
@@ -140,7 +114,9 @@ QWidget* SelectorQt::CrearPanelIzquierdo() {
   panel_->setMinimumWidth(AnchoMinimoDelPanel);
   listaVar_ = findChild<QListWidget*>(QStringLiteral("ListaVar"));
   listaVar_->setParent(panel_);
-  listaVar_->setItemDelegate(new DelegadoDeVariables(*this, listaVar_));
+  // The available variables are drawn on their column's colour.
+  listaVar_->setItemDelegate(new DelegadoDeColorDeFondo(
+      [this](const QModelIndex& indice) { return ColorDeFondo(indice.row()); }, listaVar_));
   listaVar_->setContextMenuPolicy(Qt::CustomContextMenu);
   listaVar_->installEventFilter(this);
   listaVar_->viewport()->installEventFilter(this);

@@ -65,6 +65,11 @@ void InicializarModulo() {
   DefalutScriptFolder = DefaultPath + std::string(TextoDe(Texto::CarpetaRScripts));
 }
 
+void ApuntarArchivoDeAyuda() {
+  ArchivoDeAyuda =
+      WinPathToRPath(eliminardoblebarra(DefaultPath + std::string(TextoDe(Texto::ArchivoDeAyuda))));
+}
+
 void InicializarAplicacion(const std::string& titulo) {
   CarpetaTemporalBase = carpetas::TemporalDelUsuario(titulo);
   RUTATEMPORAL = CarpetaTemporalBase + NombreDeCarpetaDeInstancia() + "/";
@@ -74,8 +79,7 @@ void InicializarAplicacion(const std::string& titulo) {
   PlatformRandom::SembrarConReloj();
   separadorcolumnas = ' ';
   separadoresdecampo = ConjuntoDeCaracteres{0, '\t', 13, ' ', ';'};
-  ArchivoDeAyuda =
-      WinPathToRPath(eliminardoblebarra(DefaultPath + std::string(TextoDe(Texto::ArchivoDeAyuda))));
+  ApuntarArchivoDeAyuda();
   LastMenuItem = nullptr;
   LastMenuAction = nullptr;
   RUTATEMPORAL = fs::ConSeparador(ShortToLongFileName(RUTATEMPORAL));

@@ -18,6 +18,9 @@ void InicializarModulo();
 // created. A working folder that cannot be created is ignored here.
 void InicializarAplicacion(const std::string& titulo);
 
+// Points the help file (ArchivoDeAyuda) at the program folder's help.
+void ApuntarArchivoDeAyuda();
+
 // Empties the working folders of instances that no longer run, then empties and re-creates
 // this instance's own folder (RUTATEMPORAL) and marks it as in use. Never touches the folder
 // of an instance that still runs.

@@ -13,7 +13,11 @@
 
 #include "core/ui/dialog_queries.h"
 #include "core/ui/qt_text.h"
+#include "core/ui_services.h"
 #include "data/table/grid_display.h"
+#include "data/table/grilla.h"
+#include "data/table/undo.h"
+#include "data/ui/row_sort_dialog.h"
 
 namespace corvana {
 
@@ -91,6 +95,10 @@ void TDatos::CrearAcciones() {
   connect(ActionGuardarComo, &QAction::triggered, this, [this] { GuardarTablaComo(); });
   MenuDatos->addAction(ActionGuardar);
   MenuDatos->addAction(ActionGuardarComo);
+  ActionOrdenar = accion("ActionOrdenar", Texto::Ordenar, Texto::Ordenar);
+  connect(ActionOrdenar, &QAction::triggered, this, [this] { ItemOrdenarClick(); });
+  MenuDatos->addAction(ActionOrdenar);
+  connect(MenuDatos, &QMenu::aboutToShow, this, [this] { ActionOrdenarUpdate(); });
 
   ActionAgrandarLetras =
       accion("ActionAgrandarLetras", Texto::HintAgrandarLetras, Texto::HintAgrandarLetras);
@@ -225,6 +233,23 @@ void TDatos::FormPaint() {
   ActualizarBarraEstado();
   datos_.LaTabla->Setmostrarnumerodecolumna(false);
 }
+
+void TDatos::ItemOrdenarClick() {
+  TGrilla* tabla = lastdata;
+  if (!tabla) return;
+  {
+    TOrdenarDlg OrdenarDlg;
+    OrdenarDlg.FGrilla = tabla;
+    if (OrdenarDlg.exec() == QDialog::Accepted) {
+      tabla->UndobufferList->limpiar();
+      CursorOcupadoGuard reloj;
+      OrdenarDlg.Ordenar();
+    }
+  }
+  tabla->Repaint();
+}
+
+void TDatos::ActionOrdenarUpdate() { ActionOrdenar->setEnabled(lastdata != nullptr); }
 
 void TDatos::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);

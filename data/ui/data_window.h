@@ -53,6 +53,11 @@ class TDatos : public QWidget {
   bool FormClose();
   // What the window's paint does: selectors reset after column changes, the status line.
   void FormPaint();
+  // "Ordenar": sorts the active table's rows by the keys of the sort dialog. A sort cannot
+  // be undone: after OK the table's undo history is emptied first.
+  void ItemOrdenarClick();
+  // "Ordenar" is enabled while there is an active table.
+  void ActionOrdenarUpdate();
 
   // The window's own menu, which joins the main menu bar while the window is active.
   QMenu* MenuDatos = nullptr;
@@ -75,6 +80,7 @@ class TDatos : public QWidget {
   QAction* ActionContarFrecuencias = nullptr;
   QAction* ActionAgrandarLetras = nullptr;
   QAction* ActionAchicarLetras = nullptr;
+  QAction* ActionOrdenar = nullptr;
 
  protected:
   void showEvent(QShowEvent* evento) override;

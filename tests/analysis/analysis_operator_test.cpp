@@ -443,9 +443,13 @@ TEST_F(Operador, LaCopiaNoComparteElDocumento) {
   op.MethodTitle = "Original";
   op.SetHelpPDF("descriptiva");
   ASSERT_TRUE(op.Ejecutar());
+  op.IdentificarTratamientos();
   {
     TOperGen copia;
     copia.Assign(op);
+    ASSERT_GT(op.ListaTratamientos.Count(), 0);
+    ASSERT_EQ(copia.ListaTratamientos.Count(), op.ListaTratamientos.Count());
+    EXPECT_NE(copia.ListaTratamientos.Objects(0), op.ListaTratamientos.Objects(0));
     EXPECT_EQ(copia.MethodTitle, "Original");
     EXPECT_EQ(copia.HelpPDF(), "descriptiva");
     EXPECT_EQ(copia.Selector(), &selector);

@@ -1,0 +1,191 @@
+// Treatments: the cases of the active partition grouped by the combination of their
+// classification values, the per-case treatment and record indices, and the names and
+// heading of treatments.
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "analysis/analysis_operator.h"
+#include "analysis/partition_key.h"
+#include "core/missing_value.h"
+#include "core/resource_strings.h"
+#include "core/services/date_helpers.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+#include "core/services/progress_window.h"
+#include "core/ui_services.h"
+#include "data/table/grilla.h"
+
+namespace corvana {
+
+namespace {
+
+// Partitions up to this size are grouped too quickly to be worth a progress window.
+constexpr int CasosSinProgreso = 10000;
+
+// Hides and releases the operator's progress window however the loop ends.
+struct BarraEnUso {
+  explicit BarraEnUso(std::unique_ptr<TBarradeProgreso>& barra) : pb(barra) {
+    pb = std::make_unique<TBarradeProgreso>();
+  }
+  ~BarraEnUso() {
+    if (pb) pb->Hide();
+    pb.reset();
+  }
+  BarraEnUso(const BarraEnUso&) = delete;
+  BarraEnUso& operator=(const BarraEnUso&) = delete;
+  std::unique_ptr<TBarradeProgreso>& pb;
+};
+
+std::string Fijo(double x, int decimales) {
+  return RtlFormat::EscribirFijo(x, decimales, currentdecimalseparator);
+}
+
+}  // namespace
+
+std::string TOperGen::NombreDeTratamiento(int p, const std::vector<int>& columnas,
+                                          bool& omitido) const {
+  omitido = false;
+  std::string nombre;
+  const int r = Registro(p);
+  for (std::size_t k = 0; k < columnas.size(); ++k) {
+    const int columna = columnas[k];
+    std::string parte;
+    switch (TipoDeClave(*FDatos, columna)) {
+      case tdEntero:
+      case tdReal: {
+        const double v = Valor(p, columna);
+        if (!EsValido(v)) {
+          omitido = true;
+          return {};
+        }
+        parte = TipoDeClave(*FDatos, columna) == tdEntero
+                    ? RellenarIzquierda(Fijo(v, 0), 10, ' ')
+                    : RellenarIzquierda(Fijo(v, FDatos->LeerDecimales(columna)), 20, ' ');
+        break;
+      }
+      case tdCategoria:
+        parte = FDatos->LeerCelda(Row(r), Col(columna));
+        if (parte.empty()) {
+          omitido = true;
+          return {};
+        }
+        break;
+      case tdfecha: {
+        std::string texto = FDatos->LeerCelda(Row(r), Col(columna));
+        if (!EsUnaFecha(texto)) {
+          omitido = true;
+          return {};
+        }
+        parte = MarcaDeFechaEmpaquetada;
+        parte += Fijo(Valor(p, columna), 0);
+        parte += MarcaDeFechaEmpaquetada;
+        parte = RellenarIzquierda(std::move(parte), 8, ' ');
+        break;
+      }
+      case tdIndefinido:
+        break;  // a column of no type adds an empty part and keeps the case
+    }
+    if (k > 0) nombre += ':';
+    nombre += parte;
+  }
+  return nombre;
+}
+
+void TOperGen::IdentificarTratamientos(const std::string& titulo) {
+  const int n = RegistrosDe.Count();
+  BarraEnUso barra(pb);
+  pb->setmin(0);
+  pb->setmax(n);
+  pb->setposicion(0);
+  pb->setCaption(titulo);
+  if (n > CasosSinProgreso) pb->Show();
+  ListaTratamientos.clear();
+  if (ListaX.Count() == 0) {
+    auto todos = std::make_unique<TVectorEntero>();
+    todos->dim(n);
+    todos->llenarconsecuencia(1);
+    ListaTratamientos.Add(" ", std::move(todos));
+    return;
+  }
+  if (!FDatos) return;
+  std::vector<int> columnas;
+  columnas.reserve(static_cast<std::size_t>(ListaX.Count()));
+  for (int k = 0; k < ListaX.Count(); ++k)
+    columnas.push_back(indice_en_fuente_datos_del_elemento_lista(ListaX, k));
+  ListaTratamientos.SetCaseSensitive(true);
+  // Gathered first and ordered once: a partition may hold as many treatments as cases.
+  std::unordered_map<std::string, std::size_t> posicion;
+  std::vector<std::string> nombres;
+  std::vector<std::unique_ptr<TVectorEntero>> casos;
+  for (int p = 1; p <= n; ++p) {
+    pb->next();
+    bool omitido = false;
+    std::string nombre = NombreDeTratamiento(p, columnas, omitido);
+    if (omitido) continue;
+    auto [lugar, nuevo] = posicion.try_emplace(nombre, nombres.size());
+    if (nuevo) {
+      nombres.push_back(std::move(nombre));
+      casos.push_back(std::make_unique<TVectorEntero>());
+    }
+    TVectorEntero& v = *casos[lugar->second];
+    v.Setvalue(v.Count() + 1, p);
+  }
+  ListaTratamientos.Reemplazar(std::move(nombres), std::move(casos));
+}
+
+void TOperGen::IdentificarTratamientos() {
+  IdentificarTratamientos(std::string(TextoDe(Texto::IdentificandoGrupos)));
+}
+
+void TOperGen::GenerarIndicesDeTratamientosyCasos(const std::string& /*titulo*/) {
+  CursorOcupadoGuard ocupado;
+  const int n = RegistrosDe.Count();
+  IndiceTrat.dim(n);
+  IndiceTrat.SetTo(-1);
+  IndiceCaso.dim(n);
+  for (int t = 0; t < ListaTratamientos.Count(); ++t) {
+    const TVectorEntero* v = ListaTratamientos.Objects(t);
+    if (!v) continue;
+    for (int k = 1; k <= v->Count(); ++k) {
+      const int p = v->Getvalue(k);
+      IndiceTrat.Setvalue(p, t);
+      IndiceCaso.Setvalue(p, RegistrosDe.Getvalue(p));
+    }
+  }
+}
+
+void TOperGen::GenerarIndicesDeTratamientosyCasos() {
+  GenerarIndicesDeTratamientosyCasos(std::string(TextoDe(Texto::GenerandoIndices)));
+}
+
+void TOperGen::IdentificarTratamientosyGenerarIndices(const std::string& tituloTratamientos,
+                                                      const std::string& tituloIndices) {
+  IdentificarTratamientos(tituloTratamientos);
+  GenerarIndicesDeTratamientosyCasos(tituloIndices);
+}
+
+void TOperGen::IdentificarTratamientosyGenerarIndices() {
+  IdentificarTratamientos();
+  GenerarIndicesDeTratamientosyCasos();
+}
+
+std::string TOperGen::Tratamiento(int i) const {
+  std::string nombre;
+  for (int j = 1; j <= ListaX.Count(); ++j) {
+    if (j > 1) nombre += ':';
+    nombre += LeerDatosXclave(i, j);
+  }
+  return nombre;
+}
+
+std::string TOperGen::GedEncabezamientoTratamiento() const {
+  std::string encabezamiento;
+  for (int k = 0; k < ListaX.Count(); ++k) {
+    if (k > 0) encabezamiento += '*';
+    encabezamiento += LeerListaXEtiqueta(k);
+  }
+  return encabezamiento + "= ";
+}
+
+}  // namespace corvana
