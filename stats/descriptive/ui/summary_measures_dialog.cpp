@@ -16,6 +16,7 @@
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/services/globals.h"
 #include "core/ui/qt_text.h"
+#include "stats/descriptive/summary_measures_run.h"
 
 namespace corvana {
 
@@ -159,6 +160,7 @@ void TDescEstatDialog::MetodoAlgoritmo(TOperGen& operador) {
   if (!operador.AlgoritmoEjecutado) operador.Estado = exec() == QDialog::Accepted ? 0 : 1;
   if (operador.Estado != 0) return;
   obtenerlistadepercentiles();
+  MedidasResumen(operador, Opciones(), LP);
 }
 
 }  // namespace corvana
