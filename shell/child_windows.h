@@ -101,6 +101,10 @@ class VentanaDeGraficos : public VentanaHija {
   virtual bool ColeccionModificada() const = 0;
   // Deletes every graph of the collection.
   virtual void EliminarTodos() = 0;
+  // The number of tabs (one per graph).
+  virtual int CantidadDePestanas() const = 0;
+  // Brings the window forward and shows its newest tab.
+  virtual void Activar() = 0;
 };
 
 // The R script window.

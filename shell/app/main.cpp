@@ -10,6 +10,7 @@
 #include "data/ui/grid_widget_factory.h"
 #include "data/ui/label_dialog_qt.h"
 #include "data/ui/text_tables_qt.h"
+#include "shell/analysis_commands.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarVentanaDeResultados();
   corvana::RegistrarTablasDeTexto();
   corvana::RegistrarImportacionDeResultados();
+  corvana::RegistrarComandosDeAnalisis();
 
   std::vector<std::string> argumentos;
   for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);

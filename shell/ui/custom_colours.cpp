@@ -1,5 +1,5 @@
-#include "core/ui/qt_color.h"
 #include "shell/ui/custom_colours.h"
+#include "core/ui/qt_color.h"
 
 #include <QtWidgets/QColorDialog>
 
@@ -9,10 +9,7 @@
 
 namespace corvana {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void CargarColoresPersonalizados() {
   if (!fs::Existe(ArchivoDeColores())) return;

@@ -32,6 +32,7 @@
 #include "shell/program_settings.h"
 #include "shell/recent_files.h"
 #include "shell/status_cell.h"
+#include "shell/ui/analysis_launch.h"
 #include "shell/ui/custom_colours.h"
 #include "shell/ui/start_up_screen.h"
 
@@ -107,10 +108,20 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   });
   InstalarCorvaMainForm(this);
   InstalarVentanaPrincipalDeAnalisis(this);
+  InstalarAnfitrionDeLanzamientos(this);
 }
 
 TCorvaMainForm::~TCorvaMainForm() {
   GuardarAlSalir();
+  // The kept analysis dialogs are the program's; they go with the window that ran them.
+  LiberarDialogosConservados();
+  if (AnfitrionDeLanzamientos() == this) InstalarAnfitrionDeLanzamientos(nullptr);
+  for (QAction** repetir : {&LastMenuItem, &LastMenuAction})
+    for (QObject* o = *repetir; o; o = o->parent())
+      if (o == this) {
+        *repetir = nullptr;
+        break;
+      }
   // The children go before the MDI area deletes their widgets.
   FCerrando = true;
   while (!FHijas.empty()) LiberarHija(FHijas.back().ventana.get());
@@ -119,131 +130,6 @@ TCorvaMainForm::~TCorvaMainForm() {
 }
 
 // --- Menus and bottom bar.
-
-QAction* TCorvaMainForm::NuevaAccion(QMenu* menu, const char* nombre, Texto texto,
-                                     void (TCorvaMainForm::*slot)(), const QKeySequence& atajo) {
-  QAction* accion = menu->addAction(QTexto(texto));
-  accion->setObjectName(QLatin1String(nombre));
-  if (!atajo.isEmpty()) accion->setShortcut(atajo);
-  if (slot) connect(accion, &QAction::triggered, this, slot);
-  return accion;
-}
-
-void TCorvaMainForm::CrearMenus() {
-  CrearMenuArchivo();
-  CrearMenuEdicion();
-  FAccionDatos = menuBar()->addAction(QTexto(Texto::MenuDatos));
-  FAccionDatos->setObjectName(QStringLiteral("MenuDatos"));
-  connect(FAccionDatos, &QAction::triggered, this, [this] {
-    if (Datos) MostrarHija(Datos);
-  });
-  FAccionResultados = menuBar()->addAction(QTexto(Texto::MenuResultados));
-  FAccionResultados->setObjectName(QStringLiteral("MenuResultados"));
-
-  QMenu* graficos = menuBar()->addMenu(QTexto(Texto::MenuGraficos));
-  graficos->setObjectName(QStringLiteral("MenuGraficos"));
-  NuevaAccion(graficos, "ItemAbrirGrafico", Texto::ItemAbrirGrafico, &TCorvaMainForm::AbrirGrafico,
-              QKeySequence(Qt::Key_F12));
-  NuevaAccion(graficos, "ItemGuardarGrafico", Texto::ItemGuardarGrafico,
-              &TCorvaMainForm::GuardarGrafico, QKeySequence(Qt::Key_F11));
-  NuevaAccion(graficos, "ItemGuardarGraficoComo", Texto::ItemGuardarGraficoComo,
-              &TCorvaMainForm::GuardarGraficoComo);
-
-  QMenu* aplicaciones = menuBar()->addMenu(QTexto(Texto::MenuAplicaciones));
-  aplicaciones->setObjectName(QStringLiteral("MenuAplicaciones"));
-  QMenu* micro = aplicaciones->addMenu(QTexto(Texto::ItemMicromatrices));
-  micro->setObjectName(QStringLiteral("ItemMicromatrices"));
-  QMenu* cdna = micro->addMenu(QTexto(Texto::ItemCDNA));
-  cdna->setObjectName(QStringLiteral("ItemCDNA"));
-  connect(NuevaAccion(cdna, "ItemLeerArchivosMEV", Texto::ItemLeerArchivosMEV, nullptr),
-          &QAction::triggered, this, [this] { LeerArchivoDeMicromatrices(true); });
-  connect(NuevaAccion(cdna, "ItemLeerArchivosGAL", Texto::ItemLeerArchivosGAL, nullptr),
-          &QAction::triggered, this, [this] { LeerArchivoDeMicromatrices(false); });
-  NuevaAccion(aplicaciones, "ItemConvertirTablas", Texto::ItemConvertirTablas,
-              &TCorvaMainForm::ConvertirTablas);
-
-  CrearMenusDeVentanas();
-
-  // The drawing-mode switch has no menu item, only its key.
-  auto* modo = new QAction(this);
-  modo->setObjectName(QStringLiteral("ActionDibujo"));
-  modo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
-  connect(modo, &QAction::triggered, this, &TCorvaMainForm::CambiarModoDeDibujo);
-  addAction(modo);
-  FAccionR = new QAction(QTexto(Texto::AccionVentanaR), this);
-  FAccionR->setObjectName(QStringLiteral("ActionVentanaR"));
-  FAccionR->setShortcut(QKeySequence(Qt::Key_F9));
-  FAccionR->setEnabled(false);
-  connect(FAccionR, &QAction::triggered, this, &TCorvaMainForm::AccionVentanaR);
-  addAction(FAccionR);
-}
-
-void TCorvaMainForm::CrearMenuArchivo() {
-  FMenuArchivo = menuBar()->addMenu(QTexto(Texto::MenuArchivo));
-  FMenuArchivo->setObjectName(QStringLiteral("MenuArchivo"));
-  QMenu* m = FMenuArchivo;
-  NuevaAccion(m, "ItemNuevaTabla", Texto::ItemNuevaTabla, &TCorvaMainForm::NuevaTabla,
-              QKeySequence(Qt::CTRL | Qt::Key_N));
-  FAccionAbrir = NuevaAccion(m, "ActionAbrir", Texto::ItemAbrir, &TCorvaMainForm::AbrirDialogo,
-                             QKeySequence(Qt::CTRL | Qt::Key_O));
-  NuevaAccion(m, "ItemGuardarTabla", Texto::ItemGuardarTabla, &TCorvaMainForm::GuardarTabla,
-              QKeySequence(Qt::CTRL | Qt::Key_S));
-  NuevaAccion(m, "ItemGuardarTablaComo", Texto::ItemGuardarTablaComo,
-              &TCorvaMainForm::GuardarTablaComo);
-  NuevaAccion(m, "ItemCerrarTabla", Texto::ItemCerrarTabla, &TCorvaMainForm::CerrarTablaClick,
-              QKeySequence(Qt::CTRL | Qt::Key_W));
-  NuevaAccion(m, "ItemImprimir", Texto::ItemImprimir, &TCorvaMainForm::Imprimir);
-  NuevaAccion(m, "ItemAbrirDatosDePrueba", Texto::ItemAbrirDatosDePrueba,
-              &TCorvaMainForm::AbrirDatosDePrueba);
-  QAction* salir =
-      NuevaAccion(m, "ItemSalir", Texto::ItemSalir, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(salir, &QAction::triggered, this, &QWidget::close);
-  HabilitarItemsDeTabla(false);
-}
-
-void TCorvaMainForm::CrearMenuEdicion() {
-  QMenu* m = menuBar()->addMenu(QTexto(Texto::MenuEdicion));
-  m->setObjectName(QStringLiteral("MenuEdicion"));
-  NuevaAccion(m, "ItemCortar", Texto::ItemCortar, &TCorvaMainForm::Cortar,
-              QKeySequence(Qt::CTRL | Qt::Key_X));
-  NuevaAccion(m, "ItemCopiar", Texto::ItemCopiar, &TCorvaMainForm::Copiar,
-              QKeySequence(Qt::CTRL | Qt::Key_C));
-  NuevaAccion(m, "ItemPegar", Texto::ItemPegar, &TCorvaMainForm::Pegar,
-              QKeySequence(Qt::CTRL | Qt::Key_V));
-  NuevaAccion(m, "ItemCopiarConNombres", Texto::ItemCopiarConNombres,
-              &TCorvaMainForm::CopiarConNombres, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  NuevaAccion(m, "ItemPegarConNombres", Texto::ItemPegarConNombres,
-              &TCorvaMainForm::PegarConNombres, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-  NuevaAccion(m, "ItemDeshacer", Texto::ItemDeshacer, &TCorvaMainForm::Deshacer,
-              QKeySequence(Qt::CTRL | Qt::Key_Z));
-  NuevaAccion(m, "ItemSeleccionarTodo", Texto::ItemSeleccionarTodo,
-              &TCorvaMainForm::SeleccionarTodo, QKeySequence(Qt::CTRL | Qt::Key_A));
-}
-
-void TCorvaMainForm::CrearMenusDeVentanas() {
-  FMenuVentanas = menuBar()->addMenu(QTexto(Texto::MenuVentanas));
-  FMenuVentanas->setObjectName(QStringLiteral("MenuVentanas"));
-  connect(NuevaAccion(FMenuVentanas, "ItemCascada", Texto::ItemCascada, nullptr),
-          &QAction::triggered, FArea, &QMdiArea::cascadeSubWindows);
-  connect(NuevaAccion(FMenuVentanas, "ItemOrdenarVertical", Texto::ItemOrdenarVertical, nullptr),
-          &QAction::triggered, this, [this] { Ordenar(true); });
-  connect(
-      NuevaAccion(FMenuVentanas, "ItemOrdenarHorizontal", Texto::ItemOrdenarHorizontal, nullptr),
-      &QAction::triggered, this, [this] { Ordenar(false); });
-  FSeparadorDeVentanas = FMenuVentanas->addSeparator();
-  connect(FMenuVentanas, &QMenu::aboutToShow, this, &TCorvaMainForm::ListarVentanas);
-
-  QMenu* opciones = menuBar()->addMenu(QTexto(Texto::MenuOpciones));
-  opciones->setObjectName(QStringLiteral("MenuOpciones"));
-  FMostrarDialogoErrores =
-      NuevaAccion(opciones, "ItemMostrarDialogoErrores", Texto::ItemMostrarDialogoErrores,
-                  &TCorvaMainForm::MostrarDialogoErrores);
-  FMostrarDialogoErrores->setCheckable(true);
-
-  QMenu* ayuda = menuBar()->addMenu(QTexto(Texto::MenuAyuda));
-  ayuda->setObjectName(QStringLiteral("MenuAyuda"));
-  NuevaAccion(ayuda, "ItemTempDir", Texto::ItemTempDir, &TCorvaMainForm::AbrirCarpetaTemporal);
-}
 
 void TCorvaMainForm::CrearBarraInferior() {
   Panel3 = new QWidget(this);
@@ -281,14 +167,6 @@ void TCorvaMainForm::FijarTitulo(const std::string& titulo) { setWindowTitle(QDe
 void TCorvaMainForm::EscribirEnEdit1(const std::string& texto) {
   Edit1->setText(QDesdeUtf8(texto));
   Edit1->repaint();
-}
-
-void TCorvaMainForm::ActualizarLastMenu(QAction* item) {
-  if (!item) return;
-  if (LastMenuItem && LastMenuItem != item) LastMenuItem->setShortcut({});
-  item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  LastMenuItem = item;
-  if (Datos && Datos->LaTabla()) Datos->LaTabla()->MiLastMenu = item;
 }
 
 // --- Events.
@@ -614,7 +492,6 @@ void TCorvaMainForm::CambiarModoDeDibujo() {
 void TCorvaMainForm::VerificarOutputForm() {
   CrearSiFalta<VentanaDeResultadosHija>(RegistroDeVentanas().crearVentanaDeResultados);
 }
-
 
 void TCorvaMainForm::AgregarResultado(std::unique_ptr<TResultado>& resultado,
                                       const std::string& apodo) {

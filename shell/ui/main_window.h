@@ -15,6 +15,8 @@
 #include "core/resource_strings.h"
 #include "data/main_window_services.h"
 #include "shell/child_windows.h"
+#include "shell/ui/launch_host.h"
+#include "shell/ui/menu_state.h"
 
 class QFileDialog;
 class QLabel;
@@ -29,7 +31,8 @@ class TFatExpression;
 
 class TCorvaMainForm : public QMainWindow,
                        public ServiciosDeVentanaPrincipal,
-                       public EnlaceConVentanaPrincipal {
+                       public EnlaceConVentanaPrincipal,
+                       public AnfitrionDeAnalisis {
   Q_OBJECT
 
  public:
@@ -47,6 +50,8 @@ class TCorvaMainForm : public QMainWindow,
   // A data window for the file (a new table without a name); an open one is brought forward.
   void AbrirTabla(const std::optional<std::string>& archivo) override;
   void ActualizarListadeArchivosUsados() override;
+  // Moves Ctrl+R to the command being run (a menu item or an action of the action list)
+  // and stores it in the active table's MiLastMenu.
   void ActualizarLastMenu(QAction* item) override;
   void ApplicationEvents1Deactivate() override;
   // Opens a file of any supported kind in the window its extension calls for.
@@ -55,6 +60,18 @@ class TCorvaMainForm : public QMainWindow,
   // --- What the analysis frame asks of the main window.
   void AgregarResultado(std::unique_ptr<TResultado>& resultado, const std::string& apodo) override;
   double FechaDeLaVersion() const override;
+
+  // --- What the launch of analyses asks of the main window.
+  void ActivarGraficos() override;
+  void EscribirCopiaPendiente() override { ApplicationEvents1Deactivate(); }
+  void EjecutarComandoPorNombre(const std::string& nombre) override;
+
+  // --- Menu state.
+  // The program's state as the pull-down rules read it.
+  EstadoDeMenus EstadoActual() const;
+  // The update rules of the actions that depend on R and on the active table; `conR` also
+  // runs the workspace test for estimated models, which asks R once per object.
+  void ActualizarAcciones(bool conR);
 
   // --- Child windows.
   // Creates the output window when it does not exist.
@@ -120,12 +137,14 @@ class TCorvaMainForm : public QMainWindow,
   };
 
   void CrearMenus();
-  void CrearMenuArchivo();
-  void CrearMenuEdicion();
-  void CrearMenusDeVentanas();
+  void ConectarComandos();
+  // The click of any item of the main menu: the window's own command, else the handler
+  // registered for it; title items tell the user to choose below them.
+  void EjecutarComando(QAction* item);
+  void MenuAbierto(QMenu* menu);
+  // The data window of the active table becomes Datos.
+  void TomarDatosDeLaTablaActiva();
   void CrearBarraInferior();
-  QAction* NuevaAccion(QMenu* menu, const char* nombre, Texto texto, void (TCorvaMainForm::*slot)(),
-                       const QKeySequence& atajo = {});
 
   void PrimeraPresentacion();
   void MostrarPantallaInicial(bool conArchivo);
@@ -181,6 +200,7 @@ class TCorvaMainForm : public QMainWindow,
   std::vector<std::string> FUltimosArchivosAbiertos;
   std::vector<Hija> FHijas;
   std::vector<QAction*> FMenusCombinados;
+  std::vector<std::pair<std::string, std::function<void()>>> FComandosPropios;
   QMdiArea* FArea = nullptr;
   QMenu* FMenuArchivo = nullptr;
   QMenu* FMenuVentanas = nullptr;

@@ -16,6 +16,7 @@
 #include "core/services/preferences.h"
 #include "core/services/startup.h"
 #include "shell/ui/main_window.h"
+#include "tests/shell/ui/main_window_scenario.h"
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
@@ -73,35 +74,6 @@ void AlTerminarPresentacion(TCorvaMainForm& ventana, F hacer) {
 }
 
 }  // namespace
-
-// Each test gets its own scratch folders, recording UI, doubles and a shown main window.
-struct Escenario {
-  explicit Escenario(const std::string& parametro = {}) {
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
-    ventana = std::make_unique<TCorvaMainForm>(parametro);
-    ventana->ejecutarDialogoAbrir = [this](QFileDialog& d) {
-      ++dialogos;
-      carpetaDelDialogo = d.directory().absolutePath().toStdString();
-      filtros = d.nameFilters();
-      return respuestaDelDialogo;
-    };
-    ventana->show();
-  }
-  void EsperarPresentacion() const { QTRY_VERIFY(!ventana->FUnaVez); }
-  ~Escenario() { ventana.reset(); }
-
-  prueba::CarpetasDePrueba carpetas;
-  prueba::UiDePrueba ui;
-  RegistroDePrueba registro;
-  std::unique_ptr<TCorvaMainForm> ventana;
-  int dialogos = 0;
-  std::string carpetaDelDialogo;
-  QStringList filtros;
-  std::optional<std::vector<std::string>> respuestaDelDialogo;
-};
 
 class MainWindowTest : public QObject {
   Q_OBJECT

@@ -117,10 +117,13 @@ class GraficosDePrueba final : public HijaDePrueba<VentanaDeGraficos> {
   std::string ArchivoDeLaColeccion() const override { return archivoColeccion; }
   bool ColeccionModificada() const override { return modificada; }
   void EliminarTodos() override { Anotar("EliminarTodos"); }
+  int CantidadDePestanas() const override { return pestanas; }
+  void Activar() override { Anotar("Activar"); }
 
   QLineEdit* editor;
   std::string archivoColeccion;
   bool modificada = false;
+  int pestanas = 0;
 };
 
 class VentanaRDePrueba final : public HijaDePrueba<VentanaR> {
