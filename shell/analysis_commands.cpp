@@ -4,9 +4,14 @@
 #include "shell/analysis_commands.h"
 
 #include "shell/ui/analysis_launch.h"
+#include "stats/descriptive/ui/summary_measures_dialog.h"
 
 namespace corvana {
 
-void RegistrarComandosDeAnalisis() {}
+void RegistrarComandosDeAnalisis() {
+  RegistrarAnalisis<TDescEstatDialog>(
+      "ItemMedidasResumen",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+}
 
 }  // namespace corvana

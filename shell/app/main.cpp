@@ -2,6 +2,7 @@
 // runs the start-up sequence.
 #include <QtWidgets/QApplication>
 
+#include "analysis/ui/selector_registration.h"
 #include "core/platform/vector_state.h"
 #include "core/services/startup.h"
 #include "core/ui/qt_ui_services.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   corvana::InicializarPantalla();
   corvana::InstalarDialogoDeEtiquetaQt();
   corvana::InstalarControlDeGrillaQt();
+  corvana::RegistrarSelectoresQt();
   corvana::RegistrarVentanaDeDatos();
   corvana::RegistrarVentanaDeResultados();
   corvana::RegistrarTablasDeTexto();

@@ -270,7 +270,7 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
   EstadoDeMenus e;
   e.hayTabla = true;
   ASSERT_TRUE(AplicarReglasDelMenu(Menu("MenuEstadisticas"), e));
-  EXPECT_FALSE(Habilitado("ItemMedidasResumen"));
+  EXPECT_FALSE(Habilitado("ItemTablasDeFrecuencias"));
   EXPECT_TRUE(Habilitado("ItemSuavizado") == false);
   EXPECT_TRUE(Habilitado("ItemSeriesDeTiempo"));  // a submenu, not a command
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));
