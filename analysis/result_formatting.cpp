@@ -31,7 +31,8 @@ constexpr int kTamanoMinimoDeNotas = 5;
 std::string ArchivoDeCache(const std::string& swapName) {
   const std::size_t barra = swapName.find_last_of('/');
   const std::string nombre = barra == std::string::npos ? swapName : swapName.substr(barra + 1);
-  return nombre.empty() ? std::string() : RUTATEMPORAL + nombre;
+  // Without the private working folder there is no cache: never the current folder.
+  return nombre.empty() || RUTATEMPORAL.empty() ? std::string() : RUTATEMPORAL + nombre;
 }
 
 // A cell line's type letter and value text. The letter is one character; a line that starts

@@ -331,6 +331,18 @@ TEST_F(Renderizado, SinNombreDeCacheSiempreSeRenderiza) {
   EXPECT_EQ(vista.cargas, 0);
 }
 
+TEST_F(Renderizado, SinCarpetaTemporalNoSeEscribeCacheEnLaCarpetaActual) {
+  prueba::VentanaPrincipalDePrueba ventana;
+  RUTATEMPORAL.clear();
+  TResultado r;
+  r.Title("T");
+  ASSERT_FALSE(r.GetSwapName().empty());
+  Render(r);
+  EXPECT_FALSE(fs::Existe(r.GetSwapName()));
+  r.Title("U");
+  EXPECT_EQ(Render(r), (Textos{"", "T", "", "U"}));
+}
+
 TEST_F(Renderizado, UnFalloAlRenderizarDejaLaVistaActivaYCierraElProgreso) {
   TResultado r;
   r.Title("T");
