@@ -93,6 +93,11 @@ bool Lanzar(const Lanzamiento& pasos, QAction* item) {
     Ui().Error(std::string(TextoDe(Texto::CmdNoHayTablaAbierta)));
     return false;
   }
+  // An operator's run needs the active table: its items are usable only with one, but a
+  // shortcut (Ctrl+R after the table was closed) reaches an item whose menu has not been
+  // opened since. A kept dialog's operator would otherwise run on the selector of the
+  // table that was closed.
+  if (pasos.selector != 0 && !lastdata) return false;
   if (pasos.escribirCopiaPendiente && anfitrion) anfitrion->EscribirCopiaPendiente();
   if (pasos.repetible && anfitrion) anfitrion->ActualizarLastMenu(item);
 

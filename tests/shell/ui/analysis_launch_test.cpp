@@ -112,6 +112,21 @@ TEST_F(Lanzamientos, KeptDialogIsMadeOnceRunWithTheTableAndClosed) {
   EXPECT_NE(DialogoConservado(typeid(DialogoFalso)), nullptr);
 }
 
+// Ctrl+R can reach an analysis item after its table was closed: nothing runs, nothing is
+// marked and no dialog is made, neither kept nor new.
+TEST_F(Lanzamientos, WithoutAnActiveTableAnOperatorsRunDoesNothing) {
+  for (Uso uso : {Uso::Conservado, Uso::Nuevo}) {
+    RegistrarAnalisis<DialogoFalso>(
+        "ItemPrueba", {.uso = uso, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+    lastdata = tabla.tabla.get();
+    EXPECT_EQ(Ejecutar().size(), uso == Uso::Conservado ? 6u : 7u);
+    lastdata = nullptr;
+    EXPECT_EQ(Ejecutar(), Pasos{});
+    EXPECT_TRUE(ui.ui.Textos().empty());
+    LiberarDialogosConservados();
+  }
+}
+
 TEST_F(Lanzamientos, NewDialogIsReleasedEvenWhenTheTableLeavesItAlone) {
   RegistrarAnalisis<DialogoFalso>(
       "ItemPrueba",
