@@ -14,6 +14,7 @@
 #include "core/services/globals.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
+#include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
@@ -51,10 +52,7 @@ class Particiones : public ::testing::Test {
 
   void Columna(int j, const std::string& etiqueta, TTipoDato tipo, const Textos& valores) {
     tabla->GrabarEtiqueta(j, etiqueta);
-    TColumnaGrilla* c = tabla->LeerColumnas(j);
-    c->setTipoDato(tipo);
-    for (std::size_t i = 0; i < valores.size(); ++i)
-      c->SetString(static_cast<int>(i) + 1, valores[i]);
+    prueba::LlenarColumna(*tabla, j, tipo, valores);
   }
 
   // Resets the selector to the table and sends the labels, one after another, to the

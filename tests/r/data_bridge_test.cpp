@@ -20,6 +20,7 @@
 #include "r/r_session.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/r/r_session_fixture.h"
+#include "tests/support/integer_vector_literal.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -30,11 +31,7 @@ using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
 using prueba::TablaDePrueba;
 
-TVectorEntero Vector(std::initializer_list<int> valores) {
-  TVectorEntero v;
-  for (const int x : valores) v.Setvalue(v.Count() + 1, x);
-  return v;
-}
+using prueba::Vector;
 
 std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
 

@@ -13,6 +13,7 @@
 #include "r/r_number_literals.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/r/bridge_requests.h"
+#include "tests/support/integer_vector_literal.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
@@ -21,11 +22,7 @@ namespace {
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
 
-TVectorEntero Vector(std::initializer_list<int> valores) {
-  TVectorEntero v;
-  for (const int x : valores) v.Setvalue(v.Count() + 1, x);
-  return v;
-}
+using prueba::Vector;
 
 // "Peso" (real), "Sitio" (categories), "Fecha" (dates) and a hidden "Oculta"; row 2
 // inactive.

@@ -8,6 +8,7 @@
 #include "core/numeric/integer_vector.h"
 #include "data/table/grilla.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/integer_vector_literal.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
@@ -18,11 +19,7 @@ namespace {
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
 
-TVectorEntero Vector(std::initializer_list<int> valores) {
-  TVectorEntero v;
-  for (const int x : valores) v.Setvalue(v.Count() + 1, x);
-  return v;
-}
+using prueba::Vector;
 
 // Columns "Peso seco" (real), "Sitio" (categories), "Fecha" (dates) and a hidden "Oculta";
 // rows 1 to 3, row 2 inactive.

@@ -22,15 +22,10 @@ namespace corvana {
 namespace {
 
 using prueba::Columna;
+using prueba::LlenarColumna;
 using prueba::TablaDePrueba;
 using Textos = std::vector<std::string>;
 using Claves = std::vector<TSortInfo>;
-
-void Llenar(TGrilla& t, int j, TTipoDato tipo, const Textos& textos) {
-  TColumnaGrilla* c = t.LeerColumnas(j);
-  c->setTipoDato(tipo);
-  for (std::size_t i = 0; i < textos.size(); ++i) c->SetString(static_cast<int>(i) + 1, textos[i]);
-}
 
 class OrdenarFilas : public ::testing::Test {
  protected:
@@ -67,7 +62,7 @@ TEST_F(OrdenarFilas, UnaClaveOrdenaPorValorConLosFaltantesEnUnExtremo) {
   };
   for (const Caso& caso : casos) {
     TablaDePrueba t(1, static_cast<int>(caso.valores.size()));
-    Llenar(*t, 1, caso.tipo, caso.valores);
+    LlenarColumna(*t, 1, caso.tipo, caso.valores);
     Ordenar(*t, {{1, caso.asc}});
     EXPECT_EQ(Columna(*t, 1), caso.esperado) << caso.valores[0] << " asc=" << caso.asc;
   }
@@ -75,11 +70,11 @@ TEST_F(OrdenarFilas, UnaClaveOrdenaPorValorConLosFaltantesEnUnExtremo) {
 
 TEST_F(OrdenarFilas, LasCategoriasSeComparanPorSuTextoPlegandoSoloDeLaAALaZ) {
   TablaDePrueba t(1, 3);
-  Llenar(*t, 1, tdCategoria, {"b", "A", "a"});
+  LlenarColumna(*t, 1, tdCategoria, {"b", "A", "a"});
   Ordenar(*t, {{1, true}}, Sensitivo);
   EXPECT_EQ(Columna(*t, 1), (Textos{"A", "a", "b"}));
 
-  Llenar(*t, 1, tdCategoria, {"b", "A", "a"});
+  LlenarColumna(*t, 1, tdCategoria, {"b", "A", "a"});
   Ordenar(*t, {{1, true}}, NoSensitivo);
   Textos r = Columna(*t, 1);
   EXPECT_EQ(r[2], "b");
@@ -88,16 +83,16 @@ TEST_F(OrdenarFilas, LasCategoriasSeComparanPorSuTextoPlegandoSoloDeLaAALaZ) {
 
   // Letters beyond a to z are not folded: é stays after É, both after z and Z.
   TablaDePrueba u(1, 4);
-  Llenar(*u, 1, tdCategoria, {"é", "z", "É", ""});
+  LlenarColumna(*u, 1, tdCategoria, {"é", "z", "É", ""});
   Ordenar(*u, {{1, false}}, NoSensitivo);
   EXPECT_EQ(Columna(*u, 1), (Textos{"é", "É", "z", ""}));
 }
 
 TEST_F(OrdenarFilas, LaSegundaClaveOrdenaDentroDeLosTramosDeLaPrimera) {
   TablaDePrueba t(3, 6);
-  Llenar(*t, 1, tdCategoria, {"x", "y", "x", "y", "x", "y"});
-  Llenar(*t, 2, tdReal, {"1", "8", "5", "2", "3", "9"});
-  Llenar(*t, 3, tdCategoria, {"r1", "r2", "r3", "r4", "r5", "r6"});
+  LlenarColumna(*t, 1, tdCategoria, {"x", "y", "x", "y", "x", "y"});
+  LlenarColumna(*t, 2, tdReal, {"1", "8", "5", "2", "3", "9"});
+  LlenarColumna(*t, 3, tdCategoria, {"r1", "r2", "r3", "r4", "r5", "r6"});
   Ordenar(*t, {{1, true}, {2, false}});
   EXPECT_EQ(Columna(*t, 1), (Textos{"x", "x", "x", "y", "y", "y"}));
   EXPECT_EQ(Columna(*t, 2), (Textos{"5", "3", "1", "9", "8", "2"}));
@@ -110,23 +105,23 @@ TEST_F(OrdenarFilas, LosTramosSalenDelTextoExportadoNoDeLaComparacion) {
   for (const auto& [tipo, primera] :
        {std::pair{tdReal, Textos{"1.5", "1.50"}}, std::pair{tdCategoria, Textos{"ABC", "abc"}}}) {
     TablaDePrueba t(2, 2);
-    Llenar(*t, 1, tipo, primera);
-    Llenar(*t, 2, tdReal, {"1", "2"});
+    LlenarColumna(*t, 1, tipo, primera);
+    LlenarColumna(*t, 2, tdReal, {"1", "2"});
     Ordenar(*t, {{1, true}, {2, false}});
     EXPECT_EQ(Columna(*t, 1), primera);
     EXPECT_EQ(Columna(*t, 2), (Textos{"1", "2"})) << primera[1];
   }
   // Texts that export alike do form one run.
   TablaDePrueba t(2, 2);
-  Llenar(*t, 1, tdCategoria, {"abc", "abc"});
-  Llenar(*t, 2, tdReal, {"1", "2"});
+  LlenarColumna(*t, 1, tdCategoria, {"abc", "abc"});
+  LlenarColumna(*t, 2, tdReal, {"1", "2"});
   Ordenar(*t, {{1, true}, {2, false}});
   EXPECT_EQ(Columna(*t, 2), (Textos{"2", "1"}));
 }
 
 TEST_F(OrdenarFilas, ConstruirClavesPartePorTextoExactoDentroDeCadaTramo) {
   TablaDePrueba t(1, 7);
-  Llenar(*t, 1, tdCategoria, {"a", "a", "A", "b", "b", "b", "c"});
+  LlenarColumna(*t, 1, tdCategoria, {"a", "a", "A", "b", "b", "b", "c"});
   TOrdenadorDeFilas o;
   o.FGrilla = t.tabla.get();
   o.ColOrden = 1;
@@ -170,9 +165,9 @@ TEST(TClaves, InicioYFinDeCadaTramo) {
 
 TEST_F(OrdenarFilas, LasFilasSeMuevenEnterasConColumnasOcultasColoresYEstado) {
   TablaDePrueba t(3, 4);
-  Llenar(*t, 1, tdReal, {"4", "2", "3", "1"});
-  Llenar(*t, 2, tdCategoria, {"d", "b", "c", "a"});
-  Llenar(*t, 3, tdCategoria, {"h4", "h2", "h3", "h1"});
+  LlenarColumna(*t, 1, tdReal, {"4", "2", "3", "1"});
+  LlenarColumna(*t, 2, tdCategoria, {"d", "b", "c", "a"});
+  LlenarColumna(*t, 3, tdCategoria, {"h4", "h2", "h3", "h1"});
   t->SetVisible(3, false);
   t->SetFilaSeleccionada(2, false);  // the row holding 2
   t->SetColorFila(2, 0x00FF00);
@@ -191,15 +186,15 @@ TEST_F(OrdenarFilas, LasFilasSeMuevenEnterasConColumnasOcultasColoresYEstado) {
 
 TEST_F(OrdenarFilas, UnaTablaDeUnaFilaOClavesFueraDeLaTablaNoCambianNada) {
   TablaDePrueba una(2, 1);
-  Llenar(*una, 1, tdReal, {"5"});
-  Llenar(*una, 2, tdCategoria, {"z"});
+  LlenarColumna(*una, 1, tdReal, {"5"});
+  LlenarColumna(*una, 2, tdCategoria, {"z"});
   una->SetEditada(false);
   Ordenar(*una, {{1, false}, {2, true}});
   EXPECT_EQ(Columna(*una, 1), Textos{"5"});
   EXPECT_FALSE(una->FEditada);
 
   TablaDePrueba t(1, 3);
-  Llenar(*t, 1, tdReal, {"3", "1", "2"});
+  LlenarColumna(*t, 1, tdReal, {"3", "1", "2"});
   Ordenar(*t, {{0, true}, {5, true}});
   EXPECT_EQ(Columna(*t, 1), (Textos{"3", "1", "2"}));
   // A range that is empty or leaves the table does not touch the header row.
@@ -224,9 +219,9 @@ TEST_F(OrdenarFilas, MuchasFilasAlAzarQuedanOrdenadasSinPerderNinguna) {
     k2.push_back(std::to_string(static_cast<int>(azar() % 50) - 25));
     id.push_back("f" + std::to_string(i));
   }
-  Llenar(*t, 1, tdEntero, k1);
-  Llenar(*t, 2, tdReal, k2);
-  Llenar(*t, 3, tdCategoria, id);
+  LlenarColumna(*t, 1, tdEntero, k1);
+  LlenarColumna(*t, 2, tdReal, k2);
+  LlenarColumna(*t, 3, tdCategoria, id);
   std::map<std::string, std::pair<std::string, std::string>> antes;
   for (std::size_t i = 0; i < id.size(); ++i) antes[id[i]] = {k1[i], k2[i]};
 

@@ -23,6 +23,14 @@ inline void LlenarConRotulos(TGrilla& t) {
   t.SetEditada(false);
 }
 
+// Gives column j the type, then stores the texts from row 1 on ("" for an empty cell).
+inline void LlenarColumna(TGrilla& t, int j, TTipoDato tipo,
+                          const std::vector<std::string>& textos) {
+  TColumnaGrilla* c = t.LeerColumnas(j);
+  c->setTipoDato(tipo);
+  for (std::size_t i = 0; i < textos.size(); ++i) c->SetString(static_cast<int>(i) + 1, textos[i]);
+}
+
 // The stored texts of column j, rows 1 to the last.
 inline std::vector<std::string> Columna(const TGrilla& t, int j) {
   std::vector<std::string> v;

@@ -67,10 +67,7 @@ struct Tabla {
     Llenar(3, tdCategoria, {"b", "a", "B"});
   }
   void Llenar(int j, TTipoDato tipo, const Textos& textos) {
-    TColumnaGrilla* c = t->LeerColumnas(j);
-    c->setTipoDato(tipo);
-    for (std::size_t i = 0; i < textos.size(); ++i)
-      c->SetString(static_cast<int>(i) + 1, textos[i]);
+    prueba::LlenarColumna(*t, j, tipo, textos);
   }
   prueba::TablaDePrueba t{3, 3};
 };

@@ -17,6 +17,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
+#include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/stats/descriptive/summary_measures_reference.h"
 #include "tests/support/recording_ui.h"
@@ -91,10 +92,7 @@ class CorridaDeMedidas : public ::testing::Test {
 
   void Columna(int j, const std::string& etiqueta, TTipoDato tipo, const Textos& valores) {
     tabla->GrabarEtiqueta(j, etiqueta);
-    TColumnaGrilla* c = tabla->LeerColumnas(j);
-    c->setTipoDato(tipo);
-    for (std::size_t i = 0; i < valores.size(); ++i)
-      c->SetString(static_cast<int>(i) + 1, valores[i]);
+    prueba::LlenarColumna(*tabla, j, tipo, valores);
   }
 
   // The random table of the R reference: group, x1, x2 and the frequency.
