@@ -291,5 +291,33 @@ TEST_F(CorridaDeMedidas, FrequenciesBeyondACountFailTheRun) {
     }
   }
 }
+
+// The keys of two by-variables are all their combinations; one that no record has (B:v,
+// the last) is a partition the operator skips. The table still ends after the last
+// partition written, without an empty row after it.
+TEST_F(CorridaDeMedidas, AnAbsentLastPartitionStillEndsTheTable) {
+  Columna(1, "B1", tdCategoria, {"A", "A", "B"});
+  Columna(2, "B2", tdCategoria, {"u", "v", "u"});
+  Columna(3, "Y", tdReal, {"1", "2", "3"});
+  tabla->GrabarNroRegistros(3);
+  s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::By, {"B1", "B2"}}};
+  opciones.marcadas.fill(false);
+  opciones.marcadas[0] = true;  // n
+  for (TPresentacion p : {TPresentacion::Horizontal, TPresentacion::Vertical}) {
+    opciones.presentacion = p;
+    ASSERT_TRUE(Correr());
+    EXPECT_FALSE(op.Resultado->TablaAbierta());
+    const Filas filas = FilasDeLaTabla(*op.Resultado);
+    const bool vertical = p == TPresentacion::Vertical;
+    const std::string n = vertical ? "R1" : "I1";
+    const std::string y = vertical ? "Cn" : "CY";
+    ASSERT_EQ(filas.size(), 6u) << vertical;
+    EXPECT_EQ(filas[1], (Textos{"CA", "Cu", y, n}));
+    EXPECT_EQ(filas[2], Textos{"<EMPTR>"});
+    EXPECT_EQ(filas[4], Textos{"<EMPTR>"});
+    EXPECT_EQ(filas[5], (Textos{"CB", "Cu", y, n}));
+  }
+}
+
 }  // namespace
 }  // namespace corvana
