@@ -1,13 +1,21 @@
 #include "stats/descriptive/summary_measures_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
+#include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "data/table/grilla.h"
 #include "stats/descriptive/summary_measures_table.h"
 
 namespace corvana {
@@ -23,10 +31,21 @@ TRotulosDeMedidasResumen Rotulos(const TOperGen& op) {
   return r;
 }
 
-// The record's count: the frequency read truncated (1 without a frequency variable, 0 for a
-// negative or missing one).
-std::int32_t Frecuencia(const TOperGen& op, int caso) {
-  return static_cast<std::int32_t>(std::trunc(op.LeerDatosF(caso, 1)));
+// The counts of a treatment's records: each frequency read truncated (1 without a frequency
+// variable, 0 for a negative or missing one). A vector holds the counts and their total as
+// 32-bit integers; a larger count would wrap into a wrong n and wrong measures written as
+// if they were right, so the run fails instead.
+std::vector<std::int32_t> Frecuencias(const TOperGen& op, const TVectorEntero& casos) {
+  constexpr double mayor = std::numeric_limits<std::int32_t>::max();
+  std::vector<std::int32_t> f(static_cast<std::size_t>(casos.Count()));
+  double total = 0;
+  for (int i = 1; i <= casos.Count(); ++i) {
+    const double x = std::trunc(op.LeerDatosF(casos.Getvalue(i), 1));
+    total += x;
+    if (!(total <= mayor)) throw ErrorCorvana("Frequencies too large for a count");
+    f[static_cast<std::size_t>(i - 1)] = static_cast<std::int32_t>(x);
+  }
+  return f;
 }
 
 // One vector per treatment, refilled for each variable; missing values stay in it.
@@ -41,8 +60,9 @@ void Horizontal(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   TvectorReal valores;
   for (int t = 0; t < tratamientos.Count(); ++t) {
     const TVectorEntero& casos = *tratamientos.Objects(t);
+    const std::vector<std::int32_t> f = Frecuencias(op, casos);
     valores.dim(casos.Count());
-    for (int i = 1; i <= casos.Count(); ++i) valores.SetFreq(i, Frecuencia(op, casos.Getvalue(i)));
+    for (int i = 1; i <= casos.Count(); ++i) valores.SetFreq(i, f[static_cast<std::size_t>(i - 1)]);
     for (int j = 1; j <= variables; ++j) {
       for (int i = 1; i <= casos.Count(); ++i)
         valores.Setvalue(i, op.LeerDatosY(casos.Getvalue(i), j));
@@ -66,11 +86,12 @@ void Vertical(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   progreso.Show();
   for (int t = 0; t < tratamientos.Count(); ++t) {
     const TVectorEntero& casos = *tratamientos.Objects(t);
+    const std::vector<std::int32_t> frecuencias = Frecuencias(op, casos);
     TStatMatrix datos;
     datos.dim(0, variables);
     for (int i = 1; i <= casos.Count(); ++i) {
       const int caso = casos.Getvalue(i);
-      const std::int32_t f = Frecuencia(op, caso);
+      const std::int32_t f = frecuencias[static_cast<std::size_t>(i - 1)];
       for (int j = 1; j <= variables; ++j) {
         const double y = op.LeerDatosY(caso, j);
         if (!EsValido(y)) continue;
@@ -89,6 +110,21 @@ void Vertical(TOperGen& op, TTablaDeMedidasResumen& tabla) {
     progreso.setposicion(progreso.posicion() + variables);
   }
   progreso.cerrar();
+}
+
+// Whether a partition after the active one has records. The operator skips a partition
+// without records, so when no later one has any, the active partition is the last the run
+// writes even if its key is not the last key: the one table ends here, not with an empty
+// row that nothing follows.
+bool SiguenParticionesConRegistros(const TOperGen& op) {
+  const auto activa = std::ranges::find(op.Claves, op.ClaveActiva());
+  if (activa == op.Claves.end()) return false;
+  const std::unordered_set<std::string> siguientes(std::next(activa), op.Claves.end());
+  const TGrilla* datos = op.FuenteDatos();
+  if (siguientes.empty() || !datos) return false;
+  for (int r = 1; r <= datos->LeerNroRegistros(); ++r)
+    if (datos->GetFilaSeleccionada(r) && siguientes.contains(op.ClaveDe(r))) return true;
+  return false;
 }
 
 }  // namespace
@@ -111,7 +147,7 @@ void MedidasResumen(TOperGen& op, const TOpcionesMedidasResumen& opciones,
     Horizontal(op, tabla);
   else
     Vertical(op, tabla);
-  tabla.Terminar(op.UltimaClave(clave), !op.Claves.empty());
+  tabla.Terminar(!SiguenParticionesConRegistros(op), !op.Claves.empty());
 }
 
 }  // namespace corvana

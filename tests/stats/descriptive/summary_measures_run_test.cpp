@@ -259,5 +259,65 @@ TEST_F(CorridaDeMedidas, FailuresOfARun) {
   EXPECT_EQ(ui.ui.Textos().back(), "Ha ocurrido un error inespecífico");
 }
 
+// A count is held as a 32-bit integer: a frequency, or a group's total of frequencies,
+// beyond it fails the run instead of writing a wrapped n and the measures made from it.
+TEST_F(CorridaDeMedidas, FrequenciesBeyondACountFailTheRun) {
+  struct Caso {
+    Textos frecuencias;
+    bool corre;
+  };
+  const std::vector<Caso> casos{
+      {{"2147483646", "1"}, true},
+      {{"3000000000", "1"}, false},
+      {{"1500000000", "1500000000"}, false},
+  };
+  Columna(1, "Y", tdReal, {"1", "2"});
+  tabla->GrabarNroRegistros(2);
+  s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::F, {"F"}}};
+  for (const Caso& c : casos) {
+    Columna(2, "F", tdReal, c.frecuencias);
+    for (TPresentacion p : {TPresentacion::Horizontal, TPresentacion::Vertical}) {
+      opciones.presentacion = p;
+      const std::string que = c.frecuencias[0] + (p == TPresentacion::Vertical ? " vertical" : "");
+      ASSERT_EQ(Correr(), c.corre) << que;
+      if (!c.corre) {
+        EXPECT_EQ(ui.ui.Textos().back(), "Ha ocurrido un error inespecífico") << que;
+        continue;
+      }
+      const Filas filas = FilasDeLaTabla(*op.Resultado);
+      ASSERT_EQ(filas.size(), p == TPresentacion::Vertical ? 6u : 2u) << que;
+      // The n cell: an integer in the horizontal layout, a real in the vertical one.
+      EXPECT_EQ(filas[1][1], p == TPresentacion::Vertical ? "R2147483647" : "I2147483647") << que;
+    }
+  }
+}
+
+// The keys of two by-variables are all their combinations; one that no record has (B:v,
+// the last) is a partition the operator skips. The table still ends after the last
+// partition written, without an empty row after it.
+TEST_F(CorridaDeMedidas, AnAbsentLastPartitionStillEndsTheTable) {
+  Columna(1, "B1", tdCategoria, {"A", "A", "B"});
+  Columna(2, "B2", tdCategoria, {"u", "v", "u"});
+  Columna(3, "Y", tdReal, {"1", "2", "3"});
+  tabla->GrabarNroRegistros(3);
+  s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::By, {"B1", "B2"}}};
+  opciones.marcadas.fill(false);
+  opciones.marcadas[0] = true;  // n
+  for (TPresentacion p : {TPresentacion::Horizontal, TPresentacion::Vertical}) {
+    opciones.presentacion = p;
+    ASSERT_TRUE(Correr());
+    EXPECT_FALSE(op.Resultado->TablaAbierta());
+    const Filas filas = FilasDeLaTabla(*op.Resultado);
+    const bool vertical = p == TPresentacion::Vertical;
+    const std::string n = vertical ? "R1" : "I1";
+    const std::string y = vertical ? "Cn" : "CY";
+    ASSERT_EQ(filas.size(), 6u) << vertical;
+    EXPECT_EQ(filas[1], (Textos{"CA", "Cu", y, n}));
+    EXPECT_EQ(filas[2], Textos{"<EMPTR>"});
+    EXPECT_EQ(filas[4], Textos{"<EMPTR>"});
+    EXPECT_EQ(filas[5], (Textos{"CB", "Cu", y, n}));
+  }
+}
+
 }  // namespace
 }  // namespace corvana
