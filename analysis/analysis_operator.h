@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/column_index.h"
@@ -99,6 +100,13 @@ class TOperGen : public OperadorDeAnalisis {
   void GrabarClaveActiva(const std::string& clave);
   bool PrimeraClave(const std::string& clave) const;
   bool UltimaClave(const std::string& clave) const;
+  // Whether a partition after `clave` in the run's order has records; the run skips those
+  // without, so the last one written need not be the last key.
+  bool SiguenParticionesConRegistros(const std::string& clave) const;
+  // The run groups the active records by key once, so that selecting each partition does
+  // not rebuild every record's key again; forgotten when the run ends.
+  void IndexarParticiones();
+  void OlvidarParticiones();
   // The labels of the by-variables joined by "*", then " = "; empty without by-variables.
   std::string GetEncabezamientoClaveActiva() const;
 
@@ -329,6 +337,8 @@ class TOperGen : public OperadorDeAnalisis {
   TGrilla* FDatos = nullptr;
   TSelvar* FSelector = nullptr;
   std::string FClaveActiva;
+  std::unordered_map<std::string, std::vector<int>> FRegistrosPorClave;  // while a run indexes
+  bool FParticionesIndexadas = false;
   std::string FAuthorsNames, FCorrespondingAuthor, FLastUpdate, FTestData, FHelpURL, FHelpPDF;
   std::string FCitation_Reference, FCitation_Year, FCitation_Author, FCitation_Title;
   int Fnumerodeselector = 0;

@@ -116,6 +116,7 @@ bool TOperGen::Ejecutar() {
         const int k = static_cast<int>(Claves.size());
         progreso = std::make_unique<TBarradeProgreso>();
         progreso->setmax(k);
+        IndexarParticiones();
         for (int i = 1; i <= k && !Error; ++i) {
           const std::string clave = Claves[static_cast<std::size_t>(i - 1)];
           GrabarClaveActiva(clave);
@@ -132,6 +133,7 @@ bool TOperGen::Ejecutar() {
       Error = true;
       ErrorMessage = inesperado;
     }
+    OlvidarParticiones();
     if (progreso) progreso->cerrar();
   }
 

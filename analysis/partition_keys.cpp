@@ -2,7 +2,9 @@
 // partition, and the key services that algorithms use for headings.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <unordered_set>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -34,14 +36,47 @@ void TOperGen::SeleccionarRegistros() {
   ListaZVecorMedias.dim(0);
   RegistrosDe.dim(0);
   if (FDatos) {
-    const int n = FDatos->LeerNroRegistros();
-    for (int r = 1; r <= n; ++r) {
-      if (!FDatos->GetFilaSeleccionada(r)) continue;
-      if (!Claves.empty() && ClaveDe(r) != FClaveActiva) continue;
-      RegistrosDe.Setvalue(RegistrosDe.Count() + 1, r);
+    if (FParticionesIndexadas && !Claves.empty()) {
+      const auto registros = FRegistrosPorClave.find(FClaveActiva);
+      if (registros != FRegistrosPorClave.end())
+        for (const int r : registros->second) RegistrosDe.Setvalue(RegistrosDe.Count() + 1, r);
+    } else {
+      const int n = FDatos->LeerNroRegistros();
+      for (int r = 1; r <= n; ++r) {
+        if (!FDatos->GetFilaSeleccionada(r)) continue;
+        if (!Claves.empty() && ClaveDe(r) != FClaveActiva) continue;
+        RegistrosDe.Setvalue(RegistrosDe.Count() + 1, r);
+      }
     }
   }
   RegistrosDe.CopiarEn(IndiceCaso);
+}
+
+void TOperGen::IndexarParticiones() {
+  OlvidarParticiones();
+  if (!FDatos) return;
+  const int n = FDatos->LeerNroRegistros();
+  for (int r = 1; r <= n; ++r)
+    if (FDatos->GetFilaSeleccionada(r)) FRegistrosPorClave[ClaveDe(r)].push_back(r);
+  FParticionesIndexadas = true;
+}
+
+void TOperGen::OlvidarParticiones() {
+  FRegistrosPorClave.clear();
+  FParticionesIndexadas = false;
+}
+
+bool TOperGen::SiguenParticionesConRegistros(const std::string& clave) const {
+  const auto activa = std::find(Claves.begin(), Claves.end(), clave);
+  if (activa == Claves.end() || !FDatos) return false;
+  const std::unordered_set<std::string> siguientes(std::next(activa), Claves.end());
+  if (siguientes.empty()) return false;
+  if (FParticionesIndexadas)
+    return std::any_of(siguientes.begin(), siguientes.end(),
+                       [this](const std::string& k) { return FRegistrosPorClave.contains(k); });
+  for (int r = 1; r <= FDatos->LeerNroRegistros(); ++r)
+    if (FDatos->GetFilaSeleccionada(r) && siguientes.contains(ClaveDe(r))) return true;
+  return false;
 }
 
 void TOperGen::GrabarClaveActiva(const std::string& clave) {

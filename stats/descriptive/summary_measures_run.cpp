@@ -1,12 +1,9 @@
 #include "stats/descriptive/summary_measures_run.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
@@ -15,7 +12,6 @@
 #include "core/numeric/stat_matrix.h"
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
-#include "data/table/grilla.h"
 #include "stats/descriptive/summary_measures_table.h"
 
 namespace corvana {
@@ -112,21 +108,6 @@ void Vertical(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   progreso.cerrar();
 }
 
-// Whether a partition after the active one has records. The operator skips a partition
-// without records, so when no later one has any, the active partition is the last the run
-// writes even if its key is not the last key: the one table ends here, not with an empty
-// row that nothing follows.
-bool SiguenParticionesConRegistros(const TOperGen& op) {
-  const auto activa = std::ranges::find(op.Claves, op.ClaveActiva());
-  if (activa == op.Claves.end()) return false;
-  const std::unordered_set<std::string> siguientes(std::next(activa), op.Claves.end());
-  const TGrilla* datos = op.FuenteDatos();
-  if (siguientes.empty() || !datos) return false;
-  for (int r = 1; r <= datos->LeerNroRegistros(); ++r)
-    if (datos->GetFilaSeleccionada(r) && siguientes.contains(op.ClaveDe(r))) return true;
-  return false;
-}
-
 }  // namespace
 
 void MedidasResumen(TOperGen& op, const TOpcionesMedidasResumen& opciones,
@@ -147,7 +128,9 @@ void MedidasResumen(TOperGen& op, const TOpcionesMedidasResumen& opciones,
     Horizontal(op, tabla);
   else
     Vertical(op, tabla);
-  tabla.Terminar(!SiguenParticionesConRegistros(op), !op.Claves.empty());
+  // Partitions without records are skipped, so the one table ends after the last partition
+  // that has any, not necessarily at the last key.
+  tabla.Terminar(!op.SiguenParticionesConRegistros(clave), !op.Claves.empty());
 }
 
 }  // namespace corvana
