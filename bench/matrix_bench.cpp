@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bench/support/uniform_matrix.h"
 #include "core/numeric/matrix.h"
 
 namespace {
@@ -12,17 +13,8 @@ using corvana::Tmatriz;
 
 constexpr int kN = 500;
 
-// Uniform values in [0, 1) from a fixed seed.
 Tmatriz Matriz(std::uint32_t semilla) {
-  Tmatriz m;
-  m.dim(kN, kN);
-  for (int j = 1; j <= kN; ++j) {
-    for (int i = 1; i <= kN; ++i) {
-      semilla = semilla * 134775813u + 1;
-      m.Setvalue(i, j, semilla / 4294967296.0);
-    }
-  }
-  return m;
+  return corvana::banco::MatrizUniforme<Tmatriz>(kN, semilla);
 }
 
 void BM_Producto500(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bench/support/uniform_matrix.h"
 #include "core/numeric/stat_matrix.h"
 
 namespace {
@@ -12,17 +13,8 @@ using corvana::TStatMatrix;
 
 constexpr int kN = 500;
 
-// Uniform values in [0, 1) from a fixed seed.
 TStatMatrix Matriz(std::uint32_t semilla) {
-  TStatMatrix m;
-  m.dim(kN, kN);
-  for (int j = 1; j <= kN; ++j) {
-    for (int i = 1; i <= kN; ++i) {
-      semilla = semilla * 134775813u + 1;
-      m.Setvalue(i, j, semilla / 4294967296.0);
-    }
-  }
-  return m;
+  return corvana::banco::MatrizUniforme<TStatMatrix>(kN, semilla);
 }
 
 void BM_SVD500(benchmark::State& state) {
