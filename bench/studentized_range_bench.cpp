@@ -1,7 +1,14 @@
-// The studentized range costs 31 Simpson integrations of the range of normals per value
-// (the value and 2 + 4 + 8 + 16 points for its four derivatives), and its quantile repeats
-// that for every bisection step: the multiple comparisons call both per pair of means.
+// The studentized range and its quantile over a grid of means, error degrees of freedom and
+// points, as the multiple comparisons call them (per pair of means, for each k of a
+// stepwise test), beside R's ptukey and qtukey on the same grid in the same run.
 #include <benchmark/benchmark.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
 
 #include "core/numeric/normal_range_distribution.h"
 #include "core/numeric/studentized_range_distribution.h"
@@ -10,20 +17,66 @@ namespace {
 
 using namespace corvana;
 
+constexpr int Medias[] = {2, 3, 5, 10, 20, 50, 100};
+constexpr int Grados[] = {2, 3, 5, 10, 20, 60, 120, 1000};
+constexpr double Probabilidades[] = {0.5, 0.9, 0.95, 0.99};
+
+// Point i of the grid, the same in R below.
+int MediasDe(int i) { return Medias[i % 7]; }
+int GradosDe(int i) { return Grados[(i / 7) % 8]; }
+double PuntoDe(int i) { return 1 + (i % 13) * 0.5; }
+double ProbabilidadDe(int i) { return Probabilidades[i % 4]; }
+int MediasDelCuantil(int i) { return Medias[(i / 4) % 7]; }
+int GradosDelCuantil(int i) { return Grados[(i / 28) % 8]; }
+
+const char* const CodigoR = R"(
+i <- 0:999
+k <- c(2, 3, 5, 10, 20, 50, 100)[i %% 7 + 1]
+v <- c(2, 3, 5, 10, 20, 60, 120, 1000)[(i %/% 7) %% 8 + 1]
+q <- 1 + (i %% 13) * 0.5
+j <- 0:99
+p <- c(0.5, 0.9, 0.95, 0.99)[j %% 4 + 1]
+kq <- c(2, 3, 5, 10, 20, 50, 100)[(j %/% 4) %% 7 + 1]
+vq <- c(2, 3, 5, 10, 20, 60, 120, 1000)[(j %/% 28) %% 8 + 1]
+veces <- 5
+t1 <- system.time(for (r in 1:veces) ptukey(q, k, v))[["elapsed"]] / veces
+t2 <- system.time(for (r in 1:veces) suppressWarnings(qtukey(p, kq, vq)))[["elapsed"]] / veces
+cat(sprintf("R ptukey, 1,000 values: %.1f ms   R qtukey, 100 quantiles: %.1f ms   (mean of %d runs)\n",
+            1000 * t1, 1000 * t2, veces))
+)";
+
+void BM_MilValores(benchmark::State& s) {
+  for (auto _ : s)
+    for (int i = 0; i < 1000; ++i)
+      benchmark::DoNotOptimize(RangosEstudentizadosDFunction(PuntoDe(i), MediasDe(i), GradosDe(i)));
+}
+void BM_CienCuantiles(benchmark::State& s) {
+  for (auto _ : s)
+    for (int i = 0; i < 100; ++i)
+      benchmark::DoNotOptimize(InverseRangosEstudentizadosDFunction(
+          ProbabilidadDe(i), MediasDelCuantil(i), GradosDelCuantil(i)));
+}
 void BM_RangosNormalesDFunction(benchmark::State& s) {
   const int k = static_cast<int>(s.range(0));
   for (auto _ : s) benchmark::DoNotOptimize(RangosNormalesDFunction(4.5, k));
 }
-void BM_RangosEstudentizadosDFunction(benchmark::State& s) {
-  const int k = static_cast<int>(s.range(0));
-  for (auto _ : s) benchmark::DoNotOptimize(RangosEstudentizadosDFunction(4, k, 20));
-}
-void BM_InverseRangosEstudentizados(benchmark::State& s) {
-  const int k = static_cast<int>(s.range(0));
-  for (auto _ : s) benchmark::DoNotOptimize(InverseRangosEstudentizadosDFunction(0.95, k, 20));
-}
+BENCHMARK(BM_MilValores)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CienCuantiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangosNormalesDFunction)->Arg(3)->Arg(10)->Arg(100);
-BENCHMARK(BM_RangosEstudentizadosDFunction)->Arg(3)->Arg(10)->Arg(100);
-BENCHMARK(BM_InverseRangosEstudentizados)->Arg(3)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(stdout);
+  QProcess r;
+  r.setProcessChannelMode(QProcess::ForwardedChannels);
+  r.start("Rscript", {"--vanilla", "-e", CodigoR});
+  if (!r.waitForFinished(600000) || r.exitCode() != 0)
+    std::fprintf(stderr, "R's times could not be taken (is Rscript on the PATH?)\n");
+  return 0;
+}

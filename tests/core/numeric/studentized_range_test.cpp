@@ -1,13 +1,15 @@
-// The range of normal samples and the studentized range against R's ptukey and qtukey
-// (df = Inf gives the range of normals), and at their cut-offs.
+// The range of normal samples and the studentized range against R's values, and at their
+// cut-offs.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/missing_value.h"
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/normal_range_distribution.h"
 #include "core/numeric/studentized_range_distribution.h"
+#include "tests/core/numeric/studentized_range_reference.h"
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
@@ -52,42 +54,66 @@ TEST(RangosNormales, CortesYRangoDeDosNormales) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-// R + a/v + b/v² is an expansion in 1/v with derivatives by central differences of step
-// 0.1. The same expansion evaluated in R on ptukey(w, k, Inf), with
-//   D <- function(f) function(u) (f(u + 0.1) - f(u - 0.1)) / 0.2,
-//   d1 <- D(R), d2 <- D(d1), d3 <- D(d2), d4 <- D(d3), R <- function(w) ptukey(w, k, Inf)
-// and its quantile by uniroot, agrees closely; the exact ptukey and qtukey are a few
-// thousandths off at v = 10 and closer as v grows.
-TEST(RangosEstudentizados, CoincidenConLaMismaExpansionEnR) {
+// The distribution at R's quantiles gives back their probability, and the quantile gives
+// back R's, over a grid of means and error degrees of freedom from those of small trials
+// (4 treatments in 3 blocks leave 6) to large ones. R's ptukey and qtukey are themselves off
+// by up to 4e-3 at v = 2 and 3, so the reference is R's integral of the same distribution
+// (studentized_range_reference.R).
+TEST(RangosEstudentizados, CoincidenConRSobreLaRejilla) {
   UiDePrueba ui;
-  const double q3 = InverseRangosEstudentizadosDFunction(0.95, 3, 10);
-  const double q5 = InverseRangosEstudentizadosDFunction(0.95, 5, 20);
-  const double q4 = InverseRangosEstudentizadosDFunction(0.99, 4, 30);
-  const double q10 = InverseRangosEstudentizadosDFunction(0.95, 10, 60);
-  CompararConR(
-      {
-          {"expansion(3.5, k = 3, v = 10)", RangosEstudentizadosDFunction(3.5, 3, 10),
-           0.921069245718, 1e-5},
-          {"expansion(4, k = 5, v = 20)", RangosEstudentizadosDFunction(4, 5, 20), 0.929450722086,
-           1e-5},
-          {"expansion(3, k = 4, v = 30)", RangosEstudentizadosDFunction(3, 4, 30), 0.830622513045,
-           1e-5},
-          {"expansion(5, k = 10, v = 60)", RangosEstudentizadosDFunction(5, 10, 60), 0.974518085181,
-           1e-5},
-          {"quantile of expansion(p = 0.95, k = 3, v = 10)", q3, 3.9200802973, 2e-5},
-          {"quantile of expansion(p = 0.95, k = 5, v = 20)", q5, 4.24769013766, 2e-5},
-          {"quantile of expansion(p = 0.99, k = 4, v = 30)", q4, 4.80575262277, 2e-5},
-          {"quantile of expansion(p = 0.95, k = 10, v = 60)", q10, 4.64850271154, 2e-5},
-          // The exact values, within the approximation.
-          {"ptukey(3.5, 3, 10)", RangosEstudentizadosDFunction(3.5, 3, 10), 0.9228966891613396,
-           3e-3},
-          {"ptukey(5, 10, 60)", RangosEstudentizadosDFunction(5, 10, 60), 0.9747157801917441, 3e-4},
-          {"qtukey(0.95, 3, 10)", q3, 3.8767767491915595, 0.05},
-          {"qtukey(0.95, 5, 20)", q5, 4.2318566829303634, 0.02},
-          {"qtukey(0.99, 4, 30)", q4, 4.7992164175300172, 0.01},
-          {"qtukey(0.95, 10, 60)", q10, 4.6463239676794288, 0.005},
-      },
-      ui.ui);
+  double peorP = 0, peorQ = 0;
+  for (const auto& c : prueba::CuantilesDeTukey) {
+    SCOPED_TRACE(testing::Message() << "k = " << c.k << ", v = " << c.v << ", p = " << c.p);
+    const double p = RangosEstudentizadosDFunction(c.q, c.k, c.v);
+    const double q = InverseRangosEstudentizadosDFunction(c.p, c.k, c.v);
+    EXPECT_NEAR(p, c.p, 1e-6);
+    EXPECT_NEAR(q, c.q, 1e-5);
+    peorP = std::fmax(peorP, std::fabs(p - c.p));
+    peorQ = std::fmax(peorQ, std::fabs(q - c.q));
+  }
+  std::printf("largest error against R: p %.3g, q %.3g\n", peorP, peorQ);
+  EXPECT_TRUE(ui.ui.mensajes.empty());
+}
+
+// Up to 10,000 degrees of freedom, where the density of the estimated deviation is narrow.
+TEST(RangosEstudentizados, CoincidenConRConMuchosGrados) {
+  UiDePrueba ui;
+  for (const auto& c : prueba::PuntosConMuchosGrados) {
+    SCOPED_TRACE(testing::Message() << "w = " << c.w << ", k = " << c.k << ", v = " << c.v);
+    EXPECT_NEAR(RangosEstudentizadosDFunction(c.w, c.k, c.v), c.p, 1e-8);
+  }
+  EXPECT_TRUE(ui.ui.mensajes.empty());
+}
+
+// The range of two means is sqrt(2) |t_v|, which R knows exactly; it is where an expansion
+// in 1/v fails most, at one to a few degrees of freedom.
+TEST(RangosEstudentizados, DosMediasSonUnaTDeStudent) {
+  UiDePrueba ui;
+  struct Caso {
+    const char* expresionR;
+    double w;
+    int v;
+    double deR;
+  };
+  const Caso casos[] = {
+      {"2 * pt(0.5 / sqrt(2), 1) - 1", 0.5, 1, 0.21634689593878553},
+      {"2 * pt(3 / sqrt(2), 1) - 1", 3, 1, 0.71956220199245657},
+      {"2 * pt(12 / sqrt(2), 1) - 1", 12, 1, 0.92531811845145051},
+      {"2 * pt(0.5 / sqrt(2), 2) - 1", 0.5, 2, 0.24253562503633308},
+      {"2 * pt(3 / sqrt(2), 2) - 1", 3, 2, 0.83205029433784361},
+      {"2 * pt(12 / sqrt(2), 2) - 1", 12, 2, 0.98639392383214375},
+      {"2 * pt(0.5 / sqrt(2), 3) - 1", 0.5, 3, 0.25293992189533787},
+      {"2 * pt(3 / sqrt(2), 3) - 1", 3, 3, 0.87597293734244541},
+      {"2 * pt(12 / sqrt(2), 3) - 1", 12, 3, 0.99656305449943838},
+      {"2 * pt(0.5 / sqrt(2), 6) - 1", 0.5, 6, 0.26423514012018789},
+      {"2 * pt(3 / sqrt(2), 6) - 1", 3, 6, 0.92185925058878415},
+      {"2 * pt(12 / sqrt(2), 6) - 1", 12, 6, 0.99985345741312548},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.expresionR);
+    EXPECT_NEAR(RangosEstudentizadosDFunction(c.w, 2, c.v), c.deR, 1e-9);
+  }
+  EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
 TEST(RangosEstudentizados, CortesLimitesYSinIntervalo) {
