@@ -26,15 +26,12 @@ extern "C" void AlRecibirSenal(int senal) {
   errno = guardado;
 }
 
-// Installs the handler and returns the action it replaces.
-struct sigaction Instalar(int senal, void (*manejador)(int)) {
+void Instalar(int senal) {
   struct sigaction accion = {};
-  accion.sa_handler = manejador;
+  accion.sa_handler = AlRecibirSenal;
   sigemptyset(&accion.sa_mask);
   accion.sa_flags = SA_RESTART;  // interrupted system calls go on as if nothing happened
-  struct sigaction anterior = {};
-  ::sigaction(senal, &accion, &anterior);
-  return anterior;
+  ::sigaction(senal, &accion, nullptr);
 }
 
 }  // namespace
@@ -50,10 +47,10 @@ AvisoDeTerminacion::AvisoDeTerminacion(std::function<void(int)> alRecibir, QObje
   connect(aviso_, &QSocketNotifier::activated, this, &AvisoDeTerminacion::Leer);
   gExtremoDeEscritura = tubo_[1];
   for (int i = 0; i < 3; ++i) {
-    anteriores_[i] = Instalar(kSenales[i], AlRecibirSenal);
+    ::sigaction(kSenales[i], nullptr, &anteriores_[i]);
     // A signal ignored from the start (a program started with nohup, or in the background
     // by a script) stays ignored, as the one who started the program wanted.
-    if (anteriores_[i].sa_handler == SIG_IGN) ::sigaction(kSenales[i], &anteriores_[i], nullptr);
+    if (anteriores_[i].sa_handler != SIG_IGN) Instalar(kSenales[i]);
   }
 }
 
