@@ -3,7 +3,9 @@
 # Started by the program's launcher "RCorvana" with one argument, "true" or "false" (use the
 # R registered on the machine), which changes nothing here: the connector always runs in the
 # installed R that runs this script. The shared token comes in RCORVANA_TOKEN and the
-# subdomain in RCORVANA_SUBDOMAIN. It serves "/<subdomain>/<resource>" on the current port
+# subdomain in RCORVANA_SUBDOMAIN; RCORVANA_PARENT, when given, is the identifier of the
+# program that started it, and the connector ends within a second or so of that program's
+# end, however it ended. It serves "/<subdomain>/<resource>" on the current port
 # of config.xml (beside this script) or, when that port is busy, on a free one, and then
 # rewrites config.xml with the port it serves.
 # When it cannot serve it writes config.html and ends.
@@ -35,7 +37,9 @@ local({
 
   token <- Sys.getenv("RCORVANA_TOKEN")
   subdomain <- Sys.getenv("RCORVANA_SUBDOMAIN")
-  Sys.unsetenv(c("RCORVANA_TOKEN", "RCORVANA_SUBDOMAIN"))  # not for R's own child processes
+  parent <- suppressWarnings(as.integer(Sys.getenv("RCORVANA_PARENT", NA)))
+  # Not for R's own child processes.
+  Sys.unsetenv(c("RCORVANA_TOKEN", "RCORVANA_SUBDOMAIN", "RCORVANA_PARENT"))
   if (!nzchar(token) || !grepl("^[A-Za-z0-9]+$", subdomain))
     fail("the token or the subdomain is missing")
 
@@ -62,6 +66,22 @@ local({
                  paste0("  <port3>", ports[4], "</port3>"),
                  "</ports>"), temporary)
     if (!file.rename(temporary, config_xml)) fail("config.xml cannot be written")
+  }
+
+  # --- The program that started the connector. When it is this process's parent, its end
+  # shows as a change of parent (an ended parent may linger as a zombie, which a signal 0
+  # still finds); otherwise signal 0 tells whether it runs.
+  parent_id <- function() {
+    stat <- tryCatch(readLines("/proc/self/stat", warn = FALSE), error = function(e) character())
+    if (!length(stat)) return(NA_integer_)
+    fields <- strsplit(sub("^.*\\) ", "", stat[1]), " ", fixed = TRUE)[[1]]
+    suppressWarnings(as.integer(fields[2]))
+  }
+  watch_parent_id <- !is.na(parent) && identical(parent_id(), parent)
+  parent_alive <- function() {
+    if (is.na(parent)) TRUE
+    else if (watch_parent_id) identical(parent_id(), parent)
+    else isTRUE(tools::pskill(parent, 0L))
   }
 
   # --- JSON.
@@ -211,5 +231,8 @@ local({
   }
   if (is.null(server)) fail("no port is free on 127.0.0.1")
   write_ports(c(serving_port, ports[2:4]))
-  repeat service(1000)
+  repeat {
+    service(1000)
+    if (!parent_alive()) quit(save = "no", status = 0)
+  }
 })

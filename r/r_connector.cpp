@@ -1,6 +1,7 @@
 #include "r/r_connector.h"
 
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QElapsedTimer>
@@ -98,10 +99,13 @@ std::unique_ptr<TRConnector> TRConnector::Create(bool useInstalledR) {
 
   const std::string puertosAntes = fs::IdentidadDeArchivo(configXml);
   try {
-    // The token and the subdomain go in the environment, which only this user can read.
-    cliente->SetprocID(
-        ejecutarCMD(exePath, {useInstalledR ? "true" : "false"},
-                    {{"RCORVANA_TOKEN", cliente->Ftoken}, {"RCORVANA_SUBDOMAIN", subdominio}}));
+    // The token and the subdomain go in the environment, which only this user can read; so
+    // does this program's identifier, which the connector watches so as to end with it.
+    cliente->Fproceso = ejecutarCMD(exePath, {useInstalledR ? "true" : "false"},
+                                    {{"RCORVANA_TOKEN", cliente->Ftoken},
+                                     {"RCORVANA_SUBDOMAIN", subdominio},
+                                     {"RCORVANA_PARENT", std::to_string(::getpid())}});
+    cliente->SetprocID(cliente->Fproceso ? cliente->Fproceso->id() : 0);
   } catch (const std::exception& e) {
     Registrar(log, e);
   }
@@ -239,6 +243,7 @@ std::string TRConnector::getStringVar(const std::string& expresion) {
 
 void TRConnector::close() {
   if (FprocID != 0 && existsProcessByID(FprocID)) killProcessByID(FprocID);
+  Fproceso.reset();
   FprocID = 0;
 }
 

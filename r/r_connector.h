@@ -11,6 +11,8 @@
 
 namespace corvana {
 
+class ProcesoHijo;
+
 class TRConnector {
  public:
   using Parametros = std::vector<std::pair<std::string, std::string>>;
@@ -19,7 +21,8 @@ class TRConnector {
   // client, logging each step in the folder's logs/. Raises ErrorCorvana("RConnector not
   // installed") when the launcher is missing; any other failure is logged and the client is
   // returned, so that its first request fails. Waits, within EsperaDelConector(), until the
-  // connector serves (it renews the port file when it does).
+  // connector serves (it renews the port file when it does). The connector ends with this
+  // program by any road, so call from the main thread (see ejecutarCMD).
   static std::unique_ptr<TRConnector> Create(bool useInstalledR);
 
   // A client of the connector that `port` addresses; starts nothing.
@@ -67,6 +70,7 @@ class TRConnector {
 
  private:
   std::uint32_t FprocID = 0;
+  std::unique_ptr<ProcesoHijo> Fproceso;  // the started connector; FprocID is its identifier
   std::string Ftoken;
 };
 

@@ -109,6 +109,11 @@ void PrepararCarpetaTemporal() {
     MarcaPropia().Tomar(RUTATEMPORAL);
 }
 
+void EliminarCarpetaTemporal() {
+  MarcaPropia().Soltar();
+  if (fs::Existe(RUTATEMPORAL)) DelFilesInDir(RUTATEMPORAL);
+}
+
 int ArrancarPrograma(const std::vector<std::string>& argumentos, const PasosDeArranque& pasos) {
   const std::string archivo = argumentos.empty() ? std::string() : argumentos.front();
   const std::string titulo(TextoDe(Texto::TituloAplicacion));

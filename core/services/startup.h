@@ -26,6 +26,10 @@ void ApuntarArchivoDeAyuda();
 // of an instance that still runs.
 void PrepararCarpetaTemporal();
 
+// Lets go this instance's marker and removes its working folder (RUTATEMPORAL) with what
+// it holds, as a run that the system ended leaves nothing behind.
+void EliminarCarpetaTemporal();
+
 // The name of this instance's working folder inside the user's temporary base folder.
 std::string NombreDeCarpetaDeInstancia();
 

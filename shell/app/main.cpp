@@ -14,7 +14,7 @@
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
 #include "shell/ui/result_import_link.h"
 
@@ -39,12 +39,10 @@ int main(int argc, char* argv[]) {
   corvana::PasosDeArranque pasos;
   pasos.aplicarEstilo = [](const std::string& estilo) { corvana::AplicarEstiloVisual(estilo); };
   pasos.mostrarError = [&servicios](const std::string& mensaje) { servicios.Error(mensaje); };
-  pasos.ejecutarVentanaPrincipal = [&app](const std::string& archivo) {
+  pasos.ejecutarVentanaPrincipal = [](const std::string& archivo) {
     QCoreApplication::processEvents();
     corvana::RegistrarR();  // the working folder is final now
-    corvana::TCorvaMainForm ventana(archivo);
-    ventana.show();
-    return app.exec();
+    return corvana::EjecutarVentanaPrincipal(archivo);
   };
   const int resultado = corvana::ArrancarPrograma(argumentos, pasos);
   corvana::InstalarUi(nullptr);

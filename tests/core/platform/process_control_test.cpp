@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/platform/process_list.h"
+#include "tests/support/child_parent.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -40,29 +41,45 @@ std::string SleepLlamado(const CarpetasDePrueba& c, const std::string& nombre) {
   return ruta;
 }
 
-TEST(ProcessControl, StartsDetachedWithArgumentsWholeAndTheGivenEnvironment) {
+TEST(ProcessControl, StartsAChildInItsOwnGroupWithArgumentsWholeAndTheGivenEnvironment) {
   CarpetasDePrueba c;
   const std::string salida = c.Ruta("salida con blancos.txt");
-  const std::uint32_t id =
-      ejecutarCMD("/bin/sh",
-                  {"-c", "printf '%s|' \"$@\" \"$PRUEBA_SECRETO\" > \"$0\"; echo >> \"$0\"", salida,
-                   "a b", "c"},
-                  {{"PRUEBA_SECRETO", "s3creto"}});
-  ASSERT_NE(id, 0u);
+  const std::unique_ptr<ProcesoHijo> proceso = ejecutarCMD(
+      "/bin/sh",
+      {"-c", "printf '%s|' \"$@\" \"$PRUEBA_SECRETO\" > \"$0\"; echo >> \"$0\"; sleep 0.3", salida,
+       "a b", "c"},
+      {{"PRUEBA_SECRETO", "s3creto"}});
+  ASSERT_NE(proceso, nullptr);
+  const std::uint32_t id = proceso->id();
   EXPECT_EQ(EsperarArchivo(salida), "a b|c|s3creto|\n");
-  // Once it ended it is gone: a detached process leaves no zombie counted as running.
+  // Its own group: an interrupt typed at this program's terminal does not reach it.
+  EXPECT_EQ(::getpgid(static_cast<pid_t>(id)), static_cast<pid_t>(id));
+  EXPECT_NE(::getpgid(static_cast<pid_t>(id)), ::getpgrp());
+  // Once it ended it no longer counts as running, also before its end is collected.
   QElapsedTimer reloj;
   reloj.start();
   while (existsProcessByID(id) && reloj.elapsed() < 5000) QThread::msleep(10);
   EXPECT_FALSE(existsProcessByID(id));
-  EXPECT_EQ(ejecutarCMD(c.Ruta("no-existe"), {}), 0u);
+  EXPECT_EQ(ejecutarCMD(c.Ruta("no-existe"), {}), nullptr);
+}
+
+TEST(ProcessControl, AChildEndsWhenItsParentIsKilled) {
+  prueba::PadreDePrueba padre({"program", "/bin/sleep", "30"});
+  const std::string linea = padre.Linea(10000);
+  ASSERT_FALSE(linea.empty());
+  const auto id = static_cast<std::uint32_t>(std::stoul(linea));
+  ASSERT_TRUE(existsProcessByID(id));
+  padre.Matar();
+  EXPECT_TRUE(prueba::TerminaDentroDe(id, 3000));
+  killProcessByID(id);  // nothing when it ended, as it should have
 }
 
 TEST(ProcessControl, FindsByNameIgnoringCaseAndExtensionAndStopsById) {
   CarpetasDePrueba c;
   const std::string ejecutable = SleepLlamado(c, "RCorvana.exe");
-  const std::uint32_t id = ejecutarCMD(ejecutable, {"30"});
-  ASSERT_NE(id, 0u);
+  const std::unique_ptr<ProcesoHijo> hijo = ejecutarCMD(ejecutable, {"30"});
+  ASSERT_NE(hijo, nullptr);
+  const std::uint32_t id = hijo->id();
   EXPECT_TRUE(existsProcessByID(id));
   for (const char* nombre : {"rcorvana.exe", "RCORVANA.EXE", "RCorvana", ejecutable.c_str()})
     EXPECT_TRUE(processExists(nombre)) << nombre;
@@ -96,9 +113,10 @@ TEST(ProcessControl, UnknownIdentifiersAreNeitherFoundNorStopped) {
 TEST(ProcessControl, StopsWithSigkillWhatIgnoresSigterm) {
   CarpetasDePrueba c;
   const std::string listo = c.Ruta("listo");
-  const std::uint32_t id = ejecutarCMD(
+  const std::unique_ptr<ProcesoHijo> proceso = ejecutarCMD(
       "/bin/sh", {"-c", "trap '' TERM; echo > \"$0\"; while :; do sleep 0.05; done", listo});
-  ASSERT_NE(id, 0u);
+  ASSERT_NE(proceso, nullptr);
+  const std::uint32_t id = proceso->id();
   ASSERT_FALSE(EsperarArchivo(listo).empty());
   EXPECT_TRUE(killProcessByID(id));
   EXPECT_FALSE(existsProcessByID(id));
