@@ -1,5 +1,6 @@
-// Printing a table of 10,000 rows and 10 columns: laying out every page of the plan, and
-// laying out and drawing it into a PDF file. The cost must follow the cells printed.
+// Printing a table of 10,000 rows and 10 columns (and of a quarter of the rows, to see the
+// cost follow the cells printed): laying out every page of the plan, and laying it out and
+// drawing it into a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
@@ -15,26 +16,25 @@ namespace {
 
 using namespace corvana;
 
-constexpr int kFilas = 10000;
 constexpr int kColumnas = 10;
 
 struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
+  explicit Tabla(int filas) : tabla(std::make_unique<TGrilla>()) {
     tabla->SetDisplay(&grilla);
     tabla->Inicializar();
     tabla->FNombreTabla = "ensayo";
     tabla->FFont = QFont("DejaVu Sans", 10);
-    tabla->GrabarNroRegistros(kFilas);
+    tabla->GrabarNroRegistros(filas);
     for (int j = 1; j <= kColumnas; ++j) tabla->AsignarColumna(j);
     for (int j = 1; j <= kColumnas; ++j) {
       TColumnaGrilla* c = tabla->LeerColumnas(j);
       c->setTipoDato(j % 3 == 0 ? tdCategoria : tdReal);
-      for (int i = 1; i <= kFilas; ++i)
+      for (int i = 1; i <= filas; ++i)
         c->SetString(
             i, j % 3 == 0 ? "Tratamiento " + std::to_string(i % 12) : std::to_string(i) + ".25");
     }
     for (int j = 1; j <= kColumnas; ++j) tabla->GrabarDecimales(j, 2);
-    for (int i = 3; i <= kFilas; i += 7) tabla->SetFilaSeleccionada(i, false);
+    for (int i = 3; i <= filas; i += 7) tabla->SetFilaSeleccionada(i, false);
     for (int j = 0; j <= kColumnas; ++j) tabla->SetAnchoColumna(j, 80);
   }
   GrillaSinVentana grilla;
@@ -47,11 +47,13 @@ void PrepararPdf(QPrinter& impresora, const QString& archivo) {
   impresora.setPageSize(QPageSize(QPageSize::A4));
 }
 
-constexpr double kCeldas = static_cast<double>((kFilas + 1) * (kColumnas + 1));
+// Every printed cell: the header row and the case-number column included.
+std::int64_t Celdas(int filas) { return static_cast<std::int64_t>(filas + 1) * (kColumnas + 1); }
 
 // Every page's cells laid out: rectangles, colours, texts and their places.
 void BM_PlanDeImpresion(benchmark::State& state) {
-  Tabla t;
+  const int filas = static_cast<int>(state.range(0));
+  Tabla t(filas);
   QTemporaryDir carpeta;
   QPrinter impresora(QPrinter::HighResolution);
   PrepararPdf(impresora, carpeta.filePath("plan.pdf"));
@@ -62,13 +64,13 @@ void BM_PlanDeImpresion(benchmark::State& state) {
     for (int k = 0; k < plan.Paginas(); ++k) celdas += plan.Pagina(k).celdas.size();
     benchmark::DoNotOptimize(celdas);
   }
-  state.counters["celdas"] = kCeldas;
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCeldas));
+  state.SetItemsProcessed(state.iterations() * Celdas(filas));
 }
 
 // The whole print into a PDF file: the plan and its drawing.
 void BM_ImprimirEnPdf(benchmark::State& state) {
-  Tabla t;
+  const int filas = static_cast<int>(state.range(0));
+  Tabla t(filas);
   QTemporaryDir carpeta;
   int paginas = 0;
   for (auto _ : state) {
@@ -80,10 +82,10 @@ void BM_ImprimirEnPdf(benchmark::State& state) {
     benchmark::DoNotOptimize(ImprimirPlan(plan, t.tabla->FFont, impresora));
   }
   state.counters["paginas"] = paginas;
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCeldas));
+  state.SetItemsProcessed(state.iterations() * Celdas(filas));
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlanDeImpresion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImprimirEnPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanDeImpresion)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprimirEnPdf)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
