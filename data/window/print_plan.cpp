@@ -65,6 +65,7 @@ void PlanDeImpresion::ElegirRango(bool seleccion) {
 void PlanDeImpresion::RepartirColumnas(const PaginaDeImpresora& pagina) {
   const GeometriaDeImpresion& g = geometria_;
   const int ppp = pagina.pixelesPorPulgada;
+  // Without a window's resolution the screen widths are taken as they stand.
   const int pppVentana =
       pagina.pixelesPorPulgadaDeVentana > 0 ? pagina.pixelesPorPulgadaDeVentana : ppp;
   tramos_.assign(1, {});
