@@ -79,6 +79,8 @@ class GridDisplay {
   // The grid's font, which is also the font its canvas measures and draws with.
   virtual QFont Font() const = 0;
   virtual void SetFont(const QFont& fuente) = 0;
+  // Pixels per inch of the grid's canvas, horizontally: what printing scales widths from.
+  virtual int PixelesPorPulgada() const = 0;
   virtual unsigned Options() const = 0;
   virtual void SetOptions(unsigned opciones) = 0;
   virtual int Tag() const = 0;

@@ -307,6 +307,11 @@ class TGrilla {
                     const std::vector<std::string>* etiquetas, const TVectorEntero* filas,
                     const std::vector<std::string>* clases, bool reemplazar);
 
+  // --- Printing (data/window/table_printing.cpp).
+  // Shows the print dialog, with the selected block offered as the range, and prints the
+  // table (or the block) in pages: title, column names, case numbers, cells in their colours.
+  void Print() const;
+
   // --- Grid events (data/table/grid_*.cpp): the handlers the grid control calls once they
   // are attached (AsociarEventosAlDisplay). Key codes are virtual keys (virtual_keys.h);
   // shift holds EstadoShift bits, mouse points are pixels of the grid.

@@ -42,6 +42,7 @@ class GrillaSinVentana : public GridDisplay {
   void SetDefaultRowHeight(int alto) override { defaultRowHeight_ = alto; }
   QFont Font() const override { return fuente_; }
   void SetFont(const QFont& fuente) override { fuente_ = fuente; }
+  int PixelesPorPulgada() const override { return pixelesPorPulgada; }
   unsigned Options() const override { return opciones_; }
   void SetOptions(unsigned opciones) override { opciones_ = opciones; }
   int Tag() const override { return tag_; }
@@ -89,6 +90,8 @@ class GrillaSinVentana : public GridDisplay {
   QSize area{640, 480};
   // A window to size, for callers that fit one; none by default.
   std::optional<QRect> ventana;
+  // The canvas resolution of a screen at its usual setting.
+  int pixelesPorPulgada = 96;
 
  private:
   int colCount_ = 5;

@@ -53,6 +53,7 @@ class ControlDeGrillaQt final : public QAbstractScrollArea, public GridDisplay {
   void SetDefaultRowHeight(int alto) override;
   QFont Font() const override { return font(); }
   void SetFont(const QFont& fuente) override;
+  int PixelesPorPulgada() const override { return logicalDpiX(); }
   unsigned Options() const override { return opciones_; }
   void SetOptions(unsigned opciones) override { opciones_ = opciones; }
   int Tag() const override { return tag_; }

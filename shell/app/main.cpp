@@ -9,6 +9,7 @@
 #include "core/ui/screen_defaults.h"
 #include "data/ui/grid_widget_factory.h"
 #include "data/ui/label_dialog_qt.h"
+#include "data/ui/table_printer.h"
 #include "data/ui/text_tables_qt.h"
 #include "shell/analysis_commands.h"
 #include "shell/r_link.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   corvana::InstalarUi(&servicios);
   corvana::InicializarPantalla();
   corvana::InstalarDialogoDeEtiquetaQt();
+  corvana::InstalarImpresionDeTablaQt();
   corvana::InstalarControlDeGrillaQt();
   corvana::RegistrarSelectoresQt();
   corvana::RegistrarVentanaDeDatos();

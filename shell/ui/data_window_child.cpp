@@ -25,6 +25,7 @@ class HijaDeDatos final : public VentanaDeDatos {
   void Copiar() override { ventana_->LaTabla()->CopyToClipboard(); }
   void Pegar() override { ventana_->LaTabla()->PasteFromClipboard(); }
   void Deshacer() override { ventana_->LaTabla()->Undo(); }
+  void Imprimir() override { ventana_->LaTabla()->Print(); }
   bool ConsultarCierre() override { return ventana_->FormClose(); }
 
   void SetFileName(const std::string& nombre) override { ventana_->SetFileName(nombre); }

@@ -1,5 +1,5 @@
 // The data window as a child of the main window: the adapter that lets the main window open,
-// activate, save and close TDatos windows through its VentanaDeDatos interface.
+// activate, save, print and close TDatos windows through its VentanaDeDatos interface.
 #pragma once
 
 namespace corvana {
