@@ -78,8 +78,8 @@ std::string Rname(const std::string& nombre) {
 
 bool EsNombreSintacticoDeR(const std::string& nombre) {
   static constexpr std::array<std::string_view, 20> kReservadas{
-      "if",    "else", "repeat",   "while",    "function", "for",           "next",
-      "break", "TRUE", "FALSE",    "NULL",     "Inf",      "NaN",           "NA",
+      "if",    "else", "repeat",   "while",       "function",    "for",          "next",
+      "break", "TRUE", "FALSE",    "NULL",        "Inf",         "NaN",          "NA",
       "in",    "...",  "NA_real_", "NA_integer_", "NA_complex_", "NA_character_"};
   if (nombre.empty()) return false;
   const auto digito = [](char c) { return c >= '0' && c <= '9'; };

@@ -253,8 +253,9 @@ TEST_F(DataBridge, AnalysisColumnsVectorsAndMatrices) {
 // An empty text or one holding a tab or a line break would break the unquoted file's line
 // into the wrong fields: every value stays in its own column, the text with blanks.
 TEST_F(DataBridge, EmptyTextsAndLineBreaksKeepEveryValueInItsColumn) {
-  R().ENR("d <- data.frame(a = c('', 'x', 'y'), b = 1:3, c = c('p', '', 'q\tr'),"
-          " e = factor(c('s\nt', 'u', '')), f = c(1.5, 2.5, NA))");
+  R().ENR(
+      "d <- data.frame(a = c('', 'x', 'y'), b = 1:3, c = c('p', '', 'q\tr'),"
+      " e = factor(c('s\nt', 'u', '')), f = c(1.5, 2.5, NA))");
   TablaDePrueba t;
   AgregarTablaRAUnaTablaCorvana("d", *t, nullptr, nullptr, 0, false);
   ASSERT_EQ(t->LeerNroCampos(), 5);

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <algorithm>
 
 #include "data/table/grilla.h"
 #include "data/table/headless_grid.h"
@@ -22,6 +22,15 @@ namespace {
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
 using prueba::RespuestaGuionada;
+
+// The connector's replies in order: "" for a command without result, else the JSON result.
+std::vector<RespuestaGuionada> Resultados(std::initializer_list<const char*> resultados) {
+  std::vector<RespuestaGuionada> respuestas;
+  for (const std::string r : resultados)
+    respuestas.push_back(r.empty() ? RespuestaGuionada{}
+                                   : RespuestaGuionada{200, "{\"result\":" + r + "}"});
+  return respuestas;
+}
 
 TEST(PartirNombreDeRDataSet, DataSetAndPackage) {
   const struct {
@@ -86,19 +95,9 @@ class RDataSetRequests : public prueba::PedidosDelPuente {
 
 TEST_F(RDataSetRequests, AskForNamesAndColumnsByPositionInTheirOrder) {
   ConfiguracionRegionalDePrueba punto(ConSeparadorDecimal('.'));
-  servidor.Responder({{}, {}, {},
-                      {200, R"({"result":2})"},
-                      {200, R"({"result":3})"},
-                      {200, R"({"result":["Sepal.Length","Species"]})"},
-                      {},
-                      {200, R"({"result":true})"},
-                      {},
-                      {200, R"({"result":["5.1",null,"4.7"]})"},
-                      {},
-                      {200, R"({"result":false})"},
-                      {},
-                      {200, R"({"result":["setosa","setosa","virginica"]})"},
-                      {}});
+  servidor.Responder(Resultados({"", "", "", "2", "3", R"(["Sepal.Length","Species"])", "", "true",
+                                 "", R"(["5.1",null,"4.7"])", "", "false", "",
+                                 R"(["setosa","setosa","virginica"])", ""}));
   ASSERT_EQ(Abrir("iris.R&datasets"), 1);
   const std::vector<std::string> esperado{
       "evaluateNoResult: data(list = \"iris\", package = \"datasets\")",
@@ -153,15 +152,8 @@ TEST_F(RDataSetRequests, AskForNamesAndColumnsByPositionInTheirOrder) {
 }
 
 TEST_F(RDataSetRequests, OneColumnAsksForTheFirstNameAsAText) {
-  servidor.Responder({{}, {}, {},
-                      {200, R"({"result":1})"},
-                      {200, R"({"result":2})"},
-                      {200, R"({"result":"precip"})"},
-                      {},
-                      {200, R"({"result":true})"},
-                      {},
-                      {200, R"({"result":["67","54.7"]})"},
-                      {}});
+  servidor.Responder(
+      Resultados({"", "", "", "1", "2", R"("precip")", "", "true", "", R"(["67","54.7"])", ""}));
   ASSERT_EQ(Abrir("precip.R&datasets"), 1);
   const std::vector<std::string> pedidos = Pedidos();
   ASSERT_EQ(pedidos.size(), 11u);
@@ -176,19 +168,9 @@ TEST_F(RDataSetRequests, OneColumnAsksForTheFirstNameAsAText) {
 TEST_F(RDataSetRequests, NumbersTakeTheProgramsDecimalSeparator) {
   for (const char separador : {'.', ','}) {
     ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(separador));
-    servidor.Responder({{}, {}, {},
-                        {200, R"({"result":2})"},
-                        {200, R"({"result":3})"},
-                        {200, R"({"result":["a","b"]})"},
-                        {},
-                        {200, R"({"result":true})"},
-                        {},
-                        {200, R"({"result":["3,5","3.5","1"]})"},
-                        {},
-                        {200, R"({"result":true})"},
-                        {},
-                        {200, R"({"result":["2","3,5;","x"]})"},
-                        {}});
+    servidor.Responder(
+        Resultados({"", "", "", "2", "3", R"(["a","b"])", "", "true", "", R"(["3,5","3.5","1"])",
+                    "", "true", "", R"(["2","3,5;","x"])", ""}));
     GrillaSinVentana otraGrilla;
     TablaDeVentana otra(otraGrilla);
     otra.SetFileName("d.R&datasets");
