@@ -103,6 +103,9 @@ local({
   }
   scalar <- function(encode) function(value) encode(if (length(value)) value[[1]] else NA)
   vector_of <- function(encode) function(value) paste0("[", paste(encode(value), collapse = ","), "]")
+  # The same array as vector_of(json_string) in one call: a call a text costs about a
+  # hundred times more, which a column of a million texts cannot afford.
+  json_string_array <- function(x) as.character(toJSON(enc2utf8(as.character(x))))
 
   reply <- function(status, body) {
     list(status = status, headers = list("Content-Type" = "application/json; charset=utf-8"),
@@ -135,7 +138,7 @@ local({
     getBooleanVector = list("POST", expression_as(as.logical, vector_of(json_logical))),
     getIntVector = list("POST", expression_as(as.integer, vector_of(json_integer))),
     getDoubleVector = list("POST", expression_as(as.numeric, vector_of(json_double))),
-    getStringVector = list("POST", expression_as(as.character, vector_of(json_string))),
+    getStringVector = list("POST", expression_as(as.character, json_string_array)),
     setBooleanVector = list("POST", posted("arrayBoolean", as.logical)),
     setIntVector = list("POST", posted("arrayInt", as.integer)),
     setDoubleVector = list("POST", posted("arrayDouble", as.numeric)),

@@ -74,6 +74,16 @@ void TraerColumna(TRConnector& r, TGrilla& t, const std::string& x, int columnaR
   }
 }
 
+// The data frame or matrix x as R code of a data frame whose texts keep every line of the
+// unquoted transfer file at one field per column, since the reader merges runs of tabs: an
+// empty text becomes NA (an empty cell all the same) and a tab, CR or LF inside a text a
+// blank.
+std::string SinCortesDeCampo(const std::string& x) {
+  return "local({d<-as.data.frame(" + x +
+         ");d[]<-lapply(d,function(v){if(is.character(v)||is.factor(v)){"
+         "v<-gsub(\"[\\t\\r\\n]\",\" \",as.character(v));v[v==\"\"]<-NA};v});d})";
+}
+
 TGrilla& TablaActiva() {
   if (!lastdata) throw ErrorCorvana("There is no active table");
   return *lastdata;
@@ -104,7 +114,7 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
   if (r.booleanEvaluate("(is.data.frame(" + nombreR + ")==TRUE)|(is.matrix(" + nombreR + "))")) {
     CursorOcupadoGuard reloj;
     const std::string archivo = ArchivoDeTransferencia(nombreR);
-    r.ENR("write.table(" + nombreR + "," + RutaDeR(archivo) +
+    r.ENR("write.table(" + SinCortesDeCampo(nombreR) + "," + RutaDeR(archivo) +
           ",sep=\"\\t\",quote=FALSE,row.names=F,fileEncoding=\"UTF-8\")");
     r.ENR("colclass=sapply(as.data.frame(" + nombreR + "),class)");
     const std::vector<std::string> clases = Textos(r, "colclass", columnasR);

@@ -1,5 +1,9 @@
 #include "core/services/r_names.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/platform/utf8.h"
 #include "core/resource_strings.h"
 #include "core/ui_services.h"
@@ -70,6 +74,25 @@ std::string Rname(const std::string& nombre) {
   while (s.size() > 1 && EsRelleno(s.back())) s.pop_back();
   ReemplazarTodo(s, "..", ".");
   return s;
+}
+
+bool EsNombreSintacticoDeR(const std::string& nombre) {
+  static constexpr std::array<std::string_view, 20> kReservadas{
+      "if",    "else", "repeat",   "while",       "function",    "for",          "next",
+      "break", "TRUE", "FALSE",    "NULL",        "Inf",         "NaN",          "NA",
+      "in",    "...",  "NA_real_", "NA_integer_", "NA_complex_", "NA_character_"};
+  if (nombre.empty()) return false;
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (!letra(nombre[0]) && !(nombre[0] == '.' && (nombre.size() == 1 || !digito(nombre[1]))))
+    return false;
+  for (const char c : nombre)
+    if (!letra(c) && !digito(c) && c != '.' && c != '_') return false;
+  // ..1, ..2, ... name the arguments of a function's "...".
+  if (nombre.size() > 2 && nombre.starts_with("..") &&
+      std::all_of(nombre.begin() + 2, nombre.end(), digito))
+    return false;
+  return std::find(kReservadas.begin(), kReservadas.end(), nombre) == kReservadas.end();
 }
 
 std::string EliminarAcentos(const std::string& texto) {

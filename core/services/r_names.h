@@ -16,6 +16,11 @@ std::string ConvertiraStringCompatibleConR(const std::string& texto);
 // character becomes "C" and the decimal codes of its characters, and says so through Ui().
 std::string Rname(const std::string& nombre);
 
+// True when the name can stand in R code as it is, as a symbol that is nothing but a name
+// (what R's make.names(x) == x accepts, ASCII letters only): letters, digits, "." and "_",
+// beginning with a letter or with a "." not followed by a digit, and no reserved word.
+bool EsNombreSintacticoDeR(const std::string& nombre);
+
 // Accented letters replaced by plain ones; "ñ", "Ñ", the other characters above 191 and the
 // control characters dropped.
 std::string EliminarAcentos(const std::string& texto);

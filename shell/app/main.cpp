@@ -11,6 +11,7 @@
 #include "data/ui/label_dialog_qt.h"
 #include "data/ui/table_printer.h"
 #include "data/ui/text_tables_qt.h"
+#include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarVentanaDeDatos();
   corvana::RegistrarVentanaDeResultados();
   corvana::RegistrarTablasDeTexto();
+  corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
 

@@ -250,5 +250,29 @@ TEST_F(DataBridge, AnalysisColumnsVectorsAndMatrices) {
   EXPECT_FALSE(R().booleanEvaluate("exists('.miVector')"));
 }
 
+// An empty text or one holding a tab or a line break would break the unquoted file's line
+// into the wrong fields: every value stays in its own column, the text with blanks.
+TEST_F(DataBridge, EmptyTextsAndLineBreaksKeepEveryValueInItsColumn) {
+  R().ENR(
+      "d <- data.frame(a = c('', 'x', 'y'), b = 1:3, c = c('p', '', 'q\tr'),"
+      " e = factor(c('s\nt', 'u', '')), f = c(1.5, 2.5, NA))");
+  TablaDePrueba t;
+  AgregarTablaRAUnaTablaCorvana("d", *t, nullptr, nullptr, 0, false);
+  ASSERT_EQ(t->LeerNroCampos(), 5);
+  ASSERT_EQ(t->LeerNroRegistros(), 3);
+  std::string filas;
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 5; ++j) filas += Celda(*t, i, j) + "|";
+    filas += "\n";
+  }
+  EXPECT_EQ(filas, "|1|p|s t|1.5|\nx|2||u|2.5|\ny|3|q r|||\n");
+  // The classes come from the object itself.
+  EXPECT_EQ(t->LeerTipoDato(1), tdCategoria);
+  EXPECT_EQ(t->LeerTipoDato(2), tdReal);
+  EXPECT_EQ(t->LeerTipoDato(4), tdCategoria);
+  EXPECT_TRUE(R().booleanEvaluate("identical(d$a, c('', 'x', 'y'))"));
+  EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
+}
+
 }  // namespace
 }  // namespace corvana

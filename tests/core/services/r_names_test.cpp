@@ -42,6 +42,24 @@ TEST(Rname, ANameWithoutUsableCharactersBecomesItsCodesAndSaysSo) {
 
 // One row per range of the mapping: a code, what the R form makes of it and what is left
 // when accents are removed ("" when dropped).
+// Against R's make.names(x) == x, except for the reserved "..." and "..1", which R's
+// make.names lets through, and the non-ASCII letter, which only a UTF-8 R accepts.
+TEST(EsNombreSintacticoDeR, AcceptsWhatRTakesForAPlainName) {
+  const struct {
+    const char* nombre;
+    bool sintactico;
+  } casos[] = {
+      {"iris", true},      {"state.x77", true}, {"x);system(\"id\");(y", false},
+      {".a", true},        {".2a", false},      {"2a", false},
+      {"_a", false},       {"a b", false},      {"if", false},
+      {"NA_real_", false}, {"TRUE", false},     {"T", true},
+      {".", true},         {"a.b_1", true},     {"", false},
+      {"..x", true},       {"data-set", false}, {"a\n", false},
+      {"...", false},      {"..1", false},      {"\xc3\xb1", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EsNombreSintacticoDeR(c.nombre), c.sintactico) << c.nombre;
+}
+
 TEST(CharacterMapping, ROrNameAndAccentsFollowTheTable) {
   const struct {
     char32_t codigo;
