@@ -62,7 +62,12 @@ ControlDeGrillaQt::ControlDeGrillaQt(QWidget* padre)
   SincronizarBarras();
 }
 
-ControlDeGrillaQt::~ControlDeGrillaQt() { qApp->removeEventFilter(this); }
+ControlDeGrillaQt::~ControlDeGrillaQt() {
+  // The widget's own destructor, which runs after this one, takes the focus away and so
+  // announces a focus change: by then this grid is half destroyed and must not hear it.
+  disconnect(qApp, &QApplication::focusChanged, this, &ControlDeGrillaQt::AlPasarElFoco);
+  qApp->removeEventFilter(this);
+}
 
 // --- Counts, selection and the current cell ------------------------------------------------
 

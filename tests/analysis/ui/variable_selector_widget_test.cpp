@@ -1,9 +1,7 @@
 // The selector's dialog: its components and texts, the role boxes as the operator lays them
 // out, "Aceptar" keeping it open while a required role is empty, the available list's count
 // label, drawing and context menu, double clicks on role lists, and the width rule.
-#include <QtGui/QPainter>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -18,6 +16,7 @@
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/beside_text.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
@@ -166,16 +165,7 @@ class VariableSelectorTest : public QObject {
     s.BtnResetClick();
     auto* lista = Hijo<QListWidget>(s, "ListaVar");
     const auto pintar = [&](int fila, QStyle::State estado) {
-      QImage imagen(60, 16, QImage::Format_RGB32);
-      imagen.fill(Qt::black);
-      QPainter pintor(&imagen);
-      QStyleOptionViewItem opcion;
-      opcion.initFrom(lista);
-      opcion.rect = imagen.rect();
-      opcion.state = estado;
-      lista->itemDelegate()->paint(&pintor, opcion, lista->model()->index(fila, 0));
-      pintor.end();
-      return imagen.pixelColor(58, 8);
+      return prueba::FondoDelElemento(*lista, fila, estado);
     };
     QCOMPARE(pintar(0, QStyle::State_None), QColor(Qt::white));  // Caso
     QCOMPARE(pintar(1, QStyle::State_None), ColorQt(Light(0x00FF00, 45)));

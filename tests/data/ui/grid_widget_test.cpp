@@ -5,14 +5,17 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
 #include <memory>
+#include <optional>
 
 #include "core/services/globals.h"
+#include "core/ui/qt_text.h"
 #include "data/table/grid_geometry.h"
 #include "data/table/grilla.h"
 #include "data/ui/grid_control.h"
 #include "data/ui/grid_widget.h"
 #include "data/ui/grid_widget_factory.h"
 #include "tests/data/table/table_contents.h"
+#include "tests/support/beside_text.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
@@ -44,6 +47,16 @@ class GridWidgetTest : public QObject {
   }
   QPoint Centro(int c, int r) const {
     return geometria::RectanguloDeCelda(*grilla, c, r, grilla->viewport()->size()).center();
+  }
+  // A pixel of a painted cell (one not selected nor current) on its background: beside the
+  // cell's text as the grid draws it, in the grid's font.
+  std::optional<QPoint> FondoDeCelda(int c, int r) const {
+    const QRect celda = geometria::RectanguloDeCelda(*grilla, c, r, grilla->viewport()->size());
+    const PinturaDeCelda p = tabla->GrillaDrawCell(c, r, 0, celda.width(), grilla->ColoresBase());
+    QFont fuente = grilla->font();
+    fuente.setItalic(p.cursiva);
+    return prueba::JuntoAlTexto(celda, QFontMetrics(fuente), QDesdeUtf8(p.texto),
+                                celda.left() + p.x);
   }
   std::string Celda(int i, int j) const { return tabla->LeerColumnas(j)->Strings(i); }
   QWidget* Vista() const { return grilla->viewport(); }
@@ -197,9 +210,13 @@ class GridWidgetTest : public QObject {
     QPainter pintor(&imagen);
     grilla->PintarCeldas(pintor, imagen.size());
     pintor.end();
-    QCOMPARE(ColorEn(imagen, Centro(2, 4) + QPoint(0, 8)), qRgb(0xF0, 0xC8, 0xC8) & 0xFFFFFF);
+    const auto omitida = FondoDeCelda(2, 4);
+    QVERIFY(omitida);
+    QCOMPARE(ColorEn(imagen, *omitida), qRgb(0xF0, 0xC8, 0xC8) & 0xFFFFFF);
     const TColor mezcla = tabla->GrillaDrawCell(5, 2, 0, 10, grilla->ColoresBase()).fondo;
-    QCOMPARE(ColorEn(imagen, Centro(5, 2) + QPoint(0, 8)),
+    const auto coloreada = FondoDeCelda(5, 2);
+    QVERIFY(coloreada);
+    QCOMPARE(ColorEn(imagen, *coloreada),
              qRgb(mezcla & 0xFF, (mezcla >> 8) & 0xFF, (mezcla >> 16) & 0xFF) & 0xFFFFFF);
   }
 };

@@ -3,7 +3,6 @@
 // column list, its help, the sort it runs from its lists, and the data window's command that
 // shows it and empties the undo history before sorting.
 #include <QtGui/QAction>
-#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -25,6 +24,7 @@
 #include "data/ui/row_sort_dialog.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/beside_text.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/modal_dialog.h"
@@ -232,16 +232,7 @@ class RowSortDialogTest : public QObject {
     d.FGrilla = a.t.tabla.get();
     d.show();
     const auto pintar = [&](int fila, QStyle::State estado) {
-      QImage imagen(60, 16, QImage::Format_RGB32);
-      imagen.fill(Qt::black);
-      QPainter pintor(&imagen);
-      QStyleOptionViewItem opcion;
-      opcion.initFrom(d.ColAOrdenar);
-      opcion.rect = imagen.rect();
-      opcion.state = estado;
-      d.ColAOrdenar->itemDelegate()->paint(&pintor, opcion, d.ColAOrdenar->model()->index(fila, 0));
-      pintor.end();
-      return imagen.pixelColor(58, 8);
+      return prueba::FondoDelElemento(*d.ColAOrdenar, fila, estado);
     };
     QCOMPARE(pintar(1, QStyle::State_None), QColorDe(Light(0x0000FF, 45)));
     QCOMPARE(pintar(0, QStyle::State_None),
