@@ -21,17 +21,25 @@ namespace corvana {
 
 namespace {
 
-constexpr std::array<Texto, ItemsDelGenerador> ItemsDeDistribucion{
-    Texto::VariableUniforme,        Texto::VariableNormal,
-    Texto::VariableTStudent,        Texto::VariableChiCuadrado,
-    Texto::VariableFNoCentral,      Texto::VariableExponencial,
-    Texto::VariableGama,            Texto::VariableBeta,
-    Texto::VariableWeibull,         Texto::VariableDobleExponencial,
-    Texto::VariableLogistica,       Texto::VariablePareto,
-    Texto::VariableGumbel,          Texto::VariablePoisson,
-    Texto::VariableBinomial,        Texto::VariableGeometrica,
-    Texto::VariableHipergeometrica, Texto::VariableBinomialNegativa,
-    Texto::VariableSecuencia};
+constexpr std::array<Texto, ItemsDelGenerador> ItemsDeDistribucion{Texto::VariableUniforme,
+                                                                   Texto::VariableNormal,
+                                                                   Texto::VariableTStudent,
+                                                                   Texto::VariableChiCuadrado,
+                                                                   Texto::VariableFNoCentral,
+                                                                   Texto::VariableExponencial,
+                                                                   Texto::VariableGama,
+                                                                   Texto::VariableBeta,
+                                                                   Texto::VariableWeibull,
+                                                                   Texto::VariableDobleExponencial,
+                                                                   Texto::VariableLogistica,
+                                                                   Texto::VariablePareto,
+                                                                   Texto::VariableGumbel,
+                                                                   Texto::VariablePoisson,
+                                                                   Texto::VariableBinomial,
+                                                                   Texto::VariableGeometrica,
+                                                                   Texto::VariableHipergeometrica,
+                                                                   Texto::VariableBinomialNegativa,
+                                                                   Texto::VariableSecuencia};
 
 constexpr std::array<Texto, 4> ItemsDeLlenado{
     Texto::LlenarConVariableAleatoria, Texto::LlenarConFuncionDeDistribucion,
@@ -138,8 +146,8 @@ void TBtnBottomDlg::CrearControles() {
   auto* columnas = new QGridLayout(rgDistribucion);
   const int porColumna = (ItemsDelGenerador + 1) / 2;
   for (int i = 0; i < ItemsDelGenerador; ++i) {
-    auto* b = new QRadioButton(QTexto(ItemsDeDistribucion[static_cast<std::size_t>(i)]),
-                               rgDistribucion);
+    auto* b =
+        new QRadioButton(QTexto(ItemsDeDistribucion[static_cast<std::size_t>(i)]), rgDistribucion);
     b->setObjectName(QStringLiteral("rgDistribucion%1").arg(i));
     grupoDistribucion_->addButton(b, i);
     columnas->addWidget(b, i % porColumna, i / porColumna);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/numeric/random_generator.h"
 #include "core/constants.h"
+#include "core/numeric/random_generator.h"
 
 namespace corvana {
 

@@ -67,6 +67,8 @@ constexpr Salida Entero = Salida::Entero;
 
 // The one table of the distribution fillers. A result that is MissingValue always leaves the
 // cell empty; so does an empty cell for the fillers that read the cell's value.
+// One row per filler reads better than one field per line.
+// clang-format off
 constexpr DefinicionDeRelleno Tabla[] = {
     // Random draws.
     {L::TFillUniform, 2, {R, R}, Ninguno, Nunca,
@@ -292,6 +294,7 @@ constexpr DefinicionDeRelleno Tabla[] = {
      [](TRandGen&, const P& p, double x) { return NegativeBinomialPFunction(x, p[1], p[2]); },
      Real},
 };
+// clang-format on
 
 constexpr bool TablaEnOrden() {
   for (std::size_t i = 0; i < std::size(Tabla); ++i)
@@ -320,8 +323,7 @@ double Convertir(Conversion c, const std::string& texto) {
 TFillDeDistribucion::TFillDeDistribucion(LeyDeRelleno ley)
     : definicion_(Tabla[static_cast<std::size_t>(ley)]) {}
 
-void TFillDeDistribucion::FillFunction(const ParametrosDeRelleno& Parameters,
-                                       std::string& result) {
+void TFillDeDistribucion::FillFunction(const ParametrosDeRelleno& Parameters, std::string& result) {
   const DefinicionDeRelleno& d = definicion_;
   if (FParametrosNuevos) {
     for (int k = 1; k <= d.parametros; ++k)

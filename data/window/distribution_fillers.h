@@ -13,6 +13,7 @@ namespace corvana {
 
 // Every distribution filler, in the order of their table: draws, distribution functions,
 // inverse distribution functions, probabilities and densities.
+// clang-format off
 #define CORVANA_RELLENOS_DE_DISTRIBUCION(X)                                                   \
   X(TFillUniform) X(TFillNormal) X(TFillTStudent) X(TFillChiSquare) X(TFillFSnedecor)         \
   X(TFillExponential) X(TFillGamma) X(TFillBeta) X(TFillWeibull) X(TFillLogistica)            \
@@ -35,6 +36,7 @@ namespace corvana {
   X(TFillLogisticaDensityF) X(TFillParetoDensityF) X(TFillGumbelDensityF)                     \
   X(TFillPoissonDensityF) X(TFillBinomialDensityF) X(TFillGeometricaDensityF)                 \
   X(TFillHipergeometricaDensityF) X(TFillNegativeBinomialDensityF)
+// clang-format on
 
 enum class LeyDeRelleno : int {
 #define CORVANA_LEY(Clase) Clase,
@@ -56,10 +58,10 @@ class TFillDeDistribucion : public TFiller {
   std::array<double, 5> p_{};  // P1 to P4 as converted, from index 1
 };
 
-#define CORVANA_CLASE_DE_RELLENO(Clase)                                 \
-  class Clase final : public TFillDeDistribucion {                      \
-   public:                                                              \
-    Clase() : TFillDeDistribucion(LeyDeRelleno::Clase) {}               \
+#define CORVANA_CLASE_DE_RELLENO(Clase)                   \
+  class Clase final : public TFillDeDistribucion {        \
+   public:                                                \
+    Clase() : TFillDeDistribucion(LeyDeRelleno::Clase) {} \
   };
 CORVANA_RELLENOS_DE_DISTRIBUCION(CORVANA_CLASE_DE_RELLENO)
 #undef CORVANA_CLASE_DE_RELLENO

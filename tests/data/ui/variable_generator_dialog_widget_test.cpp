@@ -196,8 +196,8 @@ class VariableGeneratorDialogTest : public QObject {
     const struct {
       int item, llenado;
       QString texto;
-    } nada[] = {{18, 1, "1"}, {18, 2, "1"}, {18, 3, "1"}, {9, 0, "1"}, {1, 0, "media"},
-                {18, 0, "inicio"}};
+    } nada[] = {{18, 1, "1"}, {18, 2, "1"},    {18, 3, "1"},
+                {9, 0, "1"},  {1, 0, "media"}, {18, 0, "inicio"}};
     for (const auto& c : nada) {
       TablaActiva a(2);
       prueba::LlenarColumna(*a.t, 1, tdReal, {"9", "9"});

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -205,7 +205,8 @@ TEST_F(Relleno, LosSorteosEnterosSonEnterosYSeRepitenConSemilla) {
     std::unique_ptr<TFiller> (*crear)();
     ParametrosDeRelleno parametros;
   } casos[] = {
-      {"TFillPoisson", []() -> std::unique_ptr<TFiller> { return std::make_unique<TFillPoisson>(); },
+      {"TFillPoisson",
+       []() -> std::unique_ptr<TFiller> { return std::make_unique<TFillPoisson>(); },
        {"11", "3.5"}},
       {"TFillBinomial",
        []() -> std::unique_ptr<TFiller> { return std::make_unique<TFillBinomial>(); },
