@@ -1,6 +1,7 @@
 #include "core/services/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/errors.h"
 #include "core/missing_value.h"
@@ -37,6 +38,16 @@ double StrToFloat(const std::string& texto) {
   const std::string reparado = convertirnumeromalescrito(texto);
   if (const auto x = Leer(reparado)) return *x;
   throw ErrorDeConversion(Formatear("'%s' is not a valid floating point value", reparado));
+}
+
+int StrToInt(const std::string& texto) {
+  const std::size_t signo = texto.size() > 1 && texto.front() == '+' ? 1 : 0;
+  const char* fin = texto.data() + texto.size();
+  int k = 0;
+  const auto [p, error] = std::from_chars(texto.data() + signo, fin, k);
+  if (error != std::errc() || p != fin || texto.empty() || (signo && texto[1] == '-'))
+    throw ErrorDeConversion(Formatear("'%s' is not a valid integer value", texto));
+  return k;
 }
 
 std::string pvalortostring(double p, int decimales) {

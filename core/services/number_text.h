@@ -17,6 +17,10 @@ std::string convertirnumeromalescrito(const std::string& texto);
 // The value of convertirnumeromalescrito(texto); ErrorDeConversion when it is no number.
 double StrToFloat(const std::string& texto);
 
+// The value of an integer text (an optional sign and digits, within the range of an int);
+// ErrorDeConversion for anything else, a real text included.
+int StrToInt(const std::string& texto);
+
 // A p-value with 4 decimals (or `decimales`): "<0.0001" and ">0.9999" at the ends, where the
 // fixed text reads back as 0 or 1; "sd" when missing.
 std::string pvalortostring(double p, int decimales = 4);

@@ -117,9 +117,11 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
   assert(c && i >= 1 && i < c->Count() && "grabarceldadirecta outside the table");
   if (!c || i < 1 || i >= c->Count()) return;
   SetEditada(true);
-  std::string t = convertirnumeromalescrito(texto);
+  // A number text (what code mostly writes) is read once; only another text is repaired.
+  auto valor = celda::Numero(texto);
+  std::string t = valor ? texto : convertirnumeromalescrito(texto);
   if (t == ".") t.clear();
-  const auto valor = celda::Numero(t);
+  if (!valor) valor = celda::Numero(t);
 
   const TTipoDato tipo = c->getTipoDato();
   const bool numerica = tipo == tdEntero || tipo == tdReal;

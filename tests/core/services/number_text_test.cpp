@@ -65,6 +65,15 @@ TEST(Numbers, TheConversionErrorNamesTheText) {
   }
 }
 
+TEST(Numbers, IntegersOnlyFromIntegerTexts) {
+  prueba::ConfiguracionRegionalDePrueba regional(prueba::ConSeparadorDecimal('.'));
+  EXPECT_EQ(StrToInt("123"), 123);
+  EXPECT_EQ(StrToInt("-7"), -7);
+  EXPECT_EQ(StrToInt("+7"), 7);
+  for (const char* texto : {"1.5", "1e3", "", "+", "+-5", " 5", "12a", "99999999999"})
+    EXPECT_THROW(StrToInt(texto), ErrorDeConversion) << texto;
+}
+
 TEST(pvalortostring, FourDecimalsWithBoundsAtTheEnds) {
   for (const char separador : {'.', ','}) {
     prueba::ConfiguracionRegionalDePrueba regional(prueba::ConSeparadorDecimal(separador));
