@@ -1,5 +1,7 @@
 // Saving and opening tables as the program's own table file: a million rows by 5 and by 10
-// columns (reals, integers and a category), and a wide table of 20,000 columns.
+// columns (reals, integers and a category), and a wide table of 20,000 columns. With
+// CORVANA_CDB2_BENCH_CSV set, the million-by-10 table is also written there as CSV, for
+// bench/cdb2_file_bench.R to time data.table on the same table.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "core/services/number_conversion.h"
+#include "data/formats/text_table_writer.h"
 #include "data/table/grilla.h"
 #include "data/table/headless_grid.h"
 
@@ -72,6 +75,13 @@ const std::string& ArchivoDe(int filas, int columnas, Tabla** tabla = nullptr) {
     t = TablaDe(filas, columnas);
     ruta = Carpeta().filePath(QString("t%1x%2.cdb2").arg(filas).arg(columnas)).toStdString();
     t->tabla->GuardarComoTablaCDB2(ruta);
+    if (const QByteArray csv = qgetenv("CORVANA_CDB2_BENCH_CSV");
+        !csv.isEmpty() && filas == 1000000 && columnas == 10) {
+      OpcionesDeExportacionDeTexto comas;
+      comas.separador = ",";
+      comas.EdValorFaltante = "";
+      EscribirTablaTXT(*t->tabla, csv.toStdString(), comas);
+    }
   }
   if (tabla) *tabla = t.get();
   return ruta;

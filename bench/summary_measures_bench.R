@@ -19,10 +19,18 @@ medidas <- function(v) {
     quantile(v, c(5, 10, 25, 50, 75, 90, 95) / 100, type = 1), median(abs(v - med)))
 }
 
+# Medians of the processor time and of the elapsed time, as the benchmarks report both.
+medir <- function(expr) {
+  t <- system.time(expr)
+  c(cpu = t[["user.self"]] + t[["sys.self"]], real = t[["elapsed"]])
+}
 veces <- 3
-t_tapply <- system.time(for (k in 1:veces)
-  r1 <- lapply(1:4, function(j) tapply(x[, j], grupo, medidas)))[["elapsed"]] / veces
+t_tapply <- sapply(1:veces, function(k)
+  medir(r1 <- lapply(1:4, function(j) tapply(x[, j], grupo, medidas))))
 datos <- data.frame(grupo = grupo, x)
-t_aggregate <- system.time(for (k in 1:veces)
-  r2 <- aggregate(. ~ grupo, data = datos, FUN = medidas, na.action = na.pass))[["elapsed"]] / veces
-cat(sprintf("tapply: %.3f s   aggregate: %.3f s   (mean of %d runs)\n", t_tapply, t_aggregate, veces))
+t_aggregate <- sapply(1:veces, function(k)
+  medir(r2 <- aggregate(. ~ grupo, data = datos, FUN = medidas, na.action = na.pass)))
+cat(sprintf("tapply: %.3f s cpu, %.3f s elapsed   aggregate: %.3f s cpu, %.3f s elapsed\n",
+            median(t_tapply["cpu", ]), median(t_tapply["real", ]),
+            median(t_aggregate["cpu", ]), median(t_aggregate["real", ])))
+cat(sprintf("(medians of %d runs)\n", veces))

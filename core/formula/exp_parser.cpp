@@ -52,7 +52,7 @@ std::string MensajeCaracterIlegal(std::string_view texto, int posicion) {
 }
 
 void TExpParser::SetExpression(std::string_view texto) {
-  FExpression = formula::Recortar(CodePage1252::DecodificarArchivo(texto));
+  FExpression = formula::Recortar(CodePage1252::DecodificarArchivo(std::string(texto)));
 }
 
 const TExpToken* TExpParser::ReadFirstToken() {

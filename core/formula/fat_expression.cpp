@@ -36,7 +36,7 @@ bool MenorSinMayusculas::operator()(const std::string& a, const std::string& b) 
 }
 
 std::string ConvertirTextoDeFormula(std::string_view texto) {
-  std::string s = formula::MayusculasAscii(CodePage1252::DecodificarArchivo(texto));
+  std::string s = formula::MayusculasAscii(CodePage1252::DecodificarArchivo(std::string(texto)));
   static constexpr std::array<std::pair<std::string_view, char32_t>, 3> kPares{
       {{">=", MayorOIgual}, {"<=", MenorOIgual}, {"<>", Distinto}}};
   static constexpr std::array<std::pair<std::string_view, char32_t>, 3> kPalabras{

@@ -63,20 +63,23 @@ bool EsUtf8Valido(std::string_view bytes) {
   return true;
 }
 
-std::string DecodificarArchivo(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && EsUtf8Valido(bytes.substr(3)))
-    return std::string(bytes.substr(3));
-  if (EsUtf8Valido(bytes)) return std::string(bytes);
+std::string DecodificarArchivo(std::string bytes) {
+  // Valid UTF-8, the usual case, is handed back without a copy of the whole file.
+  if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF" &&
+      EsUtf8Valido(std::string_view(bytes).substr(3)))
+    return bytes.erase(0, 3);
+  if (EsUtf8Valido(bytes)) return bytes;
   return AUtf8(bytes);
 }
 
-std::string CodificarArchivo(std::string_view utf8) {
+std::string CodificarArchivo(std::string utf8) {
+  // Plain ASCII is the same in both encodings and goes out as it is, without a copy.
+  if (SoloAscii(utf8)) return utf8;
   // Code-page bytes that happen to form valid UTF-8 ("\xC3\xA9" for "\xC3\x83\xC2\xA9")
   // would be read back as UTF-8, so such a text is written in UTF-8 instead.
-  if (auto enPagina = DesdeUtf8(utf8);
-      enPagina && (SoloAscii(*enPagina) || !EsUtf8Valido(*enPagina)))
+  if (auto enPagina = DesdeUtf8(utf8); enPagina && !EsUtf8Valido(*enPagina))
     return *std::move(enPagina);
-  return std::string(utf8);
+  return utf8;
 }
 
 }  // namespace corvana::CodePage1252

@@ -24,10 +24,10 @@ bool EsUtf8Valido(std::string_view bytes);
 
 // What the program's readers do with the bytes of one of its own files: UTF-8 when they are
 // valid UTF-8 (a leading byte-order mark dropped), Windows-1252 otherwise.
-std::string DecodificarArchivo(std::string_view bytes);
+std::string DecodificarArchivo(std::string bytes);
 
 // What its writers do: Windows-1252 when every character fits, UTF-8 otherwise, so that
 // nothing is lost.
-std::string CodificarArchivo(std::string_view utf8);
+std::string CodificarArchivo(std::string utf8);
 
 }  // namespace corvana::CodePage1252

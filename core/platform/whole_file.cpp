@@ -2,15 +2,28 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
+#include <algorithm>
 
 namespace corvana {
 
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
   QFile archivo(QString::fromStdString(ruta));
   if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = archivo.readAll();
+  // Read straight into the string, sized by the file with one byte to spare for the read
+  // that finds the end: a table file of many megabytes is then copied once, not through a
+  // byte array first. A file that reports no size (a pipe) or grows is read on to its end.
+  std::string bytes(static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)) + 1, '\0');
+  std::size_t leidos = 0;
+  for (;;) {
+    if (leidos == bytes.size()) bytes.resize(2 * bytes.size() + 4096);
+    const qint64 n = archivo.read(bytes.data() + leidos, static_cast<qint64>(bytes.size() - leidos));
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    leidos += static_cast<std::size_t>(n);
+  }
   if (archivo.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+  bytes.resize(leidos);
+  return bytes;
 }
 
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {

@@ -138,16 +138,23 @@ std::string EscribirGeneral(double x, char separadorDecimal) {
 std::string EscribirFijo(double x, int decimales, char separadorDecimal) {
   if (auto especial = NoFinito(x)) return *especial;
   decimales = std::max(decimales, 0);
-  std::string buf(static_cast<std::size_t>(decimales) + 320, '\0');
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimales);
-  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
-  if (buf.front() == '-' && buf.find_first_of("123456789") == std::string::npos) buf.erase(0, 1);
-  if (const std::size_t punto = buf.find('.'); punto != std::string::npos)
-    buf[punto] = separadorDecimal;
-  // A copy of the exact length: the working buffer keeps room for 320 digits, and texts
-  // written into table cells would otherwise each hold on to that much memory.
-  return std::string(buf.data(), buf.size());
+  // Room for the 309 digits of the largest double, its sign and point, and the decimals:
+  // on the stack for the usual few decimals, so that writing a million cells allocates
+  // only their texts.
+  const std::size_t espacio = static_cast<std::size_t>(decimales) + 320;
+  char corto[400];
+  std::string largo;
+  if (espacio > sizeof corto) largo.resize(espacio);
+  char* const buf = largo.empty() ? corto : largo.data();
+  const auto r = std::to_chars(buf, buf + espacio, x, std::chars_format::fixed, decimales);
+  std::string_view escrito(buf, static_cast<std::size_t>(r.ptr - buf));
+  if (escrito.front() == '-' && escrito.find_first_of("123456789") == std::string_view::npos)
+    escrito.remove_prefix(1);
+  // A text of the exact length, so that texts written into table cells hold no spare room.
+  std::string texto(escrito);
+  if (const std::size_t punto = texto.find('.'); punto != std::string::npos)
+    texto[punto] = separadorDecimal;
+  return texto;
 }
 
 std::string EscribirExponente(double x, int significativos, char separadorDecimal) {

@@ -326,7 +326,7 @@ int TGrilla::leertablaCDB2DesdeUnArchivo(const std::string& nombre) {
   }
   int resultado = cdb2::TablaNoLeida;
   try {
-    const std::string texto = CodePage1252::DecodificarArchivo(*bytes);
+    const std::string texto = CodePage1252::DecodificarArchivo(*std::move(bytes));
     bytes.reset();
     LectorCDB2(*this, texto, nombre, progreso).Leer();
     resultado = cdb2::TablaLeida;

@@ -187,13 +187,25 @@ void EscribirCeldas(Escritor& e, const TGrilla& t, int j) {
   }
 }
 
+// About the size of the file: the stored texts of the cells and the row flags, each on a
+// line of its own, and room for the header and the columns' entries. Reserved at once, the
+// text of a large table is built without being moved as it grows.
+std::size_t TamanioEstimado(const TGrilla& t, int columnas, int filas) {
+  std::size_t n = 4096 + static_cast<std::size_t>(filas) * 3;
+  for (int j = 1; j <= columnas; ++j) {
+    const TColumnaGrilla& c = *t.LeerColumnas(j);
+    n += 512;
+    for (int i = 1; i <= filas && i < c.Count(); ++i) n += c.Strings(i).size() + 2;
+  }
+  return n;
+}
+
 // The whole file as UTF-8 text; the progress bar moves once per column of the block, the
 // row flags included.
 std::string ContenidoDelArchivo(const TGrilla& t, TBarradeProgreso& progreso) {
   const int columnas = ColumnasEscritas(t);
   const int filas = t.LeerNroRegistros();
-  // About six bytes a cell: enough for most tables without a second allocation.
-  Escritor e(static_cast<std::size_t>(columnas + 1) * static_cast<std::size_t>(filas) * 6 + 4096);
+  Escritor e(TamanioEstimado(t, columnas, filas));
   EscribirCabecera(e, t);
   for (int j = 1; j <= columnas; ++j) EscribirColumna(e, t, j);
   e.Linea(cdb2::DatosDeFilas);
@@ -229,8 +241,8 @@ bool TGrilla::GuardarComoTablaCDB2(const std::string& nombre) {
   progreso.Show();
   bool escrito = false;
   try {
-    const std::string contenido = ContenidoDelArchivo(*this, progreso);
-    escrito = EscribirArchivoAtomico(nombre, CodePage1252::CodificarArchivo(contenido));
+    const std::string bytes = CodePage1252::CodificarArchivo(ContenidoDelArchivo(*this, progreso));
+    escrito = EscribirArchivoAtomico(nombre, bytes);
   } catch (const std::exception&) {
     // Out of memory or a cell that cannot be formatted: nothing was replaced.
     escrito = false;
