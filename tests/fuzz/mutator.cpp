@@ -88,9 +88,14 @@ std::vector<Variante> Mutador::Variantes(const std::string& muestra, const std::
 
   const auto numeros = Numeros(bytes);
   const std::size_t cuantos = std::min(numeros.size(), static_cast<std::size_t>(medida.numerosExtremos));
+  const std::size_t primeros = cuantos / 2;
   for (std::size_t k = 0; k < cuantos; ++k) {
-    // Spread over the whole sample when it holds more numbers than are replaced.
-    const auto [inicio, fin] = numeros[k * numeros.size() / cuantos];
+    // The first numbers, where a header keeps its counts, and the rest spread over the
+    // sample when it holds more numbers than are replaced.
+    const std::size_t n = k < primeros ? k
+                                       : primeros + (k - primeros) * (numeros.size() - primeros) /
+                                                        (cuantos - primeros);
+    const auto [inicio, fin] = numeros[n];
     for (const std::string& cuenta : CuentasExtremas()) {
       std::string b = bytes;
       b.replace(inicio, fin - inicio, cuenta);

@@ -82,7 +82,7 @@ TEST_F(ImportacionDeTextoBajoFuzz, LasTablasDeRDanUnaTablaOSuError) {
       "tabla-de-r", ".txt", variantes, [&](const prueba::Variante& v) {
         const std::string ruta = carpeta.Escribir("variante.txt", v.bytes);
         return prueba::SoloErroresClaros([&] {
-          TablaDePrueba t(0, 1);
+          TablaDePrueba t(2, 1);  // a new table, as the R bridge fills one
           t->LeerTablaCSV(ruta, ConjuntoDeCaracteres{'\t', ',', ';'}, 0, 3, 0, nullptr, nullptr,
                           &clases, false);
           return Juzgar(*t, v.bytes);
