@@ -17,6 +17,18 @@ bool EnBlanco(const std::string& s) {
   return true;
 }
 
+// A port number, 1 to 65535, with blanks around it at most. The current port goes into the
+// connector's address, so anything else in its place would address another place.
+bool EsPuerto(const std::string& valor) {
+  const auto inicio = valor.find_first_not_of(' ');
+  if (inicio == std::string::npos) return false;
+  const std::string cifras = valor.substr(inicio, valor.find_last_not_of(' ') - inicio + 1);
+  if (cifras.size() > 5 || cifras.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const int puerto = std::stoi(cifras);
+  return puerto >= 1 && puerto <= 65535;
+}
+
 }  // namespace
 
 void Tconfig::setPorts(const std::string& archivo) {
@@ -35,6 +47,9 @@ void Tconfig::setPorts(const std::string& archivo) {
   if (valores.size() < 4)
     throw ErrorCorvana(
         Formatear("List index out of bounds (%d)", static_cast<int>(valores.size())));
+  if (!EsPuerto(valores[0]))
+    throw ErrorCorvana(
+        Formatear("\"%s\" in \"%s\" is not a port number", valores[0], archivo));
   currentPort = valores[0];
   Port1 = valores[1];
   Port2 = valores[2];

@@ -14,7 +14,8 @@ class Tconfig {
 
   // Reads the port file: from each line the text after its first ">" and before the next
   // "<", kept when it is not blank, in file order. Raises ErrorCorvana when the file cannot
-  // be read or holds fewer than four values. Then openPorts.
+  // be read, holds fewer than four values or its first value is not a port number (1 to
+  // 65535, blanks around it allowed). Then openPorts.
   void setPorts(const std::string& archivo);
   // Windows reserved the three ports' addresses for the user here. The connector binds the
   // loopback address only, which needs no reservation, so this only notes that in the log.

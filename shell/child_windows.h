@@ -56,6 +56,9 @@ class VentanaDeDatos : public VentanaHija {
   virtual std::string GetFileName() const = 0;
   // Reads the table: 1 opened, 2 cancelled by the user, 3 failed.
   virtual int AbrirTabla(const std::string& nombre) = 0;
+  // After a failed AbrirTabla, what its reader found wrong in the file; empty when it said
+  // nothing.
+  virtual std::string MotivoDelFallo() const { return {}; }
   // Makes the window's table the active table (lastdata) and refreshes the window.
   virtual void FormActivate() = 0;
   virtual void ActualizarBarraEstado() = 0;

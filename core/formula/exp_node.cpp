@@ -102,7 +102,8 @@ void TExpNode::ConstruirLlamada() {
     }
   }
   AgregarHijo(std::move(argumento));
-  FTokens.clear();
+  // Released, not just cleared: every level of a deep tree would keep its copy otherwise.
+  FTokens = {};
 }
 
 void TExpNode::Build() {
@@ -149,7 +150,7 @@ void TExpNode::Build() {
                                           FTokens.begin() + static_cast<long>(division));
   std::vector<const TExpToken*> derecha(FTokens.begin() + static_cast<long>(division) + 1,
                                         FTokens.end());
-  FTokens.clear();
+  FTokens = {};
   if (!izquierda.empty()) AgregarHijo(std::move(izquierda));
   if (!derecha.empty()) AgregarHijo(std::move(derecha));
 }

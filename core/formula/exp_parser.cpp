@@ -66,6 +66,9 @@ const TExpToken* TExpParser::ReadNextToken() {
   const std::string_view texto = FExpression;
   while (FByte < texto.size() && texto[FByte] == ' ') ++FByte, ++FPos;
   if (FByte >= texto.size()) return nullptr;
+  if (FTokens.size() >= MaximoDeTokens)
+    throw ErrorCorvana("Parse error: more than " + std::to_string(MaximoDeTokens) +
+                       " tokens at position " + std::to_string(FPos) + ".");
 
   const formula::Caracter primero = formula::LeerCaracter(texto, FByte);
   const TTokenType t = Tipo(primero.codigo);

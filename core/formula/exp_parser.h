@@ -40,12 +40,17 @@ std::string MensajeCaracterIlegal(std::string_view texto, int posicion);
 
 class TExpParser {
  public:
+  // The most tokens a formula may hold. The tree is built by splitting token lists, which
+  // costs time with the square of their length and stack with their depth: a longer text is
+  // refused before it is built.
+  static constexpr std::size_t MaximoDeTokens = 4000;
+
   // The text is trimmed; bytes that are not valid UTF-8 are read as Windows-1252.
   void SetExpression(std::string_view texto);
   // Clears the tokens read, starts at the first character and reads one token.
   const TExpToken* ReadFirstToken();
   // The token read, or null at the end of the text. Raises ErrorCorvana on a character
-  // that starts no token.
+  // that starts no token and on the token beyond MaximoDeTokens.
   const TExpToken* ReadNextToken();
   // Reads the whole text from the start; the tokens stay owned by the parser.
   std::vector<const TExpToken*> ReadAllTokens();

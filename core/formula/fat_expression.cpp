@@ -41,19 +41,38 @@ std::string ConvertirTextoDeFormula(std::string_view texto) {
       {{">=", MayorOIgual}, {"<=", MenorOIgual}, {"<>", Distinto}}};
   static constexpr std::array<std::pair<std::string_view, char32_t>, 3> kPalabras{
       {{"OR", OpOR}, {"AND", OpAND}, {"NOT", OpNOT}}};
+  // Where each pair and word was last found: a replacement never makes a new occurrence
+  // before it, so each search goes on from there instead of from the start, and a long text
+  // is converted in one sweep rather than one sweep per operator.
+  std::array<std::size_t, kPares.size() + kPalabras.size()> desde{};
+  const auto Reemplazar = [&](std::size_t p, std::size_t largo, const std::string& nuevo) {
+    s.replace(p, largo, nuevo);
+    // A replacement of another length moves what follows: no search may start beyond it.
+    if (nuevo.size() != largo)
+      for (std::size_t& d : desde) d = std::min(d, p);
+  };
   for (bool cambio = true; cambio;) {
     cambio = false;
-    for (const auto& [escrito, operador] : kPares)
-      if (const std::size_t p = s.find(escrito); p != std::string::npos) {
-        s.replace(p, escrito.size(), formula::Utf8DeOperador(operador));
+    std::size_t k = 0;
+    for (const auto& [escrito, operador] : kPares) {
+      std::size_t& d = desde[k++];
+      if (const std::size_t p = s.find(escrito, d); p != std::string::npos) {
+        d = p;
+        Reemplazar(p, escrito.size(), formula::Utf8DeOperador(operador));
+        cambio = true;
+      } else {
+        d = s.size();
+      }
+    }
+    for (const auto& [palabra, operador] : kPalabras) {
+      std::size_t& d = desde[k++];
+      const std::size_t p = s.find(palabra, d);
+      d = p == std::string::npos ? s.size() : p;
+      if (p != std::string::npos && EsPalabraOperador(s, p, palabra.size())) {
+        Reemplazar(p, palabra.size(), formula::Utf8DeOperador(operador));
         cambio = true;
       }
-    for (const auto& [palabra, operador] : kPalabras)
-      if (const std::size_t p = s.find(palabra);
-          p != std::string::npos && EsPalabraOperador(s, p, palabra.size())) {
-        s.replace(p, palabra.size(), formula::Utf8DeOperador(operador));
-        cambio = true;
-      }
+    }
   }
   return s;
 }
@@ -61,7 +80,8 @@ std::string ConvertirTextoDeFormula(std::string_view texto) {
 TFatExpression::TFatExpression() { RecalcularDelimitadoresDeParametros(); }
 
 void TFatExpression::ParseString(const std::string& texto) {
-  FText = ConvertirTextoDeFormula(texto);
+  // A text too long to be a formula is kept as it is, and refused when it is compiled.
+  FText = texto.size() > MaximoDeCaracteres ? texto : ConvertirTextoDeFormula(texto);
   Fparseerror = false;
   Fmissingargument = false;
   Fmissingname = false;
@@ -69,6 +89,9 @@ void TFatExpression::ParseString(const std::string& texto) {
 }
 
 double TFatExpression::ParseValue() {
+  if (FText.size() > MaximoDeCaracteres)
+    throw ErrorCorvana("Parse error: the formula is longer than " +
+                       std::to_string(MaximoDeCaracteres) + " characters.");
   TExpParser parser;
   parser.SetExpression(FText);
   TExpNode raiz(*this, parser.ReadAllTokens(), nullptr);

@@ -46,6 +46,8 @@ class TFatExpression : public TExpOwner {
  public:
   // A user function calling itself deeper than this ends with "Function parse error.".
   static constexpr int ProfundidadMaximaDeFunciones = 64;
+  // The longest text compiled; a longer one raises ErrorCorvana when it is compiled.
+  static constexpr std::size_t MaximoDeCaracteres = 65536;
 
   // Also recomputes the program-wide parameter delimiters from the decimal separator.
   TFatExpression();

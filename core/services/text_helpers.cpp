@@ -60,19 +60,26 @@ std::string MayusculasLatinas(std::string_view texto) {
   return utf8::Texto(codigos);
 }
 
-std::string proximocampo(std::string& texto, const ConjuntoDeCaracteres& separadores) {
+std::string_view proximocampo(std::string_view& texto, const ConjuntoDeCaracteres& separadores) {
   if (texto.empty()) return {};
   if (separadores.Vacio()) {
-    std::string campo(1, texto.front());
-    texto.erase(0, 1);
+    const std::string_view campo = texto.substr(0, 1);
+    texto.remove_prefix(1);
     return campo;
   }
   std::size_t inicio = 0;
   while (inicio < texto.size() && separadores.Contiene(texto[inicio])) ++inicio;
   std::size_t fin = inicio;
   while (fin < texto.size() && !separadores.Contiene(texto[fin])) ++fin;
-  std::string campo = texto.substr(inicio, fin - inicio);
-  texto.erase(0, fin);
+  const std::string_view campo = texto.substr(inicio, fin - inicio);
+  texto.remove_prefix(fin);
+  return campo;
+}
+
+std::string proximocampo(std::string& texto, const ConjuntoDeCaracteres& separadores) {
+  std::string_view resto = texto;
+  std::string campo(proximocampo(resto, separadores));
+  texto.erase(0, texto.size() - resto.size());
   return campo;
 }
 

@@ -27,6 +27,9 @@ std::string MayusculasLatinas(std::string_view texto);
 // leading separators are skipped, the field runs up to the next separator, and `texto` keeps
 // the rest from that separator on (empty when none follows).
 std::string proximocampo(std::string& texto, const ConjuntoDeCaracteres& separadores);
+// The same cut on a view, which moves past the field instead of copying the rest: a long
+// line is cut in one pass.
+std::string_view proximocampo(std::string_view& texto, const ConjuntoDeCaracteres& separadores);
 
 // True when the word equals, letter case included, one of the fields of the text separated
 // by tab, blank or ";".

@@ -25,8 +25,9 @@ namespace corvana {
 
 namespace {
 
-// A damaged file: a line that should hold a number and does not, or a file that ends early.
-class ArchivoDanado : public ErrorCorvana {
+// A header whose counts the file cannot hold: no one line is to blame. Every other failure
+// is reported with the number of the line the reader stood on.
+class CabeceraDanada : public ErrorCorvana {
  public:
   using ErrorCorvana::ErrorCorvana;
 };
@@ -51,7 +52,7 @@ int Entero(std::string_view texto) {
   std::int32_t valor = 0;
   const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   if (texto.empty() || error != std::errc() || fin != texto.data() + texto.size())
-    throw ArchivoDanado("'" + std::string(texto) + "' is not a valid integer value");
+    throw ErrorDeConversion("'" + std::string(texto) + "' is not a valid integer value");
   return valor;
 }
 
@@ -93,21 +94,27 @@ class LectorCDB2 {
       : t_(t), lector_(texto), nombre_(cdb2::NombreSinCarpeta(nombre)), progreso_(progreso) {}
 
   void Leer() {
-    LeerCabecera();
-    AplicarCabecera();
-    for (int j = 1; j <= columnas_; ++j) {
-      LeerColumna(j);
-      progreso_.next();
+    try {
+      LeerCabecera();
+      AplicarCabecera();
+      for (int j = 1; j <= columnas_; ++j) {
+        LeerColumna(j);
+        progreso_.next();
+      }
+      if (version_ > 2) LeerColoresDeFilas();
+      SaltarHasta(cdb2::DatosDelBloque);
+      LeerBloque();
+    } catch (const CabeceraDanada&) {
+      throw;
+    } catch (const ErrorCorvana& e) {
+      throw ErrorCorvana(Formatear(Texto::LineaDelArchivo, std::to_string(lector_.Numero()), e.what()));
     }
-    if (version_ > 2) LeerColoresDeFilas();
-    SaltarHasta(cdb2::DatosDelBloque);
-    LeerBloque();
   }
 
  private:
   std::string_view Siguiente() {
     std::string_view linea;
-    if (!lector_.Leer(linea)) throw ArchivoDanado("Read beyond end of file");
+    if (!lector_.Leer(linea)) throw ErrorCorvana("Read beyond end of file");
     return linea;
   }
 
@@ -161,7 +168,8 @@ class LectorCDB2 {
     const auto necesarias =
         static_cast<unsigned long long>(filas_) * (static_cast<unsigned long long>(columnas_) + 1);
     if (lector_.LineasRestantes() < necesarias)
-      throw ArchivoDanado("The file holds fewer lines than its rows and columns need");
+      throw CabeceraDanada("the header's " + std::to_string(filas_) + " rows by " +
+                           std::to_string(columnas_) + " columns need more lines than the file holds");
     t_.GrabarNroCampos(cols);
     t_.GrabarNroRegistros(rows);
 
@@ -238,7 +246,7 @@ class LectorCDB2 {
     while (lector_.Leer(linea) && !IgualSinMayusculas(linea, cdb2::FinDeDatosDeFilas)) {
       const auto [fila, color] = TextoYColor(linea);
       const int i = Entero(fila);
-      if (i < 1 || i > filas_) throw ArchivoDanado("Row " + std::to_string(i) + " out of range");
+      if (i < 1 || i > filas_) throw ErrorCorvana("Row " + std::to_string(i) + " out of range");
       t_.SetColorFila(i, Color(color.value_or("")));
     }
   }
@@ -325,13 +333,15 @@ int TGrilla::leertablaCDB2DesdeUnArchivo(const std::string& nombre) {
     throw ErrorCorvana("I/O error: cannot open \"" + nombre + "\"");
   }
   int resultado = cdb2::TablaNoLeida;
+  FMotivoDeLectura.clear();
   try {
     const std::string texto = CodePage1252::DecodificarArchivo(*std::move(bytes));
     bytes.reset();
     LectorCDB2(*this, texto, nombre, progreso).Leer();
     resultado = cdb2::TablaLeida;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A damaged file, a date out of range, or no memory left: the caller reports it.
+    FMotivoDeLectura = e.what();
   }
   progreso.cerrar();
   AjustarAnchoColumna(0);

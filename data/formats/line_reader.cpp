@@ -8,6 +8,7 @@ bool LectorDeLineas::Leer(std::string_view& linea) {
   while (fin < texto_.size() && texto_[fin] != '\n' && texto_[fin] != '\r') ++fin;
   linea = texto_.substr(pos_, fin - pos_);
   pos_ = fin;
+  ++numero_;
   if (pos_ < texto_.size()) {
     const char finDeLinea = texto_[pos_++];
     if (finDeLinea == '\r' && pos_ < texto_.size() && texto_[pos_] == '\n') ++pos_;

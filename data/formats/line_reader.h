@@ -17,10 +17,13 @@ class LectorDeLineas {
   bool AlFinal() const { return pos_ >= texto_.size(); }
   // The number of lines from the current position to the end.
   std::size_t LineasRestantes() const;
+  // The number of the line read last, from 1; 0 before the first.
+  std::size_t Numero() const { return numero_; }
 
  private:
   std::string_view texto_;
   std::size_t pos_ = 0;
+  std::size_t numero_ = 0;
 };
 
 }  // namespace corvana

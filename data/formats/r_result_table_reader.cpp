@@ -18,6 +18,7 @@
 #include "core/ui_services.h"
 #include "data/formats/cdb2_file.h"
 #include "data/formats/line_reader.h"
+#include "data/formats/text_fields.h"
 #include "data/table/grilla.h"
 #include "data/table/new_table_columns.h"
 #include "data/table/row_targets.h"
@@ -90,10 +91,14 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
   std::string_view linea;
   for (int k = 0; k < lineasASaltar && lector.Leer(linea); ++k) {
   }
+  int numeroDeLinea = lineasASaltar + 1;
   std::vector<std::string> encabezado;
   if (lector.Leer(linea)) {
-    std::string resto(linea);
-    while (!resto.empty()) encabezado.push_back(proximocampo(resto, separadores));
+    for (std::string_view resto = linea; !resto.empty();) {
+      if (encabezado.size() >= static_cast<std::size_t>(MaximoDeCampos))
+        DemasiadosCampos(numeroDeLinea);
+      encabezado.emplace_back(proximocampo(resto, separadores));
+    }
   }
   const int c = static_cast<int>(encabezado.size());
   progreso.setmax(c);
@@ -160,9 +165,9 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
   FilasDeDestino filasDestino(*this, filas);
   for (int r = 1; lector.Leer(linea); ++r) {
     const int fila = filasDestino.Fila(r);
-    std::string resto(linea);
+    std::string_view resto = linea;
     for (std::size_t k = 0; !resto.empty(); ++k) {
-      std::string campo = proximocampo(resto, separadores);
+      std::string campo(proximocampo(resto, separadores));
       if (k >= destino.size() || fila == 0) continue;
       // R writes its missing value as NA.
       if (clases && campo == "NA") campo.clear();

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/platform/utf8.h"
+#include "core/resource_strings.h"
 #include "core/services/r_names.h"
 
 namespace corvana {
@@ -112,6 +113,11 @@ std::vector<std::string> SepararCampos(const std::string& linea, const ReglaDeCa
   std::vector<std::string> campos;
   RecorrerCampos(limpia, regla, [&](int, std::string_view campo) { campos.emplace_back(campo); });
   return campos;
+}
+
+void DemasiadosCampos(int linea) {
+  throw ErrorCorvana(Formatear(Texto::LineaDelArchivo, std::to_string(linea),
+                               "more than " + std::to_string(MaximoDeCampos) + " fields"));
 }
 
 int ContarSeparadores(std::string_view linea, const ReglaDeCampos& regla) {

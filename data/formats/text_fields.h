@@ -12,6 +12,16 @@
 
 namespace corvana {
 
+// The most fields a line of a text table may give. Each field becomes a table column, which
+// costs far more memory than the byte or two the field takes in the file: a line of millions
+// of separators would take gigabytes before the first cell was read. Spreadsheets stop at
+// the same width.
+inline constexpr int MaximoDeCampos = 16384;
+
+// The readers' error for a line of more than MaximoDeCampos fields (lines counted from 1):
+// "línea 3: more than 16384 fields".
+[[noreturn]] void DemasiadosCampos(int linea);
+
 // The separator boxes of the import wizard.
 struct SeparadoresElegidos {
   bool tabulador = true;

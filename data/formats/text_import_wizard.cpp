@@ -123,7 +123,13 @@ void AsistenteDeTexto::SpinEdit1Change(int primera) {
 int AsistenteDeTexto::DefinirNroCol() const {
   const ReglaDeCampos regla = Regla();
   int n = 0;
-  for (const std::string& linea : FTexto) n = std::max(n, ContarSeparadores(Limpia(linea), regla));
+  for (std::size_t l = 0; l < FTexto.size(); ++l) {
+    const int separadores = ContarSeparadores(Limpia(FTexto[l]), regla);
+    // The preview holds a column for each field: a line too wide for a table is refused
+    // before the preview grows to it.
+    if (separadores >= MaximoDeCampos) DemasiadosCampos(static_cast<int>(l) + 1);
+    n = std::max(n, separadores);
+  }
   return n;
 }
 

@@ -57,7 +57,8 @@ class AsistenteDeTexto : public VistaPreviaDeTexto {
   void AbrirArchivo(const std::string& archivo);
 
   // The handlers. The preview raises ErrorDeConversion for an other separator "#" followed
-  // by something other than an integer.
+  // by something other than an integer, and ErrorCorvana for a loaded line of more than
+  // MaximoDeCampos fields.
   void BtnActualizarClick();
   void SpinEdit1Change(int primera);
   void UpDown1Click(int posicion);

@@ -59,9 +59,11 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
 
   ReglaDeCampos regla{o.FSeparador, o.separadoresConsecutivos, false};
   int i = 1 - o.primeraFila - nombres;
+  int numeroDeLinea = 0;
   std::string limpia;
   std::string_view linea;
   while (fuente.Leer(linea)) {
+    ++numeroDeLinea;
     if (o.eliminarCaracteresInvisibles) {
       limpia = SinCaracteresInvisibles(std::string(linea), o.FSeparador);
       linea = limpia;
@@ -73,6 +75,7 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
       if (i > LaTabla.LeerNroRegistros())
         LaTabla.AgregarFilas(std::max(1, LaTabla.LeerNroRegistros() / 4));
       RecorrerCampos(linea, regla, [&](int k, std::string_view campo) {
+        if (k > MaximoDeCampos) DemasiadosCampos(numeroDeLinea);
         if (k > LaTabla.numerodecolumnasenlagrilla()) LaTabla.AsignarColumna(k);
         if (campo != "sd") LaTabla.GrabarCelda(Row{i}, Col{k}, std::string(campo));
       });

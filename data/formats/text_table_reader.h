@@ -28,7 +28,7 @@ struct OpcionesDeImportacionDeTexto {
 // TDatos.LeerTablaTXT: fills the freshly initialised table from the file, under the progress
 // window, and makes it the active table. A field "sd" leaves its cell empty; every other
 // field goes through the cell writer as it stands. Raises ErrorCorvana when the file cannot
-// be read.
+// be read or a line holds more than MaximoDeCampos fields.
 void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& opciones);
 
 }  // namespace corvana

@@ -284,9 +284,11 @@ class TGrilla {
   // Writes the table, replacing the file atomically; on success the table takes the name
   // and is no longer edited. False when the file could not be written (the old one stays).
   bool GuardarComoTablaCDB2(const std::string& nombre);
-  // Reads the file into this freshly initialised table: 1 read, 3 failed (a damaged file).
+  // Reads the file into this freshly initialised table: 1 read, 3 failed (a damaged file,
+  // whose fault FMotivoDeLectura then says: "línea 40: 'x' is not a valid integer value").
   // A file that cannot be opened raises ErrorCorvana.
   int leertablaCDB2DesdeUnArchivo(const std::string& nombre);
+  std::string FMotivoDeLectura;
   // Writes the table as text with the options of the separator dialog (text_table_writer.h);
   // false when the dialog was cancelled. A non-empty separator skips the dialog and writes
   // with its initial options and that separator.
@@ -301,7 +303,8 @@ class TGrilla {
                               const TVectorEntero* ColumnasAExportar) const;
   // Fills columns from a text file whose first line names them (data/formats/
   // r_result_table_reader.cpp): from column offset + 1 on, or, with reemplazar, matched by
-  // label. Labels items are "label;decimals"; classes are R class names.
+  // label. Labels items are "label;decimals"; classes are R class names. A header line of
+  // more than MaximoDeCampos fields raises ErrorCorvana.
   void LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaracteres& separadores,
                     int lineasASaltar, int filasEsperadas, int desplazamiento,
                     const std::vector<std::string>* etiquetas, const TVectorEntero* filas,

@@ -1,4 +1,5 @@
-// Pixel widths of texts as a grid's canvas draws them, which column widths are made from.
+// Pixel widths of texts as a grid's canvas draws them, which column widths are made from. A
+// text is measured by its first 4096 bytes at most.
 #pragma once
 
 #include <QtGui/QFont>

@@ -40,6 +40,7 @@ class TDatos : public QWidget {
   void SetFCOL(int columna) { datos_.LaTabla->FCOL = columna; }
   void AjustarAnchoColumna(int columna) { datos_.LaTabla->AjustarAnchoColumna(columna); }
   int AbrirTabla(const std::string& FileName) { return datos_.AbrirTabla(FileName); }
+  const std::string& MotivoDelFallo() const { return datos_.MotivoDelFallo(); }
   bool GuardarTabla() { return datos_.GuardarTabla(); }
   bool GuardarTablaComo() { return datos_.GuardarTablaComo(); }
   void activareventos() { datos_.activareventos(); }

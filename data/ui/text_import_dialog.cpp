@@ -240,8 +240,9 @@ void TImporTexto::BtnActualizarClick() {
   LeerControles();
   try {
     asistente_.BtnActualizarClick();
-  } catch (const ErrorDeConversion& e) {
-    // A bad other separator is the user's to mend; the dialog stays open.
+  } catch (const ErrorCorvana& e) {
+    // A bad other separator is the user's to mend, and so is a separator that cuts a line
+    // into more fields than a table holds; the dialog stays open.
     Ui().Error(e.what());
   }
   MostrarEstado();

@@ -100,6 +100,7 @@ void TablaDeVentana::SetFileName(const std::string& nombre) {
 
 int TablaDeVentana::AbrirTabla(const std::string& FileName) {
   desactivareventos();
+  motivo_.clear();
   const FormatosDeTabla& formatos = FormatosRegistrados();
   const auto leer = [&](const FormatosDeTabla::Lector& lector) {
     const int r = lector ? lector(*LaTabla, FileName) : 3;
@@ -140,6 +141,7 @@ int TablaDeVentana::AbrirTabla(const std::string& FileName) {
         break;
       case CDB2Table:
         resultado = LeerTablaCDB2(FileName);
+        if (resultado == 3) motivo_ = LaTabla->FMotivoDeLectura;
         Repintar();
         break;
       case EpiInfoTable:
@@ -153,6 +155,9 @@ int TablaDeVentana::AbrirTabla(const std::string& FileName) {
       default:  // version-1, Paradox and dBase files, and unknown extensions
         break;
     }
+  } catch (const std::exception& e) {
+    resultado = 3;
+    motivo_ = e.what();
   } catch (...) {
     resultado = 3;
   }

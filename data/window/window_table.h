@@ -40,6 +40,9 @@ class TablaDeVentana {
   // --- Reading: 1 opened, 2 cancelled, 3 failed. The grid's handlers stay detached unless
   // the table was read, so a half-read table is never drawn or edited.
   int AbrirTabla(const std::string& FileName);
+  // What was wrong in the file the last failed AbrirTabla read, as its reader said it;
+  // empty when the reader said nothing.
+  const std::string& MotivoDelFallo() const { return motivo_; }
   int LeerTablaCDB2(const std::string& FileName);
   // Builds the table from the open text-import wizard's preview.
   void ImportarResultado();
@@ -83,6 +86,7 @@ class TablaDeVentana {
   void Repintar();
 
   std::string caption_;
+  std::string motivo_;
 };
 
 // The window of a table, for code that holds only the table (the active one); none for a

@@ -31,6 +31,7 @@ class HijaDeDatos final : public VentanaDeDatos {
   void SetFileName(const std::string& nombre) override { ventana_->SetFileName(nombre); }
   std::string GetFileName() const override { return ventana_->GetFileName(); }
   int AbrirTabla(const std::string& nombre) override { return ventana_->AbrirTabla(nombre); }
+  std::string MotivoDelFallo() const override { return ventana_->MotivoDelFallo(); }
   void FormActivate() override { ventana_->FormActivate(); }
   void ActualizarBarraEstado() override { ventana_->ActualizarBarraEstado(); }
   TGrilla* LaTabla() override { return ventana_->LaTabla(); }

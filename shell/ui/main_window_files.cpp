@@ -81,6 +81,8 @@ void TCorvaMainForm::AbrirTabla(const std::optional<std::string>& archivo) {
     return;
   }
   VentanaDeDatos* datos = ventana.get();
+  // A table that cannot be read leaves the active table as it was.
+  VentanaDeDatos* anterior = Datos;
   Datos = datos;
   QMdiSubWindow* sub = AgregarHija(std::move(ventana));
   datos->SetFileName(nombre);
@@ -99,10 +101,21 @@ void TCorvaMainForm::AbrirTabla(const std::optional<std::string>& archivo) {
     return;
   }
   // Not opened: the window goes without a save question.
+  const std::string motivo = datos->MotivoDelFallo();
   if (TGrilla* tabla = datos->LaTabla()) tabla->SetEditada(false);
   datos->ConsultarCierre();
   LiberarHija(datos);
-  if (resultado == 3) Ui().Error(Formatear(TextoDe(Texto::TablaNoPudoAbrirse), nombre));
+  // Closing the unread window reset the caption and the active table: the table that was
+  // active before is so again.
+  for (VentanaHija* h : Hijas())
+    if (h == anterior) {
+      Datos = anterior;
+      anterior->FormActivate();
+    }
+  // The message names the file and, when the reader said, what is wrong in it.
+  if (resultado == 3)
+    Ui().Error(Formatear(TextoDe(Texto::TablaNoPudoAbrirse), nombre) +
+               (motivo.empty() ? std::string() : "\n" + motivo));
 }
 
 void TCorvaMainForm::abrirtablapordobleclic(const std::string& archivo) {

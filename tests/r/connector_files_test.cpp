@@ -50,6 +50,26 @@ TEST(ConnectorPortFile, FewerThanFourValuesOrNoFileRaise) {
   EXPECT_THROW(config.setPorts(c.Ruta("falta.xml")), ErrorCorvana);
 }
 
+// The current port becomes part of the connector's address: a value that is not a port
+// would send the requests, token and all, somewhere else.
+TEST(ConnectorPortFile, ACurrentPortThatIsNoPortNumberRaises) {
+  CarpetasDePrueba c;
+  for (const std::string puerto : {"@otro.example", "8080/x", "0", "65536", "-1", "80 80", "x"}) {
+    SCOPED_TRACE(puerto);
+    Tconfig config;
+    const std::string archivo =
+        c.Escribir("config.xml", "<a>" + puerto + "</a>\n<b>8081</b>\n<c>8082</c>\n<d>8083</d>\n");
+    try {
+      config.setPorts(archivo);
+      ADD_FAILURE() << "no exception";
+    } catch (const ErrorCorvana& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "\"" + puerto + "\" in \"" + archivo + "\" is not a port number");
+    }
+    EXPECT_TRUE(config.getCurrentPort().empty());
+  }
+}
+
 TEST(ConnectorLog, IsTheDayFileRewrittenByEachStartOneLinePerEntry) {
   CarpetasDePrueba c;
   prueba::ConfiguracionRegionalDePrueba regional(prueba::ConSeparadorDecimal('.'));

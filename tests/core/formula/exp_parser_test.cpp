@@ -111,6 +111,26 @@ TEST(TExpParser, BytesQueNoSonUtf8SeLeenComoWindows1252) {
   EXPECT_EQ(Leer("A\xD1O"), (Tokens{{ttString, "A\u00D1O"}}));
 }
 
+// The longest formula still builds and evaluates, its deepest tree included (a chain of
+// sums nests one level per operator); one token more is refused before anything is built.
+TEST(TExpParser, UnaFormulaDeMasDeMaximoDeTokensSeRechaza) {
+  const std::size_t unos = (TExpParser::MaximoDeTokens + 1) / 2;  // "1+1+...+1"
+  std::string formula = "1";
+  for (std::size_t k = 1; k < unos; ++k) formula += "+1";
+  TFatExpression e;
+  e.ParseString(formula);
+  EXPECT_EQ(e.ParseValue(), static_cast<double>(unos));
+  e.ParseString(formula + "+1");
+  try {
+    e.ParseValue();
+    ADD_FAILURE() << "a formula of more tokens was read";
+  } catch (const ErrorCorvana& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Parse error: more than", 0), 0u) << error.what();
+  }
+  e.ParseString(std::string(TFatExpression::MaximoDeCaracteres + 1, 'A'));
+  EXPECT_THROW(e.ParseValue(), ErrorCorvana);
+}
+
 // The tree shows the binding: + loosest, comparisons tighter, equal ranks to the left.
 class ArbolDePrueba : public TExpOwner {
  public:
