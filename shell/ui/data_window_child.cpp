@@ -2,6 +2,8 @@
 
 #include <QtCore/QPointer>
 
+#include "data/formats/array_files_reader.h"
+#include "data/formats/epi_info_reader.h"
 #include "data/table/clipboard.h"
 #include "data/ui/data_window.h"
 #include "shell/child_windows.h"
@@ -52,6 +54,9 @@ class HijaDeDatos final : public VentanaDeDatos {
 void RegistrarVentanaDeDatos() {
   RegistroDeVentanas().crearVentanaDeDatos = [] { return std::make_unique<HijaDeDatos>(); };
   RegistroDeVentanas().copytoclipboarbuffer = [](TGrilla& tabla) { copytoclipboarbuffer(tabla); };
+  RegistroDeVentanas().LeerArchivosGAL = LeerArchivosGAL;
+  RegistroDeVentanas().LeerArchivosMEV = LeerArchivosMEV;
+  RegistrarTablasEpiInfo();
 }
 
 }  // namespace corvana

@@ -4,7 +4,8 @@
 
 namespace corvana {
 
-// Registers the data window's factory with the main window's registry.
+// Registers the data window's factory, its table readers and the microarray file readers
+// with the main window's registry.
 void RegistrarVentanaDeDatos();
 
 }  // namespace corvana
