@@ -20,16 +20,6 @@ namespace {
 constexpr int kGraciaMs = 1000;
 constexpr int kFinalMs = 1000;
 
-bool EsperarFin(std::uint32_t id, int plazoMs) {
-  QElapsedTimer reloj;
-  reloj.start();
-  while (existsProcessByID(id)) {
-    if (reloj.elapsed() >= plazoMs) return false;
-    QThread::msleep(10);
-  }
-  return true;
-}
-
 // Sends a signal; false when the process is gone or not ours to signal.
 bool Senal(std::uint32_t id, int senal) {
   if (::kill(static_cast<pid_t>(id), senal) == 0) return true;
@@ -91,6 +81,16 @@ bool processExists(const std::string& nombre) {
   TProcesses procesos;
   procesos.ReadSystem();
   return procesos.IndexOf(nombre) >= 0;
+}
+
+bool EsperarFin(std::uint32_t id, int plazoMs) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (existsProcessByID(id)) {
+    if (reloj.elapsed() >= plazoMs) return false;
+    QThread::msleep(10);
+  }
+  return true;
 }
 
 }  // namespace corvana

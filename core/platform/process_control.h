@@ -45,6 +45,9 @@ class ProcesoHijo {
 // True when a running (not ended) process of this user has the identifier.
 bool existsProcessByID(std::uint32_t id);
 
+// True once no running process has the identifier, within plazoMs milliseconds.
+bool EsperarFin(std::uint32_t id, int plazoMs);
+
 // Stops the process of this user with the identifier: SIGTERM, then SIGKILL when it is still
 // running after a short grace period. False when no such process runs; true once it ended.
 // Raises ESystemError when the system refuses the signal for another reason.

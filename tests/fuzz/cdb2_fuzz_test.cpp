@@ -10,6 +10,7 @@
 #include "data/formats/line_reader.h"
 #include "data/table/grilla.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/fuzz/table_verdict.h"
 #include "tests/fuzz/variant_runner.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
@@ -54,12 +55,7 @@ std::string Juzgar(const TGrilla& t, int resultado, const std::string& bytes) {
   if (filas < 1 || columnas < 1 || static_cast<std::size_t>(filas * columnas) > lineas)
     return "read as a table of " + std::to_string(filas) + " rows by " + std::to_string(columnas) +
            " columns from " + std::to_string(lineas) + " lines";
-  for (int j = 1; j <= columnas; ++j) {
-    const TColumnaGrilla* c = t.LeerColumnas(j);
-    if (c == nullptr) return "read, but column " + std::to_string(j) + " is missing";
-    for (int i = 1; i <= filas; ++i) (void)c->Strings(i);
-  }
-  return {};
+  return prueba::CeldasAlcanzables(t);
 }
 
 TEST(LectorCDB2BajoFuzz, CadaVarianteDaUnaTablaOElResultado3) {

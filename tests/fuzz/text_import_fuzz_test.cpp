@@ -9,6 +9,7 @@
 #include "data/formats/text_table_reader.h"
 #include "data/table/grilla.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/fuzz/table_verdict.h"
 #include "tests/fuzz/variant_runner.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
@@ -38,12 +39,7 @@ std::string Juzgar(const TGrilla& t, const std::string& bytes) {
       columnas > static_cast<long long>(bytes.size()) + 2)
     return "imported a table of " + std::to_string(filas) + " rows by " +
            std::to_string(columnas) + " columns from " + std::to_string(lineas) + " lines";
-  for (int j = 1; j <= columnas; ++j) {
-    const TColumnaGrilla* c = t.LeerColumnas(j);
-    if (c == nullptr) return "column " + std::to_string(j) + " is missing";
-    for (int i = 1; i <= filas; ++i) (void)c->Strings(i);
-  }
-  return {};
+  return prueba::CeldasAlcanzables(t);
 }
 
 class ImportacionDeTextoBajoFuzz : public ::testing::Test {

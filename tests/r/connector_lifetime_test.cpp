@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 #include <QtNetwork/QTcpServer>
 #include <filesystem>
 
@@ -31,7 +32,7 @@ bool PuertoLibre(int puerto) {
 // counts as ended once its main thread has; its other threads may hold the socket a moment
 // longer.)
 void EsperarFinYPuerto(std::uint32_t id, int puerto, const QElapsedTimer& reloj, int plazoMs) {
-  EXPECT_TRUE(prueba::TerminaDentroDe(
+  EXPECT_TRUE(EsperarFin(
       id, static_cast<int>(std::max<qint64>(0, plazoMs - reloj.elapsed()))));
   while (!PuertoLibre(puerto) && reloj.elapsed() < plazoMs) QThread::msleep(10);
   EXPECT_TRUE(PuertoLibre(puerto)) << "after " << reloj.elapsed() << " ms";

@@ -8,7 +8,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
-#include <QtCore/QThread>
 #include <cstdint>
 #include <string>
 
@@ -52,15 +51,5 @@ class PadreDePrueba {
   QProcess proceso_;
 };
 
-// True once no running process has the identifier, within plazoMs.
-inline bool TerminaDentroDe(std::uint32_t id, int plazoMs) {
-  QElapsedTimer reloj;
-  reloj.start();
-  while (existsProcessByID(id)) {
-    if (reloj.elapsed() >= plazoMs) return false;
-    QThread::msleep(10);
-  }
-  return true;
-}
 
 }  // namespace corvana::prueba

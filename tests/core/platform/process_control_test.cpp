@@ -70,7 +70,7 @@ TEST(ProcessControl, AChildEndsWhenItsParentIsKilled) {
   const auto id = static_cast<std::uint32_t>(std::stoul(linea));
   ASSERT_TRUE(existsProcessByID(id));
   padre.Matar();
-  EXPECT_TRUE(prueba::TerminaDentroDe(id, 3000));
+  EXPECT_TRUE(EsperarFin(id, 3000));
   killProcessByID(id);  // nothing when it ended, as it should have
 }
 
