@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "core/errors.h"
 #include "tests/fuzz/allocation_limit.h"
@@ -31,6 +32,28 @@ std::size_t EspacioDeDirecciones() {
   statm >> paginas;
   return paginas * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+
+// The processor time a process has used, in seconds (user and system, from /proc): the
+// time limit of a variant counts this, so that a machine busy with other work does not
+// make a reader look hung.
+double SegundosDeProcesador(pid_t proceso) {
+  std::ifstream stat("/proc/" + std::to_string(proceso) + "/stat");
+  std::string texto((std::istreambuf_iterator<char>(stat)), {});
+  const std::size_t cierre = texto.rfind(')');
+  if (cierre == std::string::npos) return 0;
+  std::istringstream campos(texto.substr(cierre + 2));
+  std::string campo;
+  // After the name: state and ten more fields, then utime and stime.
+  for (int i = 0; i < 11 && campos >> campo; ++i) {
+  }
+  double usuario = 0, sistema = 0;
+  campos >> usuario >> sistema;
+  return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// However loaded the machine, a variant that has not answered after this many times its
+// limit in real time counts as hung even if it used little processor time (it waits).
+constexpr double PlazoRealPorLimite = 10;
 
 void FijarEspacio(rlim_t bytes) {
   rlimit r{};
@@ -169,6 +192,7 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
     bool enCurso = false;
     std::size_t actual = 0;
     Reloj::time_point inicio;
+    double procesadorAlInicio = 0;
     bool completo = false;
     bool colgado = false;
     std::string pendiente;
@@ -177,11 +201,13 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
       int espera = 30000;  // between variants the child does next to nothing
       if (enCurso) {
         const double pasados = std::chrono::duration<double>(Reloj::now() - inicio).count();
-        espera = static_cast<int>((limites.segundos - pasados) * 1000) + 1;
-        if (espera <= 0) {
+        const double usados = SegundosDeProcesador(hijo) - procesadorAlInicio;
+        if (usados > limites.segundos || pasados > PlazoRealPorLimite * limites.segundos) {
           colgado = true;
           break;
         }
+        // Look again when the limit could have been reached.
+        espera = static_cast<int>((limites.segundos - usados) * 1000) + 10;
       }
       pollfd p{tubo[0], POLLIN, 0};
       const int listo = poll(&p, 1, espera);
@@ -205,10 +231,11 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
           enCurso = true;
           actual = i;
           inicio = Reloj::now();
+          procesadorAlInicio = SegundosDeProcesador(hijo);
         } else if (tipo == 'E') {
           fallar(i, linea.substr(linea.find(' ', 2) + 1));
         } else if (tipo == 'T') {
-          const double s = std::chrono::duration<double>(Reloj::now() - inicio).count();
+          const double s = SegundosDeProcesador(hijo) - procesadorAlInicio;
           if (s > informe.segundosMaximo) informe.segundosMaximo = s;
           if (s > limites.segundos)
             fallar(i, "took " + std::to_string(s) + " s, more than " +

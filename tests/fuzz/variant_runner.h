@@ -14,6 +14,8 @@
 namespace corvana::prueba {
 
 struct LimitesDeVariante {
+  // The processor time a variant may take; in real time it may take ten times as long
+  // before it counts as hung, so a busy machine does not fail a reader.
   double segundos = 2.0;
   // The memory a variant may take: a fixed part for the program's own structures plus so
   // many bytes for each byte of the file.
