@@ -2,21 +2,18 @@
 // columns as tables, beside R's read.epiinfo and read.delim on the same files in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QStringList>
-#include <QtCore/QtGlobal>
-#include <QtWidgets/QApplication>
+#include <QtCore/QTemporaryDir>
 
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench/support/beside_r.h"
+#include "bench/support/headless_table.h"
 #include "data/formats/array_files_reader.h"
 #include "data/formats/epi_info_reader.h"
 #include "data/table/grilla.h"
-#include "data/table/headless_grid.h"
 #include "tests/data/formats/epi_info_test_support.h"
 
 namespace {
@@ -67,15 +64,7 @@ struct Archivos {
   std::string mev = Escribir("matriz.mev", ArchivoMev());
 };
 
-// A new table as the main window opens it before reading a file into it.
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-  }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
-};
+using banco::Tabla;
 
 Archivos& LosArchivos() {
   static Archivos a;
@@ -111,18 +100,8 @@ cat(sprintf("R read.epiinfo: %.0f ms (%d rows)   R read.delim: %.0f ms (%d rows)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(stdout);
-  QProcess r;
-  r.setProcessChannelMode(QProcess::ForwardedChannels);
-  r.start("Rscript", {"--vanilla", "-e", CodigoR,
-                      QString::fromStdString(LosArchivos().rec),
-                      QString::fromStdString(LosArchivos().mev)});
-  if (!r.waitForFinished(1800000) || r.exitCode() != 0)
-    std::fprintf(stderr, "R's times could not be taken (are Rscript and r-cran-foreign installed?)\n");
-  return 0;
+  return banco::CorrerJuntoAR(argc, argv, CodigoR, [] {
+    return QStringList{QString::fromStdString(LosArchivos().rec),
+                       QString::fromStdString(LosArchivos().mev)};
+  });
 }

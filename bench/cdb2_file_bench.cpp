@@ -15,20 +15,14 @@
 #include "core/services/number_conversion.h"
 #include "data/formats/text_table_writer.h"
 #include "data/table/grilla.h"
+#include "bench/support/headless_table.h"
 #include "data/table/headless_grid.h"
 
 namespace {
 
 using namespace corvana;
 
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-  }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
-};
+using banco::Tabla;
 
 // Half the columns real with two decimals (a few empty), the others integers, the last
 // categorical with 12 levels; a fixed seed.

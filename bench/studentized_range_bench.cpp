@@ -3,13 +3,7 @@
 // stepwise test), beside R's ptukey and qtukey on the same grid in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QProcess>
-#include <QtCore/QStringList>
-#include <QtCore/QtGlobal>
-#include <QtWidgets/QApplication>
-
-#include <cstdio>
-
+#include "bench/support/beside_r.h"
 #include "core/numeric/normal_range_distribution.h"
 #include "core/numeric/studentized_range_distribution.h"
 
@@ -66,17 +60,4 @@ BENCHMARK(BM_RangosNormalesDFunction)->Arg(3)->Arg(10)->Arg(100);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(stdout);
-  QProcess r;
-  r.setProcessChannelMode(QProcess::ForwardedChannels);
-  r.start("Rscript", {"--vanilla", "-e", CodigoR});
-  if (!r.waitForFinished(600000) || r.exitCode() != 0)
-    std::fprintf(stderr, "R's times could not be taken (is Rscript on the PATH?)\n");
-  return 0;
-}
+int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }

@@ -16,6 +16,7 @@
 #include "data/formats/text_table_reader.h"
 #include "data/formats/text_table_writer.h"
 #include "data/table/grilla.h"
+#include "bench/support/headless_table.h"
 #include "data/table/headless_grid.h"
 
 namespace {
@@ -24,14 +25,7 @@ using namespace corvana;
 
 constexpr int kFilas = 1000000;
 
-struct Tabla {
-  Tabla() : tabla(std::make_unique<TGrilla>()) {
-    tabla->SetDisplay(&grilla);
-    tabla->Inicializar();
-  }
-  GrillaSinVentana grilla;
-  std::unique_ptr<TGrilla> tabla;
-};
+using banco::Tabla;
 
 QTemporaryDir& Carpeta() {
   static QTemporaryDir carpeta;
