@@ -1,14 +1,15 @@
-// The Epi Info, GAL and MEV readers on damaged copies of the committed sample files: a table
-// no larger than the file can hold, or the reader's clear failure, nothing else.
+// The fuzzing of readers that fill the new table a data window opens first from one file of
+// tests/fixtures: the variants, the verdict on what was read, and the run.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform/folders.h"
-#include "data/formats/array_files_reader.h"
-#include "data/formats/epi_info_reader.h"
 #include "data/formats/line_reader.h"
 #include "data/table/grilla.h"
 #include "tests/data/table/table_fixture.h"
@@ -18,13 +19,10 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
 
-namespace corvana {
-namespace {
+namespace corvana::prueba {
 
-using prueba::CarpetasDePrueba;
-using prueba::TablaDePrueba;
-
-std::vector<std::pair<std::string, std::string>> Muestra(const std::string& nombre) {
+// The one sample file tests/fixtures/<nombre>, as the mutator takes its samples.
+inline std::vector<std::pair<std::string, std::string>> MuestraDeFixtures(const std::string& nombre) {
   const std::string bytes = CarpetasDePrueba::Leer(carpetas::Programa() + "tests/fixtures/" + nombre);
   EXPECT_FALSE(bytes.empty()) << nombre;
   return {{nombre, bytes}};
@@ -32,35 +30,37 @@ std::vector<std::pair<std::string, std::string>> Muestra(const std::string& nomb
 
 // Every cell of what was read can be reached, and the table is no larger than the file can
 // hold (a row per line, a column per byte at most) or than the new table it was given.
-std::string Juzgar(const TGrilla& t, const std::string& bytes) {
+inline std::string TablaQueCabeEnElArchivo(const TGrilla& t, const std::string& bytes) {
   const long long filas = t.LeerNroRegistros();
   const long long columnas = t.LeerNroCampos();
   const long long lineas = static_cast<long long>(LectorDeLineas(bytes).LineasRestantes());
   if (filas > std::max(lineas, 1LL) || columnas > std::max<long long>(bytes.size(), 2))
     return "read as a table of " + std::to_string(filas) + " rows by " + std::to_string(columnas) +
            " columns from " + std::to_string(lineas) + " lines";
-  return prueba::CeldasAlcanzables(t);
+  return CeldasAlcanzables(t);
 }
 
-class LectoresDeArchivosBajoFuzz : public ::testing::Test {
+// Runs a reader that fills the new table of a data window on every variant of one sample
+// file under tests/fixtures.
+class LectorDeTablaNuevaBajoFuzz : public ::testing::Test {
  protected:
-  prueba::UiDePrueba ui;
-  prueba::EntornoDeVentanaDeDatos entorno;
+  UiDePrueba ui;
+  EntornoDeVentanaDeDatos entorno;
   CarpetasDePrueba carpeta;
 
   template <class Leer>
   void Probar(const std::string& lector, const std::string& muestra, const std::string& extension,
               Leer leer) {
-    const auto variantes = prueba::VariantesDe(Muestra(muestra));
+    const auto variantes = VariantesDe(MuestraDeFixtures(muestra));
     const std::string nombre = "variante" + extension;
     const std::string ruta = carpeta.Ruta(nombre);
-    const auto informe = prueba::ProbarVariantes(
-        lector, extension, variantes, [&](const prueba::Variante& v) {
+    const auto informe = ProbarVariantes(
+        lector, extension, variantes, [&](const Variante& v) {
           carpeta.Escribir(nombre, v.bytes);
-          return prueba::SoloErroresClaros([&] {
+          return SoloErroresClaros([&] {
             TablaDePrueba t(2, 1);  // the new table the main window opens first
             const std::string fallo = leer(*t, ruta);
-            return fallo.empty() ? Juzgar(*t, v.bytes) : fallo;
+            return fallo.empty() ? TablaQueCabeEnElArchivo(*t, v.bytes) : fallo;
           });
         });
     EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
@@ -68,26 +68,4 @@ class LectoresDeArchivosBajoFuzz : public ::testing::Test {
   }
 };
 
-TEST_F(LectoresDeArchivosBajoFuzz, EpiInfoDaUnaTablaOElResultado3) {
-  Probar("epi_info", "muestra_epi_info.rec", ".rec", [](TGrilla& t, const std::string& ruta) {
-    const int resultado = LeerTablaEpiInfo(t, ruta);
-    return resultado == 1 || resultado == 3 ? std::string() : "returned " + std::to_string(resultado);
-  });
-}
-
-TEST_F(LectoresDeArchivosBajoFuzz, GalDaUnaTablaOLaDejaVacia) {
-  Probar("gal", "muestra.gal", ".gal", [](TGrilla& t, const std::string& ruta) {
-    LeerArchivosGAL(ruta, t);
-    return std::string();
-  });
-}
-
-TEST_F(LectoresDeArchivosBajoFuzz, MevDaUnaTablaOLaDejaVacia) {
-  Probar("mev", "muestra.mev", ".mev", [](TGrilla& t, const std::string& ruta) {
-    LeerArchivosMEV(ruta, t);
-    return std::string();
-  });
-}
-
-}  // namespace
-}  // namespace corvana
+}  // namespace corvana::prueba
