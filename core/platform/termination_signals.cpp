@@ -1,5 +1,7 @@
 #include "core/platform/termination_signals.h"
 
+#include <iterator>
+
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ AvisoDeTerminacion::AvisoDeTerminacion(std::function<void(int)> alRecibir, QObje
   aviso_ = new QSocketNotifier(tubo_[0], QSocketNotifier::Read, this);
   connect(aviso_, &QSocketNotifier::activated, this, &AvisoDeTerminacion::Leer);
   gExtremoDeEscritura = tubo_[1];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < std::size(kSenales); ++i) {
     ::sigaction(kSenales[i], nullptr, &anteriores_[i]);
     // A signal ignored from the start (a program started with nohup, or in the background
     // by a script) stays ignored, as the one who started the program wanted.
@@ -55,7 +57,8 @@ AvisoDeTerminacion::AvisoDeTerminacion(std::function<void(int)> alRecibir, QObje
 }
 
 AvisoDeTerminacion::~AvisoDeTerminacion() {
-  for (int i = 0; i < 3; ++i) ::sigaction(kSenales[i], &anteriores_[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kSenales); ++i)
+    ::sigaction(kSenales[i], &anteriores_[i], nullptr);
   gExtremoDeEscritura = -1;
   delete aviso_;
   ::close(tubo_[0]);

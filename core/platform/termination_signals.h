@@ -9,6 +9,7 @@
 
 #include <QtCore/QObject>
 #include <functional>
+#include <iterator>
 
 class QSocketNotifier;
 
@@ -32,7 +33,7 @@ class AvisoDeTerminacion final : public QObject {
 
   std::function<void(int)> alRecibir_;
   int tubo_[2] = {-1, -1};
-  struct sigaction anteriores_[3] = {};
+  struct sigaction anteriores_[std::size(kSenales)] = {};
   QSocketNotifier* aviso_ = nullptr;
 };
 

@@ -63,29 +63,38 @@ int Entero(std::string_view s) {
   return n;
 }
 
-// The date settings of a field type, with "/" between the parts.
-std::optional<RtlFormat::FormatSettings> AjustesDeFecha(int tipo) {
-  RtlFormat::FormatSettings f = MisFormatingSettings;
-  f.DateSeparator = '/';
+// The day order of a field type's dates: its short and long formats, or none for a type
+// that holds no date. Known without copying the program's date settings, as the test of
+// every cell of a record needs.
+struct FormatosDeFecha {
+  const char* corto;
+  const char* largo;
+};
+
+std::optional<FormatosDeFecha> FormatosDelTipo(int tipo) {
   switch (tipo) {
     case 2:
     case 10:
-      f.ShortDateFormat = "MM/dd/yy";
-      f.LongDateFormat = "MM/dd/yyyy";
-      break;
+      return FormatosDeFecha{"MM/dd/yy", "MM/dd/yyyy"};
     case 11:
     case 16:
-      f.ShortDateFormat = "dd/mm/yy";
-      f.LongDateFormat = "dd/mm/yyyy";
-      break;
+      return FormatosDeFecha{"dd/mm/yy", "dd/mm/yyyy"};
     case 19:
     case 20:
-      f.ShortDateFormat = "dd/mm/yy";
-      f.LongDateFormat = "yyyy/mm/dd";
-      break;
+      return FormatosDeFecha{"dd/mm/yy", "yyyy/mm/dd"};
     default:
       return std::nullopt;
   }
+}
+
+// The date settings of a field type, with "/" between the parts.
+std::optional<RtlFormat::FormatSettings> AjustesDeFecha(int tipo) {
+  const std::optional<FormatosDeFecha> formatos = FormatosDelTipo(tipo);
+  if (!formatos) return std::nullopt;
+  RtlFormat::FormatSettings f = MisFormatingSettings;
+  f.DateSeparator = '/';
+  f.ShortDateFormat = formatos->corto;
+  f.LongDateFormat = formatos->largo;
   return f;
 }
 
@@ -137,7 +146,7 @@ void PrepararColumnas(TGrilla& t, const std::vector<Tepifield>& campos) {
 
 }  // namespace
 
-bool EsTipoFechaEpiInfo(int tipo) { return AjustesDeFecha(tipo).has_value(); }
+bool EsTipoFechaEpiInfo(int tipo) { return FormatosDelTipo(tipo).has_value(); }
 
 std::string procesarepiinfofechas(const std::string& texto, int tipo) {
   std::optional<RtlFormat::FormatSettings> ajustes = AjustesDeFecha(tipo);

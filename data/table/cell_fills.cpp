@@ -2,26 +2,10 @@
 // numbered in sequence. Each fill is one undo step.
 #include <string>
 
+#include "data/table/fill_steps.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
-
-namespace {
-
-// Opens the fill's undo step with a snapshot of the selection. A step left open by an
-// earlier operation is closed first: when the selection is too large to be recorded no
-// step opens, and its cells must not pile into that older step.
-void AbrirPasoDeRelleno(TGrilla& t) {
-  t.EndUndo();
-  t.CopyToUndoBuffer();
-}
-
-void CerrarPasoDeRelleno(TGrilla& t) {
-  t.EndUndo();
-  t.Repaint();
-}
-
-}  // namespace
 
 void TGrilla::RellenarCeldasHaciaAbajo() {
   AbrirPasoDeRelleno(*this);

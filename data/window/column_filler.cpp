@@ -12,6 +12,7 @@
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
+#include "data/table/fill_steps.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -66,14 +67,10 @@ void TFiller::FillFunction(const ParametrosDeRelleno&, std::string& result) { re
 void TFiller::FillSelection(const std::string& Titulo, const ParametrosDeRelleno& Parameters) {
   if (!LaTabla) return;
   TGrilla& t = *LaTabla;
-  const ParametrosDeRelleno copia = Parameters;
   ParametrosDeRelleno vivos = Parameters;
   std::unique_ptr<TBarradeProgreso> progreso;
-  // A step left open by an earlier operation is closed first, so that the fill's cells do
-  // not pile into it when the selection is too large for a step of its own.
-  t.EndUndo();
   try {
-    t.CopyToUndoBuffer();
+    AbrirPasoDeRelleno(t);
     if (const int semilla = StrToInt(ParametroDeRelleno(vivos, 0)); semilla != 0) {
       va.SetRandSeed(semilla);
       PlatformRandom::FijarSemilla(static_cast<std::uint32_t>(semilla));
@@ -83,7 +80,7 @@ void TFiller::FillSelection(const std::string& Titulo, const ParametrosDeRelleno
     const int derecha = std::min(s.Right, t.LeerNroCampos());
     const int arriba = std::max(s.Top, 1);
     const int abajo = std::min(s.Bottom, t.LeerNroRegistros());
-    const auto nombradas = ColumnasNombradas(t, copia);
+    const auto nombradas = ColumnasNombradas(t, Parameters);
 
     progreso = std::make_unique<TBarradeProgreso>();
     progreso->setmin(0);
@@ -111,9 +108,8 @@ void TFiller::FillSelection(const std::string& Titulo, const ParametrosDeRelleno
   } catch (const std::exception&) {
     // The fill ends where it stopped; the undo step gives the table back.
   }
-  t.EndUndo();
   progreso.reset();
-  t.Repaint();
+  CerrarPasoDeRelleno(t);
 }
 
 void TFillSequence::FillFunction(const ParametrosDeRelleno&, std::string& result) {
