@@ -43,20 +43,6 @@ std::string IconoDelTipo(const std::string& tipo) {
          std::to_string(kLadoDelIcono) + "/mimetypes/" + nombre + ".png";
 }
 
-std::vector<std::string> Lineas(const std::string& texto) {
-  std::vector<std::string> lineas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    lineas.push_back(std::move(linea));
-    inicio = fin + 1;
-  }
-  return lineas;
-}
-
 std::string Unidas(const std::vector<std::string>& lineas) {
   std::string texto;
   for (const std::string& l : lineas) texto += l + "\n";
@@ -141,7 +127,8 @@ bool AgregarPatron(const std::string& tipo, const std::string& patron) {
 // The types the desktop entry already lists.
 std::vector<std::string> TiposDeLaEntrada() {
   std::vector<std::string> tipos;
-  for (const std::string& linea : Lineas(LeerArchivoCompleto(EntradaDelPrograma()).value_or(""))) {
+  for (const std::string& linea :
+       LineasDeTexto(LeerArchivoCompleto(EntradaDelPrograma()).value_or(""))) {
     if (!linea.starts_with("MimeType=")) continue;
     std::size_t inicio = 9;
     while (inicio < linea.size()) {
@@ -175,7 +162,7 @@ bool EsCabeceraDeSeccion(const std::string& linea) {
 // Makes the program the type's default opener, keeping every other line of the list.
 void HacerPredeterminado(const std::string& tipo) {
   std::vector<std::string> lineas =
-      Lineas(LeerArchivoCompleto(ListaDePredeterminados()).value_or(""));
+      LineasDeTexto(LeerArchivoCompleto(ListaDePredeterminados()).value_or(""));
   const std::string clave = tipo + "=";
   const std::string propia = clave + kEntrada + ";";
   auto seccion = std::find(lineas.begin(), lineas.end(), kSeccionDePredeterminados);

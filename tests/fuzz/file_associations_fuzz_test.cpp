@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/platform/file_associations.h"
+#include "core/services/text_helpers.h"
 #include "tests/fuzz/variant_runner.h"
 #include "tests/support/scratch_environment.h"
 
@@ -21,20 +22,6 @@ namespace {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
-
-std::vector<std::string> LineasDe(const std::string& texto) {
-  std::vector<std::string> lineas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string l = texto.substr(inicio, fin - inicio);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lineas.push_back(l);
-    inicio = fin + 1;
-  }
-  return lineas;
-}
 
 // The files as the registration of two types leaves them, and a list with the user's own
 // defaults around the program's.
@@ -94,12 +81,12 @@ class AsociacionesBajoFuzz : public ::testing::Test {
         return "the package lacks the type:\n" + paquete;
       const std::string entrada =
           CarpetasDePrueba::Leer(Ruta("datos/applications/corvana.desktop"));
-      for (const std::string& l : LineasDe(entrada))
+      for (const std::string& l : LineasDeTexto(entrada))
         if (l.starts_with("MimeType=") &&
             l.find("application/x-corvana-cdb2;") == std::string::npos)
           return "the entry lacks the type:\n" + entrada;
       const std::vector<std::string> lista =
-          LineasDe(CarpetasDePrueba::Leer(Ruta("config/mimeapps.list")));
+          LineasDeTexto(CarpetasDePrueba::Leer(Ruta("config/mimeapps.list")));
       const auto propia =
           std::find(lista.begin(), lista.end(), "application/x-corvana-cdb2=corvana.desktop;");
       if (propia == lista.end()) return std::string("the program is not the default");
@@ -107,7 +94,7 @@ class AsociacionesBajoFuzz : public ::testing::Test {
                                         [](const std::string& l) { return l.starts_with("["); });
       if (seccion == lista.rend() || *seccion != "[Default Applications]")
         return std::string("the default went outside its section");
-      for (const std::string& l : LineasDe(previo))
+      for (const std::string& l : LineasDeTexto(previo))
         if (!l.starts_with("application/x-corvana-cdb2=") &&
             std::find(lista.begin(), lista.end(), l) == lista.end())
           return "the user's line \"" + l + "\" was lost";

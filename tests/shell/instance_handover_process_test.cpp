@@ -22,6 +22,7 @@
 #include "core/platform/instance_lock.h"
 #include "core/platform/text_file.h"
 #include "core/services/globals.h"
+#include "tests/support/handover_folder.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -33,8 +34,7 @@ using prueba::CarpetasDePrueba;
 class SegundoArranque : public ::testing::Test {
  protected:
   void SetUp() override {
-    CarpetaTemporalBase = c.Ruta("tmp/");
-    ASSERT_FALSE(fs::CarpetaPrivada(CarpetaTemporalBase).has_value());
+    prueba::PrepararCarpetaDeEntrega(c);
     stdfs::create_directories(c.Ruta("otra"));
   }
   void TearDown() override {
@@ -73,14 +73,6 @@ class SegundoArranque : public ::testing::Test {
       QThread::msleep(5);
     }
     return listo();
-  }
-
-  // What the base folder holds besides the listener's socket.
-  std::vector<std::string> Restos() const {
-    std::vector<std::string> restos;
-    for (const auto& e : stdfs::directory_iterator(CarpetaTemporalBase))
-      if (e.path().filename() != "handover.socket") restos.push_back(e.path().filename());
-    return restos;
   }
 
   CarpetasDePrueba c;
@@ -122,7 +114,7 @@ TEST_F(SegundoArranque, HandsARelativeNameOverAbsoluteAndEndsWithoutAWindow) {
   EXPECT_EQ(recibidos[0].marca, MarcaDeArchivoEntregado);
   EXPECT_EQ(recibidos[0].archivo, c.Ruta("otra/sub dir/la tabla.cdb2"));
   // Neither the hand-over file nor its turn nor a working folder stays behind.
-  EXPECT_EQ(Restos(), std::vector<std::string>{});
+  EXPECT_EQ(prueba::RestosDeEntrega(), std::vector<std::string>{});
 }
 
 TEST_F(SegundoArranque, StartsAtTheSameMomentHandOverEveryFile) {
@@ -146,7 +138,7 @@ TEST_F(SegundoArranque, StartsAtTheSameMomentHandOverEveryFile) {
   for (const Recibido& r : recibidos) nombres.insert(r.archivo);
   EXPECT_EQ(recibidos.size(), archivos.size());
   EXPECT_EQ(nombres, archivos);
-  EXPECT_EQ(Restos(), std::vector<std::string>{});
+  EXPECT_EQ(prueba::RestosDeEntrega(), std::vector<std::string>{});
 }
 
 TEST_F(SegundoArranque, AnInstanceThatNeverAnswersIsWaitedForOnlyUntilTheSetting) {

@@ -19,6 +19,7 @@
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/startup.h"
+#include "tests/support/handover_folder.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -29,20 +30,10 @@ using prueba::CarpetasDePrueba;
 
 class EntregaDesdeUnSegundoArranque : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CarpetaTemporalBase = c.Ruta("tmp/");
-    ASSERT_FALSE(fs::CarpetaPrivada(CarpetaTemporalBase).has_value());
-  }
+  void SetUp() override { prueba::PrepararCarpetaDeEntrega(c); }
   void TearDown() override {
     preferencias.clear();
     noconectarconR = false;
-  }
-  // What the base folder holds besides the socket of a listener.
-  std::vector<std::string> Restos() const {
-    std::vector<std::string> restos;
-    for (const auto& e : stdfs::directory_iterator(CarpetaTemporalBase))
-      if (e.path().filename() != "handover.socket") restos.push_back(e.path().filename());
-    return restos;
   }
   CarpetasDePrueba c;
 };
@@ -68,7 +59,7 @@ TEST_F(EntregaDesdeUnSegundoArranque, WithoutAListeningInstanceStartUpGoesOnAtOn
     EXPECT_TRUE(CheckWin("tabla.cdb2"));
     EXPECT_LT(reloj.elapsed(), 2000);
     EXPECT_FALSE(noconectarconR);
-    EXPECT_EQ(Restos(), std::vector<std::string>{});
+    EXPECT_EQ(prueba::RestosDeEntrega(), std::vector<std::string>{});
     fs::EliminarArchivo(CanalDeEntrega());
   }
 }
