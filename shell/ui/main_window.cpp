@@ -94,7 +94,8 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   setWindowTitle(titulo);
   Panel1->setText(QDesdeUtf8(Formatear(TextoDe(Texto::PanelProyecto), Utf8DesdeQ(titulo))));
 
-  if (IsWindowsAdministrator() && RegistroDeVentanas().registrarExtensiones) {
+  // The desktop's file types are the user's own, so they need no rights.
+  if (RegistroDeVentanas().registrarExtensiones) {
     try {
       RegistroDeVentanas().registrarExtensiones();
     } catch (...) {  // the desktop's file types are a convenience; start-up goes on
