@@ -4,7 +4,9 @@
 #include "shell/analysis_commands.h"
 
 #include "shell/ui/analysis_launch.h"
+#include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/tests/ui/probability_dialog.h"
 
 namespace corvana {
 
@@ -12,6 +14,15 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TProbabilidadesDialog>(
+      "ItemProbabilidadesYCuantiles",
+      {.uso = Uso::Conservado,
+       .selector = 0,
+       .fin = Fin::Ninguno,
+       .preajustes = [](TProbabilidadesDialog& d, int) {
+         auto* ventana = dynamic_cast<TCorvaMainForm*>(AnfitrionDeLanzamientos());
+         d.Evaluadordeformulas = ventana ? ventana->Evaluadordeformulas.get() : nullptr;
+       }});
 }
 
 }  // namespace corvana
