@@ -327,16 +327,11 @@ const auto kFilas = std::to_array<FilaDeComando>({
 constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemTablasDeFrecuencias",
-    "ItemProbabilidadesYCuantiles",
     "ItemMuestreoAleatorioSimple",
     "ItemMuestreoEstratificado",
     "ItemMuestreoPorConglomerados",
     "ItemKruskalWallis",
     "ItemFriedman",
-    "ItemTamanioMedia",
-    "ItemTamanioDiferenciaDeMedias",
-    "ItemTamanioProporcion",
-    "ItemTamanioDiferenciaDeProporciones",
     "ItemPruebaTParaUnaMedia",
     "ItemPruebaDeRachas",
     "ItemIntervalosDeConfianza",
