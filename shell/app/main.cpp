@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 
 #include "analysis/ui/selector_registration.h"
+#include "charts/graph_collection.h"
 #include "core/platform/vector_state.h"
 #include "core/services/startup.h"
 #include "core/ui/qt_ui_services.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
+  corvana::Graficos = std::make_unique<corvana::TGraficos>();
 
   std::vector<std::string> argumentos;
   for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);

@@ -1,0 +1,27 @@
+// What the graph collection and its graphs ask of the graph window and of the graph tools
+// window, which live above the chart model. The windows install their link at start-up;
+// until then (tests, benchmarks) a headless link numbers the tabs and does nothing else.
+#pragma once
+
+#include <string>
+
+namespace corvana {
+
+class EnlaceConVentanaDeGraficos {
+ public:
+  virtual ~EnlaceConVentanaDeGraficos() = default;
+  // Adds a tab with the text to the graph window's tab set; the new tab's index.
+  virtual int AgregarPestana(const std::string& texto) = 0;
+  virtual void HabilitarVentanaDeGraficos() = 0;
+  // Empties the tools window's series list, its X-axis category list and its X-axis and
+  // Y-axis cut-line texts.
+  virtual void LimpiarHerramientas() = 0;
+  virtual void HabilitarHerramientas() = 0;
+};
+
+// The link in force: the installed one, or the headless one.
+EnlaceConVentanaDeGraficos& VentanaDeGraficosEnlazada();
+// Installs a link (not owned); nullptr goes back to the headless one.
+void InstalarVentanaDeGraficosEnlazada(EnlaceConVentanaDeGraficos* enlace);
+
+}  // namespace corvana
