@@ -10,6 +10,10 @@ class VentanaDeGraficosAusente final : public EnlaceConVentanaDeGraficos {
   void HabilitarVentanaDeGraficos() override {}
   void LimpiarHerramientas() override {}
   void HabilitarHerramientas() override {}
+  TLienzo* Lienzo() override { return nullptr; }
+  void FijarTextoDePestanaActual(const std::string&) override {}
+  void HabilitarPestanas() override {}
+  void RepintarListaDeSeries() override {}
 
  private:
   int pestanas_ = 0;

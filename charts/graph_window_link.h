@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class TLienzo;
+
 class EnlaceConVentanaDeGraficos {
  public:
   virtual ~EnlaceConVentanaDeGraficos() = default;
@@ -17,6 +19,11 @@ class EnlaceConVentanaDeGraficos {
   // Y-axis cut-line texts.
   virtual void LimpiarHerramientas() = 0;
   virtual void HabilitarHerramientas() = 0;
+  // The graph window's picture, which new graphs draw into; none without a window.
+  virtual TLienzo* Lienzo() = 0;
+  virtual void FijarTextoDePestanaActual(const std::string& texto) = 0;
+  virtual void HabilitarPestanas() = 0;
+  virtual void RepintarListaDeSeries() = 0;
 };
 
 // The link in force: the installed one, or the headless one.

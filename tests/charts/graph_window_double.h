@@ -23,8 +23,15 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   void HabilitarVentanaDeGraficos() override { llamadas.push_back("HabilitarVentanaDeGraficos"); }
   void LimpiarHerramientas() override { llamadas.push_back("LimpiarHerramientas"); }
   void HabilitarHerramientas() override { llamadas.push_back("HabilitarHerramientas"); }
+  TLienzo* Lienzo() override { return lienzo; }
+  void FijarTextoDePestanaActual(const std::string& texto) override {
+    llamadas.push_back("FijarTextoDePestanaActual(" + texto + ")");
+  }
+  void HabilitarPestanas() override { llamadas.push_back("HabilitarPestanas"); }
+  void RepintarListaDeSeries() override { llamadas.push_back("RepintarListaDeSeries"); }
 
   int proximaPestana = 0;
+  TLienzo* lienzo = nullptr;
   std::vector<std::string> llamadas;
 };
 
