@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/missing_value.h"
+#include "core/services/arithmetic_helpers.h"
 #include "core/services/text_helpers.h"
 
 namespace corvana {
@@ -26,12 +27,7 @@ double InversaTransformaciondePotencia(double y, double p) {
   return std::pow(y, 1 / p);
 }
 
-double mayor(double a, double b) {
-  if (!EsValido(a) && !EsValido(b)) return MissingValue;
-  if (!EsValido(a)) return b;
-  if (!EsValido(b)) return a;
-  return b > a ? b : a;
-}
+double mayor(double a, double b) { return Max(a, b); }
 
 bool inside(const TPoint& punto, const TRect& rectangulo) {
   return rectangulo.Left <= punto.X && punto.X <= rectangulo.Right && rectangulo.Top <= punto.Y &&

@@ -18,7 +18,8 @@ double TransformaciondePotencia(double x, double p);
 // Back from the transformed value: e to the y for p = 0, y to the 1/p otherwise.
 double InversaTransformaciondePotencia(double y, double p);
 
-// The larger of a and b (a on a tie); a missing value yields the other.
+// The larger of a and b (a on a tie); a value equal to MissingValue yields the other: the
+// missing-aware Max of the whole program, under the chart engine's name.
 double mayor(double a, double b);
 
 // The point lies in the rectangle, its borders included.

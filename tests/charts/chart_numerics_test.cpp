@@ -57,7 +57,7 @@ TEST(Mayor, IgnoraElValorFaltante) {
       {MissingValue, MissingValue, MissingValue},
       {-5, -2, -2},
       {7, 1, 7},
-      {-HUGE_VAL, MissingValue, MissingValue},
+      {-HUGE_VAL, MissingValue, -HUGE_VAL},
   };
   for (const Caso& c : casos) EXPECT_EQ(mayor(c.a, c.b), c.esperado) << c.a << ", " << c.b;
   // A tie gives a: +0 and -0 are equal but tell which one came back.
