@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 
 #include "analysis/ui/selector_registration.h"
+#include "charts/graph_collection.h"
 #include "core/platform/file_associations.h"
 #include "core/platform/instance_handover.h"
 #include "core/platform/vector_state.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistroDeVentanas().registrarExtensiones = [] {
     corvana::RegistrarExtensiones(corvana::DefaultPath);
   };
+  corvana::Graficos = std::make_unique<corvana::TGraficos>();
 
   std::vector<std::string> argumentos;
   for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);
