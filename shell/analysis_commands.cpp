@@ -5,6 +5,8 @@
 
 #include "shell/ui/analysis_launch.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/variance_f_test_dialog.h"
 
 namespace corvana {
 
@@ -12,6 +14,12 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TTestTMuestrasIndependientesDialog>(
+      "ItemPruebaT",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TFComparacionDosVarianzasDialog>(
+      "ItemPruebaFParaIgualdadDeVarianzas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana
