@@ -35,6 +35,13 @@ bool VarianzasHeterogeneas(double pHomVar, int nivel) {
   return EsValido(pHomVar) && pHomVar <= nivel / 100.0;
 }
 
+int GradosDeLibertadSeparados(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2) {
+  const double a1 = g1.varianza / g1.n, a2 = g2.varianza / g2.n;
+  const double g =
+      std::trunc((a1 + a2) * (a1 + a2) / (a1 * a1 / (g1.n + 1) + a2 * a2 / (g2.n + 1)) - 2);
+  return std::max(static_cast<int>(g), 1);
+}
+
 TResultadoPruebaT PruebaT(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2, THipotesis h,
                           int nivel, bool usarSeparadas, int nivelHomocedasticidad) {
   TResultadoPruebaT r;
@@ -44,10 +51,8 @@ TResultadoPruebaT PruebaT(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2, 
   r.varianzasSeparadas = usarSeparadas && VarianzasHeterogeneas(r.pHomVar, nivelHomocedasticidad);
   double se = 0;
   if (r.varianzasSeparadas) {
-    const double a1 = v1 / n1, a2 = v2 / n2;
-    se = std::sqrt(a1 + a2);
-    const double g = std::trunc((a1 + a2) * (a1 + a2) / (a1 * a1 / (n1 + 1) + a2 * a2 / (n2 + 1)) - 2);
-    r.gl = std::max(static_cast<int>(g), 1);
+    se = std::sqrt(v1 / n1 + v2 / n2);
+    r.gl = GradosDeLibertadSeparados(g1, g2);
   } else {
     const double sp = std::sqrt(((n1 - 1) * v1 + (n2 - 1) * v2) / (n1 + n2 - 2));
     se = sp * std::sqrt(n1 + n2) / (std::sqrt(n1) * std::sqrt(n2));

@@ -35,6 +35,10 @@ double heterocedasticidad(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2);
 // Whether that p says the variances differ at `nivel` percent; never for a missing p.
 bool VarianzasHeterogeneas(double pHomVar, int nivel);
 
+// Welch's degrees of freedom in the form with n + 1 and the subtraction of 2, truncated and
+// at least 1.
+int GradosDeLibertadSeparados(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2);
+
 struct TResultadoPruebaT {
   double T = 0;
   int gl = 0;
