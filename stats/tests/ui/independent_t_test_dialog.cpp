@@ -85,13 +85,8 @@ TTestTMuestrasIndependientesDialog::TTestTMuestrasIndependientesDialog(QWidget* 
   connect(rgPresentacion, &GrupoDeRadio::itemClicked, this,
           [](int i) { ActualizarPreferencias(kPreferenciaDePresentacion, i); });
 
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* listas = new QHBoxLayout;
   listas->addWidget(Caja(this, Texto::CompGruposActivos, controles->lbGrupos));

@@ -35,13 +35,8 @@ TFComparacionDosVarianzasDialog::TFComparacionDosVarianzasDialog(QWidget* parent
   grupos->addWidget(StaticText1);
   grupos->addWidget(controles->lbOmitidos);
 
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &TFComparacionDosVarianzasDialog::OKBtnClick);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* opciones = new QVBoxLayout;
   opciones->addWidget(controles->rgTipoDePrueba);
