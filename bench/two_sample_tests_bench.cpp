@@ -60,6 +60,20 @@ void BM_PruebaTTodosContraTodos(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// The share of the frame: the partition's records and its treatments, which the test
+// identifies once before its 45 comparisons.
+void BM_SoloTratamientos(benchmark::State& state) {
+  for (auto _ : state) {
+    TOperGen op;
+    op.setFuenteDatos(LaTabla().tabla.get());
+    Rol(op, op.ListaX, 1);
+    Rol(op, op.ListaY, 2);
+    op.SeleccionarRegistros();
+    op.IdentificarTratamientos();
+    benchmark::DoNotOptimize(op.ListaTratamientos.Count());
+  }
+}
+
 const char* const CodigoR = R"(
 i <- 1:1e6
 g <- i %% 10 + 1
@@ -76,5 +90,6 @@ cat(sprintf("R, 45 t.test(y[g == a], y[g == b], var.equal = TRUE): %.0f ms (medi
 }  // namespace
 
 BENCHMARK(BM_PruebaTTodosContraTodos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoloTratamientos)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }

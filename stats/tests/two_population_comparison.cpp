@@ -173,17 +173,25 @@ std::vector<int> TComparacionDeDosPoblaciones::CasosDe(const std::vector<std::st
   return casos;
 }
 
-void TComparacionDeDosPoblaciones::Cargar(TvectorReal& x, const std::vector<std::string>& grupo,
-                                          int variable) const {
+void TComparacionDeDosPoblaciones::Cargar(TvectorReal& x,
+                                          const std::vector<std::string>& grupo) const {
   const std::vector<int> casos = CasosDe(grupo);
   x.dim(static_cast<int>(casos.size()));
   for (std::size_t k = 0; k < casos.size(); ++k)
-    x.Setvalue(static_cast<int>(k) + 1, FMetodo.LeerDatosY(casos[k], variable));
+    x.Setvalue(static_cast<int>(k) + 1, valores_[static_cast<std::size_t>(casos[k] - 1)]);
 }
 
 void TComparacionDeDosPoblaciones::cargardatos(int variable) {
-  Cargar(x1, grupo1, variable);
-  Cargar(x2, grupo2, variable);
+  // The partition's values of a variable are read once for all its comparisons.
+  if (variableLeida_ != variable) {
+    const int n = FMetodo.RegistrosDe.Count();
+    valores_.resize(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i)
+      valores_[static_cast<std::size_t>(i - 1)] = FMetodo.LeerDatosY(i, variable);
+    variableLeida_ = variable;
+  }
+  Cargar(x1, grupo1);
+  Cargar(x2, grupo2);
   NombreVariable = FMetodo.LeerListaYEtiqueta(variable - 1);
 }
 

@@ -107,7 +107,7 @@ class TComparacionDeDosPoblaciones {
   void Comparar(int variable);
   // The partition's record positions of a group's cases, in record order.
   std::vector<int> CasosDe(const std::vector<std::string>& grupo) const;
-  void Cargar(TvectorReal& x, const std::vector<std::string>& grupo, int variable) const;
+  void Cargar(TvectorReal& x, const std::vector<std::string>& grupo) const;
 
   TControlesDeComparacion& Fcontroles;
   TOperGen& FMetodo;
@@ -115,6 +115,9 @@ class TComparacionDeDosPoblaciones {
   // into the operator's list) that each name stands for.
   std::vector<std::string> nombres_;
   std::unordered_map<std::string, std::vector<int>> tratamientosDe_;
+  // The values of dependent variable variableLeida_ for the partition's cases 1..n.
+  std::vector<double> valores_;
+  int variableLeida_ = 0;
 };
 
 }  // namespace corvana
