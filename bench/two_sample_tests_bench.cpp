@@ -45,13 +45,18 @@ banco::Tabla& LaTabla() {
 
 using banco::Rol;
 
+// The treatment as the classification, the value as the variable, every record selected.
+void Preparar(TOperGen& op) {
+  op.setFuenteDatos(LaTabla().tabla.get());
+  Rol(op, op.ListaX, 1);
+  Rol(op, op.ListaY, 2);
+  op.SeleccionarRegistros();
+}
+
 void BM_PruebaTTodosContraTodos(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
-    Rol(op, op.ListaX, 1);
-    Rol(op, op.ListaY, 2);
-    op.SeleccionarRegistros();
+    Preparar(op);
     prueba::ControlesDePrueba controles;
     TPruebaTComparacionMediasMuestrasIndependientes t(controles, op, TOpcionesPruebaT{});
     t.execute();
@@ -65,10 +70,7 @@ void BM_PruebaTTodosContraTodos(benchmark::State& state) {
 void BM_SoloTratamientos(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
-    Rol(op, op.ListaX, 1);
-    Rol(op, op.ListaY, 2);
-    op.SeleccionarRegistros();
+    Preparar(op);
     op.IdentificarTratamientos();
     benchmark::DoNotOptimize(op.ListaTratamientos.Count());
   }
