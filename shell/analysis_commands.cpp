@@ -10,6 +10,8 @@
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/tests/ui/probability_dialog.h"
 #include "stats/tests/ui/sample_size_dialog.h"
+#include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/variance_f_test_dialog.h"
 
 namespace corvana {
 
@@ -39,6 +41,12 @@ void RegistrarComandosDeAnalisis() {
                .selector = 0,
                .fin = Fin::Cerrar,
                .preajustes = [pagina, calcular](Tamanio& d, int) { d.MostrarPagina(pagina, calcular); }});
+  RegistrarAnalisis<TTestTMuestrasIndependientesDialog>(
+      "ItemPruebaT",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TFComparacionDosVarianzasDialog>(
+      "ItemPruebaFParaIgualdadDeVarianzas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana
