@@ -53,6 +53,7 @@ TDatos::TDatos(QWidget* padre)
   ActionToolBar->setFont(negrita);
   LlenarBarra();
   CrearBarraDeEstado();
+  ConectarComandosDeVentana();
 
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);

@@ -85,6 +85,18 @@ class TDatos : public QWidget {
   // Opening the "Datos" menu or the pop-up menu: the active table's window comes forward.
   void PopupMenuPopup();
 
+  // --- The window's own commands on its table.
+  // Whole columns selected: each fitted; otherwise every column; then no whole columns
+  // count as selected any more.
+  void ItemAjustarAnchoColumnasClick();
+  // The font dialog on the table's font; OK applies it to the grid and fits the widths.
+  void ActionCambiarTipografiaExecute();
+  // Hides the selection's columns in one undo step.
+  void ActionOcultarExecute();
+  // Loads "label=formula" for each visible formula column of the selection into the kept
+  // calculator and shows it modally.
+  void Action_actualizarExecute();
+
   // The window's own menu, which joins the main menu bar while the window is active.
   QMenu* MenuDatos = nullptr;
   QMenu* PopupMenu = nullptr;
@@ -111,6 +123,7 @@ class TDatos : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
 
  private:
@@ -119,6 +132,7 @@ class TDatos : public QWidget {
   QMenu* ConstruirMenu(QMenu* menu, std::span<const LugarDeComando> lugares);
   void LlenarBarra();
   void ConectarComandosPropios();
+  void ConectarComandosDeVentana();
   void EjecutarComando(QAction* accion);
   void TraerAlFrente();
   QLabel* NuevoPanel(const char* nombre, int ancho);

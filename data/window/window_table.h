@@ -34,6 +34,8 @@ class TablaDeVentana {
   std::string GetFileName() const { return LaTabla->FFileName; }
   std::string GetNombreTabla() const { return LaTabla->FNombreTabla; }
   const std::string& Caption() const { return caption_; }
+  // A caption of its own, as for a table filled in memory.
+  void FijarCaption(const std::string& caption);
   void setextensionpordefecto(const std::string& e) { LaTabla->Setextensionpordefecto(e); }
   std::string getExtensionpordefecto() const { return LaTabla->Fextensionpordefecto; }
 
