@@ -7,6 +7,7 @@ namespace {
 struct Guardados {
   std::unique_ptr<VentanaCalculadora> calculadora;
   std::unique_ptr<DialogoBuscarReemplazar> busqueda;
+  std::unique_ptr<DialogoModal> administracion;
 };
 
 Guardados& Kept() {
@@ -29,6 +30,12 @@ VentanaCalculadora* CrearCalcularDialog() {
   return Kept().calculadora.get();
 }
 
+DialogoModal* AdministracionDeVariables() {
+  if (!Kept().administracion && RegistroDeGestion().TFAdministracionDeVariablesDialog)
+    Kept().administracion = RegistroDeGestion().TFAdministracionDeVariablesDialog();
+  return Kept().administracion.get();
+}
+
 DialogoBuscarReemplazar* BuscarReemplazar() {
   if (!Kept().busqueda && RegistroDeGestion().TBuscarReemplazar)
     Kept().busqueda = RegistroDeGestion().TBuscarReemplazar();
@@ -38,6 +45,7 @@ DialogoBuscarReemplazar* BuscarReemplazar() {
 void LiberarDialogosDeGestion() {
   Kept().calculadora.reset();
   Kept().busqueda.reset();
+  Kept().administracion.reset();
 }
 
 }  // namespace corvana

@@ -178,6 +178,8 @@ class DialogoModal {
  public:
   virtual ~DialogoModal() = default;
   virtual int ShowModal() = 0;
+  // Closes a dialog that is kept for the run.
+  virtual void Cerrar() {}
 };
 
 // A data tool run through its analysis operator (selector number 3).
@@ -185,6 +187,9 @@ class DialogoDeOperador {
  public:
   virtual ~DialogoDeOperador() = default;
   virtual OperadorDeAnalisis& Metodo() = 0;
+  virtual void FijarTitulo(const std::string& /*titulo*/) {}
+  // Closes a dialog that is kept for the run.
+  virtual void Cerrar() {}
 };
 
 enum class HerramientaDeDatos {
@@ -222,6 +227,9 @@ RegistroDeGestionDeDatos& RegistroDeGestion();
 // the registry (nothing without a factory) and keeps it.
 VentanaCalculadora* CalcularDialog();
 VentanaCalculadora* CrearCalcularDialog();
+// The variable administrator, created through the registry on first use and kept (none
+// without a factory).
+DialogoModal* AdministracionDeVariables();
 // The search dialog, created once and kept.
 DialogoBuscarReemplazar* BuscarReemplazar();
 // Frees the kept windows (the end of the run, and tests).

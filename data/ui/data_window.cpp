@@ -51,11 +51,9 @@ TDatos::TDatos(QWidget* padre)
   QFont negrita = ActionToolBar->font();
   negrita.setBold(true);
   ActionToolBar->setFont(negrita);
-  ActionToolBar->addAction(ActionGuardar);
-  ActionToolBar->addAction(ActionGuardarComo);
-  ActionToolBar->addAction(ActionAgrandarLetras);
-  ActionToolBar->addAction(ActionAchicarLetras);
+  LlenarBarra();
   CrearBarraDeEstado();
+  ConectarComandosDeVentana();
 
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
@@ -69,57 +67,15 @@ TDatos::TDatos(QWidget* padre)
   };
   datos_.alActualizarBarraEstado = [this] { ActualizarBarraEstado(); };
   datos_.alRepintar = [this] { update(); };
+  datos_.alTraerAlFrente = [this] { TraerAlFrente(); };
   datos_.LaTabla->SaveButton = ActionGuardar;
   datos_.LaTabla->SetEditada(false);
+  ActualizarAcciones();
 }
 
 TDatos::~TDatos() {
   // The table goes before the widgets: it must not point at actions being deleted.
   datos_.LaTabla->SaveButton = nullptr;
-}
-
-void TDatos::CrearAcciones() {
-  MenuDatos = new QMenu(QTexto(Texto::MenuDatos), this);
-  MenuDatos->setObjectName(QStringLiteral("MenuDatos"));
-  const auto accion = [this](const char* nombre, Texto caption, Texto hint) {
-    auto* a = new QAction(QTexto(caption), this);
-    a->setObjectName(QLatin1String(nombre));
-    a->setToolTip(QTexto(hint));
-    a->setStatusTip(QTexto(hint));
-    return a;
-  };
-  ActionGuardar = accion("ActionGuardar", Texto::ItemGuardarTabla, Texto::HintGuardarTabla);
-  connect(ActionGuardar, &QAction::triggered, this, [this] { GuardarTabla(); });
-  ActionGuardarComo =
-      accion("ActionGuardarComo", Texto::ItemGuardarTablaComo, Texto::HintGuardarTablaComo);
-  connect(ActionGuardarComo, &QAction::triggered, this, [this] { GuardarTablaComo(); });
-  MenuDatos->addAction(ActionGuardar);
-  MenuDatos->addAction(ActionGuardarComo);
-  ActionOrdenar = accion("ActionOrdenar", Texto::Ordenar, Texto::Ordenar);
-  connect(ActionOrdenar, &QAction::triggered, this, [this] { ItemOrdenarClick(); });
-  MenuDatos->addAction(ActionOrdenar);
-  connect(MenuDatos, &QMenu::aboutToShow, this, [this] { ActionOrdenarUpdate(); });
-
-  ActionAgrandarLetras =
-      accion("ActionAgrandarLetras", Texto::HintAgrandarLetras, Texto::HintAgrandarLetras);
-  ActionAgrandarLetras->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-  connect(ActionAgrandarLetras, &QAction::triggered, this, [this] { LaTabla()->AgrandarLetras(); });
-  ActionAchicarLetras =
-      accion("ActionAchicarLetras", Texto::HintAchicarLetras, Texto::HintAchicarLetras);
-  ActionAchicarLetras->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-  connect(ActionAchicarLetras, &QAction::triggered, this, [this] { LaTabla()->AchicarLetras(); });
-  for (QAction* a : {ActionAgrandarLetras, ActionAchicarLetras}) {
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
-  }
-
-  // The search and count commands of the data menu run from these buttons.
-  ActionBuscarMinimo =
-      accion("ActionBuscarMinimo", Texto::HintBuscarMinimo, Texto::HintBuscarMinimo);
-  ActionBuscarMaximo =
-      accion("ActionBuscarMaximo", Texto::HintBuscarMaximo, Texto::HintBuscarMaximo);
-  ActionContarFrecuencias =
-      accion("ActionContarFrecuencias", Texto::HintContarFrecuencias, Texto::HintContarFrecuencias);
 }
 
 QLabel* TDatos::NuevoPanel(const char* nombre, int ancho) {
@@ -249,7 +205,7 @@ void TDatos::ItemOrdenarClick() {
   tabla->Repaint();
 }
 
-void TDatos::ActionOrdenarUpdate() { ActionOrdenar->setEnabled(lastdata != nullptr); }
+void TDatos::ActionOrdenarUpdate() { ActualizarAcciones(); }
 
 void TDatos::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);

@@ -5,9 +5,16 @@
 #pragma once
 
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/ui/grid_control.h"
+#include "data/window/data_commands.h"
 #include "data/window/window_table.h"
 
 class QAction;
@@ -57,11 +64,42 @@ class TDatos : public QWidget {
   // "Ordenar": sorts the active table's rows by the keys of the sort dialog. A sort cannot
   // be undone: after OK the table's undo history is emptied first.
   void ItemOrdenarClick();
-  // "Ordenar" is enabled while there is an active table.
+  // "Ordenar" is enabled while there is an active table: one refresh of every rule.
   void ActionOrdenarUpdate();
+
+  // --- Commands (data/window/data_commands.h). Each action and menu item by its object
+  // name; none for an unknown name.
+  QAction* Accion(std::string_view nombre) const;
+  QMenu* Submenu(std::string_view nombre) const;
+  // The handler of a command, given the tag of the action or item that invoked it.
+  using ManejadorDeComando = std::function<void(int tag)>;
+  // Connects the handler of a command (a name as ComandoDeDatos::Comando gives it): its
+  // action or item and every twin of it run the handler. A command without a handler stays
+  // disabled; those are the pending ones.
+  void Conectar(std::string_view comando, ManejadorDeComando manejador);
+  bool EstaConectado(std::string_view comando) const;
+  // Every enabling rule at once, the hint and icon of the description command and the
+  // holder of Ctrl+I. Runs when the event loop is about to wait while the window's table is
+  // the active one, and before its menus open.
+  void ActualizarAcciones();
+  // Opening the "Datos" menu or the pop-up menu: the active table's window comes forward.
+  void PopupMenuPopup();
+
+  // --- The window's own commands on its table.
+  // Whole columns selected: each fitted; otherwise every column; then no whole columns
+  // count as selected any more.
+  void ItemAjustarAnchoColumnasClick();
+  // The font dialog on the table's font; OK applies it to the grid and fits the widths.
+  void ActionCambiarTipografiaExecute();
+  // Hides the selection's columns in one undo step.
+  void ActionOcultarExecute();
+  // Loads "label=formula" for each visible formula column of the selection into the kept
+  // calculator and shows it modally.
+  void Action_actualizarExecute();
 
   // The window's own menu, which joins the main menu bar while the window is active.
   QMenu* MenuDatos = nullptr;
+  QMenu* PopupMenu = nullptr;
   QToolBar* ActionToolBar = nullptr;
   QWidget* GrillaDisplay = nullptr;
   QWidget* Panel2 = nullptr;
@@ -85,16 +123,27 @@ class TDatos : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
 
  private:
   void CrearBarraDeEstado();
   void CrearAcciones();
+  QMenu* ConstruirMenu(QMenu* menu, std::span<const LugarDeComando> lugares);
+  void LlenarBarra();
+  void ConectarComandosPropios();
+  void ConectarComandosDeVentana();
+  void EjecutarComando(QAction* accion);
+  void TraerAlFrente();
   QLabel* NuevoPanel(const char* nombre, int ancho);
   int AnchoDeTexto(const QString& texto) const;
 
   ControlDeGrilla control_;  // made before the table that binds it, freed after it
   TablaDeVentana datos_;
+  std::map<std::string, QAction*, std::less<>> acciones_;
+  std::map<std::string, QMenu*, std::less<>> submenus_;
+  std::map<std::string, ManejadorDeComando, std::less<>> manejadores_;
+  std::optional<bool> conDescripcion_;  // the description command's look, once shown
 };
 
 }  // namespace corvana

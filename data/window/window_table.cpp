@@ -39,6 +39,11 @@ std::vector<TablaDeVentana*>& VentanasAbiertas() {
 
 }  // namespace
 
+void TablaDeVentana::FijarCaption(const std::string& caption) {
+  caption_ = caption;
+  if (alCambiarCaption) alCambiarCaption(caption_);
+}
+
 TablaDeVentana* VentanaDeTabla(const TGrilla* tabla) {
   for (TablaDeVentana* v : VentanasAbiertas())
     if (v->LaTabla.get() == tabla) return v;

@@ -34,6 +34,8 @@ class TablaDeVentana {
   std::string GetFileName() const { return LaTabla->FFileName; }
   std::string GetNombreTabla() const { return LaTabla->FNombreTabla; }
   const std::string& Caption() const { return caption_; }
+  // A caption of its own, as for a table filled in memory.
+  void FijarCaption(const std::string& caption);
   void setextensionpordefecto(const std::string& e) { LaTabla->Setextensionpordefecto(e); }
   std::string getExtensionpordefecto() const { return LaTabla->Fextensionpordefecto; }
 
@@ -75,10 +77,12 @@ class TablaDeVentana {
   int indicemaximo = -1;
 
   // What the window does when the caption changes, when the status line is to be rebuilt,
-  // and when it is to be repainted; each may be empty.
+  // when it is to be repainted, and how it comes forward; each may be empty.
   std::function<void(const std::string&)> alCambiarCaption;
   std::function<void()> alActualizarBarraEstado;
   std::function<void()> alRepintar;
+  // Brings the table's window to the front.
+  std::function<void()> alTraerAlFrente;
 
  private:
   bool Escribir(std::function<bool()> escritor);
