@@ -5,6 +5,11 @@
 
 #include "shell/ui/analysis_launch.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/tests/ui/irwin_fisher_dialog.h"
+#include "stats/tests/ui/mann_whitney_dialog.h"
+#include "stats/tests/ui/proportions_calculator_dialog.h"
+#include "stats/tests/ui/runs_test_dialog.h"
+#include "stats/tests/ui/wald_wolfowitz_dialog.h"
 
 namespace corvana {
 
@@ -12,6 +17,20 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TTestRachasDialog>(
+      "ItemPruebaDeRachas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMannWitneyDialog>(
+      "ItemWilcoxonMannWhitneyU",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TWaldWolfowitzDialog>(
+      "ItemWaldWolfowitz",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TIrwinFisherDialog>(
+      "ItemIrwinFisher",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFDiferenciaDeProporciones>(
+      "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});
 }
 
 }  // namespace corvana

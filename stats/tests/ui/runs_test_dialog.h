@@ -1,0 +1,33 @@
+// TTestRachasDialog: the options of "Prueba de rachas": the cut-off (mean, median or a
+// typed value) and the columns of the table.
+#pragma once
+
+#include "stats/tests/runs_test_run.h"
+#include "stats/tests/ui/test_dialog_frame.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace corvana {
+
+class TTestRachasDialog : public TDialogoDePrueba {
+  Q_OBJECT
+
+ public:
+  explicit TTestRachasDialog(QWidget* parent = nullptr);
+
+  // The compute method the operator calls once per partition.
+  void MetodoAlgoritmo(TOperGen& operador);
+  TOpcionesRachas Opciones() const;
+
+  QGroupBox* OpcionesCorte;  // "Opciones"
+  QLineEdit* Edit1;
+  QCheckBox *cbN, *cbr, *cbn1, *cbm, *cbn2, *cbZ, *cbp;
+
+ private:
+  QButtonGroup* corte_;
+};
+
+}  // namespace corvana
