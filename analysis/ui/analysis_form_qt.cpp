@@ -81,4 +81,14 @@ bool FormularioQt::eventFilter(QObject* objeto, QEvent* evento) {
   return false;
 }
 
+QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo) {
+  auto* botones = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialogo);
+  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QObject::connect(botones, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
+  return botones;
+}
+
 }  // namespace corvana

@@ -9,6 +9,7 @@
 #include "analysis/analysis_form.h"
 
 class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 
 namespace corvana {
@@ -38,5 +39,9 @@ class FormularioQt final : public QObject, public FormularioDeAnalisis {
   QDialog* dialogo_;
   std::function<void()> ayuda_;
 };
+
+// The OK, Cancel and Help buttons of an analysis dialog, named OKBtn, CancelBtn and BitBtn3
+// as the form and the tests find them; Cancel rejects the dialog, and the caller connects OK.
+QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo);
 
 }  // namespace corvana

@@ -1,6 +1,5 @@
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
@@ -9,12 +8,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/services/globals.h"
+#include "core/ui/radio_group.h"
 #include "core/ui/qt_text.h"
 #include "stats/descriptive/summary_measures_run.h"
 
@@ -48,10 +47,10 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
 
   cbPercentilTipo =
       GrupoDeOpciones("cbPercentilTipo", Texto::MedResPercentiles,
-                      {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2, tipoDePercentil_);
+                      {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2);
   rgPresentacion =
       GrupoDeOpciones("rgPresentacion", Texto::MedResPresentacion,
-                      {Texto::MedResHorizontal, Texto::MedResVertical}, 1, presentacion_);
+                      {Texto::MedResHorizontal, Texto::MedResVertical}, 1);
   rgPresentacion->setToolTip(QTexto(Texto::MedResHintPresentacion));
 
   lbOtrosPercentiles->setObjectName(QStringLiteral("lbOtrosPercentiles"));
@@ -67,13 +66,8 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, &TDescEstatDialog::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TDescEstatDialog::Button2Click);
 
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* opciones = new QVBoxLayout;
   opciones->addWidget(cbPercentilTipo);
@@ -103,21 +97,12 @@ TDescEstatDialog::~TDescEstatDialog() {
   Metodo.reset();
 }
 
-QGroupBox* TDescEstatDialog::GrupoDeOpciones(const char* nombre, Texto titulo,
-                                             std::initializer_list<Texto> items, int columnas,
-                                             QButtonGroup*& botones) {
-  auto* caja = new QGroupBox(QTexto(titulo), this);
+GrupoDeRadio* TDescEstatDialog::GrupoDeOpciones(const char* nombre, Texto titulo,
+                                               std::initializer_list<Texto> items, int columnas) {
+  QStringList textos;
+  for (Texto item : items) textos << QTexto(item);
+  auto* caja = new GrupoDeRadio(QTexto(titulo), textos, columnas, this);
   caja->setObjectName(QString::fromLatin1(nombre));
-  botones = new QButtonGroup(caja);
-  auto* rejilla = new QGridLayout(caja);
-  int i = 0;
-  for (Texto item : items) {
-    auto* boton = new QRadioButton(QTexto(item), caja);
-    botones->addButton(boton, i);
-    rejilla->addWidget(boton, i / columnas, i % columnas);
-    ++i;
-  }
-  botones->button(0)->setChecked(true);
   return caja;
 }
 
@@ -150,8 +135,8 @@ void TDescEstatDialog::obtenerlistadepercentiles() {
 TOpcionesMedidasResumen TDescEstatDialog::Opciones() const {
   TOpcionesMedidasResumen o;
   for (std::size_t i = 0; i < Casillas.size(); ++i) o.marcadas[i] = Casillas[i]->isChecked();
-  o.tipoDePercentil = static_cast<TTipoDePercentil>(tipoDePercentil_->checkedId());
-  o.presentacion = static_cast<TPresentacion>(presentacion_->checkedId());
+  o.tipoDePercentil = static_cast<TTipoDePercentil>(cbPercentilTipo->ItemIndex());
+  o.presentacion = static_cast<TPresentacion>(rgPresentacion->ItemIndex());
   o.otrosPercentiles = Utf8DesdeQ(edPercentiles->text());
   return o;
 }

@@ -1,37 +1,36 @@
 #include "stats/tests/ui/irwin_fisher_dialog.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/radio_group.h"
 #include "stats/tests/success_criteria.h"
 
 namespace corvana {
+namespace {
+
+QStringList TextosDeCriterios() {
+  QStringList textos;
+  for (const TCriterioDeExito& c : CriteriosDeExito()) textos << QTexto(c.texto);
+  return textos;
+}
+
+}  // namespace
 
 TIrwinFisherDialog::TIrwinFisherDialog(QWidget* parent)
     : TDialogoDePrueba(parent, "IrwinFisherDialog"),
-      RadioGroup1(new QGroupBox(QTexto(Texto::SeConsideranExitosAValoresOpciones), Bevel1)),
-      Edit1(new QLineEdit(QStringLiteral("0"), RadioGroup1)),
-      items_(new QButtonGroup(this)),
-      rejilla_(new QGridLayout(RadioGroup1)) {
+      RadioGroup1(new GrupoDeRadio(QTexto(Texto::SeConsideranExitosAValoresOpciones),
+                                   TextosDeCriterios(), 1, Bevel1)),
+      Edit1(new QLineEdit(QStringLiteral("0"), RadioGroup1)) {
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->SetItemIndex(8);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  int item = 1;
-  for (const TCriterioDeExito& c : CriteriosDeExito()) {
-    auto* boton = new QRadioButton(QTexto(c.texto), RadioGroup1);
-    items_->addButton(boton, item);
-    rejilla_->addWidget(boton, item - 1, 0);
-    ++item;
-  }
-  items_->button(9)->setChecked(true);
-  connect(items_, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+  connect(RadioGroup1, &GrupoDeRadio::itemClicked, this, [this] { RadioGroup1Click(); });
   RadioGroup1Click();
 
   cbn1 = Casilla("cbn1", Texto::Mannn1, true);
@@ -51,16 +50,19 @@ TIrwinFisherDialog::TIrwinFisherDialog(QWidget* parent)
   Metodo->Algoritmo = [this](TOperGen& op) { MetodoAlgoritmo(op); };
 }
 
+int TIrwinFisherDialog::Criterio() const { return RadioGroup1->ItemIndex() + 1; }
+
 void TIrwinFisherDialog::RadioGroup1Click() {
-  const int item = items_->checkedId();
+  const int item = Criterio();
   const bool tecleado = CriterioDeExito(item).fuente == TFuenteDeUmbral::Tecleado;
-  rejilla_->removeWidget(Edit1);
-  if (tecleado) rejilla_->addWidget(Edit1, item - 1, 1);
+  auto* rejilla = static_cast<QGridLayout*>(RadioGroup1->layout());
+  rejilla->removeWidget(Edit1);
+  if (tecleado) rejilla->addWidget(Edit1, item - 1, 1);
   Edit1->setVisible(tecleado);
 }
 
 TOpcionesIrwinFisher TIrwinFisherDialog::Opciones() const {
-  return {.criterio = items_->checkedId(),
+  return {.criterio = Criterio(),
           .umbral = Utf8DesdeQ(Edit1->text()),
           .cbn1 = cbn1->isChecked(),
           .cbn2 = cbn2->isChecked(),

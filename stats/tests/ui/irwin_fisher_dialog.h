@@ -5,13 +5,12 @@
 #include "stats/tests/irwin_fisher.h"
 #include "stats/tests/ui/test_dialog_frame.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGridLayout;
-class QGroupBox;
 class QLineEdit;
 
 namespace corvana {
+
+class GrupoDeRadio;
 
 class TIrwinFisherDialog : public TDialogoDePrueba {
   Q_OBJECT
@@ -24,13 +23,13 @@ class TIrwinFisherDialog : public TDialogoDePrueba {
   // Shows Edit1 beside the chosen item when that item takes a typed threshold.
   void RadioGroup1Click();
 
-  QGroupBox* RadioGroup1;
+  GrupoDeRadio* RadioGroup1;
   QLineEdit* Edit1;
   QCheckBox *cbn1, *cbn2, *cbp1, *cbp2, *cbdelta, *cbp;
 
  private:
-  QButtonGroup* items_;
-  QGridLayout* rejilla_;
+  // The chosen criterion, numbered from 1.
+  int Criterio() const;
 };
 
 }  // namespace corvana

@@ -1,34 +1,27 @@
 #include "stats/tests/ui/runs_test_dialog.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/radio_group.h"
 
 namespace corvana {
 
 TTestRachasDialog::TTestRachasDialog(QWidget* parent)
     : TDialogoDePrueba(parent, "TestRachasDialog"),
-      OpcionesCorte(new QGroupBox(QTexto(Texto::RachasOpciones), Bevel1)),
-      Edit1(new QLineEdit(QStringLiteral("0"), Bevel1)),
-      corte_(new QButtonGroup(this)) {
+      OpcionesCorte(new GrupoDeRadio(QTexto(Texto::RachasOpciones),
+                                     {QTexto(Texto::RachasMedia), QTexto(Texto::RachasMediana),
+                                      QTexto(Texto::RachasEspecificarUmbral)},
+                                     1, Bevel1)),
+      Edit1(new QLineEdit(QStringLiteral("0"), OpcionesCorte)) {
   OpcionesCorte->setObjectName(QStringLiteral("Opciones"));
-  auto* items = new QVBoxLayout(OpcionesCorte);
-  int id = 0;
-  for (Texto t : {Texto::RachasMedia, Texto::RachasMediana, Texto::RachasEspecificarUmbral}) {
-    auto* boton = new QRadioButton(QTexto(t), OpcionesCorte);
-    corte_->addButton(boton, id++);
-    items->addWidget(boton);
-  }
-  corte_->button(static_cast<int>(TCorteDeRachas::Mediana))->setChecked(true);
+  OpcionesCorte->SetItemIndex(static_cast<int>(TCorteDeRachas::Mediana));
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  items->addWidget(Edit1);
+  // Under the three items.
+  static_cast<QGridLayout*>(OpcionesCorte->layout())->addWidget(Edit1, 3, 0);
 
   cbN = Casilla("cbN", Texto::RachasN, true);
   cbr = Casilla("cbr", Texto::RachasRachas, true);
@@ -47,7 +40,7 @@ TTestRachasDialog::TTestRachasDialog(QWidget* parent)
 
 TOpcionesRachas TTestRachasDialog::Opciones() const {
   TOpcionesRachas o;
-  o.corte = static_cast<TCorteDeRachas>(corte_->checkedId());
+  o.corte = static_cast<TCorteDeRachas>(OpcionesCorte->ItemIndex());
   o.umbral = Utf8DesdeQ(Edit1->text());
   o.cbN = cbN->isChecked();
   o.cbr = cbr->isChecked();

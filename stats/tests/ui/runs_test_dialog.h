@@ -5,12 +5,12 @@
 #include "stats/tests/runs_test_run.h"
 #include "stats/tests/ui/test_dialog_frame.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
 
 namespace corvana {
+
+class GrupoDeRadio;
 
 class TTestRachasDialog : public TDialogoDePrueba {
   Q_OBJECT
@@ -22,12 +22,9 @@ class TTestRachasDialog : public TDialogoDePrueba {
   void MetodoAlgoritmo(TOperGen& operador);
   TOpcionesRachas Opciones() const;
 
-  QGroupBox* OpcionesCorte;  // "Opciones"
+  GrupoDeRadio* OpcionesCorte;  // "Opciones"
   QLineEdit* Edit1;
   QCheckBox *cbN, *cbr, *cbn1, *cbm, *cbn2, *cbZ, *cbp;
-
- private:
-  QButtonGroup* corte_;
 };
 
 }  // namespace corvana

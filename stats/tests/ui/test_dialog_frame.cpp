@@ -3,7 +3,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
@@ -34,13 +33,8 @@ QCheckBox* TDialogoDePrueba::Casilla(const char* nombre, Texto rotulo, bool marc
 void TDialogoDePrueba::Armar(QLayout* opciones, Texto titulo, const char* apodo,
                              const char* ayuda) {
   Bevel1->setLayout(opciones);
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("HelpBtn"));
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(Bevel1);
   principal->addWidget(botones);

@@ -11,19 +11,10 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
-#include "tests/shell/ui/road_helpers.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
-#include "tests/support/scratch_environment.h"
+#include "tests/shell/ui/road_program.h"
+#include "tests/shell/ui/road_script.h"
 
 namespace corvana {
 
@@ -36,18 +27,7 @@ class TwoProportionsRoadTest : public QObject {
 
  private slots:
   void irwinFisherAndTheCalculatorFromTheMenu() {
-    prueba::CarpetasDePrueba carpetas;
-    prueba::UiDePrueba ui;
-    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -78,7 +58,7 @@ class TwoProportionsRoadTest : public QObject {
       guion.Empezar();
       ventana.findChild<QAction*>("ItemIrwinFisher")->trigger();
       QTRY_VERIFY(guion.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
       auto* documento = qobject_cast<TOutPutForm*>(ventana.VentanaDeSalida()->Widget());
       QVERIFY(documento);
       const QString texto = documento->memo1->toPlainText();
@@ -115,9 +95,8 @@ class TwoProportionsRoadTest : public QObject {
       calculo.Empezar();
       ventana.findChild<QAction*>("ItemDiferenciaDeProporciones")->trigger();
       QTRY_VERIFY(calculo.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -8,19 +8,10 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
-#include "tests/shell/ui/road_helpers.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
-#include "tests/support/scratch_environment.h"
+#include "tests/shell/ui/road_program.h"
+#include "tests/shell/ui/road_script.h"
 
 namespace corvana {
 
@@ -46,18 +37,7 @@ class TwoSampleRankRoadTest : public QObject {
 
  private slots:
   void eachTestFromTheMenuReachesTheOutputWindow() {
-    prueba::CarpetasDePrueba carpetas;
-    prueba::UiDePrueba ui;
-    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ProgramaDeCamino programa;
     // Grupo B, A, B, A, B, A; Peso 4, 1, 5, 2, 6, 3.
     const Camino caminos[] = {
         // Median 3.5: codes 1 0 1 0 1 0, six runs; "Est. Z" ticked on.
@@ -101,7 +81,7 @@ class TwoSampleRankRoadTest : public QObject {
         QVERIFY2(item, c.item);
         item->trigger();
         QTRY_VERIFY(guion.Terminado());
-        QVERIFY2(ui.ui.mensajes.empty(), c.item);
+        QVERIFY2(programa.ui.ui.mensajes.empty(), c.item);
 
         auto* documento = qobject_cast<TOutPutForm*>(ventana.VentanaDeSalida()->Widget());
         QVERIFY(documento);
@@ -128,11 +108,10 @@ class TwoSampleRankRoadTest : public QObject {
         otra.Empezar();
         item->trigger();
         QTRY_VERIFY(otra.Terminado());
-        QVERIFY(ui.ui.mensajes.empty());
+        QVERIFY(programa.ui.ui.mensajes.empty());
         QCOMPARE(documento->TabSet->count(), documentos);
       }
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -17,9 +17,9 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
+#include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
-#include "tests/stats/analysis_run_helpers.h"
 #include "tests/stats/descriptive/summary_measures_reference.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
@@ -28,10 +28,9 @@ namespace corvana {
 namespace {
 
 namespace ref = prueba::referencia_medidas;
-using prueba::Filas;
+using Textos = std::vector<std::string>;
+using Filas = prueba::FilasDeTabla;
 using prueba::FilasDeLaTabla;
-using prueba::SelectorQueElige;
-using prueba::Textos;
 
 class CorridaDeMedidas : public ::testing::Test {
  protected:
@@ -80,7 +79,7 @@ class CorridaDeMedidas : public ::testing::Test {
   prueba::VentanaPrincipalDePrueba ventana;
   prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
   prueba::TablaDePrueba tabla{5, 300};
-  SelectorQueElige s;
+  prueba::SelectorQueElige s;
   TOperGen op;
   TOpcionesMedidasResumen opciones;
   std::vector<std::string> LP;

@@ -7,19 +7,23 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
+#include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
-#include "tests/stats/analysis_run_helpers.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana::prueba {
+
+using Textos = std::vector<std::string>;
+using Filas = FilasDeTabla;
 
 class CorridaDePrueba : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
-// Helpers of the offscreen road tests of the main window: find a named component, pick
-// list items as the user does, and answer each modal dialog that comes up with a scripted
-// step.
+// The steps of a road through the program's windows, offscreen: a named child found or the
+// test stopped, items picked in a list as the user clicks them, and a script of steps run on
+// each modal dialog as it comes up.
 #pragma once
 
 #include <QtCore/QPointer>
@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace corvana::prueba {
+
 
 template <class W>
 W* Hijo(const QObject& padre, const char* nombre) {
@@ -60,5 +61,6 @@ class Guion : public QObject {
   std::size_t siguiente_ = 0;
   QWidget* ultimo_ = nullptr;
 };
+
 
 }  // namespace corvana::prueba

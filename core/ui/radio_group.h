@@ -1,0 +1,30 @@
+// A radio group: a titled box whose items are numbered from 0, the first one chosen at
+// first. A click on an item reports its number; choosing an item from code reports nothing.
+#pragma once
+
+#include <QtWidgets/QGroupBox>
+#include <QtCore/QStringList>
+
+class QButtonGroup;
+
+namespace corvana {
+
+class GrupoDeRadio final : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  GrupoDeRadio(const QString& titulo, const QStringList& items, int columnas, QWidget* padre);
+
+  int ItemIndex() const;
+  void SetItemIndex(int i);
+  // Renames the items in order, keeping the choice.
+  void SetItems(const QStringList& items);
+
+ signals:
+  void itemClicked(int i);
+
+ private:
+  QButtonGroup* botones_;
+};
+
+}  // namespace corvana
