@@ -8,10 +8,15 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
-#include "stats/tests/ui/probability_dialog.h"
-#include "stats/tests/ui/sample_size_dialog.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/irwin_fisher_dialog.h"
+#include "stats/tests/ui/mann_whitney_dialog.h"
+#include "stats/tests/ui/probability_dialog.h"
+#include "stats/tests/ui/proportions_calculator_dialog.h"
+#include "stats/tests/ui/runs_test_dialog.h"
+#include "stats/tests/ui/sample_size_dialog.h"
 #include "stats/tests/ui/variance_f_test_dialog.h"
+#include "stats/tests/ui/wald_wolfowitz_dialog.h"
 
 namespace corvana {
 
@@ -47,6 +52,20 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFComparacionDosVarianzasDialog>(
       "ItemPruebaFParaIgualdadDeVarianzas",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TTestRachasDialog>(
+      "ItemPruebaDeRachas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMannWitneyDialog>(
+      "ItemWilcoxonMannWhitneyU",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TWaldWolfowitzDialog>(
+      "ItemWaldWolfowitz",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TIrwinFisherDialog>(
+      "ItemIrwinFisher",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFDiferenciaDeProporciones>(
+      "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});
 }
 
 }  // namespace corvana

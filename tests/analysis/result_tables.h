@@ -3,6 +3,8 @@
 // empty row.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,14 @@ inline std::vector<FilasDeTabla> TablasDe(const TResultado& r) {
   if (!tablas.empty() && !tablas.back().empty() && tablas.back().back().empty())
     tablas.back().pop_back();
   return tablas;
+}
+
+// The rows of the document's one table; a document with another number of tables fails the
+// test.
+inline FilasDeTabla FilasDeLaTabla(const TResultado& r) {
+  const std::vector<FilasDeTabla> tablas = TablasDe(r);
+  EXPECT_EQ(tablas.size(), 1u);
+  return tablas.empty() ? FilasDeTabla{} : tablas.front();
 }
 
 }  // namespace corvana::prueba

@@ -9,21 +9,12 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
 #include "stats/tests/ui/variance_f_test_dialog.h"
+#include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
-#include "tests/support/scratch_environment.h"
 
 namespace corvana {
 
@@ -71,18 +62,7 @@ class TwoSampleTestsRoadTest : public QObject {
 
  private slots:
   void bothTestsReachTheOutputWindow() {
-    prueba::CarpetasDePrueba carpetas;
-    prueba::UiDePrueba ui;
-    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -106,7 +86,7 @@ class TwoSampleTestsRoadTest : public QObject {
       QVERIFY(pruebaT);
       pruebaT->trigger();
       QTRY_VERIFY(guion.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
       QString texto = TextoDeSalida(ventana, 0);
       QVERIFY2(texto.contains("Prueba T para muestras Independientes"), qPrintable(texto));
       QVERIFY2(texto.contains("{A}") && texto.contains("{B}") && !texto.contains("{C}"),
@@ -126,7 +106,7 @@ class TwoSampleTestsRoadTest : public QObject {
       otra.Empezar();
       pruebaT->trigger();
       QTRY_VERIFY(otra.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
 
       // The F test.
       Guion f;
@@ -143,13 +123,12 @@ class TwoSampleTestsRoadTest : public QObject {
       QVERIFY(pruebaF);
       pruebaF->trigger();
       QTRY_VERIFY(f.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
       texto = TextoDeSalida(ventana, 1);
       QVERIFY2(texto.contains("Prueba F para igualdad de varianzas"), qPrintable(texto));
       QVERIFY2(texto.contains("Grupo(1)") && texto.contains("{A}") && !texto.contains("{C}"),
                qPrintable(texto));
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -29,14 +29,8 @@ namespace {
 
 namespace ref = prueba::referencia_medidas;
 using Textos = std::vector<std::string>;
-using Filas = std::vector<Textos>;
-
-// The rows of the document's one table: the header first, "<EMPTR>" for an empty row.
-Filas FilasDeLaTabla(const TResultado& r) {
-  const std::vector<prueba::FilasDeTabla> tablas = prueba::TablasDe(r);
-  EXPECT_EQ(tablas.size(), 1u);
-  return tablas.empty() ? Filas{} : tablas.front();
-}
+using Filas = prueba::FilasDeTabla;
+using prueba::FilasDeLaTabla;
 
 class CorridaDeMedidas : public ::testing::Test {
  protected:

@@ -1,0 +1,97 @@
+#include "stats/tests/two_sample_pairs.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "analysis/analysis_operator.h"
+#include "core/numeric/real_vector.h"
+#include "core/resource_strings.h"
+#include "core/services/date_helpers.h"
+#include "core/services/globals.h"
+#include "core/services/text_helpers.h"
+
+namespace corvana {
+
+namespace {
+
+// A category as a cell shows it: numbers without the padding of their key, packed dates as
+// dates.
+std::string NombreDeCategoria(const std::vector<std::string>& categorias, std::size_t k) {
+  if (k >= categorias.size()) return {};
+  return FechaEmpaquetada2Fecha(SacarEspacio(categorias[k]));
+}
+
+void Encabezamiento(TOperGen& op, TPruebaDeDosMuestras& prueba) {
+  TResultado& r = *op.Resultado;
+  op.AlgoritmoEjecutado = true;
+  prueba.Subtitulos(r);
+  r.BeginTable();
+  for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
+  for (Texto t : {Texto::DosMuestrasClasific, Texto::DosMuestrasVariable, Texto::DosMuestrasGrupo1,
+                  Texto::DosMuestrasGrupo2})
+    r.AddStr(std::string(TextoDe(t)));
+  for (const std::string& h : prueba.Encabezados()) r.AddStr(h);
+}
+
+}  // namespace
+
+TvectorReal VectorDelPar(TOperGen& op, int ix, int iy, bool conFrecuencias) {
+  TvectorReal par;
+  const int n = op.RegistrosDe.Count();
+  for (int i = 1; i <= n; ++i) {
+    const int grupo = op.LeerDatosXcategoriaIndice(i, ix);
+    if (grupo != 0 && grupo != 1) continue;
+    const int k = par.Count() + 1;
+    par.Setvalue(k, op.LeerDatosY(i, iy));
+    par.SetCaso(k, grupo);
+    if (conFrecuencias) par.SetFreq(k, static_cast<std::int32_t>(std::trunc(op.LeerDatosF(i, 1))));
+  }
+  return par;
+}
+
+void CompararDosMuestras(TOperGen& op, TPruebaDeDosMuestras& prueba) {
+  const std::string clave = op.ClaveActiva();
+  const bool particiones = !op.Claves.empty();
+  TResultado& r = *op.Resultado;
+  const int xs = op.ListaX.Count();
+  const int ys = op.ListaY.Count();
+  for (int ix = 1; ix <= xs; ++ix) {
+    prueba.NuevaClasificacion();
+    for (int iy = 1; iy <= ys; ++iy) {
+      op.Error = true;
+      op.ErrorMessage = TextoDe(Texto::NoHayDosPoblacionesParaComparar);
+      prueba.SinDosPoblaciones();
+      const std::vector<std::string> categorias = op.LeerDatosXCategorias(ix);
+      if (categorias.size() == 2) {
+        op.Error = false;
+        TvectorReal par = VectorDelPar(op, ix, iy, prueba.ConFrecuencias());
+        prueba.Calcular(op, par);
+      }
+      if (!op.AlgoritmoEjecutado) Encabezamiento(op, prueba);
+      r.InsertNewTableRow();
+      if (particiones) r.AddClaves(clave);
+      r.AddStr(op.LeerListaXEtiqueta(ix - 1));
+      r.AddStr(op.LeerListaYEtiqueta(iy - 1));
+      r.AddStr(NombreDeCategoria(categorias, 0));
+      r.AddStr(NombreDeCategoria(categorias, 1));
+      prueba.Celdas(r);
+      if (op.Error && ShowErrorMessage)
+        op.ErrorMessage = clave + "-" + op.LeerListaXEtiqueta(ix - 1) + ":" +
+                          op.LeerListaYEtiqueta(iy - 1) + ": " + op.ErrorMessage;
+    }
+    if (ix < xs) r.InsertEmptyRow();
+  }
+  TerminarParticion(op);
+}
+
+void TerminarParticion(TOperGen& op) {
+  if (!op.AlgoritmoEjecutado) return;
+  // Partitions without records are skipped, so the one table ends after the last partition
+  // that has any.
+  if (op.Claves.empty() || !op.SiguenParticionesConRegistros(op.ClaveActiva()))
+    op.Resultado->EndTable();
+  else
+    op.Resultado->InsertEmptyRow();
+}
+
+}  // namespace corvana

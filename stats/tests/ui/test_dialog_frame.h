@@ -1,0 +1,48 @@
+// The frame of the options dialogs of the tests: "Aceptar", "Cancelar" and "Ayuda", a
+// framed panel of options (Bevel1), the check boxes that choose the columns, and the
+// dialog's analysis operator, created with the form.
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <memory>
+#include <optional>
+
+#include "core/resource_strings.h"
+
+class QCheckBox;
+class QFrame;
+class QLayout;
+
+namespace corvana {
+
+class FormularioQt;
+class TOperGen;
+
+class TDialogoDePrueba : public QDialog {
+  Q_OBJECT
+
+ public:
+  ~TDialogoDePrueba() override;
+
+  std::unique_ptr<TOperGen> Metodo;
+  QFrame* Bevel1;
+
+ protected:
+  TDialogoDePrueba(QWidget* parent, const char* nombre);
+
+  // A check box named as its component, captioned from the resources.
+  QCheckBox* Casilla(const char* nombre, Texto rotulo, bool marcada,
+                     std::optional<Texto> ayuda = std::nullopt);
+  // Lays the options panel out above the buttons and creates the operator; the algorithm,
+  // title, nickname and help document are the caller's.
+  void Armar(QLayout* opciones, Texto titulo, const char* apodo, const char* ayuda);
+  // The settings of the two-sample tests: classification variables and variables.
+  void ComoPruebaDeDosMuestras();
+  // Shows the dialog on the first call of a run; true while the run goes on.
+  bool Aceptado(TOperGen& operador);
+
+ private:
+  FormularioQt* formulario_ = nullptr;
+};
+
+}  // namespace corvana

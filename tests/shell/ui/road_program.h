@@ -1,0 +1,44 @@
+// The program as a road test starts it, offscreen: scratch folders, the recording UI and
+// "." as the decimal separator; the real selector, data and result windows and the analysis
+// commands registered; the window registry given back when the test ends. The test's main
+// window must be gone by then.
+#pragma once
+
+#include "analysis/ui/selector_registration.h"
+#include "core/services/startup.h"
+#include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
+#include "shell/ui/data_window_child.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/output_window_child.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/regional_settings.h"
+#include "tests/support/scratch_environment.h"
+
+namespace corvana::prueba {
+
+class ProgramaDeCamino {
+ public:
+  ProgramaDeCamino() {
+    RegistrarSelectoresQt();
+    RegistrarVentanaDeDatos();
+    RegistrarVentanaDeResultados();
+    RegistrarComandosDeAnalisis();
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+  }
+  ~ProgramaDeCamino() { RegistroDeVentanas() = anterior_; }
+  ProgramaDeCamino(const ProgramaDeCamino&) = delete;
+  ProgramaDeCamino& operator=(const ProgramaDeCamino&) = delete;
+
+  CarpetasDePrueba carpetas;
+  UiDePrueba ui;
+  ConfiguracionRegionalDePrueba punto{ConSeparadorDecimal('.')};
+
+ private:
+  RegistroDeLaVentanaPrincipal anterior_ = RegistroDeVentanas();
+};
+
+}  // namespace corvana::prueba
