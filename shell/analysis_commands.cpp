@@ -5,12 +5,16 @@
 
 #include "shell/ui/analysis_launch.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/sampling/ui/simple_random_sampling_dialog.h"
 
 namespace corvana {
 
 void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TMASdialog>(
+      "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
 }
 

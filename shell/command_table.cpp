@@ -328,7 +328,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemTablasDeFrecuencias",
     "ItemProbabilidadesYCuantiles",
-    "ItemMuestreoAleatorioSimple",
     "ItemMuestreoEstratificado",
     "ItemMuestreoPorConglomerados",
     "ItemKruskalWallis",

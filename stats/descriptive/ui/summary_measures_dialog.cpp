@@ -9,12 +9,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/services/globals.h"
+#include "core/ui/radio_group.h"
 #include "core/ui/qt_text.h"
 #include "stats/descriptive/summary_measures_run.h"
 
@@ -47,10 +47,10 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
   }
 
   cbPercentilTipo =
-      GrupoDeOpciones("cbPercentilTipo", Texto::MedResPercentiles,
+      GrupoDeOpciones(this, "cbPercentilTipo", Texto::MedResPercentiles,
                       {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2, tipoDePercentil_);
   rgPresentacion =
-      GrupoDeOpciones("rgPresentacion", Texto::MedResPresentacion,
+      GrupoDeOpciones(this, "rgPresentacion", Texto::MedResPresentacion,
                       {Texto::MedResHorizontal, Texto::MedResVertical}, 1, presentacion_);
   rgPresentacion->setToolTip(QTexto(Texto::MedResHintPresentacion));
 
@@ -101,24 +101,6 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
 TDescEstatDialog::~TDescEstatDialog() {
   LP.clear();
   Metodo.reset();
-}
-
-QGroupBox* TDescEstatDialog::GrupoDeOpciones(const char* nombre, Texto titulo,
-                                             std::initializer_list<Texto> items, int columnas,
-                                             QButtonGroup*& botones) {
-  auto* caja = new QGroupBox(QTexto(titulo), this);
-  caja->setObjectName(QString::fromLatin1(nombre));
-  botones = new QButtonGroup(caja);
-  auto* rejilla = new QGridLayout(caja);
-  int i = 0;
-  for (Texto item : items) {
-    auto* boton = new QRadioButton(QTexto(item), caja);
-    botones->addButton(boton, i);
-    rejilla->addWidget(boton, i / columnas, i % columnas);
-    ++i;
-  }
-  botones->button(0)->setChecked(true);
-  return caja;
 }
 
 void TDescEstatDialog::ConfigurarMetodo() {

@@ -5,7 +5,6 @@
 
 #include <QtWidgets/QDialog>
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +54,6 @@ class TDescEstatDialog : public QDialog {
   std::vector<std::string> LP;
 
  private:
-  // A radio group: a titled box whose items are numbered from 0, the first one chosen.
-  QGroupBox* GrupoDeOpciones(const char* nombre, Texto titulo, std::initializer_list<Texto> items,
-                             int columnas, QButtonGroup*& botones);
   // Configures the operator for this analysis.
   void ConfigurarMetodo();
 

@@ -17,6 +17,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
+#include "tests/analysis/result_table_rows.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/stats/descriptive/summary_measures_reference.h"
@@ -30,50 +31,8 @@ namespace ref = prueba::referencia_medidas;
 using Textos = std::vector<std::string>;
 using Filas = std::vector<Textos>;
 
-// Takes the roles the test names, as the user would in the selector, and accepts.
-class SelectorQueElige final : public TSelvar {
- public:
-  int Mostrar() override {
-    BtnResetClick();
-    for (const auto& [rol, etiquetas] : roles) {
-      ListaVar.clearSelection();
-      for (int i = 0; i < ListaVar.count(); ++i)
-        if (std::ranges::find(etiquetas, ListaVar.Texto(i)) != etiquetas.end())
-          ListaVar.Setselected(i, true);
-      ClickEnListaVar();
-      Pasar(rol);
-    }
-    return ResultadoAceptar;
-  }
-  std::vector<std::pair<TCajaDeRol, Textos>> roles;
-};
-
-// The rows of the document's one table: the header first, "<EMPTR>" for an empty row.
-Filas FilasDeLaTabla(const TResultado& r) {
-  Filas filas;
-  int tablas = 0;
-  bool dentro = false;
-  for (const std::string& l : r.Lineas()) {
-    if (l == "<TBL>") {
-      ++tablas;
-      dentro = true;
-      filas.emplace_back();
-    } else if (l == "</TBL>") {
-      dentro = false;
-    } else if (dentro && l == "<P>") {
-      if (!filas.back().empty()) filas.emplace_back();
-    } else if (dentro && l == "<EMPTR>") {
-      if (filas.back().empty()) filas.pop_back();
-      filas.push_back({l});
-      filas.emplace_back();
-    } else if (dentro) {
-      filas.back().push_back(l);
-    }
-  }
-  if (!filas.empty() && filas.back().empty()) filas.pop_back();
-  EXPECT_EQ(tablas, 1);
-  return filas;
-}
+using prueba::FilasDeLaTabla;
+using prueba::SelectorQueElige;
 
 class CorridaDeMedidas : public ::testing::Test {
  protected:
