@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
+#include "bench/support/operator_roles.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
 #include "core/services/number_conversion.h"
@@ -48,12 +49,7 @@ banco::Tabla& LaTabla() {
   return t;
 }
 
-void Rol(TOperGen& op, ListaDeRol& lista, int j) {
-  auto indice = std::make_unique<TIndiceColumna>(
-      &lista == &op.ListaX ? std::make_unique<std::vector<std::string>>() : nullptr);
-  indice->Setvalue(j);
-  lista.Add(op.FuenteDatos()->LeerNombre(j), std::move(indice));
-}
+using banco::Rol;
 
 void MAS(benchmark::State& state, TCaracteristica c) {
   TOpcionesMAS opciones;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
+#include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
@@ -55,12 +56,7 @@ Tabla& LaTabla() {
   return t;
 }
 
-void Rol(TOperGen& op, ListaDeRol& lista, int j) {
-  auto indice = std::make_unique<TIndiceColumna>(
-      &lista == &op.ListaX ? std::make_unique<std::vector<std::string>>() : nullptr);
-  indice->Setvalue(j);
-  lista.Add(op.FuenteDatos()->LeerNombre(j), std::move(indice));
-}
+using banco::Rol;
 
 void Medidas(benchmark::State& state, TPresentacion presentacion) {
   TOpcionesMedidasResumen opciones;

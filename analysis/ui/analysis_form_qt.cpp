@@ -14,6 +14,17 @@
 
 namespace corvana {
 
+QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo) {
+  auto* botones = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialogo);
+  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, &QDialog::accept);
+  QObject::connect(botones, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
+  return botones;
+}
+
 FormularioQt::FormularioQt(QDialog* dialogo) : QObject(dialogo), dialogo_(dialogo) {}
 
 void FormularioQt::Preparar(std::function<void()> ayuda) {

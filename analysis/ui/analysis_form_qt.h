@@ -9,6 +9,7 @@
 #include "analysis/analysis_form.h"
 
 class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 
 namespace corvana {
@@ -38,5 +39,9 @@ class FormularioQt final : public QObject, public FormularioDeAnalisis {
   QDialog* dialogo_;
   std::function<void()> ayuda_;
 };
+
+// The button box of an analysis dialog: "Aceptar" (OKBtn) accepts it, "Cancelar"
+// (CancelBtn) rejects it, and "Ayuda" (BitBtn3) is wired by the form's Preparar.
+QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo);
 
 }  // namespace corvana

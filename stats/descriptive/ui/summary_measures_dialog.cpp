@@ -67,13 +67,7 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, &TDescEstatDialog::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TDescEstatDialog::Button2Click);
 
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
-  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
 
   auto* opciones = new QVBoxLayout;
   opciones->addWidget(cbPercentilTipo);

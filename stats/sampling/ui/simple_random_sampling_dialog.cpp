@@ -4,7 +4,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
@@ -31,13 +30,7 @@ TMASdialog::TMASdialog(QWidget* parent)
       [this] { return EsUnNumero(Utf8DesdeQ(EdTamPoblacional->text())); },
       Texto::MasTamanioPoblacionalMalEspecificado, this);
 
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
-  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
 
   auto* tamanio = new QHBoxLayout;
   tamanio->addWidget(lbTamPoblacional);

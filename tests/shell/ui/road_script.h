@@ -11,7 +11,48 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/ui/selector_registration.h"
+#include "core/services/startup.h"
+#include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
+#include "shell/ui/data_window_child.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/output_window_child.h"
+
 namespace corvana::prueba {
+
+// The program's windows, selectors and analysis commands registered and its folders
+// prepared as at start-up, with the start screen shown for no time; the registry of windows
+// is restored when it goes.
+class ArranqueDePrueba {
+ public:
+  ArranqueDePrueba() : anterior_(RegistroDeVentanas()) {
+    RegistrarSelectoresQt();
+    RegistrarVentanaDeDatos();
+    RegistrarVentanaDeResultados();
+    RegistrarComandosDeAnalisis();
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+  }
+  ~ArranqueDePrueba() { RegistroDeVentanas() = anterior_; }
+  ArranqueDePrueba(const ArranqueDePrueba&) = delete;
+  ArranqueDePrueba& operator=(const ArranqueDePrueba&) = delete;
+
+ private:
+  RegistroDeLaVentanaPrincipal anterior_;
+};
+
+// The words of the first line of a text whose first two words are these; empty when none.
+inline QStringList FilaDelTexto(const QString& texto, const QString& primera,
+                                const QString& segunda) {
+  for (const QString& l : texto.split('\n')) {
+    const QStringList c = l.simplified().split(' ');
+    if (c.size() >= 2 && c[0] == primera && c[1] == segunda) return c;
+  }
+  return {};
+}
 
 template <class W>
 W* Hijo(const QObject& padre, const char* nombre) {

@@ -11,15 +11,9 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "tests/shell/ui/road_script.h"
@@ -41,15 +35,7 @@ class SimpleRandomSamplingRoadTest : public QObject {
     prueba::CarpetasDePrueba carpetas;
     prueba::UiDePrueba ui;
     prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ArranqueDePrueba arranque;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -92,13 +78,8 @@ class SimpleRandomSamplingRoadTest : public QObject {
       QVERIFY(documento);
       const QString texto = documento->memo1->toPlainText();
       QVERIFY2(texto.contains("Estimaciones para muestreo aleatorio simple"), qPrintable(texto));
-      const QStringList lineas = texto.split('\n');
-      const auto fila = [&](const QString& sub, const QString& variable) {
-        for (const QString& l : lineas) {
-          const QStringList c = l.simplified().split(' ');
-          if (c.size() >= 2 && c[0] == sub && c[1] == variable) return c;
-        }
-        return QStringList();
+      const auto fila = [&texto](const QString& a, const QString& b) {
+        return prueba::FilaDelTexto(texto, a, b);
       };
       QCOMPARE(fila("Subdominio", "Variable"),
                (QStringList{"Subdominio", "Variable", "N", "n", "Prop.", "éxitos", "E.E.",
@@ -131,7 +112,6 @@ class SimpleRandomSamplingRoadTest : public QObject {
       QVERIFY(ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -11,15 +11,9 @@
 #include <functional>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/recording_ui.h"
@@ -40,15 +34,7 @@ class SummaryMeasuresRoadTest : public QObject {
     prueba::CarpetasDePrueba carpetas;
     prueba::UiDePrueba ui;
     prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ArranqueDePrueba arranque;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -88,13 +74,8 @@ class SummaryMeasuresRoadTest : public QObject {
       const QString texto = documento->memo1->toPlainText();
       QVERIFY2(texto.contains("Medidas resumen"), qPrintable(texto));
       // Rendimiento of A: 4.5, 5, 5.5, 6; Altura of B: 90, 95, 105 and one missing value.
-      const QStringList lineas = texto.split('\n');
-      const auto fila = [&](const QString& variedad, const QString& variable) {
-        for (const QString& l : lineas) {
-          const QStringList c = l.simplified().split(' ');
-          if (c.size() >= 2 && c[0] == variedad && c[1] == variable) return c;
-        }
-        return QStringList();
+      const auto fila = [&texto](const QString& a, const QString& b) {
+        return prueba::FilaDelTexto(texto, a, b);
       };
       QCOMPARE(fila("Variedad", "Variable"), (QStringList{"Variedad", "Variable", "n", "Media",
                                                           "D.E.", "Mín", "Máx", "Mediana"}));
@@ -122,7 +103,6 @@ class SummaryMeasuresRoadTest : public QObject {
       QVERIFY(ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 
