@@ -55,9 +55,10 @@ void MAS(benchmark::State& state, TCaracteristica c) {
   TOpcionesMAS opciones;
   opciones.tamanioPoblacional = "5000000";
   opciones.estimacion.caracteristica = c;
+  TGrilla* tabla = LaTabla().tabla.get();  // built once, before the timing
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(tabla);
     Rol(op, op.ListaX, 1);
     for (int j = 2; j <= 3; ++j) Rol(op, op.ListaY, j);
     op.SeleccionarRegistros();
