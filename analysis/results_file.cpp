@@ -10,28 +10,13 @@
 #include "core/errors.h"
 #include "core/platform/codepage1252.h"
 #include "core/platform/whole_file.h"
+#include "core/services/text_helpers.h"
 
 namespace corvana {
 
 namespace {
 
 constexpr std::string_view kFinDeLinea = "\r\n";
-
-// The lines of the file. A line ends at LF, with one CR before it dropped, so that a lone CR
-// inside a line (the citation subtitle carries some) stays where it was.
-std::vector<std::string> Lineas(const std::string& texto) {
-  std::vector<std::string> lineas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::size_t largo = fin - inicio;
-    if (fin < texto.size() && largo > 0 && texto[fin - 1] == '\r') --largo;
-    lineas.push_back(texto.substr(inicio, largo));
-    inicio = fin + 1;
-  }
-  return lineas;
-}
 
 class Lector {
  public:
@@ -91,7 +76,7 @@ void TResultados::guardar(const std::string& archivo) const {
 void TResultados::Cargar(const std::string& archivo) {
   const auto bytes = LeerArchivoCompleto(archivo);
   if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo + "\"");
-  Lector lector(Lineas(CodePage1252::DecodificarArchivo(*bytes)));
+  Lector lector(LineasDeTexto(CodePage1252::DecodificarArchivo(*bytes)));
   const int n = lector.Entero();
   for (int k = 0; k < n; ++k) {
     auto r = std::make_unique<TResultado>();

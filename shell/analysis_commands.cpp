@@ -3,9 +3,16 @@
 // commands (shell/command_table.cpp).
 #include "shell/analysis_commands.h"
 
+#include <tuple>
+
 #include "shell/ui/analysis_launch.h"
+#include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
+#include "stats/tests/ui/probability_dialog.h"
+#include "stats/tests/ui/sample_size_dialog.h"
+#include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/variance_f_test_dialog.h"
 
 namespace corvana {
 
@@ -16,6 +23,34 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TProbabilidadesDialog>(
+      "ItemProbabilidadesYCuantiles",
+      {.uso = Uso::Conservado,
+       .selector = 0,
+       .fin = Fin::Ninguno,
+       .preajustes = [](TProbabilidadesDialog& d, int) {
+         auto* ventana = dynamic_cast<TCorvaMainForm*>(AnfitrionDeLanzamientos());
+         d.Evaluadordeformulas = ventana ? ventana->Evaluadordeformulas.get() : nullptr;
+       }});
+  // One kept dialog for the four sample-size items, each on its page; the proportion pages
+  // show their result computed.
+  using Tamanio = TFTamanioMuestralDMSDialog;
+  for (auto [item, pagina, calcular] :
+       {std::tuple{"ItemTamanioMedia", Tamanio::PaginaMedia, false},
+        std::tuple{"ItemTamanioDiferenciaDeMedias", Tamanio::PaginaDMS, false},
+        std::tuple{"ItemTamanioProporcion", Tamanio::PaginaProporcion, true},
+        std::tuple{"ItemTamanioDiferenciaDeProporciones", Tamanio::PaginaDifProp, true}})
+    RegistrarAnalisis<Tamanio>(
+        item, {.uso = Uso::Conservado,
+               .selector = 0,
+               .fin = Fin::Cerrar,
+               .preajustes = [pagina, calcular](Tamanio& d, int) { d.MostrarPagina(pagina, calcular); }});
+  RegistrarAnalisis<TTestTMuestrasIndependientesDialog>(
+      "ItemPruebaT",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TFComparacionDosVarianzasDialog>(
+      "ItemPruebaFParaIgualdadDeVarianzas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana

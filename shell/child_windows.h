@@ -136,7 +136,7 @@ struct RegistroDeLaVentanaPrincipal {
   std::function<void(QMenuBar*, const std::string&)> agregarmenusparascriptsdeR;
   // Adds the references submenu under "Ayuda".
   std::function<void(QMenuBar*)> AgregarMenuReferencias;
-  // Registers the program's file types with the desktop (run with administrator rights).
+  // Registers the program's file types with the user's desktop.
   std::function<void()> registrarExtensiones;
   // Writes the table's pending copy to the clipboard.
   std::function<void(TGrilla&)> copytoclipboarbuffer;

@@ -14,17 +14,6 @@
 
 namespace corvana {
 
-QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo) {
-  auto* botones = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialogo);
-  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
-  QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, &QDialog::accept);
-  QObject::connect(botones, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
-  return botones;
-}
-
 FormularioQt::FormularioQt(QDialog* dialogo) : QObject(dialogo), dialogo_(dialogo) {}
 
 void FormularioQt::Preparar(std::function<void()> ayuda) {
@@ -90,6 +79,16 @@ bool FormularioQt::eventFilter(QObject* objeto, QEvent* evento) {
   if (delta < 0) return MemoMouseWheelDown(shift);
   if (delta > 0) return MemoMouseWheelUp(shift);
   return false;
+}
+
+QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo) {
+  auto* botones = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialogo);
+  botones->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+  botones->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+  botones->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn3"));
+  QObject::connect(botones, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
+  return botones;
 }
 
 }  // namespace corvana

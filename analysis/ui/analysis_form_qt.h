@@ -40,8 +40,8 @@ class FormularioQt final : public QObject, public FormularioDeAnalisis {
   std::function<void()> ayuda_;
 };
 
-// The button box of an analysis dialog: "Aceptar" (OKBtn) accepts it, "Cancelar"
-// (CancelBtn) rejects it, and "Ayuda" (BitBtn3) is wired by the form's Preparar.
+// The OK, Cancel and Help buttons of an analysis dialog, named OKBtn, CancelBtn and BitBtn3
+// as the form and the tests find them; Cancel rejects the dialog, and the caller connects OK.
 QDialogButtonBox* BotonesDeAnalisis(QDialog* dialogo);
 
 }  // namespace corvana

@@ -10,9 +10,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QVBoxLayout>
 
+#include "analysis/ui/packed_date_delegate.h"
 #include "analysis/ui/variable_selector_dialog.h"
 #include "core/ui/qt_text.h"
 
@@ -20,19 +20,10 @@ namespace corvana {
 
 namespace {
 
-// Draws a key with its packed dates written as dates; the stored key is unchanged.
-class DelegadoDeClaves final : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QString displayText(const QVariant& valor, const QLocale& /*locale*/) const override {
-    return QDesdeUtf8(TSelvar::ClaveParaMostrar(Utf8DesdeQ(valor.toString())));
-  }
-};
-
 QListWidget* ListaDeClaves(QWidget& dueno, const char* nombre, QWidget* padre) {
   auto* lista = dueno.findChild<QListWidget*>(QString::fromLatin1(nombre));
   lista->setParent(padre);
-  lista->setItemDelegate(new DelegadoDeClaves(lista));
+  lista->setItemDelegate(new DelegadoDeFechasEmpaquetadas(lista));
   return lista;
 }
 

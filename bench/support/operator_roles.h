@@ -1,5 +1,5 @@
-// The roles of a benchmark's analysis, given to its operator by column as the selector
-// would give them.
+// A role of a benchmark's operator taken by column j of its table, as the selector would
+// give it.
 #pragma once
 
 #include <memory>
@@ -11,8 +11,6 @@
 
 namespace corvana::banco {
 
-// Adds column j of the operator's table to the role list; a classification entry gets its
-// own category list.
 inline void Rol(TOperGen& op, ListaDeRol& lista, int j) {
   auto indice = std::make_unique<TIndiceColumna>(
       &lista == &op.ListaX ? std::make_unique<std::vector<std::string>>() : nullptr);

@@ -8,18 +8,11 @@
 
 #include <cstdint>
 
+#include "core/geometry.h"
 #include "core/numeric/matrix.h"
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-
-// A block of a matrix: rows Top..Bottom, columns Left..Right.
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-};
 
 class TStatMatrix : public Tmatriz {
  public:

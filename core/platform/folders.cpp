@@ -45,6 +45,14 @@ std::string DatosDelUsuario() {
   return SobrescritaO("CORVANA_DATA", PrimeraUbicacion(QStandardPaths::GenericDataLocation));
 }
 
+std::string DatosDelEscritorio() {
+  return fs::ConSeparador(PrimeraUbicacion(QStandardPaths::GenericDataLocation));
+}
+
+std::string ConfiguracionDelEscritorio() {
+  return fs::ConSeparador(PrimeraUbicacion(QStandardPaths::GenericConfigLocation));
+}
+
 std::string TemporalDelUsuario(const std::string& titulo) {
   const std::string propia = getvar("CORVANA_TMP");
   if (!propia.empty()) return fs::ConSeparador(propia);

@@ -13,6 +13,11 @@ std::string Programa();
 std::string ConfiguracionDelUsuario();
 // The user's data folder (XDG), or CORVANA_DATA. Ends with "/".
 std::string DatosDelUsuario();
+// The desktop's own per-user places (XDG_DATA_HOME, XDG_CONFIG_HOME), where the desktop
+// looks for file types and their default programs. Never overridden by the program's own
+// variables. End with "/".
+std::string DatosDelEscritorio();
+std::string ConfiguracionDelEscritorio();
 // The private per-user temporary folder of the program named `titulo`: CORVANA_TMP, or
 // "<titulo>-<user>" in the system temporary location. Ends with "/". Not created here.
 std::string TemporalDelUsuario(const std::string& titulo);

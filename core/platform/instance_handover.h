@@ -40,6 +40,20 @@ class ReceptorDeEntrega final : public QObject {
   QLocalServer* servidor_;
 };
 
+// How long a second start waits for the running instance's answer: 10 seconds, or the
+// milliseconds in CORVANA_HANDOVER_WAIT.
+int EsperaDeEntregaMs();
+
+// The sending side, run by a start given a file before any window. No instance listening
+// (no socket, or one left by an instance that ended): returns true and start-up goes on.
+// One listening: noconectarconR := true, the file's absolute path becomes the only line of
+// the hand-over file, the marker goes out and the answer is awaited at most
+// EsperaDeEntregaMs(); the file is then deleted. Returns false when the instance answered
+// (it took the file and this start ends), true when it did not. Senders take turns, so that
+// files given at the same moment all arrive. Raises ErrorCorvana, without sending, when the
+// hand-over file cannot be written.
+bool CheckWin(const std::string& archivo);
+
 // True when the peer of a connected local socket runs as this process's user.
 bool PeerDelMismoUsuario(long long descriptor);
 

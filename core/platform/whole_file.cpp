@@ -1,8 +1,11 @@
 #include "core/platform/whole_file.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 
 namespace corvana {
 
@@ -36,6 +39,40 @@ bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   }
   // commit() renames over the target and removes the temporary file when that fails.
   return destino.commit();
+}
+
+bool EscribirArchivoAtomicoPorNombre(const std::string& ruta,
+                                     const std::function<bool(const std::string& temporal)>& escribir) {
+  const QString destino = QString::fromStdString(ruta);
+  QString nombre;
+  {
+    // Beside the target, so that the rename stays on one file system.
+    QTemporaryFile temporal(destino + QStringLiteral(".XXXXXX"));
+    temporal.setAutoRemove(false);
+    if (!temporal.open()) return false;
+    nombre = temporal.fileName();
+  }
+  const auto descartar = [&] {
+    QFile::remove(nombre);
+    return false;
+  };
+  bool escrito = false;
+  try {
+    escrito = escribir(nombre.toStdString());
+  } catch (...) {
+    descartar();
+    throw;
+  }
+  if (!escrito) return descartar();
+  // The new file gets the old one's permissions, or those a new file would get.
+  const QFileInfo anterior(destino);
+  QFile::setPermissions(nombre, anterior.exists()
+                                    ? anterior.permissions()
+                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+  if (std::rename(nombre.toLocal8Bit().constData(), destino.toLocal8Bit().constData()) != 0)
+    return descartar();
+  return true;
 }
 
 }  // namespace corvana

@@ -8,8 +8,6 @@ namespace corvana {
 
 namespace {
 
-constexpr TColor clBlack = 0;
-
 int Canal(TColor c, int i) { return static_cast<int>((c >> (8 * i)) & 0xFF); }
 
 // A channel value back into 0..255, so that a percentage above 100 saturates a channel

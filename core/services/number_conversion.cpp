@@ -100,11 +100,13 @@ std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
   return valor;
 }
 
-std::string EscribirGeneral(double x, char separadorDecimal) {
+std::string EscribirGeneral(double x, char separadorDecimal, int significativos) {
   if (auto especial = NoFinito(x)) return *especial;
   if (x == 0) return "0";
+  significativos = std::clamp(significativos, 1, 15);
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                               significativos - 1);
   const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
   const bool negativo = s.front() == '-';
   const std::size_t e = s.find('e');
@@ -115,7 +117,7 @@ std::string EscribirGeneral(double x, char separadorDecimal) {
   const int exponente = std::atoi(std::string(s.substr(e + 1)).c_str());
   const int n = static_cast<int>(digitos.size());
   std::string out = negativo ? "-" : "";
-  if (exponente >= -5 && exponente < 15) {
+  if (exponente >= -5 && exponente < significativos) {
     if (exponente >= 0) {
       const int enteros = exponente + 1;
       out += digitos.substr(0, static_cast<std::size_t>(std::min(n, enteros)));

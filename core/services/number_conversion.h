@@ -14,10 +14,11 @@ namespace corvana::RtlFormat {
 // "nan", hexadecimal forms, and values too large for a double (too small ones read as 0).
 std::optional<double> TextoAReal(std::string_view texto, char separadorDecimal);
 
-// General format: the value rounded to 15 significant digits, trailing zeros dropped;
-// fixed notation when the value is at least 0.00001 and has at most 15 integer digits,
-// otherwise scientific ("1.5E-7", "1E20"). Zero is "0"; "NAN", "INF", "-INF".
-std::string EscribirGeneral(double x, char separadorDecimal);
+// General format: the value rounded to `significativos` significant digits (1 to 15),
+// trailing zeros dropped; fixed notation when the value is at least 0.00001 and has at most
+// that many integer digits, otherwise scientific ("1.5E-7", "1E20"). Zero is "0"; "NAN",
+// "INF", "-INF".
+std::string EscribirGeneral(double x, char separadorDecimal, int significativos = 15);
 
 // Fixed notation with `decimales` decimals (none when negative), exact halves rounded to
 // even (0.125 -> "0.12"); a value that rounds to zero has no sign.

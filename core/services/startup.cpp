@@ -123,8 +123,11 @@ int ArrancarPrograma(const std::vector<std::string>& argumentos, const PasosDeAr
     const std::string estilo = BuscarEnListaparametros(preferencias, "prf_AppearanceName").Rotulo;
     if (!estilo.empty() && estilo != "Windows" && pasos.aplicarEstilo) pasos.aplicarEstilo(estilo);
     if (!argumentos.empty() && pasos.entregarAOtraInstancia &&
-        pasos.entregarAOtraInstancia(archivo))
+        pasos.entregarAOtraInstancia(archivo)) {
+      // The working folder made for this start was never used.
+      fs::EliminarCarpetaVacia(RUTATEMPORAL);
       return 0;
+    }
     PrepararCarpetaTemporal();
   } catch (const ErrorCorvana& e) {
     if (pasos.mostrarError) pasos.mostrarError(e.what());

@@ -108,6 +108,20 @@ std::string WinPathToRPath(const std::string& ruta) {
   return out;
 }
 
+std::vector<std::string> LineasDeTexto(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::size_t largo = fin - inicio;
+    if (fin < texto.size() && largo > 0 && texto[fin - 1] == '\r') --largo;
+    lineas.push_back(texto.substr(inicio, largo));
+    inicio = fin + 1;
+  }
+  return lineas;
+}
+
 std::string ShortToLongFileName(const std::string& nombre) {
   return QFileInfo(QString::fromStdString(nombre)).absoluteFilePath().toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/services/char_set.h"
 
@@ -34,6 +35,10 @@ std::string_view proximocampo(std::string_view& texto, const ConjuntoDeCaractere
 // True when the word equals, letter case included, one of the fields of the text separated
 // by tab, blank or ";".
 bool BuscarEnString(const std::string& palabra, const std::string& texto);
+
+// The lines of a text. A line ends at LF, with one CR before it dropped, so that a lone CR
+// inside a line stays where it was.
+std::vector<std::string> LineasDeTexto(const std::string& texto);
 
 // The path with every run of "\" reduced to one.
 std::string eliminardoblebarra(const std::string& ruta);

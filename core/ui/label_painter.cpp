@@ -69,15 +69,31 @@ void SuperSubLabelOut(QPainter& canvas, const QRect& rectangulo, const QFont& fu
   canvas.restore();
 }
 
-int supersublablewidth(QPainter& canvas, const QFont& fuente, const std::string& texto) {
-  const int ppp = Resolucion(canvas);
+namespace {
+
+// Fonts set in pixels measure alike on every device, so a missing device changes nothing.
+int AnchoMedido(const QFont& fuente, const std::string& texto, int ppp,
+                const QPaintDevice* dispositivo) {
+  const auto medidas = [dispositivo](const QFont& f) {
+    return dispositivo ? QFontMetrics(f, dispositivo) : QFontMetrics(f);
+  };
   const TamanioDeFuente base = TamanioDe(fuente, ppp);
-  int ancho = -QFontMetrics(FuenteDe(fuente, base), canvas.device()).horizontalAdvance('A');
+  int ancho = -medidas(FuenteDe(fuente, base)).horizontalAdvance('A');
   for (const PiezaDeEtiqueta& p : PiezasDeEtiqueta(texto, UsoDeEtiqueta::Medida)) {
     const QFont f = FuenteDe(fuente, TamanioDePieza(p.estilo, base, ppp, UsoDeEtiqueta::Medida));
-    ancho += QFontMetrics(f, canvas.device()).horizontalAdvance(QDesdeUtf8(p.texto));
+    ancho += medidas(f).horizontalAdvance(QDesdeUtf8(p.texto));
   }
   return ancho;
+}
+
+}  // namespace
+
+int supersublablewidth(QPainter& canvas, const QFont& fuente, const std::string& texto) {
+  return AnchoMedido(fuente, texto, Resolucion(canvas), canvas.device());
+}
+
+int supersublablewidth(const QFont& fuente, const std::string& texto, int pixelesPorPulgada) {
+  return AnchoMedido(fuente, texto, pixelesPorPulgada, nullptr);
 }
 
 }  // namespace corvana

@@ -20,5 +20,8 @@ void SuperSubLabelOut(QPainter& canvas, const QRect& rectangulo, const QFont& fu
 
 // The width of a label as laid out for measurement, starting at minus the width of "A".
 int supersublablewidth(QPainter& canvas, const QFont& fuente, const std::string& texto);
+// The same measured at a given resolution, whatever device will draw the label: charts lay
+// their texts out in pixels at 96 per inch and draw them on screens, printers and PDF files.
+int supersublablewidth(const QFont& fuente, const std::string& texto, int pixelesPorPulgada);
 
 }  // namespace corvana

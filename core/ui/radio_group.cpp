@@ -1,36 +1,34 @@
 #include "core/ui/radio_group.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
-
-#include "core/ui/qt_text.h"
 
 namespace corvana {
 
-QGroupBox* GrupoDeOpciones(QWidget* padre, const char* nombre, Texto titulo,
-                           std::span<const Texto> items, int columnas, QButtonGroup*& botones) {
-  auto* caja = new QGroupBox(QTexto(titulo), padre);
-  caja->setObjectName(QString::fromLatin1(nombre));
-  botones = new QButtonGroup(caja);
-  auto* rejilla = new QGridLayout(caja);
-  int i = 0;
-  for (Texto item : items) {
-    auto* boton = new QRadioButton(QTexto(item), caja);
-    botones->addButton(boton, i);
+GrupoDeRadio::GrupoDeRadio(const QString& titulo, const QStringList& items, int columnas,
+                           QWidget* padre)
+    : QGroupBox(titulo, padre), botones_(new QButtonGroup(this)) {
+  auto* rejilla = new QGridLayout(this);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* boton = new QRadioButton(items[i], this);
+    botones_->addButton(boton, i);
     rejilla->addWidget(boton, i / columnas, i % columnas);
-    ++i;
   }
-  if (botones->button(0)) botones->button(0)->setChecked(true);
-  return caja;
+  if (!items.isEmpty()) botones_->button(0)->setChecked(true);
+  connect(botones_, &QButtonGroup::idClicked, this, &GrupoDeRadio::itemClicked);
 }
 
-QGroupBox* GrupoDeOpciones(QWidget* padre, const char* nombre, Texto titulo,
-                           std::initializer_list<Texto> items, int columnas,
-                           QButtonGroup*& botones) {
-  return GrupoDeOpciones(padre, nombre, titulo, std::span<const Texto>(items.begin(), items.size()),
-                         columnas, botones);
+int GrupoDeRadio::ItemIndex() const { return botones_->checkedId(); }
+
+void GrupoDeRadio::SetItemIndex(int i) {
+  if (QAbstractButton* b = botones_->button(i)) b->setChecked(true);
+}
+
+void GrupoDeRadio::SetItems(const QStringList& items) {
+  for (int i = 0; i < items.size(); ++i)
+    if (QAbstractButton* b = botones_->button(i)) b->setText(items[i]);
 }
 
 }  // namespace corvana

@@ -1,23 +1,30 @@
-// A radio group as the forms build it: a titled box whose radio buttons are numbered from 0
-// in a button group, laid out in rows of a given number of columns, the first one chosen.
+// A radio group: a titled box whose items are numbered from 0, the first one chosen at
+// first. A click on an item reports its number; choosing an item from code reports nothing.
 #pragma once
 
-#include <initializer_list>
-#include <span>
-
-#include "core/resource_strings.h"
+#include <QtWidgets/QGroupBox>
+#include <QtCore/QStringList>
 
 class QButtonGroup;
-class QGroupBox;
-class QWidget;
 
 namespace corvana {
 
-// The box, named `nombre`; `botones` receives its button group.
-QGroupBox* GrupoDeOpciones(QWidget* padre, const char* nombre, Texto titulo,
-                           std::span<const Texto> items, int columnas, QButtonGroup*& botones);
-QGroupBox* GrupoDeOpciones(QWidget* padre, const char* nombre, Texto titulo,
-                           std::initializer_list<Texto> items, int columnas,
-                           QButtonGroup*& botones);
+class GrupoDeRadio final : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  GrupoDeRadio(const QString& titulo, const QStringList& items, int columnas, QWidget* padre);
+
+  int ItemIndex() const;
+  void SetItemIndex(int i);
+  // Renames the items in order, keeping the choice.
+  void SetItems(const QStringList& items);
+
+ signals:
+  void itemClicked(int i);
+
+ private:
+  QButtonGroup* botones_;
+};
 
 }  // namespace corvana

@@ -3,7 +3,11 @@
 #include <QtWidgets/QApplication>
 
 #include "analysis/ui/selector_registration.h"
+#include "charts/graph_collection.h"
+#include "core/platform/file_associations.h"
+#include "core/platform/instance_handover.h"
 #include "core/platform/vector_state.h"
+#include "core/services/globals.h"
 #include "core/services/startup.h"
 #include "core/ui/qt_ui_services.h"
 #include "core/ui/screen_defaults.h"
@@ -13,6 +17,7 @@
 #include "data/ui/text_tables_qt.h"
 #include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
@@ -36,12 +41,19 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
+  corvana::RegistroDeVentanas().registrarExtensiones = [] {
+    corvana::RegistrarExtensiones(corvana::DefaultPath);
+  };
+  corvana::Graficos = std::make_unique<corvana::TGraficos>();
 
   std::vector<std::string> argumentos;
   for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);
 
   corvana::PasosDeArranque pasos;
   pasos.aplicarEstilo = [](const std::string& estilo) { corvana::AplicarEstiloVisual(estilo); };
+  pasos.entregarAOtraInstancia = [](const std::string& archivo) {
+    return !corvana::CheckWin(archivo);
+  };
   pasos.mostrarError = [&servicios](const std::string& mensaje) { servicios.Error(mensaje); };
   pasos.ejecutarVentanaPrincipal = [](const std::string& archivo) {
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include "data/formats/array_files_reader.h"
 #include "data/formats/epi_info_reader.h"
+#include "data/formats/excel_table_reader.h"
 #include "data/table/clipboard.h"
 #include "data/ui/data_window.h"
 #include "shell/child_windows.h"
@@ -57,6 +58,7 @@ void RegistrarVentanaDeDatos() {
   RegistroDeVentanas().LeerArchivosGAL = LeerArchivosGAL;
   RegistroDeVentanas().LeerArchivosMEV = LeerArchivosMEV;
   RegistrarTablasEpiInfo();
+  RegistrarTablasExcel();
 }
 
 }  // namespace corvana

@@ -28,6 +28,7 @@
 #include "core/services/r_port.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "data/table/formula_binding.h"
 #include "data/table/grilla.h"
 #include "shell/program_settings.h"
 #include "shell/recent_files.h"
@@ -66,6 +67,9 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   setObjectName(QStringLiteral("CorvaMainForm"));
   setProperty("Tag", TagVentanaPrincipal);
   Evaluadordeformulas = std::make_unique<TFatExpression>();
+  // The shared evaluator reads typed values: it knows the formula language's functions but
+  // no table's columns, so a name that is no function is the missing value.
+  EnlazarConTabla(*Evaluadordeformulas, nullptr);
   setAcceptDrops(true);
   DireccionAyudaWEB =
       std::string(BaseDeAyudaWeb) + std::string(TextoDe(Texto::CarpetaAyudaWeb)) + "/";
@@ -94,7 +98,8 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   setWindowTitle(titulo);
   Panel1->setText(QDesdeUtf8(Formatear(TextoDe(Texto::PanelProyecto), Utf8DesdeQ(titulo))));
 
-  if (IsWindowsAdministrator() && RegistroDeVentanas().registrarExtensiones) {
+  // The desktop's file types are the user's own, so they need no rights.
+  if (RegistroDeVentanas().registrarExtensiones) {
     try {
       RegistroDeVentanas().registrarExtensiones();
     } catch (...) {  // the desktop's file types are a convenience; start-up goes on

@@ -3,6 +3,7 @@
 // the operator asks of it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,24 @@ class SelectorDePrueba final : public TSelvar {
   int respuesta = ResultadoAceptar;
   int mostrado = 0;
   int restituido = 0;
+};
+
+// Takes the roles the test names, as the user would in the selector, and accepts.
+class SelectorQueElige final : public TSelvar {
+ public:
+  int Mostrar() override {
+    BtnResetClick();
+    for (const auto& [rol, etiquetas] : roles) {
+      ListaVar.clearSelection();
+      for (int i = 0; i < ListaVar.count(); ++i)
+        if (std::ranges::find(etiquetas, ListaVar.Texto(i)) != etiquetas.end())
+          ListaVar.Setselected(i, true);
+      ClickEnListaVar();
+      Pasar(rol);
+    }
+    return ResultadoAceptar;
+  }
+  std::vector<std::pair<TCajaDeRol, std::vector<std::string>>> roles;
 };
 
 class VentanaPrincipalDePrueba final : public EnlaceConVentanaPrincipal {

@@ -1,6 +1,5 @@
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
@@ -47,11 +46,11 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
   }
 
   cbPercentilTipo =
-      GrupoDeOpciones(this, "cbPercentilTipo", Texto::MedResPercentiles,
-                      {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2, tipoDePercentil_);
+      GrupoDeOpciones("cbPercentilTipo", Texto::MedResPercentiles,
+                      {Texto::MedResMuestrales, Texto::MedResBasadosEnFDE}, 2);
   rgPresentacion =
-      GrupoDeOpciones(this, "rgPresentacion", Texto::MedResPresentacion,
-                      {Texto::MedResHorizontal, Texto::MedResVertical}, 1, presentacion_);
+      GrupoDeOpciones("rgPresentacion", Texto::MedResPresentacion,
+                      {Texto::MedResHorizontal, Texto::MedResVertical}, 1);
   rgPresentacion->setToolTip(QTexto(Texto::MedResHintPresentacion));
 
   lbOtrosPercentiles->setObjectName(QStringLiteral("lbOtrosPercentiles"));
@@ -68,6 +67,7 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
   connect(Button2, &QPushButton::clicked, this, &TDescEstatDialog::Button2Click);
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
+  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* opciones = new QVBoxLayout;
   opciones->addWidget(cbPercentilTipo);
@@ -95,6 +95,15 @@ TDescEstatDialog::TDescEstatDialog(QWidget* parent)
 TDescEstatDialog::~TDescEstatDialog() {
   LP.clear();
   Metodo.reset();
+}
+
+GrupoDeRadio* TDescEstatDialog::GrupoDeOpciones(const char* nombre, Texto titulo,
+                                               std::initializer_list<Texto> items, int columnas) {
+  QStringList textos;
+  for (Texto item : items) textos << QTexto(item);
+  auto* caja = new GrupoDeRadio(QTexto(titulo), textos, columnas, this);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  return caja;
 }
 
 void TDescEstatDialog::ConfigurarMetodo() {
@@ -126,8 +135,8 @@ void TDescEstatDialog::obtenerlistadepercentiles() {
 TOpcionesMedidasResumen TDescEstatDialog::Opciones() const {
   TOpcionesMedidasResumen o;
   for (std::size_t i = 0; i < Casillas.size(); ++i) o.marcadas[i] = Casillas[i]->isChecked();
-  o.tipoDePercentil = static_cast<TTipoDePercentil>(tipoDePercentil_->checkedId());
-  o.presentacion = static_cast<TPresentacion>(presentacion_->checkedId());
+  o.tipoDePercentil = static_cast<TTipoDePercentil>(cbPercentilTipo->ItemIndex());
+  o.presentacion = static_cast<TPresentacion>(rgPresentacion->ItemIndex());
   o.otrosPercentiles = Utf8DesdeQ(edPercentiles->text());
   return o;
 }

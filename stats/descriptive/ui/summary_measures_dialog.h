@@ -5,15 +5,15 @@
 
 #include <QtWidgets/QDialog>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui/radio_group.h"
 #include "stats/descriptive/summary_measures.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,8 +42,8 @@ class TDescEstatDialog : public QDialog {
   void Button2Click();
 
   std::array<QCheckBox*, NumeroDeCasillas> Casillas{};
-  QGroupBox* cbPercentilTipo;
-  QGroupBox* rgPresentacion;
+  GrupoDeRadio* cbPercentilTipo;
+  GrupoDeRadio* rgPresentacion;
   QLabel* lbOtrosPercentiles;
   QLineEdit* edPercentiles;
   QPushButton* Button1;
@@ -54,11 +54,11 @@ class TDescEstatDialog : public QDialog {
   std::vector<std::string> LP;
 
  private:
+  GrupoDeRadio* GrupoDeOpciones(const char* nombre, Texto titulo, std::initializer_list<Texto> items,
+                               int columnas);
   // Configures the operator for this analysis.
   void ConfigurarMetodo();
 
-  QButtonGroup* tipoDePercentil_ = nullptr;
-  QButtonGroup* presentacion_ = nullptr;
   FormularioQt* formulario_ = nullptr;
 };
 

@@ -1,9 +1,6 @@
 #include "stats/sampling/ui/estimation_options_panel.h"
 
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
@@ -48,16 +45,19 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
   TabCaracteristicas->setObjectName(QStringLiteral("TabCaracteristicas"));
   TabDicotomizar->setObjectName(QStringLiteral("TabDicotomizar"));
 
-  rgCaracteristicas = GrupoDeOpciones(
-      TabCaracteristicas, "rgCaracteristicas", Texto::MuestreoCaracteristicasAEstimar,
-      {Texto::Media, Texto::MuestreoTotal, Texto::MuestreoProporcionDeExitos,
-       Texto::MuestreoTotalExitos},
-      2, caracteristicas_);
+  rgCaracteristicas = new GrupoDeRadio(
+      QTexto(Texto::MuestreoCaracteristicasAEstimar),
+      {QTexto(Texto::Media), QTexto(Texto::MuestreoTotal),
+       QTexto(Texto::MuestreoProporcionDeExitos), QTexto(Texto::MuestreoTotalExitos)},
+      2, TabCaracteristicas);
+  rgCaracteristicas->setObjectName(QStringLiteral("rgCaracteristicas"));
   (new QVBoxLayout(TabCaracteristicas))->addWidget(rgCaracteristicas);
 
-  rgDicotomizar = GrupoDeOpciones(TabDicotomizar, "rgDicotomizar",
-                                  Texto::MuestreoSeConsideranExito, CriteriosDeExito(), 2,
-                                  criterios_);
+  QStringList criterios;
+  for (Texto criterio : CriteriosDeExito()) criterios << QTexto(criterio);
+  rgDicotomizar =
+      new GrupoDeRadio(QTexto(Texto::MuestreoSeConsideranExito), criterios, 2, TabDicotomizar);
+  rgDicotomizar->setObjectName(QStringLiteral("rgDicotomizar"));
   EdUmbral->setObjectName(QStringLiteral("EdUmbral"));
   EdUmbral->setMaximumWidth(80);
   EdUmbral->hide();
@@ -73,9 +73,9 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
   SpinConfianza->setRange(55, 99);
   SpinConfianza->setValue(95);
 
-  connect(caracteristicas_, &QButtonGroup::idClicked, this,
+  connect(rgCaracteristicas, &GrupoDeRadio::itemClicked, this,
           &TPanelDeEstimacion::CaracteristicaClick);
-  connect(criterios_, &QButtonGroup::idClicked, this, &TPanelDeEstimacion::CriterioClick);
+  connect(rgDicotomizar, &GrupoDeRadio::itemClicked, this, &TPanelDeEstimacion::CriterioClick);
 
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +91,7 @@ void TPanelDeEstimacion::CaracteristicaClick(int item) {
   if (EsTotal(c) && !totalesPosibles_()) {
     Ui().Error(std::string(TextoDe(avisoSinTotales_)));
     c = c == TCaracteristica::Total ? TCaracteristica::Media : TCaracteristica::ProporcionDeExitos;
-    caracteristicas_->button(static_cast<int>(c))->setChecked(true);
+    rgCaracteristicas->SetItemIndex(static_cast<int>(c));
   }
   const bool exitos = EsDeExitos(c);
   PageControl1->setTabEnabled(1, exitos);
@@ -104,8 +104,8 @@ void TPanelDeEstimacion::CriterioClick(int item) {
 
 TOpcionesDeEstimacion TPanelDeEstimacion::Opciones() const {
   TOpcionesDeEstimacion o;
-  o.caracteristica = static_cast<TCaracteristica>(caracteristicas_->checkedId());
-  o.criterioDeExito = criterios_->checkedId();
+  o.caracteristica = static_cast<TCaracteristica>(rgCaracteristicas->ItemIndex());
+  o.criterioDeExito = rgDicotomizar->ItemIndex();
   o.umbral = Utf8DesdeQ(EdUmbral->text());
   o.errorEstandar = cbErrorEstandar->isChecked();
   o.intervalo = cbIntervalo->isChecked();

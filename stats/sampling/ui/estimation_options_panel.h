@@ -9,14 +9,14 @@
 
 #include "stats/sampling/sampling_estimation.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
 
 namespace corvana {
+
+class GrupoDeRadio;
 
 class TPanelDeEstimacion : public QWidget {
   Q_OBJECT
@@ -36,8 +36,8 @@ class TPanelDeEstimacion : public QWidget {
   QTabWidget* PageControl1;
   QWidget* TabCaracteristicas;
   QWidget* TabDicotomizar;
-  QGroupBox* rgCaracteristicas;
-  QGroupBox* rgDicotomizar;
+  GrupoDeRadio* rgCaracteristicas;
+  GrupoDeRadio* rgDicotomizar;
   QLineEdit* EdUmbral;
   QCheckBox* cbErrorEstandar;
   QCheckBox* cbIntervalo;
@@ -46,8 +46,6 @@ class TPanelDeEstimacion : public QWidget {
   QSpinBox* SpinConfianza;
 
  private:
-  QButtonGroup* caracteristicas_ = nullptr;
-  QButtonGroup* criterios_ = nullptr;
   std::function<bool()> totalesPosibles_;
   Texto avisoSinTotales_;
 };

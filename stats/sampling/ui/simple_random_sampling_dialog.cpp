@@ -31,6 +31,7 @@ TMASdialog::TMASdialog(QWidget* parent)
       Texto::MasTamanioPoblacionalMalEspecificado, this);
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
+  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* tamanio = new QHBoxLayout;
   tamanio->addWidget(lbTamPoblacional);

@@ -5,7 +5,6 @@
 namespace corvana {
 namespace {
 
-constexpr TColor clBlack = 0x000000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clNavy = 0x800000;
 

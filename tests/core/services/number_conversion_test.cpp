@@ -94,6 +94,29 @@ TEST(EscribirGeneral, FifteenSignificantDigitsShortestForm) {
   }
 }
 
+// Fewer significant digits move the change to scientific notation with them.
+TEST(EscribirGeneral, ChosenSignificantDigits) {
+  const struct {
+    double x;
+    int digitos;
+    const char* texto;
+  } casos[] = {
+      {0.97500217483, 10, "0.9750021748"},
+      {0.02499782516549, 10, "0.02499782517"},
+      {1 - 0.999999999, 10, "9.999999717E-10"},  // R: sprintf("%.10g", 1 - 0.999999999)
+      {0.623046875, 10, "0.623046875"},
+      {1234567890.4, 10, "1234567890"},
+      {12345678901.0, 10, "1.23456789E10"},
+      {0.000012345678912, 10, "0.00001234567891"},
+      {9.99999999996, 10, "10"},
+      {1.0 / 3.0, 40, "0.333333333333333"},  // at most 15
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(EscribirGeneral(c.x, '.', c.digitos), c.texto);
+  }
+}
+
 TEST(EscribirGeneral, ReadsBackWithinFifteenDigits) {
   for (const double x : {0.1, 2.0 / 3.0, 1e-300, 6.02214076e23, 123.456, -9.99999999999999e-6}) {
     const auto leido = TextoAReal(EscribirGeneral(x, '.'), '.');

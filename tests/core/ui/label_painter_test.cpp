@@ -111,5 +111,20 @@ TEST(LabelPainter, WidthForMeasurement) {
   EXPECT_EQ(supersublablewidth(p, f, ""), -m.horizontalAdvance('A'));
 }
 
+TEST(LabelPainter, WidthAtAGivenResolutionIgnoresTheDevice) {
+  QImage fina(200, 60, QImage::Format_RGB32);
+  fina.setDotsPerMeterX(47244);  // 1,200 dpi
+  fina.setDotsPerMeterY(47244);
+  QPainter enFina(&fina);
+  QImage imagen = Lienzo();
+  QPainter enPantalla(&imagen);
+  const QFont f = Fuente();
+  for (const char* texto : {"x$_i", "x$^2", "a$b"}) {
+    EXPECT_EQ(supersublablewidth(f, texto, 96), supersublablewidth(enPantalla, f, texto)) << texto;
+    // The device's own resolution makes the same points many pixels wider.
+    EXPECT_GT(supersublablewidth(enFina, f, texto), 5 * supersublablewidth(f, texto, 96));
+  }
+}
+
 }  // namespace
 }  // namespace corvana

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/platform/file_system.h"
+#include "core/errors.h"
 #include "core/platform/instance_handover.h"
 #include "core/platform/r_installation.h"
 #include "core/platform/text_file.h"
@@ -355,6 +356,27 @@ class MainWindowTest : public QObject {
     e.ventana->AbrirTabla(std::string("/tmp/t.cdb2"));
     e.ventana->findChild<QAction*>(QStringLiteral("ActionAbrir"))->trigger();
     QCOMPARE(e.carpetaDelDialogo, std::string("/tmp"));
+  }
+
+  void fileTypesAreRegisteredAtEveryStartAndTheirFailureIsSwallowed() {
+    prueba::CarpetasDePrueba carpetas;
+    prueba::UiDePrueba ui;
+    RegistroDePrueba registro;
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    int registros = 0;
+    RegistroDeVentanas().registrarExtensiones = [&] {
+      ++registros;
+      throw ErrorCorvana("No se puede crear el archivo corvana.desktop");
+    };
+    TCorvaMainForm ventana{std::string()};
+    QCOMPARE(registros, 1);
+    // The window goes on to listen for second starts, and nothing is shown.
+    QLocalSocket cliente;
+    cliente.connectToServer(QString::fromStdString(CanalDeEntrega()));
+    QVERIFY(cliente.waitForConnected(1000));
+    QVERIFY(ui.ui.mensajes.empty());
   }
 
   void handOverOverTheLocalSocket_data() {

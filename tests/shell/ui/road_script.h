@@ -1,5 +1,6 @@
-// The steps of a widget road test: a child component found by name, items picked in a list
-// as the user clicks them, and a script that acts on each modal dialog as it comes up.
+// The steps of a road through the program's windows, offscreen: a named child found or the
+// test stopped, items picked in a list as the user clicks them, and a script of steps run on
+// each modal dialog as it comes up.
 #pragma once
 
 #include <QtCore/QPointer>
@@ -11,48 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/ui/selector_registration.h"
-#include "core/services/startup.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
-
 namespace corvana::prueba {
 
-// The program's windows, selectors and analysis commands registered and its folders
-// prepared as at start-up, with the start screen shown for no time; the registry of windows
-// is restored when it goes.
-class ArranqueDePrueba {
- public:
-  ArranqueDePrueba() : anterior_(RegistroDeVentanas()) {
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
-  }
-  ~ArranqueDePrueba() { RegistroDeVentanas() = anterior_; }
-  ArranqueDePrueba(const ArranqueDePrueba&) = delete;
-  ArranqueDePrueba& operator=(const ArranqueDePrueba&) = delete;
-
- private:
-  RegistroDeLaVentanaPrincipal anterior_;
-};
-
-// The words of the first line of a text whose first two words are these; empty when none.
-inline QStringList FilaDelTexto(const QString& texto, const QString& primera,
-                                const QString& segunda) {
-  for (const QString& l : texto.split('\n')) {
-    const QStringList c = l.simplified().split(' ');
-    if (c.size() >= 2 && c[0] == primera && c[1] == segunda) return c;
-  }
-  return {};
-}
 
 template <class W>
 W* Hijo(const QObject& padre, const char* nombre) {
@@ -100,5 +61,6 @@ class Guion : public QObject {
   std::size_t siguiente_ = 0;
   QWidget* ultimo_ = nullptr;
 };
+
 
 }  // namespace corvana::prueba

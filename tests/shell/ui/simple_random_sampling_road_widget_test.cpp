@@ -11,9 +11,16 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
+#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
+#include "core/services/startup.h"
+#include "core/ui/radio_group.h"
 #include "data/table/grilla.h"
+#include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
+#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/output_window_child.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "tests/shell/ui/road_script.h"
@@ -35,7 +42,15 @@ class SimpleRandomSamplingRoadTest : public QObject {
     prueba::CarpetasDePrueba carpetas;
     prueba::UiDePrueba ui;
     prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    prueba::ArranqueDePrueba arranque;
+    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
+    RegistrarSelectoresQt();
+    RegistrarVentanaDeDatos();
+    RegistrarVentanaDeResultados();
+    RegistrarComandosDeAnalisis();
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -78,8 +93,13 @@ class SimpleRandomSamplingRoadTest : public QObject {
       QVERIFY(documento);
       const QString texto = documento->memo1->toPlainText();
       QVERIFY2(texto.contains("Estimaciones para muestreo aleatorio simple"), qPrintable(texto));
-      const auto fila = [&texto](const QString& a, const QString& b) {
-        return prueba::FilaDelTexto(texto, a, b);
+      const QStringList lineas = texto.split('\n');
+      const auto fila = [&lineas](const QString& a, const QString& b) {
+        for (const QString& l : lineas) {
+          const QStringList c = l.simplified().split(' ');
+          if (c.size() >= 2 && c[0] == a && c[1] == b) return c;
+        }
+        return QStringList();
       };
       QCOMPARE(fila("Subdominio", "Variable"),
                (QStringList{"Subdominio", "Variable", "N", "n", "Prop.", "éxitos", "E.E.",
@@ -112,6 +132,7 @@ class SimpleRandomSamplingRoadTest : public QObject {
       QVERIFY(ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
+    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -11,9 +11,15 @@
 #include <functional>
 
 #include "analysis/ui/output_window.h"
+#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
+#include "core/services/startup.h"
 #include "data/table/grilla.h"
+#include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
+#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/output_window_child.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/recording_ui.h"
@@ -21,6 +27,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
+
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -34,7 +41,15 @@ class SummaryMeasuresRoadTest : public QObject {
     prueba::CarpetasDePrueba carpetas;
     prueba::UiDePrueba ui;
     prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    prueba::ArranqueDePrueba arranque;
+    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
+    RegistrarSelectoresQt();
+    RegistrarVentanaDeDatos();
+    RegistrarVentanaDeResultados();
+    RegistrarComandosDeAnalisis();
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -74,8 +89,13 @@ class SummaryMeasuresRoadTest : public QObject {
       const QString texto = documento->memo1->toPlainText();
       QVERIFY2(texto.contains("Medidas resumen"), qPrintable(texto));
       // Rendimiento of A: 4.5, 5, 5.5, 6; Altura of B: 90, 95, 105 and one missing value.
-      const auto fila = [&texto](const QString& a, const QString& b) {
-        return prueba::FilaDelTexto(texto, a, b);
+      const QStringList lineas = texto.split('\n');
+      const auto fila = [&](const QString& variedad, const QString& variable) {
+        for (const QString& l : lineas) {
+          const QStringList c = l.simplified().split(' ');
+          if (c.size() >= 2 && c[0] == variedad && c[1] == variable) return c;
+        }
+        return QStringList();
       };
       QCOMPARE(fila("Variedad", "Variable"), (QStringList{"Variedad", "Variable", "n", "Media",
                                                           "D.E.", "Mín", "Máx", "Mediana"}));
@@ -103,6 +123,7 @@ class SummaryMeasuresRoadTest : public QObject {
       QVERIFY(ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
+    RegistroDeVentanas() = anterior;
   }
 };
 

@@ -17,7 +17,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
-#include "tests/analysis/result_table_rows.h"
+#include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/stats/descriptive/summary_measures_reference.h"
@@ -30,9 +30,7 @@ namespace {
 namespace ref = prueba::referencia_medidas;
 using Textos = std::vector<std::string>;
 using Filas = std::vector<Textos>;
-
 using prueba::FilasDeLaTabla;
-using prueba::SelectorQueElige;
 
 class CorridaDeMedidas : public ::testing::Test {
  protected:
@@ -81,7 +79,7 @@ class CorridaDeMedidas : public ::testing::Test {
   prueba::VentanaPrincipalDePrueba ventana;
   prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
   prueba::TablaDePrueba tabla{5, 300};
-  SelectorQueElige s;
+  prueba::SelectorQueElige s;
   TOperGen op;
   TOpcionesMedidasResumen opciones;
   std::vector<std::string> LP;

@@ -17,7 +17,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
-#include "tests/analysis/result_table_rows.h"
+#include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/stats/sampling/simple_random_sampling_reference.h"

@@ -2,7 +2,6 @@
 // the characteristic and the dichotomizing items, the operator it configures, and its
 // modal showing on a run's first call only.
 #include <QtTest/QtTest>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGroupBox>
@@ -14,6 +13,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "analysis/analysis_operator.h"
+#include "core/ui/radio_group.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "tests/support/desktop_doubles.h"

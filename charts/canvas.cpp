@@ -1,0 +1,145 @@
+#include "charts/canvas.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
+#include <cmath>
+#include <numbers>
+
+#include "core/ui/qt_color.h"
+#include "core/ui/qt_text.h"
+
+namespace corvana {
+
+QFont FuenteQt(const TFont& fuente) {
+  QFont f(QDesdeUtf8(fuente.Name));
+  f.setPixelSize(std::max(1, std::abs(fuente.Height)));
+  f.setBold(fuente.Bold);
+  f.setItalic(fuente.Italic);
+  f.setUnderline(fuente.Underline);
+  return f;
+}
+
+TCanvas::TCanvas(QPaintDevice& dispositivo, double escala)
+    : escala_(escala > 0 ? escala
+                         : dispositivo.logicalDpiX() / double(PixelesPorPulgadaDelGrafico)) {
+  pintor_.begin(&dispositivo);
+  pintor_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  pintor_.scale(escala_, escala_);
+}
+
+QPen TCanvas::PlumaQt() const {
+  if (Pen.Style == psClear) return Qt::NoPen;
+  QPen p(QColorDe(Pen.Color), std::max(1, Pen.Width));
+  static constexpr Qt::PenStyle estilos[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                             Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
+                                             Qt::SolidLine};
+  p.setStyle(estilos[Pen.Style]);
+  p.setCapStyle(Qt::FlatCap);
+  p.setJoinStyle(Qt::MiterJoin);
+  return p;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const QPen p = PlumaQt();
+  if (p.style() != Qt::NoPen) {
+    pintor_.setPen(p);
+    // A line of width w covers w pixels across, centred on the pixel centres for odd widths.
+    const double medio = (std::max(1, Pen.Width) % 2) * 0.5;
+    const QPointF a(PenPos.X + medio, PenPos.Y + medio);
+    const QPointF b(x + medio, y + medio);
+    if (PenPos.Y == y && PenPos.X != x) {
+      // Horizontal and vertical lines run from the pixel edge, so the end pixel stays clear.
+      const double ida = x > PenPos.X ? 0 : 1;
+      pintor_.drawLine(QPointF(PenPos.X + ida, a.y()), QPointF(x + ida, b.y()));
+    } else if (PenPos.X == x && PenPos.Y != y) {
+      const double ida = y > PenPos.Y ? 0 : 1;
+      pintor_.drawLine(QPointF(a.x(), PenPos.Y + ida), QPointF(b.x(), y + ida));
+    } else if (a != b) {
+      // Stop half a pixel short of the end point's centre.
+      const QPointF d = b - a;
+      const double largo = std::hypot(d.x(), d.y());
+      pintor_.drawLine(a, b - d * (0.5 / largo));
+    }
+  }
+  PenPos = {x, y};
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  if (Brush.Style == bsClear) return;
+  pintor_.fillRect(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top),
+                   QColorDe(Brush.Color));
+}
+
+template <class Dibujo>
+void TCanvas::Figura(const TRect& r, Dibujo dibujar) {
+  const QPen p = PlumaQt();
+  const double w = p.style() == Qt::NoPen ? 0 : p.widthF();
+  pintor_.setPen(p);
+  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
+  // The outline is laid inside the covered pixels: its centre line lies half its width in.
+  dibujar(QRectF(r.Left + w / 2, r.Top + w / 2, r.Right - r.Left - w, r.Bottom - r.Top - w));
+}
+
+void TCanvas::Rectangle(const TRect& r) {
+  const QPen p = PlumaQt();
+  if (p.style() != Qt::SolidLine) {
+    Figura(r, [this](const QRectF& caja) { pintor_.drawRect(caja); });
+    return;
+  }
+  // A solid outline is the frame between the box and the box w pixels in, filled, so that
+  // its corners are as sharp as its sides.
+  const int w = std::max(1, Pen.Width);
+  FillRect(r);
+  QPainterPath marco;
+  marco.setFillRule(Qt::OddEvenFill);
+  marco.addRect(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  marco.addRect(QRectF(r.Left + w, r.Top + w, r.Right - r.Left - 2 * w, r.Bottom - r.Top - 2 * w));
+  pintor_.fillPath(marco, QColorDe(Pen.Color));
+}
+
+void TCanvas::Ellipse(const TRect& r) {
+  Figura(r, [this](const QRectF& caja) { pintor_.drawEllipse(caja); });
+}
+
+void TCanvas::Pie(const TRect& r, TPoint desde, TPoint hasta) {
+  const QPointF centro((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0);
+  // Angles in Qt's sixteenths of a degree, counter-clockwise with rows growing downward.
+  const auto angulo = [&](TPoint p) {
+    return std::atan2(centro.y() - p.Y, p.X - centro.x()) * 180 / std::numbers::pi;
+  };
+  const double inicio = angulo(desde);
+  double barrido = angulo(hasta) - inicio;
+  if (barrido <= 0) barrido += 360;
+  Figura(r, [&](const QRectF& caja) {
+    pintor_.drawPie(caja, static_cast<int>(std::lround(inicio * 16)),
+                    static_cast<int>(std::lround(barrido * 16)));
+  });
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& puntos) {
+  QPolygonF poligono;
+  for (const TPoint& p : puntos) poligono << QPointF(p.X, p.Y);
+  pintor_.setPen(PlumaQt());
+  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
+  pintor_.drawPolygon(poligono);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& texto) {
+  const QFont f = FuenteQt(Font);
+  const QFontMetrics medidas(f);
+  const QString q = QDesdeUtf8(texto);
+  FillRect({x, y, x + medidas.horizontalAdvance(q), y + medidas.height()});
+  pintor_.setFont(f);
+  pintor_.setPen(QColorDe(Font.Color));
+  pintor_.drawText(QPointF(x, y + medidas.ascent()), q);
+}
+
+int TCanvas::TextWidth(const std::string& texto) const {
+  return QFontMetrics(FuenteQt(Font)).horizontalAdvance(QDesdeUtf8(texto));
+}
+
+int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(FuenteQt(Font)).height(); }
+
+}  // namespace corvana

@@ -1,0 +1,72 @@
+// TCanvas: what every chart object draws with. A thin layer over QPainter that keeps the
+// canvas state of the chart model (pen, brush, font, pen position) and its pixel rules, so
+// that coordinates mean the same on every device: model coordinates are pixels at 96 per
+// inch, and a device of another resolution (a printer, a large picture) gets a scale.
+//
+// The rules: LineTo paints up to its end point, not including it; rectangles, ellipses,
+// pies, polygons and fills cover the columns left .. right - 1 and the rows top .. bottom - 1
+// with the outline inside; TextOut puts the text's top-left corner at (x, y) and fills its
+// cell with the brush unless the brush is clear. Lines, shapes and text are antialiased;
+// one-pixel lines run between pixel centres, so axes, ticks and grid lines stay sharp.
+#pragma once
+
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
+#include <string>
+#include <vector>
+
+#include "charts/drawing_tools.h"
+#include "core/geometry.h"
+
+class QPaintDevice;
+
+namespace corvana {
+
+// What a canvas holds between its drawing calls; a graph keeps it from one pass to the next.
+struct TEstadoDelCanvas {
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  TPoint PenPos;
+};
+
+class TCanvas : public TEstadoDelCanvas {
+ public:
+  // Paints the device; `escala` device pixels per model pixel, 0 for the device's own
+  // resolution against 96 per inch.
+  explicit TCanvas(QPaintDevice& dispositivo, double escala = 0);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  void MoveTo(int x, int y) { PenPos = {x, y}; }
+  void LineTo(int x, int y);
+  void FillRect(const TRect& r);
+  void Rectangle(const TRect& r);
+  void Ellipse(const TRect& r);
+  // The sector of the ellipse in r from the ray through (x1, y1) counter-clockwise to the
+  // ray through (x2, y2).
+  void Pie(const TRect& r, TPoint desde, TPoint hasta);
+  void Polygon(const std::vector<TPoint>& puntos);
+  void TextOut(int x, int y, const std::string& texto);
+  int TextWidth(const std::string& texto) const;
+  int TextHeight(const std::string& texto) const;
+
+  // The painter in model coordinates, for the label painter and what draws through Qt.
+  QPainter& Pintor() { return pintor_; }
+  double Escala() const { return escala_; }
+
+ private:
+  // Qt's pen for the canvas pen: none for a clear one, else square-ended, at least one pixel.
+  QPen PlumaQt() const;
+  // Fills and outlines a shape laid in the box of a shape's covered pixels.
+  template <class Dibujo>
+  void Figura(const TRect& r, Dibujo dibujar);
+
+  QPainter pintor_;
+  double escala_;
+};
+
+// Qt's font for a chart font, in pixels.
+QFont FuenteQt(const TFont& fuente);
+
+}  // namespace corvana

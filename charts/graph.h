@@ -1,0 +1,133 @@
+// TGrafico: one graph of the program-wide collection, an ordered list of series drawn
+// together. Each entry's text is the series' name and its object the series, which the
+// graph owns; entry order is drawing order.
+//
+// A drawing pass composes the whole picture in the back buffer `LaImagen` and hands it to
+// the visible surface `ElLienzo` in one copy. Coordinates are pixels of the picture at 96
+// per inch; a pass may instead paint another device through a replaced `ElCanvas`.
+#pragma once
+
+#include <QtGui/QImage>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "charts/canvas.h"
+#include "charts/drawing_surface.h"
+#include "charts/series.h"
+#include "core/geometry.h"
+#include "data/table/text_list.h"
+
+namespace corvana {
+
+class TGraficos;
+
+enum TGraficoTipo { gtUnivariado, gtMultivariado };
+enum THerramienta { htNone, htTextInsertion, htLineInsertion, htKillingItem, htColor };
+
+class TGrafico : public ListaDeTextos<TSerie> {
+ public:
+  TGrafico();
+  // Releases the series, the undo snapshot files and everything else the graph owns.
+  virtual ~TGrafico();
+  TGrafico(const TGrafico&) = delete;
+  TGrafico& operator=(const TGrafico&) = delete;
+
+  // --- Series.
+  // Appends the series under its name and binds it to the axes and the legend.
+  void AddSerie(std::unique_ptr<TSerie> serie);
+  // The series at the 0-based index; none outside the list.
+  TSerie* getSerie(int i) const;
+  // Releases the series and its entry; nothing without a series.
+  void DeleteSerie(TSerie* LaSerie, bool mostrarproceso);
+  // Removes every series, last first, under a progress window shown when asked and there is
+  // more than one series.
+  void eliminarseries(bool visible);
+  int NumeroDeSeriesTipo(ConjuntoDeTiposDeSerie tipos) const;
+  int GetNumSeriesVisible() const;
+  // At least one series, all of the first one's kind.
+  bool gethomogeneo() const;
+
+  // --- Drawing.
+  // One full drawing pass. A pass that throws leaves the surface's previous picture and the
+  // canvas state as they were.
+  void Show();
+  // Hands the back buffer to the surface without drawing.
+  void ActualizarImagen();
+  void Actualizar() {}
+  // The pixel height and width of a text as it will be drawn, at the graph's resolution.
+  int TextHeight(const std::string& texto, const TFont& fuente) const;
+  int textwidth(const std::string& texto, const TFont& fuente) const;
+
+  // --- Settings.
+  void Setescala(int escala) { Fescala = escala; }
+  const std::string& getcaption() const { return Fcaption; }
+  void setcaption(const std::string& caption) { Fcaption = caption; }
+  void SetAssociatedFileName(const std::string& archivo) { FAssociatedFileName = archivo; }
+  void Setundoactivo(bool activo) { Fundoactivo = activo; }
+  // The next pass takes an undo snapshot: the flag is on and the graph's items and their
+  // values number at most 5,000.
+  bool getUndoActivo() const;
+
+  // --- Resolution.
+  // Enlarges the graph k times for a high-resolution picture, and back.
+  void expandir(int escala);
+  void contraer(int escala);
+  // Tunes the decimals of the axis labels to the axes' ranges.
+  void OptimizarDecimalesDeLosEjes() {}
+
+  // --- Undo.
+  // Deletes the snapshot file of entry i and the entry; a missing file keeps its entry.
+  void eliminardelalistaundofiles(int i);
+
+  TGraficos* Owner = nullptr;
+  QImage LaImagen;
+  // The canvas of the pass under way, or the one a caller put in its place for one pass
+  // (not owned); none between passes.
+  TCanvas* ElCanvas = nullptr;
+  TLienzo* ElLienzo = nullptr;
+  // The full paths of the undo snapshot files, oldest first.
+  std::vector<std::string> listaundofiles;
+  bool sealcanzoelmaximo = false;
+  TGraficoTipo FTipo = gtUnivariado;
+  // The data table the graph was made from.
+  std::string FLaTabla;
+  // The index of the graph's tab in the graph window.
+  int FTabIndex = 0;
+  THerramienta FHerramientaActiva = htNone;
+  bool FNeedRepaint = true;
+  TColor FColor = clWhite;
+  double FFactorDeEscalaH = 1.0;
+  double FFactorDeEscalaV = 1.0;
+  // Pixel offset added to every mapped data point.
+  TPoint FOrigen;
+  // When not empty, the text of the graph's tab.
+  std::string Fcaption;
+  bool Fundoactivo = true;
+  int Fescala = 1;
+  std::string FAssociatedFileName;
+  // A series drew through the translucent road during the last pass.
+  bool ContieneLlamadasaD2D = false;
+  // Gap in pixels between side-by-side items of grouped series.
+  int seriesseparator = 2;
+  // The pen, brush and font of the graph's canvas between passes.
+  TEstadoDelCanvas EstadoDelCanvas;
+
+ protected:
+  // Writes a snapshot of the graph and records its file among the undo files; a pass calls
+  // it when undo is active, before it draws.
+  virtual void TomarInstantanea() {}
+
+ private:
+  // The steps of a pass that compose the picture on the canvas.
+  void Componer(TCanvas& canvas);
+  // Draws on the replaced canvas, or on one over the back buffer for the drawing's length.
+  void Pintar(const std::function<void(TCanvas&)>& dibujo);
+  // A new buffer of the surface's size, transparent, when the size changed.
+  void DimensionarImagen();
+  // The surface of a graph with no graph window.
+  std::unique_ptr<LienzoSinVentana> lienzoPropio_;
+};
+
+}  // namespace corvana

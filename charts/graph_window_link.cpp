@@ -1,0 +1,33 @@
+#include "charts/graph_window_link.h"
+
+namespace corvana {
+
+namespace {
+
+class VentanaDeGraficosAusente final : public EnlaceConVentanaDeGraficos {
+ public:
+  int AgregarPestana(const std::string&) override { return pestanas_++; }
+  void HabilitarVentanaDeGraficos() override {}
+  void LimpiarHerramientas() override {}
+  void HabilitarHerramientas() override {}
+  TLienzo* Lienzo() override { return nullptr; }
+  void FijarTextoDePestanaActual(const std::string&) override {}
+  void HabilitarPestanas() override {}
+  void RepintarListaDeSeries() override {}
+
+ private:
+  int pestanas_ = 0;
+};
+
+EnlaceConVentanaDeGraficos* g_enlace = nullptr;
+
+}  // namespace
+
+EnlaceConVentanaDeGraficos& VentanaDeGraficosEnlazada() {
+  static VentanaDeGraficosAusente ausente;
+  return g_enlace ? *g_enlace : ausente;
+}
+
+void InstalarVentanaDeGraficosEnlazada(EnlaceConVentanaDeGraficos* enlace) { g_enlace = enlace; }
+
+}  // namespace corvana

@@ -1,0 +1,34 @@
+// What the graph collection and its graphs ask of the graph window and of the graph tools
+// window, which live above the chart model. The windows install their link at start-up;
+// until then (tests, benchmarks) a headless link numbers the tabs and does nothing else.
+#pragma once
+
+#include <string>
+
+namespace corvana {
+
+class TLienzo;
+
+class EnlaceConVentanaDeGraficos {
+ public:
+  virtual ~EnlaceConVentanaDeGraficos() = default;
+  // Adds a tab with the text to the graph window's tab set; the new tab's index.
+  virtual int AgregarPestana(const std::string& texto) = 0;
+  virtual void HabilitarVentanaDeGraficos() = 0;
+  // Empties the tools window's series list, its X-axis category list and its X-axis and
+  // Y-axis cut-line texts.
+  virtual void LimpiarHerramientas() = 0;
+  virtual void HabilitarHerramientas() = 0;
+  // The graph window's picture, which new graphs draw into; none without a window.
+  virtual TLienzo* Lienzo() = 0;
+  virtual void FijarTextoDePestanaActual(const std::string& texto) = 0;
+  virtual void HabilitarPestanas() = 0;
+  virtual void RepintarListaDeSeries() = 0;
+};
+
+// The link in force: the installed one, or the headless one.
+EnlaceConVentanaDeGraficos& VentanaDeGraficosEnlazada();
+// Installs a link (not owned); nullptr goes back to the headless one.
+void InstalarVentanaDeGraficosEnlazada(EnlaceConVentanaDeGraficos* enlace);
+
+}  // namespace corvana

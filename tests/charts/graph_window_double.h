@@ -1,0 +1,38 @@
+// A graph-window link for tests: numbers the tabs from a scripted start and records every
+// call as a line, installed for its lifetime.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "charts/graph_window_link.h"
+
+namespace corvana::prueba {
+
+class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
+ public:
+  VentanaDeGraficosDePrueba() { InstalarVentanaDeGraficosEnlazada(this); }
+  ~VentanaDeGraficosDePrueba() override { InstalarVentanaDeGraficosEnlazada(nullptr); }
+  VentanaDeGraficosDePrueba(const VentanaDeGraficosDePrueba&) = delete;
+  VentanaDeGraficosDePrueba& operator=(const VentanaDeGraficosDePrueba&) = delete;
+
+  int AgregarPestana(const std::string& texto) override {
+    llamadas.push_back("AgregarPestana(" + texto + ")");
+    return proximaPestana++;
+  }
+  void HabilitarVentanaDeGraficos() override { llamadas.push_back("HabilitarVentanaDeGraficos"); }
+  void LimpiarHerramientas() override { llamadas.push_back("LimpiarHerramientas"); }
+  void HabilitarHerramientas() override { llamadas.push_back("HabilitarHerramientas"); }
+  TLienzo* Lienzo() override { return lienzo; }
+  void FijarTextoDePestanaActual(const std::string& texto) override {
+    llamadas.push_back("FijarTextoDePestanaActual(" + texto + ")");
+  }
+  void HabilitarPestanas() override { llamadas.push_back("HabilitarPestanas"); }
+  void RepintarListaDeSeries() override { llamadas.push_back("RepintarListaDeSeries"); }
+
+  int proximaPestana = 0;
+  TLienzo* lienzo = nullptr;
+  std::vector<std::string> llamadas;
+};
+
+}  // namespace corvana::prueba

@@ -1,0 +1,159 @@
+// The roads of the two-group tests, offscreen: open a CDB2 table, choose "Prueba t" or
+// "Prueba F para igualdad de varianzas", assign a variable and a classification in the
+// selector, omit a group by the list's pop-up item, and read the table in the output window.
+#include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+#include "analysis/ui/output_window.h"
+#include "analysis/ui/selector_registration.h"
+#include "core/platform/folders.h"
+#include "core/services/startup.h"
+#include "data/table/grilla.h"
+#include "shell/analysis_commands.h"
+#include "shell/child_windows.h"
+#include "shell/ui/data_window_child.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/output_window_child.h"
+#include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/variance_f_test_dialog.h"
+#include "tests/shell/ui/road_script.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/regional_settings.h"
+#include "tests/support/scratch_environment.h"
+
+namespace corvana {
+
+using prueba::Elegir;
+using prueba::Guion;
+using prueba::Hijo;
+
+namespace {
+
+// The selector step: Rendimiento as the variable, Variedad as the classification.
+void Roles(QWidget& selector) {
+  auto* variables = Hijo<QListWidget>(selector, "ListaVar");
+  Elegir(*variables, {"Rendimiento"});
+  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+  Elegir(*variables, {"Variedad"});
+  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
+  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+}
+
+// Selects C in the active list and omits it by the pop-up's "Omitir".
+void OmitirC(QWidget& dialogo) {
+  auto* grupos = Hijo<QListWidget>(dialogo, "lbGrupos");
+  QCOMPARE(grupos->count(), 3);
+  Elegir(*grupos, {"C"});
+  QAction* omitir = Hijo<QMenu>(dialogo, "PopupMenu1")->actions().first();
+  QCOMPARE(omitir->text(), QString("Omitir"));
+  omitir->trigger();
+  QCOMPARE(grupos->count(), 2);
+  QCOMPARE(Hijo<QListWidget>(dialogo, "lbOmitidos")->item(0)->text(), QString("C"));
+}
+
+QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
+  VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
+  if (!salida) return {};
+  auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
+  if (!documento || documento->TabSet->count() <= pestana) return {};
+  documento->TabSet->setCurrentIndex(pestana);
+  return documento->memo1->toPlainText();
+}
+
+}  // namespace
+
+class TwoSampleTestsRoadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void bothTestsReachTheOutputWindow() {
+    prueba::CarpetasDePrueba carpetas;
+    prueba::UiDePrueba ui;
+    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
+    RegistrarSelectoresQt();
+    RegistrarVentanaDeDatos();
+    RegistrarVentanaDeResultados();
+    RegistrarComandosDeAnalisis();
+    InicializarModulo();
+    InicializarAplicacion("Corvana");
+    PrepararCarpetaTemporal();
+    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    {
+      TCorvaMainForm ventana;
+      ventana.show();
+      QTRY_VERIFY(!ventana.FUnaVez);
+      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/variedades.cdb2");
+      QVERIFY(lastdata != nullptr);
+
+      // The t test: C omitted, "p" unticked.
+      Guion guion;
+      guion.Agregar(Roles);
+      QPointer<QWidget> dialogo;
+      guion.Agregar([&dialogo](QWidget& opciones) {
+        QVERIFY(qobject_cast<TTestTMuestrasIndependientesDialog*>(&opciones));
+        dialogo = &opciones;
+        OmitirC(opciones);
+        Hijo<QCheckBox>(opciones, "cbp")->click();
+        QTest::mouseClick(Hijo<QPushButton>(opciones, "OKBtn"), Qt::LeftButton);
+      });
+      guion.Empezar();
+      QAction* pruebaT = ventana.findChild<QAction*>("ItemPruebaT");
+      QVERIFY(pruebaT);
+      pruebaT->trigger();
+      QTRY_VERIFY(guion.Terminado());
+      QVERIFY(ui.ui.mensajes.empty());
+      QString texto = TextoDeSalida(ventana, 0);
+      QVERIFY2(texto.contains("Prueba T para muestras Independientes"), qPrintable(texto));
+      QVERIFY2(texto.contains("{A}") && texto.contains("{B}") && !texto.contains("{C}"),
+               qPrintable(texto));
+      QVERIFY2(texto.contains("pHomVar") && !texto.contains("p-valor"), qPrintable(texto));
+
+      // Again: the same kept dialog, its choices and lists as they were.
+      Guion otra;
+      otra.Agregar([](QWidget& selector) {
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      otra.Agregar([&dialogo](QWidget& opciones) {
+        QCOMPARE(&opciones, dialogo.data());
+        QVERIFY(!Hijo<QCheckBox>(opciones, "cbp")->isChecked());
+        QTest::mouseClick(Hijo<QPushButton>(opciones, "CancelBtn"), Qt::LeftButton);
+      });
+      otra.Empezar();
+      pruebaT->trigger();
+      QTRY_VERIFY(otra.Terminado());
+      QVERIFY(ui.ui.mensajes.empty());
+
+      // The F test.
+      Guion f;
+      f.Agregar([](QWidget& selector) {
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      f.Agregar([](QWidget& opciones) {
+        QVERIFY(qobject_cast<TFComparacionDosVarianzasDialog*>(&opciones));
+        OmitirC(opciones);
+        QTest::mouseClick(Hijo<QPushButton>(opciones, "OKBtn"), Qt::LeftButton);
+      });
+      f.Empezar();
+      QAction* pruebaF = ventana.findChild<QAction*>("ItemPruebaFParaIgualdadDeVarianzas");
+      QVERIFY(pruebaF);
+      pruebaF->trigger();
+      QTRY_VERIFY(f.Terminado());
+      QVERIFY(ui.ui.mensajes.empty());
+      texto = TextoDeSalida(ventana, 1);
+      QVERIFY2(texto.contains("Prueba F para igualdad de varianzas"), qPrintable(texto));
+      QVERIFY2(texto.contains("Grupo(1)") && texto.contains("{A}") && !texto.contains("{C}"),
+               qPrintable(texto));
+    }
+    RegistroDeVentanas() = anterior;
+  }
+};
+
+}  // namespace corvana
+
+QTEST_MAIN(corvana::TwoSampleTestsRoadTest)
+#include "two_sample_tests_road_widget_test.moc"
