@@ -8,6 +8,7 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
 #include "stats/tests/ui/irwin_fisher_dialog.h"
 #include "stats/tests/ui/mann_whitney_dialog.h"
@@ -23,6 +24,9 @@ namespace corvana {
 void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TMASdialog>(
+      "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   RegistrarAnalisis<TProbabilidadesDialog>(
       "ItemProbabilidadesYCuantiles",

@@ -1,13 +1,11 @@
 #include "stats/descriptive/summary_measures_run.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
-#include "core/errors.h"
+#include "analysis/case_counts.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/resource_strings.h"
@@ -27,23 +25,6 @@ TRotulosDeMedidasResumen Rotulos(const TOperGen& op) {
   return r;
 }
 
-// The counts of a treatment's records: each frequency read truncated (1 without a frequency
-// variable, 0 for a negative or missing one). A vector holds the counts and their total as
-// 32-bit integers; a larger count would wrap into a wrong n and wrong measures written as
-// if they were right, so the run fails instead.
-std::vector<std::int32_t> Frecuencias(const TOperGen& op, const TVectorEntero& casos) {
-  constexpr double mayor = std::numeric_limits<std::int32_t>::max();
-  std::vector<std::int32_t> f(static_cast<std::size_t>(casos.Count()));
-  double total = 0;
-  for (int i = 1; i <= casos.Count(); ++i) {
-    const double x = std::trunc(op.LeerDatosF(casos.Getvalue(i), 1));
-    total += x;
-    if (!(total <= mayor)) throw ErrorCorvana("Frequencies too large for a count");
-    f[static_cast<std::size_t>(i - 1)] = static_cast<std::int32_t>(x);
-  }
-  return f;
-}
-
 // One vector per treatment, refilled for each variable; missing values stay in it.
 void Horizontal(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   const TListaTratamientos& tratamientos = op.ListaTratamientos;
@@ -56,7 +37,7 @@ void Horizontal(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   TvectorReal valores;
   for (int t = 0; t < tratamientos.Count(); ++t) {
     const TVectorEntero& casos = *tratamientos.Objects(t);
-    const std::vector<std::int32_t> f = Frecuencias(op, casos);
+    const std::vector<std::int32_t> f = FrecuenciasDeCasos(op, casos);
     valores.dim(casos.Count());
     for (int i = 1; i <= casos.Count(); ++i) valores.SetFreq(i, f[static_cast<std::size_t>(i - 1)]);
     for (int j = 1; j <= variables; ++j) {
@@ -82,7 +63,7 @@ void Vertical(TOperGen& op, TTablaDeMedidasResumen& tabla) {
   progreso.Show();
   for (int t = 0; t < tratamientos.Count(); ++t) {
     const TVectorEntero& casos = *tratamientos.Objects(t);
-    const std::vector<std::int32_t> frecuencias = Frecuencias(op, casos);
+    const std::vector<std::int32_t> frecuencias = FrecuenciasDeCasos(op, casos);
     TStatMatrix datos;
     datos.dim(0, variables);
     for (int i = 1; i <= casos.Count(); ++i) {

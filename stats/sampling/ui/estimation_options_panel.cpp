@@ -1,0 +1,118 @@
+#include "stats/sampling/ui/estimation_options_panel.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <utility>
+
+#include "core/ui/qt_text.h"
+#include "core/ui/radio_group.h"
+#include "core/ui_services.h"
+
+namespace corvana {
+
+namespace {
+
+QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto rotulo) {
+  auto* c = new QCheckBox(QTexto(rotulo), padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setChecked(true);
+  return c;
+}
+
+}  // namespace
+
+TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
+                                       Texto avisoSinTotales, QWidget* parent)
+    : QWidget(parent),
+      PageControl1(new QTabWidget(this)),
+      TabCaracteristicas(new QWidget),
+      TabDicotomizar(new QWidget),
+      EdUmbral(new QLineEdit(TabDicotomizar)),
+      cbErrorEstandar(Casilla(this, "cbErrorEstandar", Texto::MuestreoErrorEstandar)),
+      cbIntervalo(Casilla(this, "cbIntervalo", Texto::MuestreoIntervalo)),
+      cbCoeficienteDeVariacion(
+          Casilla(this, "cbCoeficienteDeVariacion", Texto::MuestreoCoeficienteDeVariacion)),
+      cbVarianzaRelativa(Casilla(this, "cbVarianzaRelativa", Texto::MuestreoVarianzaRelativa)),
+      SpinConfianza(new QSpinBox(this)),
+      totalesPosibles_(std::move(totalesPosibles)),
+      avisoSinTotales_(avisoSinTotales) {
+  setObjectName(QStringLiteral("PanelDeEstimacion"));
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  TabCaracteristicas->setObjectName(QStringLiteral("TabCaracteristicas"));
+  TabDicotomizar->setObjectName(QStringLiteral("TabDicotomizar"));
+
+  rgCaracteristicas = new GrupoDeRadio(
+      QTexto(Texto::MuestreoCaracteristicasAEstimar),
+      {QTexto(Texto::Media), QTexto(Texto::MuestreoTotal),
+       QTexto(Texto::MuestreoProporcionDeExitos), QTexto(Texto::MuestreoTotalExitos)},
+      2, TabCaracteristicas);
+  rgCaracteristicas->setObjectName(QStringLiteral("rgCaracteristicas"));
+  (new QVBoxLayout(TabCaracteristicas))->addWidget(rgCaracteristicas);
+
+  QStringList criterios;
+  for (Texto criterio : CriteriosDeExito()) criterios << QTexto(criterio);
+  rgDicotomizar =
+      new GrupoDeRadio(QTexto(Texto::MuestreoSeConsideranExito), criterios, 2, TabDicotomizar);
+  rgDicotomizar->setObjectName(QStringLiteral("rgDicotomizar"));
+  EdUmbral->setObjectName(QStringLiteral("EdUmbral"));
+  EdUmbral->setMaximumWidth(80);
+  EdUmbral->hide();
+  auto* pagina = new QHBoxLayout(TabDicotomizar);
+  pagina->addWidget(rgDicotomizar);
+  pagina->addWidget(EdUmbral, 0, Qt::AlignBottom);
+
+  PageControl1->addTab(TabCaracteristicas, QTexto(Texto::MuestreoCaracteristicasContinuas));
+  PageControl1->addTab(TabDicotomizar, QTexto(Texto::MuestreoDicotomizarPor));
+  PageControl1->setTabEnabled(1, false);
+
+  SpinConfianza->setObjectName(QStringLiteral("SpinConfianza"));
+  SpinConfianza->setRange(55, 99);
+  SpinConfianza->setValue(95);
+
+  connect(rgCaracteristicas, &GrupoDeRadio::itemClicked, this,
+          &TPanelDeEstimacion::CaracteristicaClick);
+  connect(rgDicotomizar, &GrupoDeRadio::itemClicked, this, &TPanelDeEstimacion::CriterioClick);
+
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(0, 0, 0, 0);
+  principal->addWidget(PageControl1);
+  for (QWidget* w : std::initializer_list<QWidget*>{cbErrorEstandar, cbIntervalo,
+                                                    cbCoeficienteDeVariacion, cbVarianzaRelativa,
+                                                    SpinConfianza})
+    principal->addWidget(w, 0, Qt::AlignLeft);
+}
+
+void TPanelDeEstimacion::CaracteristicaClick(int item) {
+  auto c = static_cast<TCaracteristica>(item);
+  if (EsTotal(c) && !totalesPosibles_()) {
+    Ui().Error(std::string(TextoDe(avisoSinTotales_)));
+    c = c == TCaracteristica::Total ? TCaracteristica::Media : TCaracteristica::ProporcionDeExitos;
+    rgCaracteristicas->SetItemIndex(static_cast<int>(c));
+  }
+  const bool exitos = EsDeExitos(c);
+  PageControl1->setTabEnabled(1, exitos);
+  if (exitos) PageControl1->setCurrentIndex(1);
+}
+
+void TPanelDeEstimacion::CriterioClick(int item) {
+  EdUmbral->setVisible(CriterioConUmbralTipeado(item));
+}
+
+TOpcionesDeEstimacion TPanelDeEstimacion::Opciones() const {
+  TOpcionesDeEstimacion o;
+  o.caracteristica = static_cast<TCaracteristica>(rgCaracteristicas->ItemIndex());
+  o.criterioDeExito = rgDicotomizar->ItemIndex();
+  o.umbral = Utf8DesdeQ(EdUmbral->text());
+  o.errorEstandar = cbErrorEstandar->isChecked();
+  o.intervalo = cbIntervalo->isChecked();
+  o.coeficienteDeVariacion = cbCoeficienteDeVariacion->isChecked();
+  o.varianzaRelativa = cbVarianzaRelativa->isChecked();
+  o.confianza = SpinConfianza->value();
+  return o;
+}
+
+}  // namespace corvana

@@ -1,0 +1,53 @@
+// TPanelDeEstimacion: the option controls that the forms of the sampling estimators share:
+// the pages of the characteristic to estimate and of the dichotomizing of the response,
+// the four boxes of what each row shows and the confidence in percent.
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+
+#include "stats/sampling/sampling_estimation.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+
+namespace corvana {
+
+class GrupoDeRadio;
+
+class TPanelDeEstimacion : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `totalesPosibles` says whether the form's population size allows totals; when it does
+  // not, choosing a total shows `avisoSinTotales` and falls back to the item without it.
+  TPanelDeEstimacion(std::function<bool()> totalesPosibles, Texto avisoSinTotales,
+                     QWidget* parent = nullptr);
+
+  TOpcionesDeEstimacion Opciones() const;
+
+  // The handlers of the two radio groups.
+  void CaracteristicaClick(int item);
+  void CriterioClick(int item);
+
+  QTabWidget* PageControl1;
+  QWidget* TabCaracteristicas;
+  QWidget* TabDicotomizar;
+  GrupoDeRadio* rgCaracteristicas;
+  GrupoDeRadio* rgDicotomizar;
+  QLineEdit* EdUmbral;
+  QCheckBox* cbErrorEstandar;
+  QCheckBox* cbIntervalo;
+  QCheckBox* cbCoeficienteDeVariacion;
+  QCheckBox* cbVarianzaRelativa;
+  QSpinBox* SpinConfianza;
+
+ private:
+  std::function<bool()> totalesPosibles_;
+  Texto avisoSinTotales_;
+};
+
+}  // namespace corvana
