@@ -19,29 +19,12 @@ bool EsTotal(TCaracteristica c) {
   return c == TCaracteristica::Total || c == TCaracteristica::TotalDeExitos;
 }
 
-const std::array<Texto, NumeroDeCriteriosDeExito>& CriteriosDeExito() {
-  static constexpr std::array<Texto, NumeroDeCriteriosDeExito> criterios{
-      Texto::MuestreoMayoresQueLaMedia,       Texto::MuestreoMayoresOIgualesQueLaMedia,
-      Texto::MuestreoMenoresQueLaMedia,       Texto::MuestreoMenoresOIgualesQueLaMedia,
-      Texto::MuestreoMayoresQueLaMediana,     Texto::MuestreoMayoresOIgualesQueLaMediana,
-      Texto::MuestreoMenoresQueLaMediana,     Texto::MuestreoMenoresOIgualesQueLaMediana,
-      Texto::MuestreoMayoresQue,              Texto::MuestreoMayoresOIgualesQue,
-      Texto::MuestreoMenoresQue,              Texto::MuestreoMenoresOIgualesQue};
-  return criterios;
-}
-
 bool CriterioConUmbralTipeado(int criterio) { return criterio >= 8 && criterio <= 11; }
 
 void Dicotomizar(TvectorReal& valores, int criterio, const std::string& umbral) {
-  double x;
-  if (criterio < 4)
-    x = valores.Media();
-  else if (criterio < 8)
-    x = valores.Mediana();
-  else
-    x = StrToFloat(umbral);
-  // Within each group of four the comparisons are >, >=, <, <=: the vector's own codes.
-  valores.dicotomizar(x, criterio % 4);
+  const TCriterioDeExito& c = CriteriosDeExito()[static_cast<std::size_t>(criterio)];
+  const double tecleado = c.fuente == TFuenteDeUmbral::Tecleado ? StrToFloat(umbral) : 0;
+  valores.dicotomizar(UmbralDeExito(c, valores, tecleado), c.comparacion);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/resource_strings.h"
+#include "stats/tests/success_criteria.h"
 
 namespace corvana {
 
@@ -22,10 +23,9 @@ bool EsDeExitos(TCaracteristica c);
 // The two characteristics that need the population's size.
 bool EsTotal(TCaracteristica c);
 
-// The items of "Se consideran éxito los valores :": a threshold (the column's mean, its
-// median or a typed value) and a comparison with it.
-inline constexpr int NumeroDeCriteriosDeExito = 12;
-const std::array<Texto, NumeroDeCriteriosDeExito>& CriteriosDeExito();
+// The items of "Se consideran éxito los valores :": the first twelve success criteria (a
+// threshold, the column's mean, its median or a typed value, and a comparison with it).
+inline constexpr int NumeroDeCriteriosDeMuestreo = 12;
 // Items 8 to 11 compare with a typed value.
 bool CriterioConUmbralTipeado(int criterio);
 

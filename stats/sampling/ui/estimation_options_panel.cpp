@@ -54,7 +54,8 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
   (new QVBoxLayout(TabCaracteristicas))->addWidget(rgCaracteristicas);
 
   QStringList criterios;
-  for (Texto criterio : CriteriosDeExito()) criterios << QTexto(criterio);
+  for (int i = 0; i < NumeroDeCriteriosDeMuestreo; ++i)
+    criterios << QTexto(CriteriosDeExito()[static_cast<std::size_t>(i)].texto);
   rgDicotomizar =
       new GrupoDeRadio(QTexto(Texto::MuestreoSeConsideranExito), criterios, 2, TabDicotomizar);
   rgDicotomizar->setObjectName(QStringLiteral("rgDicotomizar"));
