@@ -12,6 +12,7 @@
 #include "data/formats/excel_workbook.h"
 #include "data/table/grilla.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/fuzz/mutator.h"
 #include "tests/fuzz/table_verdict.h"
 #include "tests/fuzz/variant_runner.h"
 #include "tests/support/data_window_doubles.h"
@@ -46,6 +47,30 @@ class LectorExcelBajoFuzz : public ::testing::Test {
         return CeldasAlcanzables(*t);
       });
     });
+  }
+
+  // The variants of a .xlsx workbook: the zip file itself damaged, and each XML part damaged
+  // alone and zipped again with the others whole, so that the damage reaches the XML reader.
+  std::vector<Variante> VariantesDeXlsx(const LibroXlsxDePrueba& libro) {
+    const std::string sana = carpeta.Ruta("muestra.xlsx");
+    EXPECT_TRUE(libro.Escribir(sana));
+    std::vector<Variante> variantes =
+        VariantesDe({{"muestra.xlsx", CarpetasDePrueba::Leer(sana)}});
+    const std::vector<ParteDeZip> partes = libro.Partes();
+    MedidaDeMutacion medida;
+    medida.bitsVolteados = 300;
+    medida.bytesInvalidos = 60;
+    medida.lineasCambiadas = 40;
+    medida.lineasLargas = 1;
+    for (std::size_t k = 0; k < partes.size(); ++k)
+      for (Variante& v : VariantesDe({{partes[k].nombre, partes[k].contenido}}, medida)) {
+        std::vector<ParteDeZip> danadas = partes;
+        danadas[k].contenido = std::move(v.bytes);
+        const std::string ruta = carpeta.Ruta("parte.xlsx");
+        EXPECT_TRUE(EscribirZip(ruta, danadas));
+        variantes.push_back({v.nombre, CarpetasDePrueba::Leer(ruta)});
+      }
+    return variantes;
   }
 };
 

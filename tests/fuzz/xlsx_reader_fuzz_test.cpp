@@ -1,9 +1,7 @@
-// The .xlsx reader on damaged workbooks: the zip file itself damaged, and each XML part
-// damaged and zipped again whole, so that the damage reaches the XML reader.
+// The .xlsx reader on damaged workbooks.
 #include <gtest/gtest.h>
 
 #include "tests/fuzz/excel_fuzzing.h"
-#include "tests/fuzz/mutator.h"
 
 namespace corvana {
 namespace {
@@ -29,27 +27,7 @@ LibroXlsxDePrueba Muestra() {
 }
 
 TEST_F(LectorXlsxBajoFuzz, XlsxDaUnaTablaOElResultado3) {
-  const LibroXlsxDePrueba libro = Muestra();
-  const std::string sana = carpeta.Ruta("muestra.xlsx");
-  ASSERT_TRUE(libro.Escribir(sana));
-  std::vector<prueba::Variante> variantes =
-      prueba::VariantesDe({{"muestra.xlsx", prueba::CarpetasDePrueba::Leer(sana)}});
-  // Each XML part damaged alone, the others whole.
-  const std::vector<prueba::ParteDeZip> partes = libro.Partes();
-  prueba::MedidaDeMutacion medida;
-  medida.bitsVolteados = 300;
-  medida.bytesInvalidos = 60;
-  medida.lineasCambiadas = 40;
-  medida.lineasLargas = 1;
-  for (std::size_t k = 0; k < partes.size(); ++k)
-    for (prueba::Variante& v :
-         prueba::VariantesDe({{partes[k].nombre, partes[k].contenido}}, medida)) {
-      std::vector<prueba::ParteDeZip> danadas = partes;
-      danadas[k].contenido = std::move(v.bytes);
-      const std::string ruta = carpeta.Ruta("parte.xlsx");
-      ASSERT_TRUE(prueba::EscribirZip(ruta, danadas));
-      variantes.push_back({v.nombre, prueba::CarpetasDePrueba::Leer(ruta)});
-    }
+  const std::vector<prueba::Variante> variantes = VariantesDeXlsx(Muestra());
   const auto informe = Probar("xlsx", ".xlsx", variantes);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 4000u);
