@@ -11,22 +11,14 @@
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
-#include "analysis/ui/selector_registration.h"
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "core/ui/radio_group.h"
 #include "data/table/grilla.h"
-#include "shell/analysis_commands.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/output_window_child.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
+#include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
-#include "tests/support/scratch_environment.h"
 
 namespace corvana {
 
@@ -39,18 +31,7 @@ class SimpleRandomSamplingRoadTest : public QObject {
 
  private slots:
   void fromTheMenuToTheOutputWindow() {
-    prueba::CarpetasDePrueba carpetas;
-    prueba::UiDePrueba ui;
-    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    RegistrarSelectoresQt();
-    RegistrarVentanaDeDatos();
-    RegistrarVentanaDeResultados();
-    RegistrarComandosDeAnalisis();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -86,7 +67,7 @@ class SimpleRandomSamplingRoadTest : public QObject {
       item->trigger();
       QTRY_VERIFY(guion.Terminado());
 
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
       VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
       QVERIFY(salida);
       auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
@@ -129,10 +110,9 @@ class SimpleRandomSamplingRoadTest : public QObject {
       otra.Empezar();
       item->trigger();
       QTRY_VERIFY(otra.Terminado());
-      QVERIFY(ui.ui.mensajes.empty());
+      QVERIFY(programa.ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
-    RegistroDeVentanas() = anterior;
   }
 };
 
