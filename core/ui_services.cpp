@@ -43,6 +43,11 @@ UiServices* g_instalados = nullptr;
 
 }  // namespace
 
+std::vector<std::string> UiServices::PedirArchivos(const PedidoDeArchivo& pedido) {
+  if (std::optional<std::string> archivo = PedirArchivo(pedido)) return {*archivo};
+  return {};
+}
+
 UiServices& Ui() { return g_instalados ? *g_instalados : SinInterfaz(); }
 
 void InstalarUi(UiServices* servicios) { g_instalados = servicios; }

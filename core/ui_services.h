@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvana {
 
@@ -63,6 +64,9 @@ class UiServices : public MessageSink {
   virtual void CursorOcupado(bool ocupado) = 0;
   // The chosen file name, or nothing when the user cancelled.
   virtual std::optional<std::string> PedirArchivo(const PedidoDeArchivo& pedido) = 0;
+  // Several existing files to open, in the order chosen; none when the user cancelled. A
+  // services implementation without a several-files prompt asks for one file.
+  virtual std::vector<std::string> PedirArchivos(const PedidoDeArchivo& pedido);
   virtual std::unique_ptr<ProgressView> CrearProgreso() = 0;
 };
 

@@ -164,12 +164,29 @@ class DialogoCodigosACategorias {
   virtual int Ejecutar(TGrilla& tabla, int columna) = 0;
 };
 
-// The rich-text editor of a table's description.
+// Where a window stands and how big it is, in pixels.
+struct GeometriaDeVentana {
+  int height = 0;
+  int width = 0;
+  int left = 0;
+  int top = 0;
+};
+
+// The rich-text editor of a table's description (RichEdit1), shown modally.
 class DialogoDeTextoEnriquecido {
  public:
   virtual ~DialogoDeTextoEnriquecido() = default;
-  // Edits the text in place; true on OK.
-  virtual bool Editar(std::string& descripcion) = 0;
+  // Loads the description into the editor: rich text when it is rich text, else plain.
+  virtual void CargarTexto(const std::string& descripcion) = 0;
+  // The editor's content, in the form it was loaded in.
+  virtual std::string Texto() const = 0;
+  virtual void FijarAlto(int alto) = 0;
+  virtual void FijarAncho(int ancho) = 0;
+  virtual void FijarIzquierda(int izquierda) = 0;
+  virtual void FijarArriba(int arriba) = 0;
+  // The window's size and place when it closed.
+  virtual GeometriaDeVentana Geometria() const = 0;
+  virtual int ShowModal() = 0;  // 1 OK
 };
 
 // A dialog shown modally that does its own work (the variable administrator, the vertical

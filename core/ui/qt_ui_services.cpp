@@ -129,6 +129,17 @@ std::optional<std::string> QtUiServices::PedirArchivo(const PedidoDeArchivo& ped
   return Utf8DesdeQ(dialogo.selectedFiles().constFirst());
 }
 
+std::vector<std::string> QtUiServices::PedirArchivos(const PedidoDeArchivo& pedido) {
+  QFileDialog dialogo(VentanaActiva(), QDesdeUtf8(pedido.titulo), QDesdeUtf8(pedido.carpeta),
+                      QDesdeUtf8(pedido.filtro));
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::ExistingFiles);
+  std::vector<std::string> archivos;
+  if (dialogo.exec() != QDialog::Accepted) return archivos;
+  for (const QString& archivo : dialogo.selectedFiles()) archivos.push_back(Utf8DesdeQ(archivo));
+  return archivos;
+}
+
 std::unique_ptr<ProgressView> QtUiServices::CrearProgreso() {
   return std::make_unique<QtProgressView>();
 }

@@ -13,6 +13,7 @@ class QtUiServices final : public UiServices {
   Respuesta PreguntarSiNoCancelar(const std::string& texto) override;
   void CursorOcupado(bool ocupado) override;
   std::optional<std::string> PedirArchivo(const PedidoDeArchivo& pedido) override;
+  std::vector<std::string> PedirArchivos(const PedidoDeArchivo& pedido) override;
   std::unique_ptr<ProgressView> CrearProgreso() override;
 
  private:

@@ -14,6 +14,7 @@
 #include "data/table/grilla.h"
 #include "data/ui/command_icons.h"
 #include "data/ui/data_window.h"
+#include "data/ui/row_column_commands.h"
 #include "data/window/data_tool_launchers.h"
 
 namespace corvana {
@@ -135,6 +136,8 @@ void TDatos::ConectarComandosPropios() {
       ejecutar(ventana);
     });
   }
+  // Rows, columns and the attributes of the selected columns.
+  ConectarComandosDeFilasYColumnas(*this);
 }
 
 QAction* TDatos::Accion(std::string_view nombre) const {

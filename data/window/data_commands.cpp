@@ -406,22 +406,6 @@ const auto kBarra = std::to_array<LugarDeComando>({
 
 // The commands whose effect the window does not have yet, grouped by what brings them.
 constexpr auto kPendientes = std::to_array<std::string_view>({
-    // Rows, columns, labels, alignment, decimals, colours, groups and the description.
-    "ItemNuevaFila",
-    "ActionInsertarFila",
-    "ActionEliminarFila",
-    "ActionAgregarColumna",
-    "ActionInsertarColumna",
-    "ActionEliminarColumna",
-    "ActionEditarEtiquetas",
-    "ActionsLeerEtiquetas",
-    "CambiarAlineacion",
-    "Decimales1Click",
-    "ActionIncrementarDecimales",
-    "ActionDisminuirDecimales",
-    "ActionDataColorSelect",
-    "ActionAgrupar",
-    "ActionMostrarEditarDescripcion",
     // Search and the minimum and maximum buttons.
     "ItemBuscar",
     "ActionBuscarMinimo",

@@ -31,6 +31,7 @@ struct FormatosDeTabla {
   Lector Leertablaxls;      // ".XLS", ".XLSX"
   Lector LeerTablaEpiInfo;  // ".REC"
   Lector LeerRDataSet;      // "name.r&package"
+  Lector LeerTablaCDB;      // ".CDB", the version-1 tables: no reader is built for them
   // Exports, which leave the table bound to its file: false when the user cancelled or the
   // file could not be written.
   using Escritor = std::function<bool(TGrilla&, const std::string& archivo)>;

@@ -8,7 +8,7 @@
 namespace corvana {
 
 // Table type codes (a window's FTipoTabla).
-inline constexpr int CDBtable = 0;      // version-1 table file: not readable
+inline constexpr int CDBtable = 0;      // version-1 table file: read only by a registered reader
 inline constexpr int NewTable = 1;      // a new table, or one built in memory
 inline constexpr int DBtable = 2;       // Paradox: not readable
 inline constexpr int DBFtable = 3;      // dBase: not readable

@@ -157,7 +157,11 @@ int TablaDeVentana::AbrirTabla(const std::string& FileName) {
         resultado = leer(formatos.LeerRDataSet);
         Repintar();
         break;
-      default:  // version-1, Paradox and dBase files, and unknown extensions
+      case CDBtable:
+        resultado = leer(formatos.LeerTablaCDB);
+        Repintar();
+        break;
+      default:  // Paradox and dBase files, and unknown extensions
         break;
     }
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "data/formats/excel_table_reader.h"
 #include "data/table/clipboard.h"
 #include "data/ui/data_window.h"
+#include "data/ui/table_converter_dialog.h"
 #include "shell/child_windows.h"
 
 namespace corvana {
@@ -57,6 +58,7 @@ void RegistrarVentanaDeDatos() {
   RegistroDeVentanas().copytoclipboarbuffer = [](TGrilla& tabla) { copytoclipboarbuffer(tabla); };
   RegistroDeVentanas().LeerArchivosGAL = LeerArchivosGAL;
   RegistroDeVentanas().LeerArchivosMEV = LeerArchivosMEV;
+  RegistroDeVentanas().mostrarConvertidorDeTablas = MostrarConvertidorDeTablas;
   RegistrarTablasEpiInfo();
   RegistrarTablasExcel();
 }

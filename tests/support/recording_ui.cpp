@@ -59,6 +59,14 @@ std::optional<std::string> RecordingUi::PedirArchivo(const PedidoDeArchivo& pedi
   return r;
 }
 
+std::vector<std::string> RecordingUi::PedirArchivos(const PedidoDeArchivo& pedido) {
+  pedidos.push_back(pedido);
+  if (listasDeArchivos.empty()) return {};
+  auto r = listasDeArchivos.front();
+  listasDeArchivos.pop_front();
+  return r;
+}
+
 std::unique_ptr<ProgressView> RecordingUi::CrearProgreso() {
   return std::make_unique<VistaRegistrada>(progreso);
 }

@@ -21,11 +21,14 @@ class RecordingUi final : public UiServices {
   Respuesta PreguntarSiNoCancelar(const std::string& texto) override;
   void CursorOcupado(bool ocupado) override;
   std::optional<std::string> PedirArchivo(const PedidoDeArchivo& pedido) override;
+  // Recorded among the pedidos; answered from listasDeArchivos.
+  std::vector<std::string> PedirArchivos(const PedidoDeArchivo& pedido) override;
   std::unique_ptr<ProgressView> CrearProgreso() override;
 
   // Scripted answers, taken in order; an unscripted question gets Cancelar (or No).
   std::deque<Respuesta> respuestas;
   std::deque<std::optional<std::string>> archivos;
+  std::deque<std::vector<std::string>> listasDeArchivos;  // an empty list cancels
 
   std::vector<MensajeRegistrado> mensajes;
   std::vector<std::string> preguntas;
