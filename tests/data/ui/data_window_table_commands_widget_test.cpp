@@ -22,6 +22,7 @@
 #include "data/ui/data_window.h"
 #include "data/ui/variable_generator_dialog.h"
 #include "tests/data/table/table_contents.h"
+#include "tests/data/ui/data_window_fixture.h"
 #include "tests/support/clipboard_double.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/modal_dialog.h"
@@ -33,36 +34,7 @@ namespace corvana {
 namespace {
 
 using Textos = std::vector<std::string>;
-
-// A window with an active table of three integer columns A, B, C by five rows.
-struct Ventana {
-  Ventana() {
-    ventana.SetFileName("Nueva tabla");
-    ventana.AbrirTabla(ventana.GetFileName());
-    TGrilla& t = Tabla();
-    t.AgregarColumna(tdIndefinido);
-    t.AgregarFilas(5 - t.LeerNroRegistros());
-    for (int j = 1; j <= 3; ++j) {
-      prueba::LlenarColumna(t, j, tdEntero,
-                            {std::to_string(j), std::to_string(10 * j), "", "4", "5"});
-      t.GrabarEtiqueta(j, std::string(1, static_cast<char>('A' + j - 1)));
-    }
-    lastdata = &t;
-  }
-  TGrilla& Tabla() { return *ventana.LaTabla(); }
-  // The command as the user reaches it: after the idle refresh of the rules.
-  void Ejecutar(const char* nombre) {
-    ventana.ActualizarAcciones();
-    QAction* a = ventana.Accion(nombre);
-    QVERIFY2(a, nombre);
-    a->trigger();
-  }
-  prueba::ConfiguracionRegionalDePrueba regional{prueba::ConSeparadorDecimal('.')};
-  prueba::UiDePrueba ui;
-  prueba::PortapapelesDePrueba portapapeles;
-  prueba::EntornoDeVentanaDeDatos entorno;
-  TDatos ventana;
-};
+using Ventana = prueba::VentanaDeTresColumnas;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "data/ui/data_window.h"
 #include "data/ui/number_dialog.h"
 #include "tests/data/table/table_contents.h"
+#include "tests/data/ui/data_window_fixture.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
@@ -37,37 +38,10 @@ namespace {
 
 using Textos = std::vector<std::string>;
 
-// A window with an active table of three integer columns A, B, C by five rows.
-struct Ventana {
-  Ventana() {
-    ventana.SetFileName("Nueva tabla");
-    ventana.AbrirTabla(ventana.GetFileName());
-    TGrilla& t = Tabla();
-    t.AgregarColumna(tdIndefinido);
-    t.AgregarFilas(5 - t.LeerNroRegistros());
-    for (int j = 1; j <= 3; ++j) {
-      prueba::LlenarColumna(t, j, tdEntero,
-                            {std::to_string(j), std::to_string(10 * j), "", "4", "5"});
-      t.GrabarEtiqueta(j, std::string(1, static_cast<char>('A' + j - 1)));
-    }
-    t.SetEditada(false);
-    lastdata = &t;
-  }
-  TGrilla& Tabla() { return *ventana.LaTabla(); }
-  // The command as the user reaches it: after the idle refresh of the rules.
-  void Ejecutar(const char* nombre) {
-    ventana.ActualizarAcciones();
-    QAction* a = ventana.Accion(nombre);
-    QVERIFY2(a, nombre);
-    QVERIFY2(a->isEnabled(), nombre);
-    a->trigger();
-  }
-  QString Registros() const { return ventana.PanelReg->text(); }
-  prueba::ConfiguracionRegionalDePrueba regional{prueba::ConSeparadorDecimal('.')};
-  prueba::UiDePrueba ui;
-  prueba::EntornoDeVentanaDeDatos entorno;
-  TDatos ventana;
-};
+using Ventana = prueba::VentanaDeTresColumnas;
+
+// The status bar's count of rows and columns.
+QString Registros(const Ventana& v) { return v.ventana.PanelReg->text(); }
 
 // The label dialog, answering from a script: the text typed, OK or Cancel.
 struct RespuestaDeEtiqueta {
@@ -172,7 +146,7 @@ class RowColumnCommandsTest : public QObject {
         v.Ejecutar(item);
         QCOMPARE(escribir.corridas, 1);
         QCOMPARE(t.LeerNroRegistros(), filas + c.agregadas);
-        QCOMPARE(v.Registros(),
+        QCOMPARE(Registros(v),
                  QStringLiteral("  Registros: %1*3").arg(t.LeerNroRegistros()));
       }
       QCOMPARE(v.ui.ui.Textos(), (c.mensaje ? Textos{c.mensaje, c.mensaje} : Textos{}));
@@ -187,7 +161,7 @@ class RowColumnCommandsTest : public QObject {
     });
     v.Ejecutar("ItemNuevaFila");
     QCOMPARE(v.Tabla().LeerNroRegistros(), 5);
-    QCOMPARE(v.Registros(), QStringLiteral("antes"));
+    QCOMPARE(Registros(v), QStringLiteral("antes"));
   }
 
   void theNumberDialogAsTheROutputWidthAsksIt() {
@@ -238,7 +212,7 @@ class RowColumnCommandsTest : public QObject {
     v.Ejecutar("ActionAgregarColumna");
     QCOMPARE(t.LeerNroCampos(), 4);
     QCOMPARE(t.LeerTipoDato(4), tdIndefinido);
-    QCOMPARE(v.Registros(), QStringLiteral("  Registros: 5*4"));
+    QCOMPARE(Registros(v), QStringLiteral("  Registros: 5*4"));
     // Whole column 2 selected: a new undefined column 2 goes in before B.
     t.Setselection({2, 1, 2, 5});
     t.setCol(2);
@@ -254,7 +228,7 @@ class RowColumnCommandsTest : public QObject {
     QCOMPARE(prueba::Etiquetas(t).size(), std::size_t{3});
     QCOMPARE(t.LeerEtiqueta(1), std::string("A"));
     QCOMPARE(t.UndobufferList->Count(), pasos + 1);
-    QCOMPARE(v.Registros(), QStringLiteral("  Registros: 5*3"));
+    QCOMPARE(Registros(v), QStringLiteral("  Registros: 5*3"));
     t.Undo();
     QCOMPARE(t.LeerEtiqueta(3), std::string("B"));
     QCOMPARE(t.LeerEtiqueta(4), std::string("C"));
