@@ -139,13 +139,18 @@ class TableConverterTest : public QObject {
     };
     const std::string x = c.carpeta.Escribir("ensayo.CDB", "version 1");
     const std::string cancelada = c.carpeta.Escribir("cancelada.CDB", "version 1");
-    c.ui.ui.listasDeArchivos.push_back({x, cancelada});
-    const QStringList log = c.Mostrar(Conversion::Lineas(2));
+    // A table that cannot be saved (a folder stands where its file would go) is no conversion.
+    const std::string bloqueada = c.carpeta.Escribir("bloqueada.CDB", "version 1");
+    std::filesystem::create_directory(bloqueada + "2");
+    c.ui.ui.listasDeArchivos.push_back({x, cancelada, bloqueada});
+    const QStringList log = c.Mostrar(Conversion::Lineas(3));
     QCOMPARE(log, (QStringList{QString::fromStdString("Tabla " + x + " convertida"),
                                QString::fromStdString("**** Tabla " + cancelada +
+                                                      " NO convertida****"),
+                               QString::fromStdString("**** Tabla " + bloqueada +
                                                       " NO convertida****")}));
-    QVERIFY(c.ui.ui.mensajes.empty());
     QVERIFY(!std::filesystem::exists(cancelada + "2"));
+    QVERIFY(std::filesystem::is_directory(bloqueada + "2"));
 
     prueba::TablaDePrueba leida(0);
     QCOMPARE(leida->leertablaCDB2DesdeUnArchivo(x + "2"), 1);
