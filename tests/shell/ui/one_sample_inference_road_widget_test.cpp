@@ -22,6 +22,7 @@ namespace corvana {
 using prueba::Elegir;
 using prueba::Guion;
 using prueba::Hijo;
+using prueba::TextoDeSalida;
 
 namespace {
 
@@ -49,16 +50,6 @@ struct Camino {
   // Checked on the dialog when it comes back; empty for a dialog made anew each run.
   std::function<void(QWidget&)> conservado;
 };
-
-// The output window's text of tab `pestana`.
-QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
-  VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
-  if (!salida) return {};
-  auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
-  if (!documento || documento->TabSet->count() <= pestana) return {};
-  documento->TabSet->setCurrentIndex(pestana);
-  return documento->memo1->toPlainText();
-}
 
 }  // namespace
 

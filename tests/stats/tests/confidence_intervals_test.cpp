@@ -11,7 +11,6 @@
 
 #include "core/numeric/sampler.h"
 #include "core/platform/platform_random.h"
-#include "core/services/number_conversion.h"
 #include "tests/stats/tests/one_sample_inference_reference.h"
 #include "tests/stats/tests/test_run_fixture.h"
 
@@ -19,15 +18,10 @@ namespace corvana {
 namespace {
 
 namespace ref = prueba::referencia_una_muestra;
+using prueba::Celdas;
 using prueba::Filas;
 using prueba::Numero;
 using prueba::Textos;
-
-Textos Celdas(const std::vector<double>& x) {
-  Textos t;
-  for (double v : x) t.push_back(RtlFormat::EscribirGeneral(v, '.'));
-  return t;
-}
 
 class CorridaDeIntervalos : public prueba::CorridaDePrueba {
  protected:

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/services/number_conversion.h"
 #include "stats/tests/one_sample_t_test.h"
 #include "stats/tests/paired_t_test.h"
 #include "tests/stats/tests/one_sample_inference_reference.h"
@@ -16,16 +15,10 @@ namespace corvana {
 namespace {
 
 namespace ref = prueba::referencia_una_muestra;
+using prueba::Celdas;
 using prueba::Filas;
 using prueba::Numero;
 using prueba::Textos;
-
-// The values as the table's cells; NaN an empty cell.
-Textos Celdas(const std::vector<double>& x) {
-  Textos t;
-  for (double v : x) t.push_back(std::isnan(v) ? "" : RtlFormat::EscribirGeneral(v, '.'));
-  return t;
-}
 
 const char* const kSinObservaciones = "no hay suficientes observaciones o son todas iguales";
 const char* const kSinPares = "No hay pares suficientes observaciones";

@@ -62,6 +62,13 @@ class CorridaDePrueba : public ::testing::Test {
   bool mostrarErrores_ = ShowErrorMessage;
 };
 
+// Values as a column's cells, in the general format; NaN an empty cell.
+inline Textos Celdas(const std::vector<double>& valores) {
+  Textos t;
+  for (double v : valores) t.push_back(std::isnan(v) ? "" : RtlFormat::EscribirGeneral(v, '.'));
+  return t;
+}
+
 // The number of a real or p-value cell; NaN for a missing value.
 inline double Numero(const std::string& celda) {
   const double x = RtlFormat::TextoAReal(celda.substr(1), '.').value_or(std::nan(""));
