@@ -64,6 +64,7 @@ void Preparar(TOperGen& op, banco::Tabla& t, int variables) {
 }
 
 void BM_PruebaTUnaMedia(benchmark::State& state) {
+  Grande();  // the table is made before the clock runs
   for (auto _ : state) {
     TOperGen op;
     Preparar(op, Grande(), 1);
@@ -76,6 +77,7 @@ void BM_PruebaTUnaMedia(benchmark::State& state) {
 void BM_PruebaTApareada(benchmark::State& state) {
   TOpcionesPruebaTApareada o;
   o.intervalo = o.medias = true;
+  Grande();
   for (auto _ : state) {
     TOperGen op;
     Preparar(op, Grande(), 2);
@@ -88,6 +90,7 @@ void BM_PruebaTApareada(benchmark::State& state) {
 void BM_IntervalosParametricos(benchmark::State& state) {
   TOpcionesIntervalos o;
   o.mediana = o.varianza = o.proporcion = true;
+  Grande();
   for (auto _ : state) {
     TOperGen op;
     Preparar(op, Grande(), 1);
@@ -102,6 +105,7 @@ void BM_BootstrapMediaYMediana(benchmark::State& state) {
   o.bootstrap = true;
   o.B = 1000;
   o.mediana = true;
+  Chica();
   for (auto _ : state) {
     TOperGen op;
     Preparar(op, Chica(), 1);
