@@ -10,8 +10,11 @@
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
+#include "stats/tests/ui/confidence_intervals_dialog.h"
 #include "stats/tests/ui/irwin_fisher_dialog.h"
 #include "stats/tests/ui/mann_whitney_dialog.h"
+#include "stats/tests/ui/one_sample_t_test_dialog.h"
+#include "stats/tests/ui/paired_t_test_dialog.h"
 #include "stats/tests/ui/probability_dialog.h"
 #include "stats/tests/ui/proportions_calculator_dialog.h"
 #include "stats/tests/ui/runs_test_dialog.h"
@@ -70,6 +73,15 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFDiferenciaDeProporciones>(
       "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TTestUnParametroDialog>(
+      "ItemPruebaTParaUnaMedia",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TTestTApareadoDialog>(
+      "ItemPruebaTApareada",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TIntervalosDialog>(
+      "ItemIntervalosDeConfianza",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
 }
 
 }  // namespace corvana

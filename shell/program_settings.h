@@ -11,7 +11,14 @@ inline constexpr std::string_view VersionDelPrograma = "1.0";
 inline constexpr int DiaDeActualizacion = 30;
 inline constexpr int MesDeActualizacion = 4;
 inline constexpr int AnioDeActualizacion = 2020;
+// The same date as a date serial, in days from 30 December 1899: what the check for a newer
+// version compares and what the version document holds.
+inline constexpr int FechaUltimaActualizacion = 43951;
 inline constexpr std::string_view SitioWebDelPrograma = "https://corvana.example.org/";
+// The update server: the version document's name is appended to this address.
+inline constexpr std::string_view ServidorDeActualizaciones = "https://corvana.example.org/";
+// The longest wait for the version document, in milliseconds.
+inline constexpr int PlazoDeVerificacionMs = 10000;
 // The web help is the folder "Ayuda/" under this address.
 inline constexpr std::string_view BaseDeAyudaWeb = "https://corvana.example.org/";
 

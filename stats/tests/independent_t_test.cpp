@@ -64,20 +64,17 @@ TResultadoPruebaT PruebaT(const TResumenDeGrupo& g1, const TResumenDeGrupo& g2, 
   const double hq = EsValido(q) ? se * q : MissingValue;
   const double li = EsValido(hq) ? d - hq : MissingValue;
   const double ls = EsValido(hq) ? d + hq : MissingValue;
-  // The tails are taken on their own side: 1 - t(x) loses every digit of a small p.
+  r.p = PValorDeT(r.T, r.gl, h);
   switch (h) {
     case THipotesis::Bilateral:
-      r.p = 2 * tStudentDFunction(-std::fabs(r.T), r.gl);
       r.LI = li;
       r.LS = ls;
       break;
     case THipotesis::UnilateralDerecha:
-      r.p = tStudentDFunction(-r.T, r.gl);
       r.LI = li;
       r.LS = MissingValue;
       break;
     case THipotesis::UnilateralIzquierda:
-      r.p = tStudentDFunction(r.T, r.gl);
       r.LI = MissingValue;
       r.LS = ls;
       break;

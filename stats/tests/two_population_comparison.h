@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "core/numeric/real_vector.h"
+#include "stats/tests/t_tails.h"
 
 namespace corvana {
 
 class CajaDeLista;
 class TOperGen;
 
-// The alternative hypothesis and the pairing, as their radio groups number them.
-enum class THipotesis { Bilateral = 0, UnilateralDerecha = 1, UnilateralIzquierda = 2 };
+// The pairing, as its radio group numbers it.
 enum class TComparaciones { TodosContraTodos = 0, SeleccionVsRestantes = 1 };
 
 // The valid count, mean and sample variance of a group.

@@ -3,6 +3,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
@@ -27,6 +28,14 @@ QCheckBox* TDialogoDePrueba::Casilla(const char* nombre, Texto rotulo, bool marc
   caja->setObjectName(QString::fromLatin1(nombre));
   caja->setChecked(marcada);
   if (ayuda) caja->setToolTip(QTexto(*ayuda));
+  return caja;
+}
+
+QSpinBox* TDialogoDePrueba::CajaNumerica(const char* nombre, int minimo, int maximo, int valor) {
+  auto* caja = new QSpinBox(Bevel1);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  caja->setRange(minimo, maximo);
+  caja->setValue(valor);
   return caja;
 }
 

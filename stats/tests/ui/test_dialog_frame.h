@@ -12,6 +12,7 @@
 class QCheckBox;
 class QFrame;
 class QLayout;
+class QSpinBox;
 
 namespace corvana {
 
@@ -33,6 +34,8 @@ class TDialogoDePrueba : public QDialog {
   // A check box named as its component, captioned from the resources.
   QCheckBox* Casilla(const char* nombre, Texto rotulo, bool marcada,
                      std::optional<Texto> ayuda = std::nullopt);
+  // A spin box on the options panel, named as its component.
+  QSpinBox* CajaNumerica(const char* nombre, int minimo, int maximo, int valor);
   // Lays the options panel out above the buttons and creates the operator; the algorithm,
   // title, nickname and help document are the caller's.
   void Armar(QLayout* opciones, Texto titulo, const char* apodo, const char* ayuda);

@@ -4,6 +4,9 @@
 // window must be gone by then.
 #pragma once
 
+#include <QtWidgets/QTextEdit>
+
+#include "analysis/ui/output_window.h"
 #include "analysis/ui/selector_registration.h"
 #include "core/services/startup.h"
 #include "shell/analysis_commands.h"
@@ -40,5 +43,15 @@ class ProgramaDeCamino {
  private:
   RegistroDeLaVentanaPrincipal anterior_ = RegistroDeVentanas();
 };
+
+// The output window's text of tab `pestana`; empty while there is none.
+inline QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
+  VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
+  if (!salida) return {};
+  auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
+  if (!documento || documento->TabSet->count() <= pestana) return {};
+  documento->TabSet->setCurrentIndex(pestana);
+  return documento->memo1->toPlainText();
+}
 
 }  // namespace corvana::prueba

@@ -21,6 +21,7 @@ namespace corvana {
 using prueba::Elegir;
 using prueba::Guion;
 using prueba::Hijo;
+using prueba::TextoDeSalida;
 
 namespace {
 
@@ -44,15 +45,6 @@ void OmitirC(QWidget& dialogo) {
   omitir->trigger();
   QCOMPARE(grupos->count(), 2);
   QCOMPARE(Hijo<QListWidget>(dialogo, "lbOmitidos")->item(0)->text(), QString("C"));
-}
-
-QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
-  VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
-  if (!salida) return {};
-  auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
-  if (!documento || documento->TabSet->count() <= pestana) return {};
-  documento->TabSet->setCurrentIndex(pestana);
-  return documento->memo1->toPlainText();
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ using Filas = FilasDeTabla;
 
 class CorridaDePrueba : public ::testing::Test {
  protected:
-  CorridaDePrueba() {
+  // Room for `filas` records in each column.
+  explicit CorridaDePrueba(int filas = 40) : tabla{6, filas} {
     lastdata = tabla.tabla.get();
     op.setFuenteDatos(tabla.tabla.get());
     op.SetSelector(&s);
@@ -52,7 +53,7 @@ class CorridaDePrueba : public ::testing::Test {
   UiDePrueba ui;
   VentanaPrincipalDePrueba ventana;
   ConfiguracionRegionalDePrueba punto{ConSeparadorDecimal('.')};
-  TablaDePrueba tabla{6, 40};  // room for the longest column of a test
+  TablaDePrueba tabla;  // room for the longest column of a test
   SelectorQueElige s;
   TOperGen op;
   std::function<void(TOperGen&)> algoritmo;
@@ -60,6 +61,13 @@ class CorridaDePrueba : public ::testing::Test {
  private:
   bool mostrarErrores_ = ShowErrorMessage;
 };
+
+// Values as a column's cells, in the general format; NaN an empty cell.
+inline Textos Celdas(const std::vector<double>& valores) {
+  Textos t;
+  for (double v : valores) t.push_back(std::isnan(v) ? "" : RtlFormat::EscribirGeneral(v, '.'));
+  return t;
+}
 
 // The number of a real or p-value cell; NaN for a missing value.
 inline double Numero(const std::string& celda) {
