@@ -422,10 +422,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ActionDataColorSelect",
     "ActionAgrupar",
     "ActionMostrarEditarDescripcion",
-    // Search and the minimum and maximum buttons.
-    "ItemBuscar",
-    "ActionBuscarMinimo",
-    "ActionBuscarMaximo",
     // Categorising by intervals and counting frequencies.
     "ActionCategorizarPorIntervalos",
     "ActionContarFrecuencias",
