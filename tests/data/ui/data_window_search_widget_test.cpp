@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/dialog_queries.h"
 #include "data/table/grilla.h"
 #include "data/ui/data_window.h"
+#include "data/window/table_formats.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
@@ -64,6 +66,7 @@ class DataWindowSearchTest : public QObject {
     QVERIFY(v.ventana.Accion("ItemBuscar1")->isEnabled());
     v.ventana.GrillaDisplay->setFocus();
     QTest::keyClick(v.ventana.GrillaDisplay, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyRelease(v.ventana.GrillaDisplay, Qt::Key_Control, Qt::NoModifier);
     QCOMPARE(d.mostrado, 1);
     QCOMPARE(prueba::Columna(t, 2),
              (Textos{"z", "b", "z", "c", "z", "b", "c", "z", "b", "c"}));
@@ -76,6 +79,10 @@ class DataWindowSearchTest : public QObject {
     Ventana v;
     QVERIFY(QTest::qWaitForWindowExposed(&v.ventana));
     TGrilla& t = v.Tabla();
+    // The status line's summary is the table's own (the stand-ins leave none registered).
+    FormatosRegistrados().resumenseleccion = [](TGrilla& tabla) {
+      return tabla.resumenseleccion();
+    };
     t.Setselection({1, 1, 1, 10});
     v.ventana.ActualizarBarraEstado();
     v.ventana.ActualizarAcciones();
@@ -83,6 +90,7 @@ class DataWindowSearchTest : public QObject {
     QCOMPARE(v.ventana.indiceminimo(), 3);
 
     // Without Ctrl the button only shows the row.
+    QVERIFY(!isCtrlDown());
     t.columna = 1;
     v.ventana.ActionBuscarMinimo->trigger();
     QCOMPARE(t.FilaEncontrada, 3);

@@ -2,6 +2,7 @@
 // column type and operator, inside-cell replacement, the order in which replace, deactivate,
 // colour and find take precedence, the other cells' value and activation, find next, the
 // summaries, the dates that stop the command, and the jumps to the minimum and maximum rows.
+// The inside-cell replacements and the text comparisons are R's (search_replace_reference.R).
 #include <gtest/gtest.h>
 
 #include <set>
