@@ -34,10 +34,9 @@ class TextoDeLaCaja {
 
 TEST(QtMessageBox, ALoneCarriageReturnIsShownAsALineBreak) {
   QtUiServices servicios;
-  for (const auto& [dado, mostrado] :
-       {std::pair{"Casos desactivados: 1\rCasos activados: 5",
-                  "Casos desactivados: 1\nCasos activados: 5"},
-        std::pair{"a\r\nb\r", "a\r\nb\n"}}) {
+  for (const auto& [dado, mostrado] : {std::pair{"Casos desactivados: 1\rCasos activados: 5",
+                                                 "Casos desactivados: 1\nCasos activados: 5"},
+                                       std::pair{"a\r\nb\r", "a\r\nb\n"}}) {
     {
       TextoDeLaCaja caja;
       servicios.Mensaje(TipoMensaje::Informacion, dado);

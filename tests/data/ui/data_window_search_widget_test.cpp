@@ -68,8 +68,7 @@ class DataWindowSearchTest : public QObject {
     QTest::keyClick(v.ventana.GrillaDisplay, Qt::Key_B, Qt::ControlModifier);
     QTest::keyRelease(v.ventana.GrillaDisplay, Qt::Key_Control, Qt::NoModifier);
     QCOMPARE(d.mostrado, 1);
-    QCOMPARE(prueba::Columna(t, 2),
-             (Textos{"z", "b", "z", "c", "z", "b", "c", "z", "b", "c"}));
+    QCOMPARE(prueba::Columna(t, 2), (Textos{"z", "b", "z", "c", "z", "b", "c", "z", "b", "c"}));
     QCOMPARE(v.ui.ui.Textos(), (Textos{"Encontrados con (A):4\rReemplazados por (z): 4"}));
     QCOMPARE(t.getSelection(), (TGridRect{2, 1, 2, 10}));
     QVERIFY(t.FEditada);

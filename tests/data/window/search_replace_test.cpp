@@ -63,6 +63,24 @@ class BusquedaTest : public ::testing::Test {
   }
   void BuscarEnColumna(int j) { Buscar({j, 1, j, 7}); }
 
+  // A fresh run: the dialog answers OK once with default options but the text, and the
+  // messages so far are forgotten.
+  OpcionesDeBusqueda& Nuevas(const char* edit) {
+    ui_.ui.mensajes.clear();
+    dialogo_.respuestas = {ResultadoOK};
+    dialogo_.opciones = {};
+    dialogo_.opciones.Edit = edit;
+    return dialogo_.opciones;
+  }
+  // The same for colouring the matching cells of column j, whose colours are cleared first.
+  OpcionesDeBusqueda& Colorear(int j, const char* edit) {
+    for (int i = 1; i <= 7; ++i) t_->Setcolor(i, j, clWhite);
+    OpcionesDeBusqueda& o = Nuevas(edit);
+    o.cbColorear = true;
+    o.Color = kColor;
+    return o;
+  }
+
   Filas Coloreadas(int j) {
     Filas f;
     for (int i = 1; i <= 7; ++i)
@@ -173,14 +191,7 @@ TEST_F(BusquedaTest, WholeCellComparisonsByTypeAndOperator) {
            {kIndefinida, 0, "", {}},
        }) {
     SCOPED_TRACE(std::to_string(c.columna) + " " + std::to_string(c.rg) + " " + c.edit);
-    for (int i = 1; i <= 7; ++i) t_->Setcolor(i, c.columna, clWhite);
-    ui_.ui.mensajes.clear();
-    dialogo_.respuestas = {ResultadoOK};
-    dialogo_.opciones = {};
-    dialogo_.opciones.Edit = c.edit;
-    dialogo_.opciones.rg = c.rg;
-    dialogo_.opciones.cbColorear = true;
-    dialogo_.opciones.Color = kColor;
+    Colorear(c.columna, c.edit).rg = c.rg;
     BuscarEnColumna(c.columna);
     EXPECT_EQ(Coloreadas(c.columna), c.encontradas);
     EXPECT_EQ(Mensajes(), Textos{"Encontrados: " + std::to_string(c.encontradas.size())});
@@ -199,14 +210,9 @@ TEST_F(BusquedaTest, InsideTheCellWithLetterCase) {
   // "=" finds the cells the text occurs in, "<>" the others; "<" and ">" never match.
   for (const Caso& c : std::vector<Caso>{{0, {1, 2, 4}}, {3, {3, 5}}, {1, {}}, {2, {}}}) {
     SCOPED_TRACE(c.rg);
-    for (int i = 1; i <= 7; ++i) t_->Setcolor(i, kCategoria, clWhite);
-    dialogo_.respuestas = {ResultadoOK};
-    dialogo_.opciones = {};
-    dialogo_.opciones.Edit = "ab";
-    dialogo_.opciones.rg = c.rg;
-    dialogo_.opciones.cbCeldaCompleta = false;
-    dialogo_.opciones.cbColorear = true;
-    dialogo_.opciones.Color = kColor;
+    OpcionesDeBusqueda& o = Colorear(kCategoria, "ab");
+    o.rg = c.rg;
+    o.cbCeldaCompleta = false;
     BuscarEnColumna(kCategoria);
     EXPECT_EQ(Coloreadas(kCategoria), c.encontradas);
   }
@@ -225,16 +231,10 @@ TEST_F(BusquedaTest, InsideTheCellWithLetterCase) {
     SCOPED_TRACE(r.por);
     prueba::LlenarColumna(*t_, kCategoria, tdCategoria,
                           {"abcab", "ab", "Abc", "abab", "xyz", "", ""});
-    for (int i = 1; i <= 7; ++i) t_->Setcolor(i, kCategoria, clWhite);
-    ui_.ui.mensajes.clear();
-    dialogo_.respuestas = {ResultadoOK};
-    dialogo_.opciones = {};
-    dialogo_.opciones.Edit = "ab";
-    dialogo_.opciones.Edit1 = r.por;
-    dialogo_.opciones.cbCeldaCompleta = false;
-    dialogo_.opciones.cbReemplazar = true;
-    dialogo_.opciones.cbColorear = true;
-    dialogo_.opciones.Color = kColor;
+    OpcionesDeBusqueda& o = Colorear(kCategoria, "ab");
+    o.Edit1 = r.por;
+    o.cbCeldaCompleta = false;
+    o.cbReemplazar = true;
     BuscarEnColumna(kCategoria);
     EXPECT_EQ(Columna(*t_, kCategoria), r.celdas);
     const std::string n = std::to_string(r.contados);
@@ -268,16 +268,11 @@ TEST_F(BusquedaTest, ReplaceThenDeactivateThenColourTakePrecedence) {
     SCOPED_TRACE(c.mensaje);
     prueba::LlenarColumna(*t_, kEntero, tdEntero, original);
     for (int i : {1, 7}) t_->SetFilaSeleccionada(i, true);
-    for (int i = 1; i <= 7; ++i) t_->Setcolor(i, kEntero, clWhite);
-    ui_.ui.mensajes.clear();
-    dialogo_.respuestas = {ResultadoOK};
-    dialogo_.opciones = {};
-    dialogo_.opciones.Edit = "5";
-    dialogo_.opciones.Edit1 = "6";
-    dialogo_.opciones.cbReemplazar = c.reemplazar;
-    dialogo_.opciones.cbOmitir = c.omitir;
-    dialogo_.opciones.cbColorear = c.colorear;
-    dialogo_.opciones.Color = kColor;
+    OpcionesDeBusqueda& o = Colorear(kEntero, "5");
+    o.Edit1 = "6";
+    o.cbReemplazar = c.reemplazar;
+    o.cbOmitir = c.omitir;
+    o.cbColorear = c.colorear;
     BuscarEnColumna(kEntero);
     EXPECT_EQ(Columna(*t_, kEntero), c.celdas);
     EXPECT_EQ(Inactivas(), c.inactivas);
@@ -447,12 +442,10 @@ TEST_F(BusquedaTest, ADateThatIsNoDateStopsTheCommandAtOnce) {
     SCOPED_TRACE(c.mensaje);
     const Textos categorias = Columna(*t_, kCategoria);
     const Textos fechas = Columna(*t_, kFecha);
-    ui_.ui.mensajes.clear();
     barras_ = 0;
-    dialogo_.respuestas = {ResultadoOK};
-    dialogo_.opciones.Edit = c.edit;
-    dialogo_.opciones.Edit1 = c.reemplazo;
-    dialogo_.opciones.cbReemplazar = true;
+    OpcionesDeBusqueda& o = Nuevas(c.edit);
+    o.Edit1 = c.reemplazo;
+    o.cbReemplazar = true;
     Buscar({c.desde, 1, c.hasta, 7});
     ASSERT_EQ(ui_.ui.mensajes.size(), 1u);
     EXPECT_EQ(ui_.ui.mensajes[0].tipo, TipoMensaje::Informacion);
