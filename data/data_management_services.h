@@ -76,6 +76,9 @@ class DialogoBuscarReemplazar {
   virtual ~DialogoBuscarReemplazar() = default;
   virtual int ShowModal() = 0;  // 1 OK
   virtual OpcionesDeBusqueda Opciones() const = 0;
+  // The search puts a text it read as a date back into its field, in the short date form.
+  enum class Campo { Edit, Edit1, Edit2 };
+  virtual void FijarTexto(Campo campo, const std::string& texto) = 0;
 };
 
 // The column-categorisation dialog: what the data window sets before showing it, and what it

@@ -17,6 +17,15 @@ namespace {
 
 QWidget* VentanaActiva() { return QApplication::activeWindow(); }
 
+// The program's messages break their lines with a single CR, which a Qt label does not show
+// as a break: each lone CR is shown as a line feed.
+QString TextoDeCaja(const std::string& texto) {
+  QString q = QDesdeUtf8(texto);
+  for (qsizetype i = 0; i < q.size(); ++i)
+    if (q[i] == u'\r' && (i + 1 == q.size() || q[i + 1] != u'\n')) q[i] = u'\n';
+  return q;
+}
+
 // A small tool window with the main bar on top and the bar of long inner loops below it,
 // modal to the application so that input cannot close what is being worked on.
 class QtProgressView final : public ProgressView {
@@ -75,7 +84,7 @@ class QtProgressView final : public ProgressView {
 };
 
 Respuesta Preguntar(const std::string& texto, bool conCancelar) {
-  QMessageBox caja(QMessageBox::Question, QTexto(Texto::TituloAplicacion), QDesdeUtf8(texto),
+  QMessageBox caja(QMessageBox::Question, QTexto(Texto::TituloAplicacion), TextoDeCaja(texto),
                    QMessageBox::NoButton, VentanaActiva());
   QPushButton* si = caja.addButton(QTexto(Texto::BotonSi), QMessageBox::YesRole);
   QPushButton* no = caja.addButton(QTexto(Texto::BotonNo), QMessageBox::NoRole);
@@ -95,8 +104,8 @@ void QtUiServices::Mensaje(TipoMensaje tipo, const std::string& texto) {
   const QMessageBox::Icon icono = tipo == TipoMensaje::Error         ? QMessageBox::Critical
                                   : tipo == TipoMensaje::Advertencia ? QMessageBox::Warning
                                                                      : QMessageBox::Information;
-  QMessageBox caja(icono, QTexto(Texto::TituloAplicacion), QDesdeUtf8(texto), QMessageBox::NoButton,
-                   VentanaActiva());
+  QMessageBox caja(icono, QTexto(Texto::TituloAplicacion), TextoDeCaja(texto),
+                   QMessageBox::NoButton, VentanaActiva());
   caja.addButton(QTexto(Texto::BotonAceptar), QMessageBox::AcceptRole);
   caja.exec();
 }

@@ -20,6 +20,7 @@
 #include "data/formats/line_reader.h"
 #include "data/formats/text_fields.h"
 #include "data/table/grilla.h"
+#include "data/table/hidden_display.h"
 #include "data/table/new_table_columns.h"
 #include "data/table/row_targets.h"
 
@@ -62,13 +63,6 @@ void FijarTipo(TGrilla& t, int j, TTipoDato tipo) {
   c->setTipoDato(tipo);
   c->setcategoriasmodificadas(true);
 }
-
-// The table's display stays hidden while the reader runs, whatever ends it.
-struct DisplayOculto {
-  explicit DisplayOculto(TGrilla& t) : tabla(t) { tabla.hide(); }
-  ~DisplayOculto() { tabla.show(); }
-  TGrilla& tabla;
-};
 
 }  // namespace
 

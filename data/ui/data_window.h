@@ -133,6 +133,10 @@ class TDatos : public QWidget {
   void LlenarBarra();
   void ConectarComandosPropios();
   void ConectarComandosDeVentana();
+  // "Buscar" and the minimum and maximum buttons (data/ui/data_window_search.cpp).
+  void ConectarBusqueda();
+  void ActionBuscarMinimoExecute();
+  void ActionBuscarMaximoExecute();
   void EjecutarComando(QAction* accion);
   void TraerAlFrente();
   QLabel* NuevoPanel(const char* nombre, int ancho);

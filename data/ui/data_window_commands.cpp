@@ -126,6 +126,7 @@ void TDatos::ConectarComandosPropios() {
   Conectar("ActionAchicarLetras", [this](int) { LaTabla()->AchicarLetras(); });
   Conectar("ActionCopiarNombreYDescripcionDeVariables",
            [this](int) { LaTabla()->CopiarNombreyDescripciondeVariables(); });
+  ConectarBusqueda();
   for (const LanzadorDeHerramienta& l : LanzadoresDeHerramientas()) {
     const auto ejecutar = l.ejecutar;
     Conectar(l.comando, [this, ejecutar](int) {
