@@ -1,7 +1,8 @@
-// The Wilcoxon-Mann-Whitney test over 1,000,000 values in two groups and the one-sample runs
-// test on the same values, from the columns read by role to the finished result document,
-// beside R's wilcox.test (normal road, no continuity correction) and R's runs count with
-// its normal p on the same data in the same run.
+// The Wilcoxon-Mann-Whitney, Kolmogorov-Smirnov, van der Waerden and median tests over
+// 1,000,000 values in two groups and the one-sample runs test on the same values, from the
+// columns read by role to the finished result document, beside R on the same data in the same
+// run: wilcox.test (normal road, no continuity correction), ks.test, coin's asymptotic
+// normal_test, median + table + fisher.test, and the runs count with its normal p.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,8 +12,12 @@
 #include "analysis/analysis_operator.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
+#include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
+#include "stats/tests/kolmogorov_smirnov_two_samples.h"
+#include "stats/tests/median_test.h"
+#include "stats/tests/normal_scores.h"
 #include "stats/tests/runs_test_run.h"
 #include "stats/tests/two_sample_pairs.h"
 #include "stats/tests/wilcoxon_two_samples.h"
@@ -46,21 +51,18 @@ banco::Tabla& LaTabla() {
   return t;
 }
 
-void Rol(TOperGen& op, ListaDeRol& lista, int j) {
-  auto indice = std::make_unique<TIndiceColumna>(
-      &lista == &op.ListaX ? std::make_unique<std::vector<std::string>>() : nullptr);
-  indice->Setvalue(j);
-  lista.Add(op.FuenteDatos()->LeerNombre(j), std::move(indice));
-}
+using banco::Rol;
 
-void BM_WilcoxonDosMuestras(benchmark::State& state) {
+// One two-sample test with its design-time boxes, from the columns to the document.
+template <class Prueba, class Opciones>
+void BM_DosMuestras(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(LaTabla().tabla.get());
     Rol(op, op.ListaX, 1);
     Rol(op, op.ListaY, 2);
     op.SeleccionarRegistros();
-    TPruebaWilcoxonDosMuestras prueba(TOpcionesWilcoxonDosMuestras{});
+    Prueba prueba(Opciones{});
     CompararDosMuestras(op, prueba);
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
@@ -95,11 +97,29 @@ rachas <- function(v) {
 }
 t_r <- median(sapply(1:3, function(k) medir(rachas(x))))
 cat(sprintf("R wilcox.test: %.3f s cpu   R runs test: %.3f s cpu (medians of 3 runs)\n", t_w, t_r))
+t_ks <- median(sapply(1:3, function(k) medir(suppressWarnings(ks.test(x[g == "a"], x[g == "b"]))$statistic)))
+gf <- factor(g)
+t_vw <- median(sapply(1:3, function(k) medir(coin::pvalue(coin::normal_test(x ~ gf,
+  distribution = "asymptotic")))))
+t_m <- median(sapply(1:3, function(k) medir(fisher.test(table(g, x > median(x)))$p.value)))
+cat(sprintf("R ks.test: %.3f s cpu   R coin::normal_test: %.3f s cpu   R median test: %.3f s cpu (medians of 3 runs)\n",
+            t_ks, t_vw, t_m))
 )";
 
 }  // namespace
 
-BENCHMARK(BM_WilcoxonDosMuestras)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaWilcoxonDosMuestras, TOpcionesWilcoxonDosMuestras>)
+    ->Name("BM_WilcoxonDosMuestras")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaKolmogorovSmirnov, TOpcionesKolmogorovSmirnov>)
+    ->Name("BM_KolmogorovSmirnovDosMuestras")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaVanDerWaerden, TOpcionesVanDerWaerden>)
+    ->Name("BM_VanDerWaerden")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaDeLaMediana, TOpcionesMediana>)
+    ->Name("BM_PruebaDeLaMediana")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruebaDeRachas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }
