@@ -12,17 +12,11 @@ TBellDoksumDialog::TBellDoksumDialog(QWidget* parent)
     : TDialogoDePrueba(parent, "BellDoksumDialog") {
   setWindowTitle(QTexto(Texto::BDTitulo));
   TCasillasDescriptivasQt& d = descriptivas;
-  d.cbn1 = Casilla("cbn1", Texto::Mannn1, true);
-  d.cbn2 = Casilla("cbn2", Texto::Mannn2, true);
-  cbzs1 = Casilla("cbzs1", Texto::SumaZScore1, false);
-  cbzs2 = Casilla("cbzs2", Texto::SumaZScore2, false);
-  cbp = Casilla("cbp", Texto::MannP, true);
-  d.cbmed1 = Casilla("cbmed1", Texto::MannMediana1, false);
-  d.Cbmed2 = Casilla("Cbmed2", Texto::MannMediana2, false);
-  d.cbm1 = Casilla("cbm1", Texto::MannMedia1, true);
-  d.cbm2 = Casilla("cbm2", Texto::MannMedia2, true);
-  d.cbDE1 = Casilla("cbDE1", Texto::MannDE1, true);
-  d.cbde2 = Casilla("cbde2", Texto::MannDE2, true);
+  d.Crear(*this, TOpcionesBellDoksum{}.descriptivas, [&] {
+    cbzs1 = Casilla("cbzs1", Texto::SumaZScore1, false);
+    cbzs2 = Casilla("cbzs2", Texto::SumaZScore2, false);
+    cbp = Casilla("cbp", Texto::MannP, true);
+  });
   auto* cuerpo = new QGridLayout;
   int fila = d.Colocar(*cuerpo);
   cuerpo->addWidget(cbzs1, fila, 0);

@@ -12,15 +12,10 @@ TTestDeLaMedianaDialog::TTestDeLaMedianaDialog(QWidget* parent)
     : TDialogoDePrueba(parent, "TestDeLaMedianaDialog") {
   setWindowTitle(QTexto(Texto::MedianaTitulo));
   TCasillasDescriptivasQt& d = descriptivas;
-  d.cbn1 = Casilla("cbn1", Texto::Mannn1, true, Texto::MedianaHintn1);
-  d.cbn2 = Casilla("cbn2", Texto::Mannn2, true, Texto::MedianaHintn2);
-  cbp = Casilla("cbp", Texto::MannP, true);
-  d.cbmed1 = Casilla("cbmed1", Texto::MannMediana1, false);
-  d.Cbmed2 = Casilla("Cbmed2", Texto::MannMediana2, false);
-  d.cbm1 = Casilla("cbm1", Texto::MannMedia1, false);
-  d.cbm2 = Casilla("cbm2", Texto::MannMedia2, false);
-  d.cbDE1 = Casilla("cbDE1", Texto::MannDE1, false);
-  d.cbde2 = Casilla("cbde2", Texto::MannDE2, false);
+  d.Crear(*this, TOpcionesMediana{}.descriptivas,
+          [&] { cbp = Casilla("cbp", Texto::MannP, true); });
+  d.cbn1->setToolTip(QTexto(Texto::MedianaHintn1));
+  d.cbn2->setToolTip(QTexto(Texto::MedianaHintn2));
   cbX1M = Casilla("cbX1M", Texto::MedianaX1M, true, Texto::MedianaHintX1M);
   cbX2M = Casilla("cbX2M", Texto::MedianaX2M, true, Texto::MedianaHintX2M);
   cbmediana = Casilla("cbmediana", Texto::MedianaMed, true, Texto::MedianaHintMed);

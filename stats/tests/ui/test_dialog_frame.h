@@ -17,6 +17,7 @@ namespace corvana {
 
 class FormularioQt;
 class TOperGen;
+struct TCasillasDescriptivasQt;
 
 class TDialogoDePrueba : public QDialog {
   Q_OBJECT
@@ -42,6 +43,9 @@ class TDialogoDePrueba : public QDialog {
   bool Aceptado(TOperGen& operador);
 
  private:
+  // Makes the descriptive boxes of the two-sample dialogs with Casilla.
+  friend struct TCasillasDescriptivasQt;
+
   FormularioQt* formulario_ = nullptr;
 };
 
