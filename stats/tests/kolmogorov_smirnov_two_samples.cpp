@@ -21,8 +21,10 @@ double Distancia(const TvectorReal& y, int nn1, int nn2) {
   const int n = y.Count();
   for (int i = 1; i <= n; ++i) {
     const std::intptr_t c = y.GetCaso(i);
-    if (c == 0) f1 += y.GetFreq(i);
-    else if (c == 1) f2 += y.GetFreq(i);
+    if (c == 0)
+      f1 += y.GetFreq(i);
+    else if (c == 1)
+      f2 += y.GetFreq(i);
     if (i < n && y.Getvalue(i + 1) == y.Getvalue(i)) continue;
     ks = std::max(ks, static_cast<double>(std::fabs(f1 / nn1 - f2 / nn2)));
   }
@@ -48,8 +50,10 @@ void KolmogorovSmirnov(TvectorReal& y, TDescriptivosDeDosMuestras& d, double& ks
 
 std::string IntervaloDeP(double ks, double c) {
   if (!EsValido(c)) return std::string(TextoDe(Texto::SinDato));
-  const std::pair<double, Texto> cortes[] = {{1.63, Texto::KSMenor001}, {1.52, Texto::KSMenor002},
-                                             {1.36, Texto::KSMenor005}, {1.22, Texto::KSMenor010},
+  const std::pair<double, Texto> cortes[] = {{1.63, Texto::KSMenor001},
+                                             {1.52, Texto::KSMenor002},
+                                             {1.36, Texto::KSMenor005},
+                                             {1.22, Texto::KSMenor010},
                                              {1.07, Texto::KSMenor020}};
   for (const auto& [factor, texto] : cortes)
     if (ks > factor * c) return std::string(TextoDe(texto));

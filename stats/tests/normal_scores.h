@@ -18,10 +18,10 @@ namespace corvana {
 void PuntuacionesDeVanDerWaerden(TvectorReal& y);
 
 // y: the pair vector of the two groups (case 0 sample 1, case 1 sample 2); on return its valid
-// elements in sorted order, holding their scores. Zs1 and Zs2 are the score sums, T the sum of
-// the smaller sample (sample 1 on equal sizes) standardised by its permutation variance, p
-// its two-sided normal p. Without two samples of 2 or more or with constant values: error
-// and its message, Zs1, Zs2, T and p missing.
+// elements in sorted order, holding their scores when the test was made. Zs1 and Zs2 are the
+// score sums, T the sum of the smaller sample (sample 1 on equal sizes) standardised by its
+// permutation variance, p its two-sided normal p. Without two samples of 2 or more or with
+// constant values: error and its message, Zs1, Zs2, T and p missing.
 void VanDerWaerden(TvectorReal& y, TDescriptivosDeDosMuestras& d, double& Zs1, double& Zs2,
                    double& T, double& p, bool& error, std::string& errorMessage);
 

@@ -46,8 +46,8 @@ bool MuestrasComparables(const TDescriptivosDeDosMuestras& d, const TvectorReal&
 
 void EncabezadosDescriptivos(const TCasillasDescriptivas& o, std::vector<std::string>& h) {
   const std::pair<bool, Texto> columnas[] = {
-      {o.cbn1, Texto::Mannn1},         {o.cbn2, Texto::Mannn2},      {o.cbm1, Texto::MannMedia1},
-      {o.cbm2, Texto::MannMedia2},     {o.cbDE1, Texto::MannDE1},    {o.cbde2, Texto::MannDE2},
+      {o.cbn1, Texto::Mannn1},         {o.cbn2, Texto::Mannn2},        {o.cbm1, Texto::MannMedia1},
+      {o.cbm2, Texto::MannMedia2},     {o.cbDE1, Texto::MannDE1},      {o.cbde2, Texto::MannDE2},
       {o.cbmed1, Texto::MannMediana1}, {o.Cbmed2, Texto::MannMediana2}};
   for (const auto& [marcada, texto] : columnas)
     if (marcada) h.emplace_back(TextoDe(texto));
@@ -57,8 +57,8 @@ void CeldasDescriptivas(const TCasillasDescriptivas& o, const TDescriptivosDeDos
                         TResultado& r) {
   if (o.cbn1) r.AddInt(d.nn1);
   if (o.cbn2) r.AddInt(d.nn2);
-  const std::pair<bool, double> reales[] = {{o.cbm1, d.m1},   {o.cbm2, d.m2},
-                                            {o.cbDE1, d.ds1}, {o.cbde2, d.ds2},
+  const std::pair<bool, double> reales[] = {{o.cbm1, d.m1},     {o.cbm2, d.m2},
+                                            {o.cbDE1, d.ds1},   {o.cbde2, d.ds2},
                                             {o.cbmed1, d.med1}, {o.Cbmed2, d.med2}};
   for (const auto& [marcada, x] : reales)
     if (marcada) r.AddFloat(x);

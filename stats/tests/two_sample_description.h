@@ -45,7 +45,7 @@ struct TCasillasDescriptivas {
 // DE(1), DE(2), Mediana(1), Mediana(2).
 void EncabezadosDescriptivos(const TCasillasDescriptivas& casillas, std::vector<std::string>& h);
 // Their cells: sizes as integers, the rest as reals.
-void CeldasDescriptivas(const TCasillasDescriptivas& casillas,
-                        const TDescriptivosDeDosMuestras& d, TResultado& resultado);
+void CeldasDescriptivas(const TCasillasDescriptivas& casillas, const TDescriptivosDeDosMuestras& d,
+                        TResultado& resultado);
 
 }  // namespace corvana

@@ -15,8 +15,8 @@ namespace corvana {
 class TDialogoDePrueba;
 
 struct TCasillasDescriptivasQt {
-  QCheckBox *cbn1 = nullptr, *cbn2 = nullptr, *cbm1 = nullptr, *cbm2 = nullptr,
-            *cbDE1 = nullptr, *cbde2 = nullptr, *cbmed1 = nullptr, *Cbmed2 = nullptr;
+  QCheckBox *cbn1 = nullptr, *cbn2 = nullptr, *cbm1 = nullptr, *cbm2 = nullptr, *cbDE1 = nullptr,
+            *cbde2 = nullptr, *cbmed1 = nullptr, *Cbmed2 = nullptr;
 
   // Makes the boxes on the dialog's panel in the dialogs' declaration order: n(1) and n(2),
   // then the boxes `entre` makes, then the medians, means and deviations; `marcadas` holds

@@ -25,7 +25,8 @@ TKomogorovSmirnovDialog::TKomogorovSmirnovDialog(QWidget* parent)
 }
 
 TOpcionesKolmogorovSmirnov TKomogorovSmirnovDialog::Opciones() const {
-  return {.descriptivas = descriptivas.Estado(), .cbp = cbp->isChecked(), .cbks = cbks->isChecked()};
+  return {
+      .descriptivas = descriptivas.Estado(), .cbp = cbp->isChecked(), .cbks = cbks->isChecked()};
 }
 
 void TKomogorovSmirnovDialog::MetodoAlgoritmo(TOperGen& op) {

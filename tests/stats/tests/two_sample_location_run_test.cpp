@@ -10,8 +10,8 @@
 #include "stats/tests/kolmogorov_smirnov_two_samples.h"
 #include "stats/tests/median_test.h"
 #include "stats/tests/normal_scores.h"
-#include "tests/stats/tests/two_sample_location_reference.h"
 #include "tests/stats/tests/test_run_fixture.h"
+#include "tests/stats/tests/two_sample_location_reference.h"
 
 namespace corvana {
 namespace {
@@ -52,8 +52,8 @@ TEST_F(CorridaDePosicion, HeadingsByTheBoxes) {
   Columna(2, "Y", tdReal, {"1", "2", "3", "4", "5", "6"});
   s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::X, {"G"}}};
   const TCasillasDescriptivas todas{.cbmed1 = true, .Cbmed2 = true};
-  const Textos descriptivas = {"Cn(1)",   "Cn(2)",  "CMedia(1)",   "CMedia(2)",
-                               "CDE(1)",  "CDE(2)", "CMediana(1)", "CMediana(2)"};
+  const Textos descriptivas = {"Cn(1)",  "Cn(2)",  "CMedia(1)",   "CMedia(2)",
+                               "CDE(1)", "CDE(2)", "CMediana(1)", "CMediana(2)"};
   const auto con = [&](Textos t) {
     Textos h(descriptivas);
     h.insert(h.end(), t.begin(), t.end());
@@ -65,21 +65,31 @@ TEST_F(CorridaDePosicion, HeadingsByTheBoxes) {
   } casos[] = {
       {[&] { Usar<TPruebaKolmogorovSmirnov>(TOpcionesKolmogorovSmirnov{}); },
        {"Cn(1)", "Cn(2)", "CMedia(1)", "CMedia(2)", "CDE(1)", "CDE(2)", "Cp(2 colas)"}},
-      {[&] { Usar<TPruebaKolmogorovSmirnov>(TOpcionesKolmogorovSmirnov{todas, true, true}); },
+      {[&] {
+         Usar<TPruebaKolmogorovSmirnov>(TOpcionesKolmogorovSmirnov{todas, true, true});
+       },
        con({"CKS", "Cp(2 colas)"})},
       {[&] { Usar<TPruebaVanDerWaerden>(TOpcionesVanDerWaerden{}); },
        {"Cn(1)", "Cn(2)", "CMedia(1)", "CMedia(2)", "CDE(1)", "CDE(2)", "Cp(2 colas)"}},
-      {[&] { Usar<TPruebaVanDerWaerden>(TOpcionesVanDerWaerden{todas, true, true, true, true}); },
+      {[&] {
+         Usar<TPruebaVanDerWaerden>(TOpcionesVanDerWaerden{todas, true, true, true, true});
+       },
        con({"CSumaZScore(1)", "CSumaZScore(2)", "CZ", "Cp(2 colas)"})},
       {[&] { Usar<TPruebaBellDoksum>(TOpcionesBellDoksum{}); },
        {"Cn(1)", "Cn(2)", "CMedia(1)", "CMedia(2)", "CDE(1)", "CDE(2)", "CT", "Cp(2 colas)"}},
-      {[&] { Usar<TPruebaBellDoksum>(TOpcionesBellDoksum{todas, true, true, true}); },
+      {[&] {
+         Usar<TPruebaBellDoksum>(TOpcionesBellDoksum{todas, true, true, true});
+       },
        con({"CSumaZScore(1)", "CSumaZScore(2)", "CT", "Cp(2 colas)"})},
-      {[&] { Usar<TPruebaBellDoksum>(TOpcionesBellDoksum{{}, false, false, false}); },
+      {[&] {
+         Usar<TPruebaBellDoksum>(TOpcionesBellDoksum{{}, false, false, false});
+       },
        {"Cn(1)", "Cn(2)", "CMedia(1)", "CMedia(2)", "CDE(1)", "CDE(2)", "CT"}},
       {[&] { Usar<TPruebaDeLaMediana>(TOpcionesMediana{}); },
        {"Cn(1)", "Cn(2)", "CMed", "CP(X1>Med)", "CP(X2>Med)", "Cp(2 colas)"}},
-      {[&] { Usar<TPruebaDeLaMediana>(TOpcionesMediana{todas, true, true, true, true}); },
+      {[&] {
+         Usar<TPruebaDeLaMediana>(TOpcionesMediana{todas, true, true, true, true});
+       },
        con({"CMed", "CP(X1>Med)", "CP(X2>Med)", "Cp(2 colas)"})},
   };
   for (const auto& caso : casos) {
@@ -102,8 +112,8 @@ TEST_F(CorridaDePosicion, RowsWithARecordInNoGroup) {
 
   Usar<TPruebaKolmogorovSmirnov>(TOpcionesKolmogorovSmirnov{{}, true, true});
   ASSERT_TRUE(Correr());
-  EXPECT_EQ(Tabla()[1], (Textos{"CG", "CY", "Ca", "Cb", "I3", "I3", "R2", "R5", "R1", "R1", "R1",
-                                "C<0.10"}));
+  EXPECT_EQ(Tabla()[1],
+            (Textos{"CG", "CY", "Ca", "Cb", "I3", "I3", "R2", "R5", "R1", "R1", "R1", "C<0.10"}));
 
   Usar<TPruebaVanDerWaerden>(TOpcionesVanDerWaerden{sinDescriptivas, true, true, true, true});
   ASSERT_TRUE(Correr());

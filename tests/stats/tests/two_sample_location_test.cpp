@@ -102,8 +102,8 @@ TEST(KolmogorovSmirnovDosMuestras, BracketOfTheCriticalValues) {
   const struct {
     double ks, c;
     const char* celda;
-  } casos[] = {{0.35, 0.2, "<0.01"}, {0.31, 0.2, "<0.02"}, {0.28, 0.2, "<0.05"},
-               {0.25, 0.2, "<0.10"}, {0.22, 0.2, "<0.20"}, {0.21, 0.2, ">0.20"},
+  } casos[] = {{0.35, 0.2, "<0.01"}, {0.31, 0.2, "<0.02"},   {0.28, 0.2, "<0.05"},
+               {0.25, 0.2, "<0.10"}, {0.22, 0.2, "<0.20"},   {0.21, 0.2, ">0.20"},
                {0, 0.2, ">0.20"},    {1, MissingValue, "sd"}};
   for (const auto& caso : casos) EXPECT_EQ(IntervaloDeP(caso.ks, caso.c), caso.celda) << caso.ks;
 }
@@ -321,7 +321,9 @@ TEST(PruebaDeLaMediana, Failures) {
   const struct {
     Valores x, y;
     std::string mensaje;
-  } casos[] = {{{1}, {2, 3}, kPocas}, {{1, 2}, {MissingValue, 3}, kPocas}, {{7, 7}, {7}, kPocas},
+  } casos[] = {{{1}, {2, 3}, kPocas},
+               {{1, 2}, {MissingValue, 3}, kPocas},
+               {{7, 7}, {7}, kPocas},
                {{7, 7}, {7, 7}, kConstante}};
   for (const auto& caso : casos) {
     const ResultadoMediana r = Med(caso.x, caso.y);
