@@ -5,16 +5,12 @@
 // normal_test, median + table + fisher.test, and the runs count with its normal p.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "analysis/analysis_operator.h"
 #include "bench/support/beside_r.h"
-#include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
-#include "core/services/number_conversion.h"
-#include "data/table/grid_column.h"
+#include "bench/support/two_group_table.h"
 #include "stats/tests/kolmogorov_smirnov_two_samples.h"
 #include "stats/tests/median_test.h"
 #include "stats/tests/normal_scores.h"
@@ -26,31 +22,7 @@ namespace {
 
 using namespace corvana;
 
-constexpr int kFilas = 1000000;
-
-// Column 1 the group ("a" or "b"), column 2 values with two decimals, the second group
-// shifted a little.
-banco::Tabla& LaTabla() {
-  static banco::Tabla t = [] {
-    banco::Tabla b;
-    TGrilla& tabla = *b.tabla;
-    tabla.GrabarNroRegistros(kFilas);
-    tabla.AsignarColumna(1);
-    tabla.AsignarColumna(2);
-    tabla.LeerColumnas(1)->setTipoDato(tdCategoria);
-    tabla.LeerColumnas(2)->setTipoDato(tdReal);
-    tabla.LeerColumnas(2)->setDecimales(2);
-    for (std::int64_t i = 1; i <= kFilas; ++i) {
-      const bool b2 = i % 2 == 0;
-      const double x = static_cast<double>((i * 7919) % 1000003) / 100 + (b2 ? 3 : 0);
-      tabla.LeerColumnas(1)->SetString(static_cast<int>(i), b2 ? "b" : "a");
-      tabla.LeerColumnas(2)->SetString(static_cast<int>(i), RtlFormat::EscribirFijo(x, 2, '.'));
-    }
-    return b;
-  }();
-  return t;
-}
-
+using banco::kFilasDeDosGrupos;
 using banco::Rol;
 
 // One two-sample test with its design-time boxes, from the columns to the document.
@@ -58,7 +30,7 @@ template <class Prueba, class Opciones>
 void BM_DosMuestras(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
     Rol(op, op.ListaX, 1);
     Rol(op, op.ListaY, 2);
     op.SeleccionarRegistros();
@@ -66,27 +38,22 @@ void BM_DosMuestras(benchmark::State& state) {
     CompararDosMuestras(op, prueba);
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
-  state.SetItemsProcessed(state.iterations() * kFilas);
+  state.SetItemsProcessed(state.iterations() * kFilasDeDosGrupos);
 }
 
 void BM_PruebaDeRachas(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
     Rol(op, op.ListaY, 2);
     op.SeleccionarRegistros();
     PruebaDeRachasDeUnaMuestra(op, TOpcionesRachas{});
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
-  state.SetItemsProcessed(state.iterations() * kFilas);
+  state.SetItemsProcessed(state.iterations() * kFilasDeDosGrupos);
 }
 
-const char* const CodigoR = R"(
-i <- 1:1e6
-b <- i %% 2 == 0
-x <- round(((i * 7919) %% 1000003) / 100 + ifelse(b, 3, 0), 2)
-g <- ifelse(b, "b", "a")
-medir <- function(expr) { t <- system.time(expr); t[["user.self"]] + t[["sys.self"]] }
+const std::string CodigoR = std::string(banco::CodigoRDeDosGrupos) + R"(
 t_w <- median(sapply(1:3, function(k) medir(
   wilcox.test(x[g == "a"], x[g == "b"], exact = FALSE, correct = FALSE)$p.value)))
 rachas <- function(v) {
@@ -122,4 +89,4 @@ BENCHMARK(BM_DosMuestras<TPruebaDeLaMediana, TOpcionesMediana>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruebaDeRachas)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }
+int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR.c_str()); }
