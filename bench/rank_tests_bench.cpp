@@ -1,18 +1,19 @@
-// The Wilcoxon-Mann-Whitney test over 1,000,000 values in two groups and the one-sample runs
-// test on the same values, from the columns read by role to the finished result document,
-// beside R's wilcox.test (normal road, no continuity correction) and R's runs count with
-// its normal p on the same data in the same run.
+// The Wilcoxon-Mann-Whitney, Kolmogorov-Smirnov, van der Waerden and median tests over
+// 1,000,000 values in two groups and the one-sample runs test on the same values, from the
+// columns read by role to the finished result document, beside R on the same data in the same
+// run: wilcox.test (normal road, no continuity correction), ks.test, coin's asymptotic
+// normal_test, median + table + fisher.test, and the runs count with its normal p.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "analysis/analysis_operator.h"
 #include "bench/support/beside_r.h"
-#include "bench/support/headless_table.h"
-#include "core/services/number_conversion.h"
-#include "data/table/grid_column.h"
+#include "bench/support/operator_roles.h"
+#include "bench/support/two_group_table.h"
+#include "stats/tests/kolmogorov_smirnov_two_samples.h"
+#include "stats/tests/median_test.h"
+#include "stats/tests/normal_scores.h"
 #include "stats/tests/runs_test_run.h"
 #include "stats/tests/two_sample_pairs.h"
 #include "stats/tests/wilcoxon_two_samples.h"
@@ -21,70 +22,38 @@ namespace {
 
 using namespace corvana;
 
-constexpr int kFilas = 1000000;
+using banco::kFilasDeDosGrupos;
+using banco::Rol;
 
-// Column 1 the group ("a" or "b"), column 2 values with two decimals, the second group
-// shifted a little.
-banco::Tabla& LaTabla() {
-  static banco::Tabla t = [] {
-    banco::Tabla b;
-    TGrilla& tabla = *b.tabla;
-    tabla.GrabarNroRegistros(kFilas);
-    tabla.AsignarColumna(1);
-    tabla.AsignarColumna(2);
-    tabla.LeerColumnas(1)->setTipoDato(tdCategoria);
-    tabla.LeerColumnas(2)->setTipoDato(tdReal);
-    tabla.LeerColumnas(2)->setDecimales(2);
-    for (std::int64_t i = 1; i <= kFilas; ++i) {
-      const bool b2 = i % 2 == 0;
-      const double x = static_cast<double>((i * 7919) % 1000003) / 100 + (b2 ? 3 : 0);
-      tabla.LeerColumnas(1)->SetString(static_cast<int>(i), b2 ? "b" : "a");
-      tabla.LeerColumnas(2)->SetString(static_cast<int>(i), RtlFormat::EscribirFijo(x, 2, '.'));
-    }
-    return b;
-  }();
-  return t;
-}
-
-void Rol(TOperGen& op, ListaDeRol& lista, int j) {
-  auto indice = std::make_unique<TIndiceColumna>(
-      &lista == &op.ListaX ? std::make_unique<std::vector<std::string>>() : nullptr);
-  indice->Setvalue(j);
-  lista.Add(op.FuenteDatos()->LeerNombre(j), std::move(indice));
-}
-
-void BM_WilcoxonDosMuestras(benchmark::State& state) {
+// One two-sample test with its design-time boxes, from the columns to the document.
+template <class Prueba, class Opciones>
+void BM_DosMuestras(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
     Rol(op, op.ListaX, 1);
     Rol(op, op.ListaY, 2);
     op.SeleccionarRegistros();
-    TPruebaWilcoxonDosMuestras prueba(TOpcionesWilcoxonDosMuestras{});
+    Prueba prueba(Opciones{});
     CompararDosMuestras(op, prueba);
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
-  state.SetItemsProcessed(state.iterations() * kFilas);
+  state.SetItemsProcessed(state.iterations() * kFilasDeDosGrupos);
 }
 
 void BM_PruebaDeRachas(benchmark::State& state) {
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
     Rol(op, op.ListaY, 2);
     op.SeleccionarRegistros();
     PruebaDeRachasDeUnaMuestra(op, TOpcionesRachas{});
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
-  state.SetItemsProcessed(state.iterations() * kFilas);
+  state.SetItemsProcessed(state.iterations() * kFilasDeDosGrupos);
 }
 
-const char* const CodigoR = R"(
-i <- 1:1e6
-b <- i %% 2 == 0
-x <- round(((i * 7919) %% 1000003) / 100 + ifelse(b, 3, 0), 2)
-g <- ifelse(b, "b", "a")
-medir <- function(expr) { t <- system.time(expr); t[["user.self"]] + t[["sys.self"]] }
+const std::string CodigoR = std::string(banco::CodigoRDeDosGrupos) + R"(
 t_w <- median(sapply(1:3, function(k) medir(
   wilcox.test(x[g == "a"], x[g == "b"], exact = FALSE, correct = FALSE)$p.value)))
 rachas <- function(v) {
@@ -95,11 +64,29 @@ rachas <- function(v) {
 }
 t_r <- median(sapply(1:3, function(k) medir(rachas(x))))
 cat(sprintf("R wilcox.test: %.3f s cpu   R runs test: %.3f s cpu (medians of 3 runs)\n", t_w, t_r))
+t_ks <- median(sapply(1:3, function(k) medir(suppressWarnings(ks.test(x[g == "a"], x[g == "b"]))$statistic)))
+gf <- factor(g)
+t_vw <- median(sapply(1:3, function(k) medir(coin::pvalue(coin::normal_test(x ~ gf,
+  distribution = "asymptotic")))))
+t_m <- median(sapply(1:3, function(k) medir(fisher.test(table(g, x > median(x)))$p.value)))
+cat(sprintf("R ks.test: %.3f s cpu   R coin::normal_test: %.3f s cpu   R median test: %.3f s cpu (medians of 3 runs)\n",
+            t_ks, t_vw, t_m))
 )";
 
 }  // namespace
 
-BENCHMARK(BM_WilcoxonDosMuestras)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaWilcoxonDosMuestras, TOpcionesWilcoxonDosMuestras>)
+    ->Name("BM_WilcoxonDosMuestras")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaKolmogorovSmirnov, TOpcionesKolmogorovSmirnov>)
+    ->Name("BM_KolmogorovSmirnovDosMuestras")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaVanDerWaerden, TOpcionesVanDerWaerden>)
+    ->Name("BM_VanDerWaerden")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DosMuestras<TPruebaDeLaMediana, TOpcionesMediana>)
+    ->Name("BM_PruebaDeLaMediana")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruebaDeRachas)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }
+int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR.c_str()); }

@@ -21,6 +21,10 @@
 #include "stats/tests/ui/sample_size_dialog.h"
 #include "stats/tests/ui/variance_f_test_dialog.h"
 #include "stats/tests/ui/wald_wolfowitz_dialog.h"
+#include "stats/tests/ui/bell_doksum_dialog.h"
+#include "stats/tests/ui/kolmogorov_smirnov_dialog.h"
+#include "stats/tests/ui/median_test_dialog.h"
+#include "stats/tests/ui/van_der_waerden_dialog.h"
 
 namespace corvana {
 
@@ -70,6 +74,18 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TIrwinFisherDialog>(
       "ItemIrwinFisher",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TKomogorovSmirnovDialog>(
+      "ItemKolmogorovSmirnov",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TVanDerWaerdenDialog>(
+      "ItemVanDerWaerdenPuntuacionNormal",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TBellDoksumDialog>(
+      "ItemBellDoksumPuntuacionNormal",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TTestDeLaMedianaDialog>(
+      "ItemPruebaDeLaMediana",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFDiferenciaDeProporciones>(
       "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});

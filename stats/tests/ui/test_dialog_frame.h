@@ -18,6 +18,7 @@ namespace corvana {
 
 class FormularioQt;
 class TOperGen;
+struct TCasillasDescriptivasQt;
 
 class TDialogoDePrueba : public QDialog {
   Q_OBJECT
@@ -45,6 +46,9 @@ class TDialogoDePrueba : public QDialog {
   bool Aceptado(TOperGen& operador);
 
  private:
+  // Makes the descriptive boxes of the two-sample dialogs with Casilla.
+  friend struct TCasillasDescriptivasQt;
+
   FormularioQt* formulario_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
-// The runs test and the two-sample rank tests from the main menu, offscreen: open a CDB2
-// table, choose the command, assign the variables in the real selector, set an option,
-// accept, and read the row in the output window; "Cancelar" ends the next run silently.
+// The runs test and the two-sample tests (rank, Kolmogorov-Smirnov, normal-scores, median)
+// from the main menu, offscreen: open a CDB2 table, choose the command, assign the variables
+// in the real selector, set an option, accept, and read the row in the output window;
+// "Cancelar" ends the next run silently.
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
@@ -27,7 +28,8 @@ struct Camino {
   bool conClasificacion;
   const char* casilla;  // clicked in the options dialog
   QString encabezado;   // the first cell of the heading row
-  QStringList fila;     // the row of the table, cell by cell
+  QStringList fila;     // the row of the table, cell by cell (its start when celdas is set)
+  int celdas = 0;       // the row's number of cells when it ends in random statistics
 };
 
 }  // namespace
@@ -50,6 +52,20 @@ class TwoSampleRankRoadTest : public QObject {
         {"ItemWilcoxonMannWhitneyU", "Prueba de Wilcoxon para muestras independientes", true,
          "cbU", "Clasific",
          {"Grupo", "Peso", "A", "B", "3", "3", "2.00", "5.00", "1.00", "1.00", "0.1000"}},
+        // D = 1 ("KS" ticked on) is above 1.22 c only.
+        {"ItemKolmogorovSmirnov", "Kolmogorov-Smirnov", true, "cbks", "Clasific",
+         {"Grupo", "Peso", "A", "B", "3", "3", "2.00", "5.00", "1.00", "1.00", "1.00", "<0.10"}},
+        // "VW" ticked on writes "Z"; T and p of coin's asymptotic normal_test.
+        {"ItemVanDerWaerdenPuntuacionNormal", "Prueba de  Van Der Waerden (escores normales)",
+         true, "cbZ", "Clasific",
+         {"Grupo", "Peso", "A", "B", "3", "3", "2.00", "5.00", "1.00", "1.00", "-1.92", "0.0553"}},
+        // "n(2)" ticked off; T and p come from random draws and are always written.
+        {"ItemBellDoksumPuntuacionNormal", "Bell-Doksum (escores normales)", true, "cbn2",
+         "Clasific", {"Grupo", "Peso", "A", "B", "3", "2.00", "5.00", "1.00", "1.00"}, 11},
+        // "Mediana(1)" ticked on; common median 3.5, fisher.test's p for 0 of 3 and 3 of 3.
+        {"ItemPruebaDeLaMediana", "Prueba de la mediana para dos muestras", true, "cbmed1",
+         "Clasific",
+         {"Grupo", "Peso", "A", "B", "3", "3", "2.00", "3.50", "0.00", "1.00", "0.1000"}},
     };
     {
       TCorvaMainForm ventana;
@@ -95,7 +111,10 @@ class TwoSampleRankRoadTest : public QObject {
           if (celdas[0] == c.fila[0] && celdas != encabezado) fila = celdas;
         }
         QVERIFY2(!encabezado.isEmpty(), qPrintable(texto));
-        QVERIFY2(fila == c.fila, qPrintable(fila.join('|')));
+        const bool completa = c.celdas == 0 ? fila == c.fila
+                                            : fila.size() == c.celdas &&
+                                                  fila.mid(0, c.fila.size()) == c.fila;
+        QVERIFY2(completa, qPrintable(fila.join('|')));
 
         // Again, cancelled in the options dialog: no message and no new document.
         Guion otra;
