@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <utility>
 
+#include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
@@ -101,6 +102,16 @@ void TPanelDeEstimacion::CaracteristicaClick(int item) {
 
 void TPanelDeEstimacion::CriterioClick(int item) {
   EdUmbral->setVisible(CriterioConUmbralTipeado(item));
+}
+
+bool TPanelDeEstimacion::ComprobarUmbral() {
+  if (!CriterioConUmbralTipeado(rgDicotomizar->ItemIndex()) ||
+      EsUnNumero(convertirnumeromalescrito(Utf8DesdeQ(EdUmbral->text()))))
+    return true;
+  Ui().Error(std::string(TextoDe(Texto::MuestreoCriterioNoEsNumero)));
+  PageControl1->setCurrentIndex(1);
+  EdUmbral->setFocus();
+  return false;
 }
 
 TOpcionesDeEstimacion TPanelDeEstimacion::Opciones() const {

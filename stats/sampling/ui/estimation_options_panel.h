@@ -29,6 +29,11 @@ class TPanelDeEstimacion : public QWidget {
 
   TOpcionesDeEstimacion Opciones() const;
 
+  // The threshold check of a form's "Aceptar": with a typed-threshold item chosen and a
+  // threshold that is no number (either decimal separator), the error box, the
+  // dichotomizing page in front and the focus on the threshold. True when it passes.
+  bool ComprobarUmbral();
+
   // The handlers of the two radio groups.
   void CaracteristicaClick(int item);
   void CriterioClick(int item);

@@ -52,7 +52,7 @@ class CorridaDePrueba : public ::testing::Test {
   UiDePrueba ui;
   VentanaPrincipalDePrueba ventana;
   ConfiguracionRegionalDePrueba punto{ConSeparadorDecimal('.')};
-  TablaDePrueba tabla{6, 40};  // room for the longest column of a test
+  TablaDePrueba tabla{6, 120};  // room for the longest column of a test
   SelectorQueElige s;
   TOperGen op;
   std::function<void(TOperGen&)> algoritmo;
