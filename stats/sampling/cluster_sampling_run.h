@@ -14,8 +14,8 @@ class TOperGen;
 // What the form collects for a run.
 struct TOpcionesMCong {
   TOpcionesDeEstimacion estimacion;
-  std::string conglomerados;     // M, the clusters in the population
-  std::string tamanioPromedio;   // Ñ, their mean size
+  std::string conglomerados;    // M, the clusters in the population
+  std::string tamanioPromedio;  // Ñ, their mean size
 };
 
 // Writes the active partition's rows into the operator's result document; the first call

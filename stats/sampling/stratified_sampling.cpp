@@ -53,9 +53,8 @@ void TMuestreoEstratificado::execute() {
     output[static_cast<std::size_t>(h - 1)] = Estimar(est, var, confianza, true);
     observaciones[static_cast<std::size_t>(h - 1)] = nh;
   }
-  output[static_cast<std::size_t>(H)] =
-      Estimar(H > 0 ? estimador : MissingValue, varianzaValida ? varianza : MissingValue,
-              confianza, true);
+  output[static_cast<std::size_t>(H)] = Estimar(
+      H > 0 ? estimador : MissingValue, varianzaValida ? varianza : MissingValue, confianza, true);
   observaciones[static_cast<std::size_t>(H)] = n;
 }
 

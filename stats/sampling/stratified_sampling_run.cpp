@@ -36,7 +36,8 @@ void LeerTamanios(const TOperGen& op, const TOpcionesMEstrat& o, TDisposicionMEs
     throw ErrorCorvana("the sizes do not pair with the strata");
   d.tamanios.clear();
   for (int h = 0; h < estratos.Count(); ++h)
-    d.tamanios[estratos.Strings(h)] = StrToInt(SacarEspacio(o.tamanios[static_cast<std::size_t>(h)]));
+    d.tamanios[estratos.Strings(h)] =
+        StrToInt(SacarEspacio(o.tamanios[static_cast<std::size_t>(h)]));
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void MuestreoEstratificado(TOperGen& op, const TOpcionesMEstrat& o, TDisposicion
     const auto tamanio = d.tamanios.find(estratos.Strings(h));
     if (tamanio == d.tamanios.end()) {
       op.Error = true;
-      op.ErrorMessage = Formatear(Texto::MestEstratoSinTamanio, EtiquetaDeTratamiento(estratos.Strings(h)));
+      op.ErrorMessage =
+          Formatear(Texto::MestEstratoSinTamanio, EtiquetaDeTratamiento(estratos.Strings(h)));
       return;
     }
     Nh.Setvalue(h + 1, tamanio->second);

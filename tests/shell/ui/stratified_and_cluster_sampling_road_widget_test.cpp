@@ -89,8 +89,8 @@ class StratifiedAndClusterSamplingRoadTest : public QObject {
       QCOMPARE(listados, (QStringList{"a", "b"}));
       QVERIFY(programa.ui.ui.mensajes.empty());
       QCOMPARE(FilaQueEmpiezaCon(texto, {"Estratos"}),
-               (QStringList{"Estratos", "Variable", "N", "n", "Media", "E.E.", "LI(95)",
-                            "LS(95)", "CV", "VR"}));
+               (QStringList{"Estratos", "Variable", "N", "n", "Media", "E.E.", "LI(95)", "LS(95)",
+                            "CV", "VR"}));
       QCOMPARE(FilaQueEmpiezaCon(texto, {"a", "Peso"}).mid(0, 5),
                (QStringList{"a", "Peso", "20", "5", "2.40"}));
       QCOMPARE(FilaQueEmpiezaCon(texto, {"b", "Peso"}).mid(0, 5),

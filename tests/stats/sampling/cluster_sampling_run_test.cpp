@@ -21,8 +21,8 @@ namespace {
 namespace ref = prueba::referencia_conglomerados;
 using prueba::ExpectCerca;
 using prueba::Faltante;
-using prueba::FilasDeLaTabla;
 using prueba::Filas;
+using prueba::FilasDeLaTabla;
 using prueba::Texto17;
 using prueba::Textos;
 

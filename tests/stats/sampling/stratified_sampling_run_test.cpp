@@ -21,8 +21,8 @@ namespace {
 namespace ref = prueba::referencia_estratificado;
 using prueba::ExpectCerca;
 using prueba::Faltante;
-using prueba::FilasDeLaTabla;
 using prueba::Filas;
+using prueba::FilasDeLaTabla;
 using prueba::Numero;
 using prueba::Texto17;
 using prueba::Textos;
@@ -82,8 +82,7 @@ class CorridaEstratificada : public prueba::CorridaDePrueba {
 const ref::Estimacion& DeR(const std::string& variable, const std::string& estrato, int c,
                            bool post) {
   for (const ref::Estimacion& e : ref::Esperadas)
-    if (variable == e.variable && estrato == e.estrato && c == e.caracteristica &&
-        (post == e.post))
+    if (variable == e.variable && estrato == e.estrato && c == e.caracteristica && post == e.post)
       return e;
   throw std::runtime_error("no R row for " + variable + " " + estrato);
 }
@@ -96,7 +95,8 @@ void ExpectFila(const Textos& fila, const ref::Estimacion& e, const std::string&
   EXPECT_EQ(fila[2], "I" + std::to_string(static_cast<int>(e.Ncelda))) << que;
   EXPECT_EQ(fila[3], "I" + std::to_string(e.n)) << que;
   const double r[] = {e.estimador, e.ee, e.li, e.ls, e.cv, e.vr};
-  for (std::size_t k = 0; k < 6; ++k) ExpectCerca(fila[4 + k], r[k], que + " cell " + std::to_string(4 + k));
+  for (std::size_t k = 0; k < 6; ++k)
+    ExpectCerca(fila[4 + k], r[k], que + " cell " + std::to_string(4 + k));
 }
 
 // Per variable the strata in order of first appearance (each equal to svyby) and the
@@ -125,7 +125,8 @@ TEST_F(CorridaEstratificada, StrataAndCombinedAgainstSurvey) {
         for (const char* estrato : {"sur", "norte", "este", "Todos"}) {
           const std::string que = std::string(variable) + " " + estrato + " " +
                                   std::to_string(c) + (post ? " post" : "");
-          ExpectFila(filas[f++], DeR(variable, estrato, c, post && estrato == std::string("Todos")), que);
+          const bool combinada = estrato == std::string("Todos");
+          ExpectFila(filas[f++], DeR(variable, estrato, c, post && combinada), que);
         }
         ++f;
       }
@@ -140,9 +141,9 @@ TEST_F(CorridaEstratificada, EdgeCasesByFormula) {
     Textos h, y, tamanios;
     TCaracteristica c;
     bool post;
-    Textos N;             // the N cells, strata then "Todos"
-    double estimador;     // combined
-    double ee;            // combined; NaN: missing
+    Textos N;          // the N cells, strata then "Todos"
+    double estimador;  // combined
+    double ee;         // combined; NaN: missing
   };
   const double NA = std::nan("");
   // Sizes 100 and 300: variances 4 and 9 from 10 and 30 values (A: ±3 twice and six 0;
@@ -163,7 +164,8 @@ TEST_F(CorridaEstratificada, EdgeCasesByFormula) {
   const double estratificada = 0.0625 * 4 / 10 * 0.9 + 0.5625 * 9 / 30 * 0.9;  // 0.174375
   // The textbook post-stratified variance: (N - n)/(N n) sum W s2 + sum (1 - W) s2 / n²,
   // 0.17765625 (the count-based first term would give 0.18202).
-  const double postestratificada = 360.0 / 16000 * (0.25 * 4 + 0.75 * 9) + (0.75 * 4 + 0.25 * 9) / 1600;
+  const double postestratificada =
+      360.0 / 16000 * (0.25 * 4 + 0.75 * 9) + (0.75 * 4 + 0.25 * 9) / 1600;
   // A shift of B's values by 20 and A's by 10 gives the means 10 and 20.
   Textos y1020;
   for (std::size_t i = 0; i < y.size(); ++i)

@@ -27,7 +27,8 @@ QList<QRadioButton*> Botones(QGroupBox* grupo) { return grupo->findChildren<QRad
 
 const std::string NoM = "El número de conglomerados en la población no es un número";
 const std::string NoTamanio = "El tramaño promedio de los conglomerados no es un número";
-const std::string NoCriterio = "El criterio numérico para dicotimizar la respuesta no es un número";
+const std::string NoCriterio =
+    "El criterio numérico para dicotimizar la respuesta no es un número";
 
 }  // namespace
 

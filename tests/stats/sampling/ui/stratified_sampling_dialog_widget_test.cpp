@@ -40,7 +40,8 @@ QStringList Lista(const QListWidget& l) {
 
 const std::string NoEstratos = "El número de estratos en la población no es un número";
 const std::string NoTamanio = "El tramaño promedio de los estratos no es un número";
-const std::string NoCriterio = "El criterio numérico para dicotimizar la respuesta no es un número";
+const std::string NoCriterio =
+    "El criterio numérico para dicotimizar la respuesta no es un número";
 
 }  // namespace
 
@@ -101,8 +102,8 @@ class StratifiedSamplingDialogTest : public QObject {
       int criterio;
       QString umbral;
       std::vector<std::string> mensajes;
-      QString limpio;       // the sizes edit after the click
-      const char* foco;     // the form's focus after the click, or none
+      QString limpio;    // the sizes edit after the click
+      const char* foco;  // the form's focus after the click, or none
     };
     const QList<Caso> casos{
         {"trailing line break", 2, "100\n300\n", 0, "", {}, "100\n300", nullptr},
