@@ -60,22 +60,31 @@ banco::Tabla& LaTabla() {
 
 using banco::Rol;
 
-void MAS(benchmark::State& state, TCaracteristica c) {
-  TOpcionesMAS opciones;
-  opciones.tamanioPoblacional = "5000000";
-  opciones.estimacion.caracteristica = c;
+// Times `calcular` on a fresh operator over the table, column `clase` classifying the records
+// and columns 2 and 3 the sampled variables.
+template <class F>
+void Medir(benchmark::State& state, int clase, F calcular) {
   TGrilla* tabla = LaTabla().tabla.get();  // built once, before the timing
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(tabla);
-    Rol(op, op.ListaX, 1);
+    Rol(op, op.ListaX, clase);
     for (int j = 2; j <= 3; ++j) Rol(op, op.ListaY, j);
     op.SeleccionarRegistros();
-    TDisposicionMAS disposicion;
-    MuestreoAleatorioSimple(op, opciones, disposicion);
+    calcular(op);
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
   state.SetItemsProcessed(state.iterations() * kRegistros * 2);
+}
+
+void MAS(benchmark::State& state, TCaracteristica c) {
+  TOpcionesMAS opciones;
+  opciones.tamanioPoblacional = "5000000";
+  opciones.estimacion.caracteristica = c;
+  Medir(state, 1, [&opciones](TOperGen& op) {
+    TDisposicionMAS disposicion;
+    MuestreoAleatorioSimple(op, opciones, disposicion);
+  });
 }
 
 void BM_MuestreoAleatorioSimpleMedia(benchmark::State& s) { MAS(s, TCaracteristica::Media); }
@@ -89,19 +98,11 @@ void Estratificado(benchmark::State& state, TCaracteristica c, bool post) {
   opciones.estimacion.caracteristica = c;
   opciones.tamanios.assign(kSubdominios, "250000");
   opciones.postestratificado = post;
-  TGrilla* tabla = LaTabla().tabla.get();
-  for (auto _ : state) {
-    TOperGen op;
-    op.setFuenteDatos(tabla);
-    Rol(op, op.ListaX, 1);
-    for (int j = 2; j <= 3; ++j) Rol(op, op.ListaY, j);
-    op.SeleccionarRegistros();
+  Medir(state, 1, [&opciones](TOperGen& op) {
     TDisposicionMEstrat disposicion;
     IdentificarEstratos(op);
     MuestreoEstratificado(op, opciones, disposicion);
-    benchmark::DoNotOptimize(op.Resultado->Count());
-  }
-  state.SetItemsProcessed(state.iterations() * kRegistros * 2);
+  });
 }
 
 void BM_MuestreoEstratificadoMedia(benchmark::State& s) {
@@ -120,17 +121,7 @@ void BM_MuestreoPorConglomeradosTotal(benchmark::State& state) {
   opciones.estimacion.caracteristica = TCaracteristica::Total;
   opciones.conglomerados = "50000";
   opciones.tamanioPromedio = "100";
-  TGrilla* tabla = LaTabla().tabla.get();
-  for (auto _ : state) {
-    TOperGen op;
-    op.setFuenteDatos(tabla);
-    Rol(op, op.ListaX, 4);
-    for (int j = 2; j <= 3; ++j) Rol(op, op.ListaY, j);
-    op.SeleccionarRegistros();
-    MuestreoPorConglomerados(op, opciones);
-    benchmark::DoNotOptimize(op.Resultado->Count());
-  }
-  state.SetItemsProcessed(state.iterations() * kRegistros * 2);
+  Medir(state, 4, [&opciones](TOperGen& op) { MuestreoPorConglomerados(op, opciones); });
 }
 
 const char* const CodigoR = R"(

@@ -43,6 +43,14 @@ void Selector(QWidget& selector, const QString& titulo) {
   QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
 }
 
+// The main window shown with the sampling table open.
+void AbrirLaMuestra(TCorvaMainForm& ventana) {
+  ventana.show();
+  QTRY_VERIFY(!ventana.FUnaVez);
+  ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/muestreo.cdb2");
+  QVERIFY(lastdata != nullptr);
+}
+
 // The text of the output window's newest document after the item's run.
 QString Correr(TCorvaMainForm& ventana, const char* item, Guion& guion) {
   guion.Empezar();
@@ -67,10 +75,7 @@ class StratifiedAndClusterSamplingRoadTest : public QObject {
     prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
-      ventana.show();
-      QTRY_VERIFY(!ventana.FUnaVez);
-      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/muestreo.cdb2");
-      QVERIFY(lastdata != nullptr);
+      AbrirLaMuestra(ventana);
       Guion guion;
       guion.Agregar([](QWidget& s) { Selector(s, "Muestreo estratificado"); });
       QStringList listados;
@@ -106,10 +111,7 @@ class StratifiedAndClusterSamplingRoadTest : public QObject {
     prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
-      ventana.show();
-      QTRY_VERIFY(!ventana.FUnaVez);
-      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/muestreo.cdb2");
-      QVERIFY(lastdata != nullptr);
+      AbrirLaMuestra(ventana);
       Guion guion;
       guion.Agregar([](QWidget& s) { Selector(s, "Muestreo por conglomerados"); });
       guion.Agregar([](QWidget& opciones) {

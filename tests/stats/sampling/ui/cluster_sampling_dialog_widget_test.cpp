@@ -15,7 +15,7 @@
 #include "core/ui/radio_group.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
-#include "tests/support/desktop_doubles.h"
+#include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -114,21 +114,13 @@ class ClusterSamplingDialogTest : public QObject {
 
   void operatorIsConfiguredForTheAnalysis() {
     prueba::UiDePrueba ui;
-    prueba::EscritorioDePrueba escritorio(true);
     TMConglomeradosDialog d;
-    const TOperGen& m = *d.Metodo;
-    QCOMPARE(m.MethodTitle, std::string("Muestreo por conglomerados"));
-    QCOMPARE(m.MethodNickName, std::string("MCONG"));
-    QCOMPARE(m.HelpJump, std::string("mconglo"));
-    QVERIFY(!m.GraphicMethod);
-    QVERIFY(m.OpcionesSelector == (TopcionesSelector{TOpSel::Foptativas}));
-    QCOMPARE(m.GetYlabel(), std::string("Características muestreadas"));
-    QCOMPARE(m.getXlabel(), std::string("Conglomerados"));
-    QCOMPARE(m.getFlabel(), std::string("Frecuencia (solo una)"));
-    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
-    QCOMPARE(escritorio.aperturas.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(escritorio.aperturas[0].destino).contains("mconglo"));
+    prueba::VerificarOperador(
+        d, *d.Metodo,
+        {"Muestreo por conglomerados", "MCONG", "mconglo", TopcionesSelector{TOpSel::Foptativas},
+         "Características muestreadas", "Conglomerados", "Frecuencia (solo una)"});
   }
+
 
   // The form shows on a run's first call only; cancelling it ends the run.
   void showsModallyOnTheFirstCallOfARun() {

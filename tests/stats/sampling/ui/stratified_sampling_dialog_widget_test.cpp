@@ -22,7 +22,7 @@
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
-#include "tests/support/desktop_doubles.h"
+#include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -145,21 +145,13 @@ class StratifiedSamplingDialogTest : public QObject {
 
   void operatorIsConfiguredForTheAnalysis() {
     prueba::UiDePrueba ui;
-    prueba::EscritorioDePrueba escritorio(true);
     TMEstratificadoDialog d;
-    const TOperGen& m = *d.Metodo;
-    QCOMPARE(m.MethodTitle, std::string("Muestreo estratificado"));
-    QCOMPARE(m.MethodNickName, std::string("MESTRAT"));
-    QCOMPARE(m.HelpJump, std::string("mestrato"));
-    QVERIFY(!m.GraphicMethod);
-    QVERIFY(m.OpcionesSelector == (TopcionesSelector{TOpSel::Foptativas}));
-    QCOMPARE(m.GetYlabel(), std::string("Características muestreadas"));
-    QCOMPARE(m.getXlabel(), std::string("Estratos"));
-    QCOMPARE(m.getFlabel(), std::string("Frecuencia (solo una)"));
-    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
-    QCOMPARE(escritorio.aperturas.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(escritorio.aperturas[0].destino).contains("mestrato"));
+    prueba::VerificarOperador(
+        d, *d.Metodo,
+        {"Muestreo estratificado", "MESTRAT", "mestrato", TopcionesSelector{TOpSel::Foptativas},
+         "Características muestreadas", "Estratos", "Frecuencia (solo una)"});
   }
+
 
   // A run with a by-variable: the form, shown at the first call, lists the first
   // partition's strata (labels without the padding of numbers, in order of first
