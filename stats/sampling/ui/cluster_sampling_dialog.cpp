@@ -27,8 +27,7 @@ TMConglomeradosDialog::TMConglomeradosDialog(QWidget* parent)
   setWindowTitle(QTexto(Texto::MconCaption));
   setModal(true);
 
-  // There is no population-size check: M and Ñ are typed.
-  Panel = new TPanelDeEstimacion([] { return true; }, Texto::MconNumeroNoEsNumero, this);
+  Panel = new TPanelDeEstimacion(this);
   Panel->cbErrorEstandar->setText(QTexto(Texto::MconErrorEstandar));
   Panel->cbIntervalo->setText(QTexto(Texto::MuestreoIntervaloDeConfianza));
   Panel->cbCoeficienteDeVariacion->setText(QTexto(Texto::MconCoeficienteDeVariacion));

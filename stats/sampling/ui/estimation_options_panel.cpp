@@ -88,9 +88,12 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
     principal->addWidget(w, 0, Qt::AlignLeft);
 }
 
+TPanelDeEstimacion::TPanelDeEstimacion(QWidget* parent)
+    : TPanelDeEstimacion({}, Texto::MasTamanioPoblacionalMalEspecificado, parent) {}
+
 void TPanelDeEstimacion::CaracteristicaClick(int item) {
   auto c = static_cast<TCaracteristica>(item);
-  if (EsTotal(c) && !totalesPosibles_()) {
+  if (EsTotal(c) && totalesPosibles_ && !totalesPosibles_()) {
     Ui().Error(std::string(TextoDe(avisoSinTotales_)));
     c = c == TCaracteristica::Total ? TCaracteristica::Media : TCaracteristica::ProporcionDeExitos;
     rgCaracteristicas->SetItemIndex(static_cast<int>(c));

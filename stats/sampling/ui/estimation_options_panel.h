@@ -26,6 +26,8 @@ class TPanelDeEstimacion : public QWidget {
   // not, choosing a total shows `avisoSinTotales` and falls back to the item without it.
   TPanelDeEstimacion(std::function<bool()> totalesPosibles, Texto avisoSinTotales,
                      QWidget* parent = nullptr);
+  // A panel of a form that types every size its totals need: they are always possible.
+  explicit TPanelDeEstimacion(QWidget* parent);
 
   TOpcionesDeEstimacion Opciones() const;
 

@@ -39,8 +39,7 @@ TMEstratificadoDialog::TMEstratificadoDialog(QWidget* parent)
   MemoTamanios->setLineWrapMode(QPlainTextEdit::NoWrap);
   lbTamanios->setBuddy(MemoTamanios);
   cbPostEstratificado->setObjectName(QStringLiteral("cbPostEstratificado"));
-  // There is no population-size check: every stratum's size is typed.
-  Panel = new TPanelDeEstimacion([] { return true; }, Texto::MuestreoCriterioNoEsNumero, this);
+  Panel = new TPanelDeEstimacion(this);
   Panel->cbIntervalo->setText(QTexto(Texto::MuestreoIntervaloDeConfianza));
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
