@@ -95,18 +95,9 @@ class ClusterSamplingDialogTest : public QObject {
       TPanelDeEstimacion& p = *d.Panel;
       d.EdConglomerados->setText(c.M);
       d.EdTamanioPromedio->setText(c.tamanio);
-      if (c.criterio >= 8) {
-        Botones(p.rgCaracteristicas)[2]->click();
-        Botones(p.rgDicotomizar)[c.criterio]->click();
-        p.EdUmbral->setText(c.umbral);
-        p.PageControl1->setCurrentIndex(0);
-      }
-      d.show();
-      d.findChild<QPushButton*>("OKBtn")->click();
-      QCOMPARE(ui.ui.Textos(), c.mensajes);
+      if (c.criterio >= 8) prueba::ElegirUmbral(p, c.criterio, c.umbral);
+      prueba::Aceptar(d, ui.ui, c.mensajes);
       const bool aceptado = c.mensajes.empty();
-      QCOMPARE(d.isVisible(), !aceptado);
-      QCOMPARE(d.result(), aceptado ? int(QDialog::Accepted) : 0);
       if (c.foco) QCOMPARE(d.focusWidget()->objectName(), QString(c.foco));
       if (!aceptado) QCOMPARE(p.PageControl1->currentIndex(), c.pagina);
     }

@@ -121,18 +121,9 @@ class StratifiedSamplingDialogTest : public QObject {
       TPanelDeEstimacion& p = *d.Panel;
       for (int i = 0; i < c.estratos; ++i) d.ListaEstratos->addItem(QString("e%1").arg(i));
       d.MemoTamanios->setPlainText(c.tamanios);
-      if (c.criterio >= 8) {
-        Botones(p.rgCaracteristicas)[2]->click();
-        Botones(p.rgDicotomizar)[c.criterio]->click();
-        p.EdUmbral->setText(c.umbral);
-        p.PageControl1->setCurrentIndex(0);
-      }
-      d.show();
-      d.findChild<QPushButton*>("OKBtn")->click();
-      QCOMPARE(ui.ui.Textos(), c.mensajes);
+      if (c.criterio >= 8) prueba::ElegirUmbral(p, c.criterio, c.umbral);
+      prueba::Aceptar(d, ui.ui, c.mensajes);
       const bool aceptado = c.mensajes.empty();
-      QCOMPARE(d.isVisible(), !aceptado);
-      QCOMPARE(d.result(), aceptado ? int(QDialog::Accepted) : 0);
       QCOMPARE(d.MemoTamanios->toPlainText(), c.limpio);
       if (c.foco) QCOMPARE(d.focusWidget()->objectName(), QString(c.foco));
       if (std::string(c.que) == "all three") QCOMPARE(p.PageControl1->currentIndex(), 1);
