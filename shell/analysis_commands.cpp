@@ -8,7 +8,9 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
+#include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
 #include "stats/tests/ui/confidence_intervals_dialog.h"
 #include "stats/tests/ui/irwin_fisher_dialog.h"
@@ -34,6 +36,12 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TMEstratificadoDialog>(
+      "ItemMuestreoEstratificado",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TMConglomeradosDialog>(
+      "ItemMuestreoPorConglomerados",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   RegistrarAnalisis<TProbabilidadesDialog>(
       "ItemProbabilidadesYCuantiles",

@@ -327,8 +327,6 @@ const auto kFilas = std::to_array<FilaDeComando>({
 constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemTablasDeFrecuencias",
-    "ItemMuestreoEstratificado",
-    "ItemMuestreoPorConglomerados",
     "ItemKruskalWallis",
     "ItemFriedman",
     "ItemPruebaDeNormalidadShapiroWilksModificado",

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/analysis_operator.h"
+#include "analysis/case_counts.h"
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/real_vector.h"
+#include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
+#include "core/services/text_helpers.h"
 
 namespace corvana {
 
@@ -27,13 +31,11 @@ void Dicotomizar(TvectorReal& valores, int criterio, const std::string& umbral) 
   valores.dicotomizar(UmbralDeExito(c, valores, tecleado), c.comparacion);
 }
 
-namespace {
-double Finito(double x) { return std::isfinite(x) && EsValido(x) ? x : MissingValue; }
-}  // namespace
+double ValorFinito(double x) { return std::isfinite(x) && EsValido(x) ? x : MissingValue; }
 
 TEstimacion Estimar(double estimador, double varianza, double confianza,
                     bool cvSobreValorAbsoluto) {
-  TEstimacion e{Finito(estimador), Finito(varianza), MissingValue, 0,
+  TEstimacion e{ValorFinito(estimador), ValorFinito(varianza), MissingValue, 0,
                 MissingValue,      MissingValue,     MissingValue, MissingValue};
   if (!EsValido(e.Estimador) || !EsValido(e.Varianza) || e.Varianza < 0) {
     e.Varianza = EsValido(e.Estimador) ? e.Varianza : MissingValue;
@@ -98,6 +100,44 @@ void AgregarTamanio(TResultado& r, double tamanio) {
     r.AddInt(static_cast<int>(t));
   else
     r.AddInt(TextoDeCelda(t));
+}
+
+std::vector<std::int32_t> FrecuenciasDeRegistros(const TOperGen& op) {
+  TVectorEntero casos;
+  casos.dim(op.RegistrosDe.Count());
+  casos.llenarconsecuencia(1);
+  return FrecuenciasDeCasos(op, casos);
+}
+
+std::vector<TvectorReal> ColumnasPorTratamiento(const TOperGen& op, int j,
+                                                const std::vector<std::int32_t>& frecuencias) {
+  std::vector<TvectorReal> columnas(static_cast<std::size_t>(op.ListaTratamientos.Count()));
+  const int registros = op.RegistrosDe.Count();
+  for (int i = 1; i <= registros; ++i) {
+    const std::int32_t fi = frecuencias[static_cast<std::size_t>(i - 1)];
+    if (fi <= 0) continue;
+    const int t = op.IndiceTrat.Getvalue(i);
+    if (t < 0) continue;
+    const double y = op.LeerDatosY(i, j);
+    if (!EsValido(y)) continue;
+    TvectorReal& c = columnas[static_cast<std::size_t>(t)];
+    const int k = c.Count() + 1;
+    c.Setvalue(k, y);
+    c.SetFreq(k, fi);
+  }
+  return columnas;
+}
+
+std::string EtiquetaDeTratamiento(const std::string& nombre) {
+  return Compactar(FechaEmpaquetada2Fecha(nombre));
+}
+
+void TerminarParticion(TOperGen& op, bool separar) {
+  TResultado& r = *op.Resultado;
+  if (op.Claves.empty() || !op.SiguenParticionesConRegistros(op.ClaveActiva()))
+    r.EndTable();
+  else if (separar)
+    r.InsertEmptyRow();
 }
 
 }  // namespace corvana

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/resource_strings.h"
 #include "stats/tests/success_criteria.h"
 
 namespace corvana {
 
+class TOperGen;
 class TResultado;
 class TvectorReal;
 
@@ -47,6 +50,9 @@ struct TOpcionesDeEstimacion {
 // number raises ErrorDeConversion.
 void Dicotomizar(TvectorReal& valores, int criterio, const std::string& umbral);
 
+// The value, or the missing code when it is not finite (a division by zero upstream).
+double ValorFinito(double x);
+
 // An estimate and what follows from its variance. Every field is the missing code where
 // it cannot be computed: a missing or non-finite variance, or, for the two ratios, an
 // estimate of 0.
@@ -81,5 +87,23 @@ void AgregarCeldasDeEstimacion(TResultado& r, const TOpcionesDeEstimacion& o,
 // empty cell instead of a converted infinity or not-a-number, and a value beyond the int
 // range keeps its digits.
 void AgregarTamanio(TResultado& r, double tamanio);
+
+// The count of every record of the active partition (its frequency truncated toward zero).
+std::vector<std::int32_t> FrecuenciasDeRegistros(const TOperGen& op);
+
+// The valid values of variable j (from 1) of the partition's records, one column per
+// treatment of the operator's list (by IndiceTrat), each with its record's count; records
+// outside the list, or counting 0, are left out.
+std::vector<TvectorReal> ColumnasPorTratamiento(const TOperGen& op, int j,
+                                                const std::vector<std::int32_t>& frecuencias);
+
+// A treatment's name as rows and lists show it: a packed date as a date, trimmed, without
+// blanks around the ":" separators.
+std::string EtiquetaDeTratamiento(const std::string& nombre);
+
+// The end of a partition's rows: the run's one table closes after the last partition that
+// has records (partitions without are skipped); before a later one an empty row follows
+// when `separar`.
+void TerminarParticion(TOperGen& op, bool separar);
 
 }  // namespace corvana

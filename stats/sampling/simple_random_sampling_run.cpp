@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "analysis/analysis_operator.h"
-#include "analysis/case_counts.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/resource_strings.h"
-#include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
-#include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "stats/sampling/simple_random_sampling.h"
 
@@ -51,10 +48,7 @@ void MuestreoAleatorioSimple(TOperGen& op, const TOpcionesMAS& o, TDisposicionMA
   TResultado& r = *op.Resultado;
   const TOpcionesDeEstimacion& e = o.estimacion;
   const int registros = op.RegistrosDe.Count();
-  TVectorEntero casos;
-  casos.dim(registros);
-  casos.llenarconsecuencia(1);
-  const std::vector<std::int32_t> f = FrecuenciasDeCasos(op, casos);
+  const std::vector<std::int32_t> f = FrecuenciasDeRegistros(op);
   // A subdomain whose column of a variable is empty leaves the list for the following
   // variables too.
   std::vector<bool> activo(static_cast<std::size_t>(S), true);
@@ -126,7 +120,7 @@ void MuestreoAleatorioSimple(TOperGen& op, const TOpcionesMAS& o, TDisposicionMA
       r.AddInt(static_cast<int>(nc));
       AgregarCeldasDeEstimacion(r, e, m);
     };
-    const auto etiqueta = [&](int t) { return Compactar(FechaEmpaquetada2Fecha(subdominios.Strings(t))); };
+    const auto etiqueta = [&](int t) { return EtiquetaDeTratamiento(subdominios.Strings(t)); };
 
     if (S <= 1) {
       // One subdomain holds the whole sample, except records whose classification is
@@ -144,12 +138,7 @@ void MuestreoAleatorioSimple(TOperGen& op, const TOpcionesMAS& o, TDisposicionMA
     }
   }
 
-  // Partitions without records are skipped, so the one table ends after the last partition
-  // that has any.
-  if (op.Claves.empty() || !op.SiguenParticionesConRegistros(clave))
-    r.EndTable();
-  else
-    r.InsertEmptyRow();
+  TerminarParticion(op, true);
 }
 
 }  // namespace corvana

@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <utility>
 
+#include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
@@ -87,9 +88,12 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
     principal->addWidget(w, 0, Qt::AlignLeft);
 }
 
+TPanelDeEstimacion::TPanelDeEstimacion(QWidget* parent)
+    : TPanelDeEstimacion({}, Texto::MasTamanioPoblacionalMalEspecificado, parent) {}
+
 void TPanelDeEstimacion::CaracteristicaClick(int item) {
   auto c = static_cast<TCaracteristica>(item);
-  if (EsTotal(c) && !totalesPosibles_()) {
+  if (EsTotal(c) && totalesPosibles_ && !totalesPosibles_()) {
     Ui().Error(std::string(TextoDe(avisoSinTotales_)));
     c = c == TCaracteristica::Total ? TCaracteristica::Media : TCaracteristica::ProporcionDeExitos;
     rgCaracteristicas->SetItemIndex(static_cast<int>(c));
@@ -101,6 +105,16 @@ void TPanelDeEstimacion::CaracteristicaClick(int item) {
 
 void TPanelDeEstimacion::CriterioClick(int item) {
   EdUmbral->setVisible(CriterioConUmbralTipeado(item));
+}
+
+bool TPanelDeEstimacion::ComprobarUmbral() {
+  if (!CriterioConUmbralTipeado(rgDicotomizar->ItemIndex()) ||
+      EsUnNumero(convertirnumeromalescrito(Utf8DesdeQ(EdUmbral->text()))))
+    return true;
+  Ui().Error(std::string(TextoDe(Texto::MuestreoCriterioNoEsNumero)));
+  PageControl1->setCurrentIndex(1);
+  EdUmbral->setFocus();
+  return false;
 }
 
 TOpcionesDeEstimacion TPanelDeEstimacion::Opciones() const {

@@ -26,8 +26,15 @@ class TPanelDeEstimacion : public QWidget {
   // not, choosing a total shows `avisoSinTotales` and falls back to the item without it.
   TPanelDeEstimacion(std::function<bool()> totalesPosibles, Texto avisoSinTotales,
                      QWidget* parent = nullptr);
+  // A panel of a form that types every size its totals need: they are always possible.
+  explicit TPanelDeEstimacion(QWidget* parent);
 
   TOpcionesDeEstimacion Opciones() const;
+
+  // The threshold check of a form's "Aceptar": with a typed-threshold item chosen and a
+  // threshold that is no number (either decimal separator), the error box, the
+  // dichotomizing page in front and the focus on the threshold. True when it passes.
+  bool ComprobarUmbral();
 
   // The handlers of the two radio groups.
   void CaracteristicaClick(int item);

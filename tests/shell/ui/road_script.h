@@ -62,5 +62,14 @@ class Guion : public QObject {
   QWidget* ultimo_ = nullptr;
 };
 
+// The cells of the first line of a text table (as the output window shows it) whose cells
+// begin with these; empty when none does.
+inline QStringList FilaQueEmpiezaCon(const QString& texto, const QStringList& primeras) {
+  for (const QString& l : texto.split('\n')) {
+    const QStringList c = l.simplified().split(' ');
+    if (c.mid(0, primeras.size()) == primeras) return c;
+  }
+  return {};
+}
 
 }  // namespace corvana::prueba

@@ -74,13 +74,8 @@ class SimpleRandomSamplingRoadTest : public QObject {
       QVERIFY(documento);
       const QString texto = documento->memo1->toPlainText();
       QVERIFY2(texto.contains("Estimaciones para muestreo aleatorio simple"), qPrintable(texto));
-      const QStringList lineas = texto.split('\n');
-      const auto fila = [&lineas](const QString& a, const QString& b) {
-        for (const QString& l : lineas) {
-          const QStringList c = l.simplified().split(' ');
-          if (c.size() >= 2 && c[0] == a && c[1] == b) return c;
-        }
-        return QStringList();
+      const auto fila = [&texto](const QString& a, const QString& b) {
+        return prueba::FilaQueEmpiezaCon(texto, {a, b});
       };
       QCOMPARE(fila("Subdominio", "Variable"),
                (QStringList{"Subdominio", "Variable", "N", "n", "Prop.", "éxitos", "E.E.",

@@ -7,70 +7,42 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
-#include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "tests/analysis/analysis_doubles.h"
 #include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
-#include "tests/data/table/table_fixture.h"
+#include "tests/stats/sampling/sampling_cells.h"
 #include "tests/stats/sampling/simple_random_sampling_reference.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
 
 namespace corvana {
 namespace {
 
 namespace ref = prueba::referencia_mas;
+using prueba::ExpectCerca;
+using prueba::Faltante;
 using prueba::FilasDeLaTabla;
-using Textos = std::vector<std::string>;
-using Filas = std::vector<Textos>;
+using prueba::Filas;
+using prueba::Numero;
+using prueba::Texto17;
+using prueba::Textos;
 
-const std::string Faltante = "R-1.26765060022823E30";
 const std::string MasGrande =
     "El tamaño muestral es mayor que el tamaño poblacional. El programa asume población infinita";
 
-std::string Texto17(double x) {
-  if (std::isnan(x)) return {};
-  char b[40];
-  std::snprintf(b, sizeof b, "%.17g", x);
-  return b;
-}
-
-double Numero(const std::string& celda) {
-  return RtlFormat::TextoAReal(celda.substr(1), '.').value_or(std::nan(""));
-}
-
-void ExpectCerca(const std::string& celda, double esperado, const std::string& que) {
-  ASSERT_EQ(celda.substr(0, 1), "R") << que;
-  EXPECT_NEAR(Numero(celda), esperado, 1e-8 * std::max(1.0, std::fabs(esperado)))
-      << que << ": " << celda;
-}
-
-class CorridaMAS : public ::testing::Test {
+class CorridaMAS : public prueba::CorridaDePrueba {
  protected:
   CorridaMAS() {
-    lastdata = tabla.tabla.get();
-    op.setFuenteDatos(tabla.tabla.get());
-    op.SetSelector(&s);
     op.MethodTitle = "Muestreo aleatorio simple";
     op.OpcionesSelector = TopcionesSelector{TOpSel::Xoptativas, TOpSel::Foptativas};
     op.SetYlabel("Caracteristicas muestreadas");
     op.SetXlabel("Subdominio (opcional)");
     op.SetFLabel("Frecuencia (solo una)");
     op.Algoritmo = [this](TOperGen& o) { MuestreoAleatorioSimple(o, opciones, disposicion); };
-  }
-  ~CorridaMAS() override { lastdata = nullptr; }
-
-  void Columna(int j, const std::string& etiqueta, TTipoDato tipo, const Textos& valores) {
-    tabla->GrabarEtiqueta(j, etiqueta);
-    prueba::LlenarColumna(*tabla, j, tipo, valores);
   }
 
   // The sample of the R reference: the subdomain and three variables.
@@ -106,14 +78,6 @@ class CorridaMAS : public ::testing::Test {
     opciones.estimacion.umbral = umbral;
   }
 
-  bool Correr() { return op.Ejecutar(); }
-
-  prueba::UiDePrueba ui;
-  prueba::VentanaPrincipalDePrueba ventana;
-  prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
-  prueba::TablaDePrueba tabla{5, 120};
-  prueba::SelectorQueElige s;
-  TOperGen op;
   TOpcionesMAS opciones;
   TDisposicionMAS disposicion;
 };

@@ -28,7 +28,7 @@ using Filas = FilasDeTabla;
 class CorridaDePrueba : public ::testing::Test {
  protected:
   // Room for `filas` records in each column.
-  explicit CorridaDePrueba(int filas = 40) : tabla{6, filas} {
+  explicit CorridaDePrueba(int filas = 120) : tabla{6, filas} {
     lastdata = tabla.tabla.get();
     op.setFuenteDatos(tabla.tabla.get());
     op.SetSelector(&s);

@@ -16,7 +16,7 @@
 #include "core/ui/radio_group.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
-#include "tests/support/desktop_doubles.h"
+#include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -138,23 +138,14 @@ class SimpleRandomSamplingDialogTest : public QObject {
 
   void operatorIsConfiguredForTheAnalysis() {
     prueba::UiDePrueba ui;
-    prueba::EscritorioDePrueba escritorio(true);
     TMASdialog d;
-    const TOperGen& m = *d.Metodo;
-    QCOMPARE(m.MethodTitle, std::string("Muestreo aleatorio simple"));
-    QCOMPARE(m.MethodNickName, std::string("MAS"));
-    QCOMPARE(m.HelpJump, std::string("Msimple"));
-    QVERIFY(!m.GraphicMethod);
-    QVERIFY(m.OpcionesSelector == (TopcionesSelector{TOpSel::Xoptativas, TOpSel::Foptativas}));
-    QCOMPARE(m.GetYlabel(), std::string("Caracteristicas muestreadas"));
-    QCOMPARE(m.getXlabel(), std::string("Subdominio (opcional)"));
-    QCOMPARE(m.getFlabel(), std::string("Frecuencia (solo una)"));
-    auto* ayuda = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
-    QCOMPARE(ayuda->text(), QString("Ayuda"));
-    ayuda->click();
-    QCOMPARE(escritorio.aperturas.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(escritorio.aperturas[0].destino).contains("Msimple"));
+    prueba::VerificarOperador(
+        d, *d.Metodo,
+        {"Muestreo aleatorio simple", "MAS", "Msimple",
+         TopcionesSelector{TOpSel::Xoptativas, TOpSel::Foptativas}, "Caracteristicas muestreadas",
+         "Subdominio (opcional)", "Frecuencia (solo una)"});
   }
+
 
   // The form shows on a run's first call only; cancelling it ends the run.
   void showsModallyOnTheFirstCallOfARun() {
