@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/axis.h"
@@ -39,6 +40,12 @@ class GraficoConEjes {
     eje.FTicks = ticks;
     eje.TickInterval =
         double(std::abs(hasta.X - desde.X) + std::abs(hasta.Y - desde.Y)) / (ticks - 1);
+  }
+  // Makes the axis categorical with the categories and its automatic tick count.
+  static void Categorico(TEje& eje, std::vector<std::string> categorias) {
+    eje.LaEscala->SetTipo(tdCategoria);
+    eje.FTicks = 0;
+    eje.ListaCategorias = std::move(categorias);
   }
   // Draws the axis (line, ticks, labels, title) onto the back buffer.
   void Dibujar(TEje& eje) {

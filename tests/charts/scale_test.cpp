@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "tests/charts/axes_fixture.h"
 #include "tests/support/regional_settings.h"
@@ -85,20 +86,13 @@ TEST(EtiquetasDeEscala, UnMinimoSinLogaritmoVuelveALaEscalaLinealParaSiempre) {
 
 TEST(EtiquetasDeEscala, CategoriasCadaTantasYDecodificadas) {
   GraficoConEjes g;
-  g.x.LaEscala->SetTipo(tdCategoria);
-  g.x.FTicks = 0;
-  g.x.ListaCategorias = {"a", "b", "c"};
+  GraficoConEjes::Categorico(g.x, {"a", "b", "c"});
   EXPECT_EQ(g.x.GetTicks(), 5);
 
   GraficoConEjes h;
-  h.x.LaEscala->SetTipo(tdCategoria);
-  h.x.FTicks = 0;
-  h.x.ListaCategorias = {
-      "\xC3\xBF"
-      "45292"
-      "\xC3\xBF"
-      "-A",
-      "uno, dos,  tres", "c", "d"};
+  // A packed date between its two marks, as grouping keys carry them.
+  const std::string marca(MarcaDeFechaEmpaquetada);
+  GraficoConEjes::Categorico(h.x, {marca + "45292" + marca + "-A", "uno, dos,  tres", "c", "d"});
   h.x.RotulosVisiblesDeCategorias = 2;
   ASSERT_EQ(h.x.GetTicks(), 6);
   h.x.TickInterval = 60;
@@ -142,12 +136,8 @@ TEST(EtiquetasDeEscala, FechasConYSinAnioEnElSeparadorDeLaConfiguracion) {
 
 TEST(EtiquetasDeEscala, LaConfiguracionVuelveTambienCuandoElDibujoFalla) {
   GraficoConEjes g;
-  g.x.LaEscala->SetTipo(tdCategoria);
-  g.x.FTicks = 0;
-  g.x.ListaCategorias = {
-      "\xC3\xBF"
-      "abc"
-      "\xC3\xBF"};
+  const std::string marca(MarcaDeFechaEmpaquetada);
+  GraficoConEjes::Categorico(g.x, {marca + "abc" + marca});
   const std::string antes = MisFormatingSettings.ShortDateFormat;
   EXPECT_ANY_THROW(g.Dibujar(g.x));
   EXPECT_EQ(MisFormatingSettings.ShortDateFormat, antes);
@@ -210,9 +200,7 @@ TEST(EtiquetasDeEscala, LoQueElUsuarioEscribioDuraUnDibujoYLoQueMovioQueda) {
   EXPECT_EQ(tercera.FText, "0.50");
 
   GraficoConEjes c;
-  c.x.LaEscala->SetTipo(tdCategoria);
-  c.x.FTicks = 0;
-  c.x.ListaCategorias = {"a", "b", "c"};
+  GraficoConEjes::Categorico(c.x, {"a", "b", "c"});
   c.x.TickInterval = 75;
   c.Dibujar(c.x);
   TTitulo& segunda = *c.x.LaEscala->LabelMarcks.getetiqueta(2);
