@@ -12,6 +12,7 @@
 
 namespace corvana {
 
+class TCanvas;
 class TGrafico;
 
 class TCoordenadas {
@@ -20,6 +21,19 @@ class TCoordenadas {
   ~TCoordenadas();
   TCoordenadas(const TCoordenadas&) = delete;
   TCoordenadas& operator=(const TCoordenadas&) = delete;
+
+  // Widens the axis ranges to the visible series; limits the user fixed stay.
+  void ResetEjes();
+  // Lays the axes out in the picture: their pixel ends and tick intervals.
+  void calculate();
+  // Draws the X axis, then the Y axes, when the graph shows some series.
+  void Show(TCanvas& canvas);
+
+  // The room around the plot, in pixels.
+  int GetLeftMargin() const;
+  int GetRightMargin() const;
+  int GetTopMargin() const;
+  int GetBottomMargin() const;
 
   int GetLeft() const { return EjeX->TheBegin.X; }
   int GetRight() const { return EjeX->TheEnd.X; }
