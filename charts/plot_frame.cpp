@@ -33,28 +33,24 @@ void AjustarCategorias(TEje& eje) {
 
 }  // namespace
 
-int TCoordenadas::GetLeftMargin() const {
+// The rooms of the Y axes on one side, each with the side's shift, and the side's half or
+// whole horizontal margin.
+int TCoordenadas::MargenDelLado(Tposicion lado, int desplazamiento) const {
   int margen = 0;
   bool hayEje = false;
   for (int i = 0; i < EjesY->Count(); ++i) {
     const TEjeY& eje = *EjesY->GetEje(i);
-    if (eje.getPosicion() != izquierda) continue;
+    if (eje.getPosicion() != lado) continue;
     hayEje = true;
-    margen += eje.AnchoTotal() + GetShiftLeft();
+    margen += eje.AnchoTotal() + desplazamiento;
   }
   return margen + (hayEje ? GetMargenHorizontal() / 2 : GetMargenHorizontal());
 }
 
+int TCoordenadas::GetLeftMargin() const { return MargenDelLado(izquierda, GetShiftLeft()); }
+
 int TCoordenadas::GetRightMargin() const {
-  int margen = ElGrafico->textwidth("W", EjeX->Font);
-  bool hayEje = false;
-  for (int i = 0; i < EjesY->Count(); ++i) {
-    const TEjeY& eje = *EjesY->GetEje(i);
-    if (eje.getPosicion() != derecha) continue;
-    hayEje = true;
-    margen += eje.AnchoTotal() + GetShiftRight();
-  }
-  return margen + (hayEje ? GetMargenHorizontal() / 2 : GetMargenHorizontal());
+  return ElGrafico->textwidth("W", EjeX->Font) + MargenDelLado(derecha, GetShiftRight());
 }
 
 int TCoordenadas::GetTopMargin() const { return GetMargenVertical() / 2; }

@@ -65,6 +65,9 @@ class TCoordenadas {
   int FShiftBottom = 0;
   int FMargenHorizontal = 20;
   int FMargenVertical = 20;
+
+ private:
+  int MargenDelLado(Tposicion lado, int desplazamiento) const;
 };
 
 }  // namespace corvana
