@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/ui/label_painter.h"
 #include "core/ui/qt_color.h"
 #include "core/ui/qt_text.h"
 
@@ -134,6 +135,30 @@ void TCanvas::TextOut(int x, int y, const std::string& texto) {
   pintor_.setFont(f);
   pintor_.setPen(QColorDe(Font.Color));
   pintor_.drawText(QPointF(x, y + medidas.ascent()), q);
+}
+
+void TCanvas::TextOutGirado(int x, int y, const std::string& texto, int decimas) {
+  const QFont f = FuenteQt(Font);
+  const QFontMetrics medidas(f);
+  const QString q = QDesdeUtf8(texto);
+  const QRectF celda(0, 0, medidas.horizontalAdvance(q), medidas.height());
+  pintor_.save();
+  pintor_.translate(x, y);
+  pintor_.rotate(-decimas / 10.0);
+  if (Brush.Style != bsClear) pintor_.fillRect(celda, QColorDe(Brush.Color));
+  pintor_.setFont(f);
+  pintor_.setPen(QColorDe(Font.Color));
+  pintor_.drawText(QPointF(0, medidas.ascent()), q);
+  pintor_.restore();
+}
+
+void TCanvas::EtiquetaOut(const TRect& r, int x, int y, const std::string& texto, int decimas) {
+  pintor_.save();
+  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
+  pintor_.setPen(QColorDe(Font.Color));
+  SuperSubLabelOut(pintor_, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top),
+                   FuenteQt(Font), x, y, texto, decimas);
+  pintor_.restore();
 }
 
 int TCanvas::TextWidth(const std::string& texto) const {

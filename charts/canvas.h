@@ -48,6 +48,13 @@ class TCanvas : public TEstadoDelCanvas {
   void Pie(const TRect& r, TPoint desde, TPoint hasta);
   void Polygon(const std::vector<TPoint>& puntos);
   void TextOut(int x, int y, const std::string& texto);
+  // The text turned counter-clockwise by `decimas` tenths of a degree about (x, y), the
+  // top-left corner of its cell, which is filled unless the brush is clear: at 900 it reads
+  // upward from (x, y), its cell the columns x .. x + height - 1 above row y.
+  void TextOutGirado(int x, int y, const std::string& texto, int decimas);
+  // A label with subscripts, superscripts and Greek letters (core/ui/label_painter.h), its
+  // rectangle filled with the brush unless it is clear; `decimas` turns it as TextOutGirado.
+  void EtiquetaOut(const TRect& r, int x, int y, const std::string& texto, int decimas = 0);
   int TextWidth(const std::string& texto) const;
   int TextHeight(const std::string& texto) const;
 

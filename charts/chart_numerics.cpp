@@ -34,6 +34,8 @@ bool inside(const TPoint& punto, const TRect& rectangulo) {
          punto.Y <= rectangulo.Bottom;
 }
 
+int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
+
 std::string LimpiarEspacios(const std::string& texto) {
   const std::string limpio = SacarEspacio(texto);
   std::string resultado;

@@ -25,6 +25,10 @@ double mayor(double a, double b);
 // The point lies in the rectangle, its borders included.
 bool inside(const TPoint& punto, const TRect& rectangulo);
 
+// The nearest whole number, halves to the even neighbour: the rounding of every pixel
+// position of the chart model.
+int Round(double x);
+
 // The trimmed text without the blanks that follow each comma.
 std::string LimpiarEspacios(const std::string& texto);
 

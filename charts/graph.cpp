@@ -5,9 +5,12 @@
 #include <functional>
 #include <system_error>
 
+#include "charts/axis_decimals.h"
 #include "charts/graph_collection.h"
 #include "charts/graph_window_link.h"
+#include "charts/plot_frame.h"
 #include "core/resource_strings.h"
+#include "core/services/arithmetic_helpers.h"
 #include "core/services/progress_window.h"
 #include "core/ui/label_painter.h"
 #include "data/table/grilla.h"
@@ -22,6 +25,7 @@ constexpr int MaximoParaDeshacer = 5000;
 }  // namespace
 
 TGrafico::TGrafico() {
+  coordenadas = std::make_unique<TCoordenadas>(this);
   ElLienzo = VentanaDeGraficosEnlazada().Lienzo();
   if (!ElLienzo) {
     lienzoPropio_ = std::make_unique<LienzoSinVentana>();
@@ -42,7 +46,12 @@ TGrafico::~TGrafico() {
 
 void TGrafico::AddSerie(std::unique_ptr<TSerie> serie) {
   const std::string nombre = serie->FEtiqueta;
+  TSerie* nueva = serie.get();
   Add(nombre, std::move(serie));
+  TEjeX& ejeX = *coordenadas->EjeX;
+  ejeX.SetMin(Min(nueva->FXMIN, ejeX.FMin));
+  ejeX.SetMax(Max(nueva->FXMAX, ejeX.FMax));
+  nueva->SubscribirAlEjeY(0, true);
   VentanaDeGraficosEnlazada().HabilitarPestanas();
 }
 
@@ -111,9 +120,26 @@ void TGrafico::Componer(TCanvas& canvas) {
     canvas.Brush.Style = bsClear;
   }
   canvas.FillRect({0, 0, ancho, alto});
+  OcultarEjesSinSentido();
   for (int i = 0; i < Count(); ++i) Objeto(i)->Show(canvas);
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i)->FVisible) Objeto(i)->MostrarIdentificadores(canvas);
+}
+
+void TGrafico::OcultarEjesSinSentido() {
+  static constexpr ConjuntoDeTiposDeSerie sinEjes{stPiePlot, ststarplot, stScatterPlotM,
+                                                  stMSNetWork, stRgraph};
+  const auto ocultar = [](TEje* eje) {
+    if (!eje) return;
+    eje->SetVisible(false);
+    eje->LaEscala->SetVisible(false);
+    eje->etiqueta->SetVisible(false);
+  };
+  for (int i = 0; i < Count(); ++i) {
+    if (!sinEjes.Contiene(Objeto(i)->FTipo)) continue;
+    ocultar(coordenadas->EjeX.get());
+    ocultar(Objeto(i)->FEjeY);
+  }
 }
 
 void TGrafico::Pintar(const std::function<void(TCanvas&)>& dibujo) {
@@ -187,6 +213,15 @@ void TGrafico::contraer(int escala) {
   Fescala /= escala;
   if (G && escala > 1) --G->EstadoDelCanvas.Pen.Width;
   for (int i = 0; i < Count(); ++i) Objeto(i)->SetDefaultSize(Objeto(i)->FSize / escala);
+}
+
+void TGrafico::OptimizarDecimalesDeLosEjes() {
+  const auto optimizar = [](TEje& eje) {
+    TEscala& escala = *eje.LaEscala;
+    escala.FDecimales = DecimalesDelEje(eje.FMin, eje.FMax, escala.FDecimales, eje.GetTicks());
+  };
+  optimizar(*coordenadas->EjeX);
+  for (int i = 0; i < coordenadas->EjesY->Count(); ++i) optimizar(*coordenadas->EjesY->GetEje(i));
 }
 
 void TGrafico::eliminardelalistaundofiles(int i) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/background_grid.h"
 #include "charts/canvas.h"
 #include "charts/drawing_surface.h"
 #include "charts/series.h"
@@ -21,6 +22,7 @@
 
 namespace corvana {
 
+class TCoordenadas;
 class TGraficos;
 
 enum TGraficoTipo { gtUnivariado, gtMultivariado };
@@ -75,7 +77,7 @@ class TGrafico : public ListaDeTextos<TSerie> {
   void expandir(int escala);
   void contraer(int escala);
   // Tunes the decimals of the axis labels to the axes' ranges.
-  void OptimizarDecimalesDeLosEjes() {}
+  void OptimizarDecimalesDeLosEjes();
 
   // --- Undo.
   // Deletes the snapshot file of entry i and the entry; a missing file keeps its entry.
@@ -87,6 +89,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // (not owned); none between passes.
   TCanvas* ElCanvas = nullptr;
   TLienzo* ElLienzo = nullptr;
+  Tgrilla LaGrilla{this};
+  // The plot frame with the X axis and the Y axes.
+  std::unique_ptr<TCoordenadas> coordenadas;
   // The full paths of the undo snapshot files, oldest first.
   std::vector<std::string> listaundofiles;
   bool sealcanzoelmaximo = false;
@@ -102,6 +107,8 @@ class TGrafico : public ListaDeTextos<TSerie> {
   double FFactorDeEscalaV = 1.0;
   // Pixel offset added to every mapped data point.
   TPoint FOrigen;
+  // The graphs that follow this graph's format (not owned).
+  std::vector<TGrafico*> FSubscriptoresdeFormato;
   // When not empty, the text of the graph's tab.
   std::string Fcaption;
   bool Fundoactivo = true;
@@ -122,6 +129,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
  private:
   // The steps of a pass that compose the picture on the canvas.
   void Componer(TCanvas& canvas);
+  // Series kinds that have no axes (pies, stars, scatter-plot matrices, networks, pictures
+  // drawn by R) hide the X axis and their Y axis, with scales and titles.
+  void OcultarEjesSinSentido();
   // Draws on the replaced canvas, or on one over the back buffer for the drawing's length.
   void Pintar(const std::function<void(TCanvas&)>& dibujo);
   // A new buffer of the surface's size, transparent, when the size changed.

@@ -7,6 +7,7 @@
 
 namespace corvana {
 
+class TCajaDeTexto;
 class TLienzo;
 
 class EnlaceConVentanaDeGraficos {
@@ -24,6 +25,10 @@ class EnlaceConVentanaDeGraficos {
   virtual void FijarTextoDePestanaActual(const std::string& texto) = 0;
   virtual void HabilitarPestanas() = 0;
   virtual void RepintarListaDeSeries() = 0;
+  // The tools window's X-axis and Y-axis title fields, which the axis titles fill; none
+  // without a window.
+  virtual TCajaDeTexto* CajaDeTituloDelEjeX() { return nullptr; }
+  virtual TCajaDeTexto* CajaDeTituloDelEjeY() { return nullptr; }
 };
 
 // The link in force: the installed one, or the headless one.

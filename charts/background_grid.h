@@ -1,0 +1,24 @@
+// Tgrilla: the background grid of a graph, whose lines the axes draw at their ticks.
+#pragma once
+
+#include "charts/drawing_tools.h"
+
+namespace corvana {
+
+class TGrafico;
+
+class Tgrilla {
+ public:
+  explicit Tgrilla(TGrafico* grafico) : ElGrafico(grafico) { Pen.Color = 0xC0C0C0; }
+
+  void assign(const Tgrilla& fuente) {
+    Pen = fuente.Pen;
+    visible = fuente.visible;
+  }
+
+  TPen Pen;
+  bool visible = false;
+  TGrafico* ElGrafico;
+};
+
+}  // namespace corvana
