@@ -14,6 +14,7 @@
 #include "data/table/grilla.h"
 #include "data/ui/command_icons.h"
 #include "data/ui/data_window.h"
+#include "data/ui/data_window_case_commands.h"
 #include "data/window/data_tool_launchers.h"
 
 namespace corvana {
@@ -135,6 +136,7 @@ void TDatos::ConectarComandosPropios() {
       ejecutar(ventana);
     });
   }
+  ConectarComandosDeCasos(*this);
 }
 
 QAction* TDatos::Accion(std::string_view nombre) const {
