@@ -48,23 +48,14 @@ class MarcoDeCasos final : public QMdiSubWindow {
 
 // The main window's opening of new tables: a data window in a frame of the area, named
 // "Nueva tabla", read as a new table, at the top left corner, active and edited.
-class VentanaPrincipalDeCasos final : public ServiciosDeVentanaPrincipal {
+class VentanaPrincipalDeCasos final : public prueba::VentanaPrincipalDePrueba {
  public:
   VentanaPrincipalDeCasos() { area.resize(1400, 900); }
-  void FijarTitulo(const std::string&) override {}
-  std::vector<std::string>& TablasAbiertas() override { return abiertas; }
-  std::vector<std::string>& UltimosArchivosAbiertos() override { return recientes; }
-  QMenu* MenuArchivo() override { return nullptr; }
-  void EscribirEnEdit1(const std::string&) override {}
   QSize TamanioDeVentana() const override { return {1400, 900}; }
   void AbrirTabla(const std::optional<std::string>& archivo) override {
     QVERIFY(!archivo.has_value());
     Abrir("Nueva tabla")->move(0, 0);
   }
-  void ActualizarListadeArchivosUsados() override {}
-  void ActualizarLastMenu(QAction*) override {}
-  void ApplicationEvents1Deactivate() override {}
-  void abrirtablapordobleclic(const std::string&) override {}
 
   // A window on a new table of the name, shown and active.
   QMdiSubWindow* Abrir(const std::string& nombre) {
@@ -82,7 +73,6 @@ class VentanaPrincipalDeCasos final : public ServiciosDeVentanaPrincipal {
   }
   static TDatos* Datos(QMdiSubWindow* marco) { return dynamic_cast<TDatos*>(marco->widget()); }
 
-  std::vector<std::string> abiertas, recientes;
   QMdiArea area;
 };
 

@@ -18,6 +18,7 @@
 #include "data/window/window_table.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -46,18 +47,12 @@ class GrillaQueAnota final : public GrillaSinVentana {
 
 // The windows the main window opens for new tables, without widgets: each new table is
 // named, read as a new table and made the active table, as the program's main window does.
-class VentanaPrincipalDeExtraccion final : public ServiciosDeVentanaPrincipal {
+class VentanaPrincipalDeExtraccion final : public prueba::VentanaPrincipalDePrueba {
  public:
   struct Ventana {
     GrillaQueAnota grilla;
     TablaDeVentana datos{grilla};
   };
-  void FijarTitulo(const std::string&) override {}
-  std::vector<std::string>& TablasAbiertas() override { return abiertas; }
-  std::vector<std::string>& UltimosArchivosAbiertos() override { return recientes; }
-  QMenu* MenuArchivo() override { return nullptr; }
-  void EscribirEnEdit1(const std::string&) override {}
-  QSize TamanioDeVentana() const override { return {1200, 800}; }
   void AbrirTabla(const std::optional<std::string>& archivo) override {
     ASSERT_FALSE(archivo.has_value());
     auto v = std::make_unique<Ventana>();
@@ -66,12 +61,6 @@ class VentanaPrincipalDeExtraccion final : public ServiciosDeVentanaPrincipal {
     v->datos.Activar();
     ventanas.push_back(std::move(v));
   }
-  void ActualizarListadeArchivosUsados() override {}
-  void ActualizarLastMenu(QAction*) override {}
-  void ApplicationEvents1Deactivate() override {}
-  void abrirtablapordobleclic(const std::string&) override {}
-
-  std::vector<std::string> abiertas, recientes;
   std::vector<std::unique_ptr<Ventana>> ventanas;
 };
 

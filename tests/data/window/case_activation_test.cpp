@@ -13,6 +13,7 @@
 #include "data/window/case_activation.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/data_window_doubles.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
@@ -95,24 +96,13 @@ TEST(InvertirActivacion, DosVecesDevuelveLasBanderasDeAntes) {
 }
 
 // The main window's hand-over of a pending copy, counted.
-class VentanaPrincipalDeActivacion final : public ServiciosDeVentanaPrincipal {
+class VentanaPrincipalDeActivacion final : public prueba::VentanaPrincipalDePrueba {
  public:
-  void FijarTitulo(const std::string&) override {}
-  std::vector<std::string>& TablasAbiertas() override { return listas; }
-  std::vector<std::string>& UltimosArchivosAbiertos() override { return listas; }
-  QMenu* MenuArchivo() override { return nullptr; }
-  void EscribirEnEdit1(const std::string&) override {}
-  QSize TamanioDeVentana() const override { return {1200, 800}; }
-  void AbrirTabla(const std::optional<std::string>&) override {}
-  void ActualizarListadeArchivosUsados() override {}
-  void ActualizarLastMenu(QAction*) override {}
   void ApplicationEvents1Deactivate() override {
     // The flags must not have changed yet when the copy is handed over.
     if (tabla) banderasAlEntregar = Banderas(*tabla);
     ++entregas;
   }
-  void abrirtablapordobleclic(const std::string&) override {}
-  std::vector<std::string> listas;
   const TGrilla* tabla = nullptr;
   std::string banderasAlEntregar;
   int entregas = 0;
