@@ -38,6 +38,7 @@ std::unique_ptr<banco::Tabla> TablaDeNumeros(int columnas, int filas) {
       c->SetString(i, std::to_string((semilla >> 8) % 100000) + ".25");
     }
   }
+  g.GrabarNroCampos(columnas);  // a new grid starts with two columns
   return t;
 }
 
@@ -59,7 +60,10 @@ void BM_CopiarCasosActivos(benchmark::State& state) {
     TBarradeProgreso progreso;
     state.ResumeTiming();
     CopiarCasosActivos(origen, *nueva->tabla, progreso);
-    if (nueva->tabla->LeerNroRegistros() != kFilas / 2) state.SkipWithError("rows lost");
+    if (nueva->tabla->LeerNroRegistros() != kFilas / 2) {
+      state.SkipWithError("rows lost");
+      break;
+    }
     state.PauseTiming();
     nueva.reset();
     state.ResumeTiming();
@@ -87,8 +91,11 @@ void BM_GenerarClasificacionPorCodigoDeColores(benchmark::State& state) {
   for (auto _ : state) {
     g.Setselection({1, 1, 1, kFilas});
     GenerarClasificacionPorCodigoDeColores(g);
+    if (g.LeerNroCampos() != 2) {
+      state.SkipWithError("no code column");
+      break;
+    }
     state.PauseTiming();
-    if (g.LeerNroCampos() != 2) state.SkipWithError("no code column");
     g.EliminarColumna(2);
     state.ResumeTiming();
   }
