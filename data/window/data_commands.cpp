@@ -413,15 +413,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "CambiarTipoDato",
     "ActionEditarCategorias",
     "ActionCruzarColumnas",
-    // Case activation, extraction and colour classification.
-    "ActionDesactivarSeleccion",
-    "ActionDesactivarsNoSeleccionados",
-    "ActionActivarSeleccion",
-    "ActionInvertirActivacion",
-    "ActionDesactivarCasosDatosFaltantes",
-    "ActionExtraerCasosActivos",
-    "ActionEliminarDatosDesactivados",
-    "ActionGenerarClasificacionPorCodigoDeColores",
     // The free-standing window.
     "ActionUnChild",
 });

@@ -16,7 +16,7 @@
 
 namespace corvana::prueba {
 
-class VentanaPrincipalDePrueba final : public ServiciosDeVentanaPrincipal {
+class VentanaPrincipalDePrueba : public ServiciosDeVentanaPrincipal {
  public:
   void FijarTitulo(const std::string& t) override { titulo = t; }
   std::vector<std::string>& TablasAbiertas() override { return abiertas; }
