@@ -13,6 +13,7 @@
 #include "data/table/clipboard.h"
 #include "data/table/grilla.h"
 #include "data/ui/command_icons.h"
+#include "data/ui/data_window_category_commands.h"
 #include "data/ui/data_window.h"
 #include "data/window/data_tool_launchers.h"
 
@@ -135,6 +136,7 @@ void TDatos::ConectarComandosPropios() {
       ejecutar(ventana);
     });
   }
+  ConectarComandosDeCategorias(*this);
 }
 
 QAction* TDatos::Accion(std::string_view nombre) const {

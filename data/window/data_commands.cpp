@@ -426,13 +426,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemBuscar",
     "ActionBuscarMinimo",
     "ActionBuscarMaximo",
-    // Categorising by intervals and counting frequencies.
-    "ActionCategorizarPorIntervalos",
-    "ActionContarFrecuencias",
-    // Types and categories.
-    "CambiarTipoDato",
-    "ActionEditarCategorias",
-    "ActionCruzarColumnas",
     // Case activation, extraction and colour classification.
     "ActionDesactivarSeleccion",
     "ActionDesactivarsNoSeleccionados",
