@@ -115,7 +115,8 @@ TEST_F(EditarCategoriasTest, TheEditorShowsEachCategoricalColumnWithLetterCaseTo
   std::vector<bool> distinguia;
   dialogos_.editor.resultado = ResultadoCancelar;
   dialogos_.editor.alMostrar = [&] {
-    distinguia.push_back(t_->LeerColumnas(1)->Atributos->getCaseSensitive());
+    const int j = dialogos_.editor.etiquetas.size() == 1 ? 1 : 3;  // the column being edited
+    distinguia.push_back(t_->LeerColumnas(j)->Atributos->getCaseSensitive());
   };
   ItemEditarCategoriasClick(t_.tabla.get());
   // The integer column is passed over.
