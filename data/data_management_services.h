@@ -87,12 +87,15 @@ struct PedidoDeCategorizacion {
   TGrilla* LaGrilla = nullptr;
   int LaVariable = 0;
   std::vector<std::string> ListaCol;  // names offered for the target column
+  std::string TextoDeListaCol;        // the name proposed: the preview's column 2 label
   double minimo = 0;
   double maximo = 0;
   std::string EdMin, EdMax, EdMin1, EdMax1;
   TGrilla* GrillaCate = nullptr;  // a two-column preview table
   int EFijo = 0;                  // number of intervals
   int SpinEditCatProb = 0;        // number of probability classes
+  // Both spin fields run from 2 to this: the number of active rows (at least 2).
+  int MaximoDeClases = 2;
 };
 
 struct CategorizacionElegida {
@@ -137,6 +140,10 @@ class EditorDeCategorias {
   virtual void CargarNombres(const std::vector<std::string>& nombres) = 0;
   // Checks "Unificar categorías similares" and switches to the unification options.
   virtual void cbUnificarClick() = 0;
+  // The state of "Unificar categorías similares" before the editor is shown.
+  virtual void FijarUnificar(bool marcado, bool habilitado) = 0;
+  // "Unificar categorías similares" is checked: OK unifies instead of renaming.
+  virtual bool cbUnificar() const = 0;
   virtual int ShowModal() = 0;  // 1 OK
   // The new name of an old category after the renaming and grouping.
   virtual std::string NuevoNombre(const std::string& viejo) const = 0;

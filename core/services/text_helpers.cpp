@@ -47,17 +47,34 @@ char32_t MayusculaLatina(char32_t c) {
   return c;
 }
 
-std::string MayusculasLatinas(std::string_view texto) {
-  // Formula names are nearly always ASCII: those need no decoding.
+char32_t MinusculaLatina(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+
+namespace {
+
+// Every character through the mapping; ASCII texts, the common case, need no decoding.
+std::string CambiarLetras(std::string_view texto, char32_t (*letra)(char32_t)) {
   if (std::all_of(texto.begin(), texto.end(), [](char c) { return (c & 0x80) == 0; })) {
     std::string s(texto);
-    for (char& c : s)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : s) c = static_cast<char>(letra(static_cast<unsigned char>(c)));
     return s;
   }
   std::u32string codigos = utf8::Codigos(texto);
-  for (char32_t& c : codigos) c = MayusculaLatina(c);
+  for (char32_t& c : codigos) c = letra(c);
   return utf8::Texto(codigos);
+}
+
+}  // namespace
+
+std::string MayusculasLatinas(std::string_view texto) {
+  return CambiarLetras(texto, MayusculaLatina);
+}
+
+std::string MinusculasLatinas(std::string_view texto) {
+  return CambiarLetras(texto, MinusculaLatina);
 }
 
 std::string_view proximocampo(std::string_view& texto, const ConjuntoDeCaracteres& separadores) {

@@ -23,6 +23,9 @@ std::string SinBlancosAlrededorDe(const std::string& texto, char c);
 char32_t MayusculaLatina(char32_t c);
 // A UTF-8 text in that upper case: "año" becomes "AÑO".
 std::string MayusculasLatinas(std::string_view texto);
+// The same letters in lower case: "AÑO" becomes "año".
+char32_t MinusculaLatina(char32_t c);
+std::string MinusculasLatinas(std::string_view texto);
 
 // Cuts the next field off the front of `texto`. An empty set takes one character. Otherwise
 // leading separators are skipped, the field runs up to the next separator, and `texto` keeps

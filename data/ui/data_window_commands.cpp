@@ -15,6 +15,7 @@
 #include "data/ui/command_icons.h"
 #include "data/ui/data_window.h"
 #include "data/ui/data_window_case_commands.h"
+#include "data/ui/data_window_category_commands.h"
 #include "data/ui/row_column_commands.h"
 #include "data/window/data_tool_launchers.h"
 
@@ -141,6 +142,7 @@ void TDatos::ConectarComandosPropios() {
   // Rows, columns and the attributes of the selected columns.
   ConectarComandosDeFilasYColumnas(*this);
   ConectarComandosDeCasos(*this);
+  ConectarComandosDeCategorias(*this);
 }
 
 QAction* TDatos::Accion(std::string_view nombre) const {

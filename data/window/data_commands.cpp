@@ -406,13 +406,6 @@ const auto kBarra = std::to_array<LugarDeComando>({
 
 // The commands whose effect the window does not have yet, grouped by what brings them.
 constexpr auto kPendientes = std::to_array<std::string_view>({
-    // Categorising by intervals and counting frequencies.
-    "ActionCategorizarPorIntervalos",
-    "ActionContarFrecuencias",
-    // Types and categories.
-    "CambiarTipoDato",
-    "ActionEditarCategorias",
-    "ActionCruzarColumnas",
     // The free-standing window.
     "ActionUnChild",
 });

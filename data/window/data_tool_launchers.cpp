@@ -27,10 +27,9 @@ bool Conservado(H herramienta) {
          herramienta == H::TFormUniqueDialog;
 }
 
-// Hands the table to the tool's operator as a data tool and runs it; false when the tool is
-// not there, there is no table, or the run was cancelled or failed.
-bool EjecutarConOperador(H herramienta, TGrilla* tabla,
-                         const std::optional<Texto>& titulo = std::nullopt) {
+}  // namespace
+
+bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<Texto>& titulo) {
   if (!tabla || !HayOperadores()) return false;
   const std::shared_ptr<DialogoDeOperador> dialogo =
       RegistroDeGestion().DialogoDeHerramienta(herramienta);
@@ -43,6 +42,8 @@ bool EjecutarConOperador(H herramienta, TGrilla* tabla,
   if (Conservado(herramienta)) dialogo->Cerrar();
   return hecho;
 }
+
+namespace {
 
 template <H herramienta>
 void ConOperador(const VentanaDelLanzador&) {

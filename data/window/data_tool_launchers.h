@@ -6,12 +6,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "core/resource_strings.h"
+#include "data/data_management_services.h"
 
 namespace corvana {
 
 class TGrilla;
+
+// Hands the table to the tool's operator as a data tool (selector 3), captioned when a title
+// is given, and runs it; false when the tool is not there, there is no table, or the run was
+// cancelled or failed.
+bool EjecutarConOperador(HerramientaDeDatos herramienta, TGrilla* tabla,
+                         const std::optional<Texto>& titulo = std::nullopt);
 
 // What a launcher needs of its window.
 struct VentanaDelLanzador {

@@ -47,6 +47,9 @@ TEST(TextHelpers, MayusculasDelLocale) {
   EXPECT_EQ(MayusculasLatinas("año ñandú Über çà"), "AÑO ÑANDÚ ÜBER ÇÀ");
   // The division sign and ÿ (whose capital lies outside Latin-1) stay as they are.
   EXPECT_EQ(MayusculasLatinas("a÷ÿ €1"), "A÷ÿ €1");
+  EXPECT_EQ(MinusculasLatinas("AÑO ÑANDÚ ÜBER ÇÀ"), "año ñandú über çà");
+  // The multiplication sign stays, as its twin the division sign does above.
+  EXPECT_EQ(MinusculasLatinas("A×B €1"), "a×b €1");
 }
 
 TEST(TextHelpers, Paths) {

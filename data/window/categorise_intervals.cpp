@@ -1,0 +1,205 @@
+#include "data/window/categorise_intervals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/missing_value.h"
+#include "core/platform/utf8.h"
+#include "core/resource_strings.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+#include "core/services/text_helpers.h"
+#include "data/window/selected_columns.h"
+
+namespace corvana {
+
+namespace {
+
+constexpr double kMinimoInicial = 1e30;
+
+int IndiceDeColumna(const TGrilla& tabla, const TColumnaGrilla* columna) {
+  for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
+    if (tabla.LeerColumnas(j) == columna) return j;
+  return 0;
+}
+
+std::string ComoTexto(double x) {
+  return RtlFormat::EscribirGeneral(x, ConfiguracionRegional.DecimalSeparator);
+}
+
+// The code of a category named by a letter and a number ("C3" gives 3); none for a name
+// without a number after its first character ("I", "S", a name the user typed).
+std::optional<int> CodigoDeCategoria(const std::string& nombre) {
+  std::size_t i = 0;
+  if (utf8::SiguienteCodigo(nombre, i) < 0) i = 1;
+  const std::string resto = SacarEspacio(nombre.substr(std::min(i, nombre.size())));
+  int codigo = 0;
+  const auto [fin, error] = std::from_chars(resto.data(), resto.data() + resto.size(), codigo);
+  if (error != std::errc() || fin != resto.data() + resto.size() || resto.empty())
+    return std::nullopt;
+  return codigo;
+}
+
+std::string Limite(const std::vector<std::string>& limites, std::size_t i) {
+  return i < limites.size() ? SacarEspacio(limites[i]) : std::string();
+}
+
+// "Categorización de [x]", a blank line, then one line per category: the first interval
+// closed at both ends, the others open below.
+std::string DescripcionDeIntervalos(const std::string& etiqueta,
+                                    const CategorizacionElegida& e) {
+  const std::string cr = "\r", lf = "\n";
+  std::string d = Formatear(Texto::DescripcionDeCategorizacion, etiqueta, cr + lf, cr + lf);
+  const std::size_t n = e.LCategorias.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string nombre = SacarEspacio(e.LCategorias[i]);
+    if (i == 0)
+      d += Formatear(Texto::PrimerIntervaloDeCategoria, nombre, TextoDe(Texto::MinimoDeIntervalos),
+                     Limite(e.LLimites, 0), cr, lf);
+    else
+      d += Formatear(Texto::IntervaloDeCategoria, nombre, Limite(e.LLimites, i - 1),
+                     i + 1 == n ? std::string(TextoDe(Texto::MaximoDeIntervalos))
+                                : Limite(e.LLimites, i),
+                     cr, lf);
+  }
+  return d;
+}
+
+}  // namespace
+
+VistaDeCategorizacion::VistaDeCategorizacion() : tabla_(std::make_unique<TGrilla>()) {
+  tabla_->SetDisplay(&grilla_);
+  tabla_->Inicializar();
+}
+
+PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCategorizacion& vista) {
+  PedidoDeCategorizacion p;
+  p.LaGrilla = &tabla;
+  p.LaVariable = c;
+  for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
+    if (tabla.LeerTipoDato(j) == tdCategoria) p.ListaCol.push_back(tabla.LeerEtiqueta(j));
+
+  // The range of the valid values of the active rows.
+  int activas = 0;
+  p.minimo = kMinimoInicial;
+  p.maximo = MissingValue;
+  for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
+    if (!tabla.GetFilaSeleccionada(i)) continue;
+    ++activas;
+    const double x = tabla.LeerValor(Row{i}, Col{c});
+    if (!EsValido(x)) continue;
+    p.minimo = std::min(p.minimo, x);
+    p.maximo = std::max(p.maximo, x);
+  }
+  p.EdMin = p.EdMin1 = ComoTexto(p.minimo);
+  p.EdMax = p.EdMax1 = ComoTexto(p.maximo);
+
+  // The preview: column 1 describes the source, column 2 will hold its categories.
+  TGrilla& v = vista.Tabla();
+  v.GrabarNroRegistros(std::max(activas, 1));
+  while (v.numerodecolumnasenlagrilla() < 2) v.AsignarColumna(v.numerodecolumnasenlagrilla() + 1);
+  for (int k = 1; k <= 2; ++k) {
+    v.SetAnchoColumna(k, tabla.getAnchoColumna(c));
+    v.GrabarAlineacion(k, tabla.LeerAlineacion(c));
+    v.GrabarValorPerdido(k, tabla.LeerValorPerdido(c));
+    v.GrabarDecimales(k, tabla.LeerDecimales(c));
+  }
+  v.GrabarNombre(1, tabla.LeerNombre(c));
+  v.GrabarEtiqueta(1, tabla.LeerEtiqueta(c));
+  v.LeerColumnas(1)->setTipoDato(tabla.LeerTipoDato(c));
+  v.LeerColumnas(2)->setTipoDato(tdCategoria);
+  v.GrabarEtiqueta(2, std::string(TextoDe(Texto::PrefijoCategorizacion)) + tabla.LeerEtiqueta(c));
+  p.TextoDeListaCol = v.LeerEtiqueta(2);
+  p.GrillaCate = &v;
+
+  p.MaximoDeClases = std::max(activas, 2);
+  const int intervalos = static_cast<int>(std::nearbyint(std::log2(activas + 1.0)));
+  p.EFijo = std::clamp(intervalos, 2, p.MaximoDeClases);
+  p.SpinEditCatProb = std::min(4, p.MaximoDeClases);
+  return p;
+}
+
+int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& elegida,
+                           VistaDeCategorizacion& vista) {
+  TGrilla& v = vista.Tabla();
+  TColumnaGrilla* previa = v.LeerColumnas(2);
+  // The categories the dialog assigned, one per active row, become the preview's column 2.
+  if (!elegida.categoriasPorFila.empty()) {
+    for (int k = 1; k < previa->Count(); ++k) {
+      const auto u = static_cast<std::size_t>(k - 1);
+      previa->SetString(k, u < elegida.categoriasPorFila.size() ? elegida.categoriasPorFila[u]
+                                                                 : std::string());
+    }
+    previa->setcategoriasmodificadas(true);
+  }
+
+  // The target: the column the name stands for when it may be overwritten; "Caso" names no
+  // data column. Otherwise a new column right after the source.
+  const int encontrada = tabla.IndiceDe(elegida.ListaCol, 2);
+  int r = c + 1;
+  if (encontrada > 0 && elegida.cbSobreescribir) {
+    r = encontrada;
+  } else if (c == tabla.LeerNroCampos()) {
+    tabla.AgregarColumna(tdIndefinido);
+  } else {
+    tabla.InsertarColumna(c + 1, tdIndefinido);
+  }
+  tabla.GrabarEtiqueta(r, v.LeerEtiqueta(2));
+  tabla.GrabarCategorias(r, elegida.LCategorias);
+  tabla.GrabarTipoDato(r, elegida.cbNumerica ? tdEntero : tdIndefinido);
+
+  const int categorias = v.LeerCategorias(2).Count();
+  const TColumnaGrilla* destino = tabla.LeerColumnas(r);
+  int k = 0;
+  for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
+    if (!tabla.GetFilaSeleccionada(i)) continue;
+    ++k;
+    if (!destino->Strings(i).empty()) tabla.GrabarCelda(Row{i}, Col{r}, std::string());
+    if (k >= previa->Count()) continue;
+    const std::string& categoria = previa->Strings(k);
+    if (categoria.empty()) continue;
+    if (!elegida.cbNumerica) {
+      tabla.GrabarCelda(Row{i}, Col{r}, categoria);
+    } else if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
+      const int valor = elegida.cbDesendente ? categorias - *codigo + 1 : *codigo;
+      tabla.GrabarCelda(Row{i}, Col{r}, std::to_string(valor));
+    }
+  }
+  tabla.GragarDescripcion(r, DescripcionDeIntervalos(tabla.LeerEtiqueta(c), elegida));
+  return r;
+}
+
+void ActionCategorizarPorIntervalosExecute(TGrilla& tabla,
+                                           const std::function<void()>& resetearSelvar) {
+  const auto& fabrica = RegistroDeGestion().TFormACategoria;
+  if (!fabrica) return;
+  // The columns themselves, not their numbers: each new column moves the later ones right.
+  std::vector<const TColumnaGrilla*> columnas;
+  for (const int j : ColumnasVisiblesSeleccionadas(tabla)) {
+    const TTipoDato tipo = tabla.LeerTipoDato(j);
+    if (tipo == tdEntero || tipo == tdReal) columnas.push_back(tabla.LeerColumnas(j));
+  }
+  int filaSuperior = tabla.GetTopRow();
+  for (const TColumnaGrilla* columna : columnas) {
+    const int c = IndiceDeColumna(tabla, columna);
+    if (c == 0) continue;
+    filaSuperior = tabla.GetTopRow();
+    const std::unique_ptr<DialogoCategorizar> dialogo = fabrica();
+    if (!dialogo) return;
+    VistaDeCategorizacion vista;
+    const std::optional<CategorizacionElegida> elegida =
+        dialogo->Ejecutar(PrepararCategorizacion(tabla, c, vista));
+    if (!elegida) continue;
+    if (resetearSelvar) resetearSelvar();
+    EscribirCategorizacion(tabla, c, *elegida, vista);
+  }
+  if (columnas.empty()) return;
+  tabla.AjustarAnchoColumnas();
+  tabla.SetTopRow(filaSuperior);
+}
+
+}  // namespace corvana
