@@ -4,6 +4,7 @@
 // window must be gone by then.
 #pragma once
 
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 
 #include "analysis/ui/output_window.h"
