@@ -49,6 +49,12 @@ TvectorReal Vector(const std::vector<double>& valores) {
   return v;
 }
 
+// A mean from its sum, divided as `TvectorReal::Media` divides; missing without values.
+double MediaDeSuma(double suma, std::size_t n) {
+  if (n == 0) return MissingValue;
+  return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
+}
+
 }  // namespace
 
 void TestTApareado(const TvectorReal& dif, int& n, double& m, double& ds, double& li, double& ls,
@@ -93,13 +99,17 @@ void PruebaTApareada(TOperGen& op, const TOpcionesPruebaTApareada& o) {
     for (int b = a + 1; b <= k; ++b) {
       const std::vector<double>& xa = columnas[static_cast<std::size_t>(a - 1)];
       const std::vector<double>& xb = columnas[static_cast<std::size_t>(b - 1)];
-      std::vector<double> d, va, vb;
+      // The two means over the complete pairs are summed on the way, as a vector's mean sums
+      // its values, instead of copying both variables into vectors of their own.
+      std::vector<double> d;
+      d.reserve(static_cast<std::size_t>(filas));
+      double sumaA = 0, sumaB = 0;
       for (int i = 0; i < filas; ++i) {
         const auto u = static_cast<std::size_t>(i);
         if (!EsValido(xa[u]) || !EsValido(xb[u])) continue;
         d.push_back(xa[u] - xb[u]);
-        va.push_back(xa[u]);
-        vb.push_back(xb[u]);
+        sumaA += xa[u];
+        sumaB += xb[u];
       }
       const TvectorReal dif = Vector(d);
       int n = static_cast<int>(d.size());
@@ -124,8 +134,8 @@ void PruebaTApareada(TOperGen& op, const TOpcionesPruebaTApareada& o) {
       if (o.n) r.AddInt(n);
       if (o.mdif) r.AddFloat(m);
       if (o.medias) {
-        r.AddFloat(Vector(va).Media());
-        r.AddFloat(Vector(vb).Media());
+        r.AddFloat(MediaDeSuma(sumaA, d.size()));
+        r.AddFloat(MediaDeSuma(sumaB, d.size()));
       }
       if (o.dedif) r.AddFloat(ds);
       if (o.intervalo) {
