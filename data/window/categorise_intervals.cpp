@@ -158,16 +158,18 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
   for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++k;
-    if (!destino->Strings(i).empty()) tabla.GrabarCelda(Row{i}, Col{r}, std::string());
-    if (k >= previa->Count()) continue;
-    const std::string& categoria = previa->Strings(k);
-    if (categoria.empty()) continue;
-    if (!elegida.cbNumerica) {
-      tabla.GrabarCelda(Row{i}, Col{r}, categoria);
-    } else if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
-      const int valor = elegida.cbDesendente ? categorias - *codigo + 1 : *codigo;
-      tabla.GrabarCelda(Row{i}, Col{r}, std::to_string(valor));
+    // The row's final text, written once: empty when the preview gives it no category or code.
+    std::string nuevo;
+    if (k < previa->Count()) {
+      const std::string& categoria = previa->Strings(k);
+      if (categoria.empty()) {
+      } else if (!elegida.cbNumerica) {
+        nuevo = categoria;
+      } else if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
+        nuevo = std::to_string(elegida.cbDesendente ? categorias - *codigo + 1 : *codigo);
+      }
     }
+    if (nuevo != destino->Strings(i)) tabla.GrabarCelda(Row{i}, Col{r}, nuevo);
   }
   tabla.GragarDescripcion(r, DescripcionDeIntervalos(tabla.LeerEtiqueta(c), elegida));
   return r;

@@ -7,11 +7,11 @@
 #include "analysis/case_counts.h"
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
-#include "core/numeric/normal_distribution.h"
 #include "core/numeric/real_vector.h"
 #include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
+#include "stats/tests/sample_size.h"
 
 namespace corvana {
 
@@ -42,7 +42,7 @@ TEstimacion Estimar(double estimador, double varianza, double confianza,
     return e;
   }
   e.ErrorEstandar = std::sqrt(e.Varianza);
-  const double z = InverseNormalDFunction(1 - (1 - confianza / 100) / 2, 0, 1);
+  const double z = ZDeConfianza(confianza);
   e.Semiamplitud = z * e.ErrorEstandar;
   e.LI = e.Estimador - e.Semiamplitud;
   e.LS = e.Estimador + e.Semiamplitud;

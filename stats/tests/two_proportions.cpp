@@ -92,12 +92,8 @@ void IrwinFisher(const TvectorReal& y, int& nn1, int& nn2, double& p1, double& p
   if (nn1 >= 2 && nn2 >= 2 && y.rango() != 0) {
     p1 = exitos[0];
     p2 = exitos[1];
-    if (nn1 <= LimiteExacto || nn2 <= LimiteExacto) {
-      ProbExacDifProp(nn1, nn2, p1, p2, delta, p);
-    } else {
-      double z = 0;
-      Normal(nn1, nn2, p1, p2, delta, p, z);
-    }
+    double pIzquierda = 0, pDerecha = 0;
+    ProbDifProp(nn1, nn2, p1, p2, delta, p, pIzquierda, pDerecha);
     return;
   }
   p1 = p2 = delta = p = MissingValue;

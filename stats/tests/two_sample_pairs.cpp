@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
@@ -33,14 +34,28 @@ void Encabezamiento(TOperGen& op, TPruebaDeDosMuestras& prueba) {
   for (const std::string& h : prueba.Encabezados()) r.AddStr(h);
 }
 
-}  // namespace
+// The group of each selected record under classification variable ix: 0, 1 or neither. It
+// depends on the classification only, so a run reads it once for all dependent variables.
+std::vector<int> GruposDeLosRegistros(TOperGen& op, int ix) {
+  std::vector<int> grupos(static_cast<std::size_t>(op.RegistrosDe.Count()));
+  for (std::size_t i = 0; i < grupos.size(); ++i)
+    grupos[i] = op.LeerDatosXcategoriaIndice(static_cast<int>(i) + 1, ix);
+  return grupos;
+}
 
-TvectorReal VectorDelPar(TOperGen& op, int ix, int iy, bool conFrecuencias) {
+// The pair vector of the records' groups and dependent variable iy (1-based):
+// one element per selected record of the partition that belongs to one of the two groups,
+// in record order; value the dependent variable's (missing values kept), case number 0 for
+// the first category in sorted order and 1 for the second, frequency 1 or, when asked, the
+// record's frequency truncated. Records whose classification cell is empty take part in
+// neither sample and are not in it.
+TvectorReal VectorDeLosGrupos(TOperGen& op, const std::vector<int>& grupos, int iy,
+                              bool conFrecuencias) {
   TvectorReal par;
-  const int n = op.RegistrosDe.Count();
-  for (int i = 1; i <= n; ++i) {
-    const int grupo = op.LeerDatosXcategoriaIndice(i, ix);
+  for (std::size_t r = 0; r < grupos.size(); ++r) {
+    const int grupo = grupos[r];
     if (grupo != 0 && grupo != 1) continue;
+    const int i = static_cast<int>(r) + 1;
     const int k = par.Count() + 1;
     par.Setvalue(k, op.LeerDatosY(i, iy));
     par.SetCaso(k, grupo);
@@ -48,6 +63,8 @@ TvectorReal VectorDelPar(TOperGen& op, int ix, int iy, bool conFrecuencias) {
   }
   return par;
 }
+
+}  // namespace
 
 void CompararDosMuestras(TOperGen& op, TPruebaDeDosMuestras& prueba) {
   const std::string clave = op.ClaveActiva();
@@ -57,14 +74,16 @@ void CompararDosMuestras(TOperGen& op, TPruebaDeDosMuestras& prueba) {
   const int ys = op.ListaY.Count();
   for (int ix = 1; ix <= xs; ++ix) {
     prueba.NuevaClasificacion();
+    const std::vector<std::string> categorias = op.LeerDatosXCategorias(ix);
+    const std::vector<int> grupos =
+        categorias.size() == 2 ? GruposDeLosRegistros(op, ix) : std::vector<int>();
     for (int iy = 1; iy <= ys; ++iy) {
       op.Error = true;
       op.ErrorMessage = TextoDe(Texto::NoHayDosPoblacionesParaComparar);
       prueba.SinDosPoblaciones();
-      const std::vector<std::string> categorias = op.LeerDatosXCategorias(ix);
       if (categorias.size() == 2) {
         op.Error = false;
-        TvectorReal par = VectorDelPar(op, ix, iy, prueba.ConFrecuencias());
+        TvectorReal par = VectorDeLosGrupos(op, grupos, iy, prueba.ConFrecuencias());
         prueba.Calcular(op, par);
       }
       if (!op.AlgoritmoEjecutado) Encabezamiento(op, prueba);

@@ -34,14 +34,6 @@ class TPruebaDeDosMuestras {
   virtual void Celdas(TResultado& resultado) const = 0;
 };
 
-// The pair vector of classification variable ix and dependent variable iy (both 1-based):
-// one element per selected record of the partition that belongs to one of the two groups,
-// in record order; value the dependent variable's (missing values kept), case number 0 for
-// the first category in sorted order and 1 for the second, frequency 1 or, when asked, the
-// record's frequency truncated. Records whose classification cell is empty take part in
-// neither sample and are not in it.
-TvectorReal VectorDelPar(TOperGen& operador, int ix, int iy, bool conFrecuencias = false);
-
 // After the last row of a partition, once the run's table is open: the table ends after the
 // last partition that has records (or at once without partitions); otherwise the next
 // partition's rows follow after an empty row.
