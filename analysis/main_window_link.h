@@ -1,7 +1,8 @@
 // What the analysis frame asks of the main window, which lives above it in the program
-// shell: the hand-over of a finished result document to the output window,
-// and the release date of this build for the result's name line. The main window installs
-// itself here when it is created; until then (and in tests without a double) there is none.
+// shell: the hand-over of a finished result document to the output window, the release
+// date of this build for the result's name line, and the shared formula evaluator. The main
+// window installs itself here when it is created; until then (and in tests without a double)
+// there is none.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace corvana {
 
+class TFatExpression;
 class TResultado;
 
 class EnlaceConVentanaPrincipal {
@@ -20,6 +22,9 @@ class EnlaceConVentanaPrincipal {
                                 const std::string& apodo) = 0;
   // The release date of this build, as a day number.
   virtual double FechaDeLaVersion() const = 0;
+  // The main window's shared formula evaluator, which reads the coefficients typed in the
+  // dialogs; none when the window keeps none.
+  virtual TFatExpression* EvaluadorDeFormulas() { return nullptr; }
 };
 
 EnlaceConVentanaPrincipal* VentanaPrincipalDeAnalisis();

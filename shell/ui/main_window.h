@@ -60,6 +60,7 @@ class TCorvaMainForm : public QMainWindow,
   // --- What the analysis frame asks of the main window.
   void AgregarResultado(std::unique_ptr<TResultado>& resultado, const std::string& apodo) override;
   double FechaDeLaVersion() const override;
+  TFatExpression* EvaluadorDeFormulas() override { return Evaluadordeformulas.get(); }
 
   // --- What the launch of analyses asks of the main window.
   void ActivarGraficos() override;
