@@ -1,0 +1,34 @@
+// Made by kruskal_wallis_reference.R from R's kruskal.test, pchisq and qchisq; do not edit
+// by hand.
+#pragma once
+
+namespace corvana::prueba::referencia_kruskal_wallis {
+
+inline constexpr double YEmpates[21] = {12, 10, 6, 9, 8, 10, 10, 14, 10, 13, 10, 9, 14, 12, 17, 17, 16, 16, 16, 13, 14};
+
+inline constexpr double HChico = 4.57142857142857;
+inline constexpr int ConfiguracionesChico = 90;
+inline constexpr double PExactaChico = 0.0666666666666667;
+inline constexpr double PChiCuadradoChico = 0.101701392304227;
+inline constexpr double HEmpates = 13.7684729064039;
+inline constexpr double CEmpates = 0.979220779220779;
+inline constexpr double EkEmpates = 13.4823747680891;
+inline constexpr double PEmpates = 0.00102379757435328;
+inline constexpr double Corte05 = 3.84145882069412;
+
+struct Par {
+  int i, j;
+  double K, p;
+};
+inline constexpr Par ParesChico[3] = {
+    {1, 2, 1.14285714285714, 0.285049407402613},
+    {1, 3, 4.57142857142857, 0.0325094446457196},
+    {2, 3, 1.14285714285714, 0.285049407402613},
+};
+inline constexpr Par ParesEmpates[3] = {
+    {1, 2, 1.95964749536178, 0.161551023218422},
+    {1, 3, 13.2472170686456, 0.000272984845141933},
+    {2, 3, 5.01669758812616, 0.0251040034326946},
+};
+
+}  // namespace corvana::prueba::referencia_kruskal_wallis
