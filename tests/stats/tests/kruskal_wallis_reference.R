@@ -23,6 +23,16 @@ todas <- asignaciones(rank(y_chico), c(2, 2, 2))
 hs <- sapply(todas, h_de)
 exacta <- mean(hs >= kt$statistic - 1e-9)
 
+# With ties the statistic of an assignment is corrected by the same factor; equal values of H
+# summed in another order are counted as equal.
+y_atado <- c(1, 2, 2, 3, 3, 3, 4, 5)
+g_atado <- c(1, 1, 2, 2, 2, 3, 3, 3)
+ka <- kruskal.test(y_atado, g_atado)
+ta <- table(y_atado)
+ca <- 1 - sum(ta^3 - ta) / (8^3 - 8)
+ha <- sapply(asignaciones(rank(y_atado), c(2, 3, 3)), h_de) / ca
+exacta_atado <- mean(ha >= ka$statistic * (1 - 1e-9))
+
 set.seed(20261215)
 y_empates <- c(round(rnorm(7, 10, 2)), round(rnorm(7, 13, 2)), round(rnorm(7, 15, 2)))
 g_empates <- rep(1:3, each = 7)
@@ -52,6 +62,8 @@ writeLines(c(
   sprintf("inline constexpr int ConfiguracionesChico = %d;", length(todas)),
   sprintf("inline constexpr double PExactaChico = %.15g;", exacta),
   sprintf("inline constexpr double PChiCuadradoChico = %.15g;", kt$p.value),
+  sprintf("inline constexpr double HAtado = %.15g;", ka$statistic),
+  sprintf("inline constexpr double PExactaAtado = %.15g;", exacta_atado),
   sprintf("inline constexpr double HEmpates = %.15g;", ke$statistic),
   sprintf("inline constexpr double CEmpates = %.15g;", C),
   sprintf("inline constexpr double EkEmpates = %.15g;", ke$statistic * C),

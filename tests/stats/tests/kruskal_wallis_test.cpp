@@ -60,6 +60,14 @@ TEST(KruskalWallis, FewerThanTwentyObservationsTakeTheExactRoad) {
   EXPECT_FALSE(t.op.Error);
 }
 
+TEST(KruskalWallis, TheExactRoadCountsEqualStatisticsWithTies) {
+  Prueba t({1, 2, 2, 3, 3, 3, 4, 5}, {0, 0, 1, 1, 1, 2, 2, 2}, {"A", "B", "C"});
+  EXPECT_TRUE(t.kw.exacta);
+  EXPECT_LT(t.kw.c, 1);
+  EXPECT_NEAR(t.kw.H, ref::HAtado, 1e-12);
+  EXPECT_NEAR(t.kw.p, ref::PExactaAtado, 1e-12);
+}
+
 TEST(KruskalWallis, TiesCorrectHAndTwentyObservationsTakeTheChiSquareRoad) {
   Prueba t = ConEmpates();
   EXPECT_FALSE(t.kw.exacta);
