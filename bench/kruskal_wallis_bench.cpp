@@ -1,0 +1,56 @@
+// The Kruskal-Wallis kernel over 1,000,000 values in 10 treatments (ranking, the statistic
+// and the pairs with their letter list), beside R's kruskal.test(y, g) on the same data in
+// the same run. The values are a fixed integer sequence both sides compute alike, with ties.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/analysis_operator.h"
+#include "bench/support/beside_r.h"
+#include "stats/tests/kruskal_wallis.h"
+#include "stats/tests/kruskal_wallis_comparisons.h"
+
+namespace {
+
+using namespace corvana;
+
+constexpr int kValores = 1000000;
+constexpr int kTratamientos = 10;
+
+double Valor(int i) {
+  return static_cast<double>((static_cast<long long>(i) * 7919) % 100003) + i % 10;
+}
+
+void BM_KruskalWallis(benchmark::State& state) {
+  TvectorReal y;
+  for (int i = 1; i <= kValores; ++i) y.Setvalue(i, Valor(i));
+  for (auto _ : state) {
+    TOperGen op;
+    for (int t = 0; t < kTratamientos; ++t) op.ListaTratamientos.Add("T" + std::to_string(t));
+    op.IndiceTrat.dim(kValores);
+    for (int i = 1; i <= kValores; ++i) op.IndiceTrat.Setvalue(i, i % kTratamientos);
+    TKruskalWallis kw;
+    kw.y = &y;
+    kw.Metodo = &op;
+    kw.execute();
+    TStatMatrix lista;
+    generarpresentacionenlista(kw.Data, kw.Datay, lista, MostrarEnListaKW::Medias, 0.05, kw.nn);
+    benchmark::DoNotOptimize(kw.H);
+    benchmark::DoNotOptimize(lista.GetColumns());
+  }
+  state.SetItemsProcessed(state.iterations() * kValores);
+}
+
+const char* CodigoR = R"(
+i <- 1:1000000
+y <- as.numeric((i * 7919) %% 100003) + i %% 10
+g <- i %% 10
+t <- median(sapply(1:3, function(k) system.time(kruskal.test(y, g))[["user.self"]]))
+cat(sprintf("R kruskal.test(y, g): %.3f s cpu (median of 3 runs)\n", t))
+)";
+
+}  // namespace
+
+BENCHMARK(BM_KruskalWallis)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }
