@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/numeric/chi_square_distribution.h"
-#include "core/numeric/real_vector.h"
+#include "core/numeric/semidefinite_form.h"
 #include "core/resource_strings.h"
 #include "core/ui_services.h"
 
@@ -204,18 +204,8 @@ void TPruebaChiCuadrado::Estratificar(std::span<const TStatMatrix* const> estrat
     LIICORMH = std::exp(std::log(ORMH) - Z975 * EELOGORMH);
     LSICORMH = std::exp(std::log(ORMH) + Z975 * EELOGORMH);
   }
-  TStatMatrix covarianzas;
-  covarianzas.dim(q, q);
-  for (int w = 1; w <= q; ++w)
-    for (int u = 1; u <= q; ++u)
-      covarianzas.Setvalue(
-          u, w, V[static_cast<std::size_t>(u - 1) + nq * static_cast<std::size_t>(w - 1)]);
-  if (!covarianzas.GInvertir()) return;
-  TvectorReal diferencias;
-  diferencias.dim(q);
-  for (int u = 1; u <= q; ++u) diferencias.Setvalue(u, v[static_cast<std::size_t>(u - 1)]);
-  const double m2 = covarianzas.formacuadratica(diferencias);
-  if (!std::isfinite(m2)) return;
+  const double m2 = FormaCuadraticaInversaGeneralizada(V, nq, v);
+  if (!EsValido(m2) || !std::isfinite(m2)) return;
   M2CMH = m2;
   PCMH = ColaSuperior(M2CMH, gl);
 }
