@@ -35,7 +35,6 @@ fila <- chisq.test(c(10, 20, 30, 40))
 columna <- chisq.test(c(7, 3, 12))
 
 # McNemar on either side of 200 records.
-m200 <- matrix(c(80, 25, 12, 83), 2)
 m201 <- matrix(c(80, 25, 12, 84), 2)
 
 # Two 2 x 2 strata, and a 3 x 3 x 2 array.

@@ -13,6 +13,7 @@
 #include "core/resource_strings.h"
 #include "stats/tests/contingency_chi_square.h"
 #include "stats/tests/contingency_two_by_two.h"
+#include "tests/core/numeric/matrix_test_support.h"
 #include "tests/stats/tests/contingency_statistics_reference.h"
 #include "tests/support/recording_ui.h"
 
@@ -25,15 +26,7 @@ namespace ref = prueba::referencia_contingencia;
 constexpr double TolP = 1e-7;
 
 TStatMatrix Tabla(std::initializer_list<std::initializer_list<double>> filas) {
-  TStatMatrix t;
-  t.dim(static_cast<int>(filas.size()), static_cast<int>(filas.begin()->size()));
-  int i = 0;
-  for (const auto& fila : filas) {
-    ++i;
-    int j = 0;
-    for (double x : fila) t.Setvalue(i, ++j, x);
-  }
-  return t;
+  return prueba::Matriz<TStatMatrix>(filas);
 }
 
 TStatMatrix Tabla2x2(double a, double b, double c, double d) { return Tabla({{a, b}, {c, d}}); }
@@ -134,7 +127,8 @@ TEST(TIrwinFisherTest, McNemarRoads) {
   };
   const Caso casos[] = {
       // Up to 200 records the exact binomial p, beyond them the chi-square one.
-      {80, 12, 25, 83, ref::McNemar201 /* same b and c */, ref::PMcNemar200},
+      // Both tables have b = 12 and c = 25.
+      {80, 12, 25, 83, ref::McNemar201, ref::PMcNemar200},
       {80, 12, 25, 84, ref::McNemar201, ref::PMcNemar201},
       // Balanced discordant pairs: the exact two-sided p is 1.
       {5, 1, 1, 5, 0, ref::PMcNemarBigualC1},
