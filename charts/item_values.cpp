@@ -40,6 +40,21 @@ void Ordenar(const TvectorReal& datos) {
   ordenables.ordenar(1, ordenables.Count());
 }
 
+// The smallest (largest) value of a box against its 5 % (95 %) quantile by the quantile
+// method: 0 order statistics, 1 percentiles; other methods show nothing.
+double ExtremoDeCaja(const TvectorReal& datos, int metodo, bool maximo) {
+  Ordenar(datos);
+  switch (metodo) {
+    case 0:
+      return maximo ? Max(datos.maximo(), datos.Q95()) : Min(datos.minimo(), datos.Q05());
+    case 1:
+      return maximo ? Max(datos.maximo(), datos.Percentil(95))
+                    : Min(datos.minimo(), datos.Percentil(5));
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 double TItemGrafico::ValorDelSubTipo() const {
@@ -130,17 +145,8 @@ double TItemGrafico::GetMinY() const {
         default:
           return ValorDelSubTipo();
       }
-    case stBoxPlot: {
-      Ordenar(FDatos);
-      switch (FTheSerie->opciones.FBoxPlotCuantiles) {
-        case 0:
-          return Min(FDatos.minimo(), FDatos.Q05());
-        case 1:
-          return Min(FDatos.minimo(), FDatos.Percentil(5));
-        default:
-          return 0;
-      }
-    }
+    case stBoxPlot:
+      return ExtremoDeCaja(FDatos, FTheSerie->opciones.FBoxPlotCuantiles, false);
     case stPiePlot:
       return FDatos.Media();
     case stStackBarPlot:
@@ -169,17 +175,8 @@ double TItemGrafico::GetMaxY() const {
         default:
           return ValorDelSubTipo();
       }
-    case stBoxPlot: {
-      Ordenar(FDatos);
-      switch (FTheSerie->opciones.FBoxPlotCuantiles) {
-        case 0:
-          return Max(FDatos.maximo(), FDatos.Q95());
-        case 1:
-          return Max(FDatos.maximo(), FDatos.Percentil(95));
-        default:
-          return 0;
-      }
-    }
+    case stBoxPlot:
+      return ExtremoDeCaja(FDatos, FTheSerie->opciones.FBoxPlotCuantiles, true);
     case stPiePlot:
       return FDatos.Media();
     case stStackBarPlot:
@@ -275,16 +272,16 @@ double TItemGrafico::LargoDeBigote(bool arriba) const {
   return 0;
 }
 
-double TItemGrafico::GetErrorUP() const {
+double TItemGrafico::LargoVertical(bool arriba) const {
   switch (Tipo) {
     case StbarPlot:
     case stDotPlot:
     case st2DCentroidPlot:
-      return FTheSerie->FSubTipo == 0 || FTheSerie->FSubTipo == 1 ? LargoDeError(true) : 0;
+      return FTheSerie->FSubTipo == 0 || FTheSerie->FSubTipo == 1 ? LargoDeError(arriba) : 0;
     case stProfileplot:
-      return LargoDeError(true);
+      return LargoDeError(arriba);
     case stBoxPlot:
-      return LargoDeBigote(true);
+      return LargoDeBigote(arriba);
     case stDotDensityplot:
       return Largo(FDatos.Desvio());
     default:
@@ -292,21 +289,8 @@ double TItemGrafico::GetErrorUP() const {
   }
 }
 
-double TItemGrafico::GetErrorDown() const {
-  switch (Tipo) {
-    case StbarPlot:
-    case stDotPlot:
-    case st2DCentroidPlot:
-      return FTheSerie->FSubTipo == 0 || FTheSerie->FSubTipo == 1 ? LargoDeError(false) : 0;
-    case stProfileplot:
-      return LargoDeError(false);
-    case stBoxPlot:
-      return LargoDeBigote(false);
-    case stDotDensityplot:
-      return Largo(FDatos.Desvio());
-    default:
-      return 0;
-  }
-}
+double TItemGrafico::GetErrorUP() const { return LargoVertical(true); }
+
+double TItemGrafico::GetErrorDown() const { return LargoVertical(false); }
 
 }  // namespace corvana

@@ -179,12 +179,7 @@ TPoint TItemGrafico::FitToCoord(double x, double y) const {
   const TEje& ejeX = *marco.EjeX;
   double xmin = ejeX.FMin;
   double xmax = ejeX.FMax;
-  const double p = ejeX.LaEscala->potencia;
-  if (TransformaciondePotenciaAplicable(Min(x, xmin), p)) {
-    xmin = TransformaciondePotencia(xmin, p);
-    xmax = TransformaciondePotencia(xmax, p);
-    x = TransformaciondePotencia(x, p);
-  }
+  TransformarConElEje(x, xmin, xmax, ejeX.LaEscala->potencia);
   const int izquierda = marco.GetLeft();
   const int ancho = marco.GetWidth();
   const int fila = marco.FilaDeValor(ejeY, y);

@@ -161,6 +161,8 @@ class TItemGrafico {
   static TItemGrafico* Anexar(std::unique_ptr<TItemGrafico> item);
   // The value of the data the series' sub-kind shows (mean, median, count, ...).
   double ValorDelSubTipo() const;
+  // The length of the error bar above (below) the Y value, by the item's kind.
+  double LargoVertical(bool arriba) const;
   // The error length of bars, dots and profiles, up or down.
   double LargoDeError(bool arriba) const;
   // The whisker length of a box, up or down.

@@ -25,12 +25,14 @@
 #include "data/table/headless_grid.h"
 #include "tests/charts/axes_fixture.h"
 #include "tests/charts/graph_window_double.h"
+#include "tests/charts/test_points.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
 namespace {
 
 using prueba::GraficoConEjes;
+using prueba::Punto;
 using prueba::VentanaDeGraficosDePrueba;
 
 constexpr TColor kRojo = 0x0000FF;
@@ -46,12 +48,6 @@ class Items : public ::testing::Test {
     g.grafico.AddSerie(std::move(serie));
     Rangos(0, 1, 0, 1);
     return puntero;
-  }
-  static TItemGrafico* Punto(TSerie& serie, double x, double y) {
-    TItemGrafico* item = TItemGrafico::Create(&serie);
-    item->FDatos.Setvalue(1, y);
-    item->setXX(x);
-    return item;
   }
   void Rangos(double x0, double x1, double y0, double y1) {
     GraficoConEjes::Rango(g.x, x0, x1);

@@ -15,11 +15,13 @@
 #include "charts/palette.h"
 #include "charts/plot_frame.h"
 #include "tests/charts/graph_window_double.h"
+#include "tests/charts/test_points.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
 namespace {
 
+using prueba::Punto;
 using prueba::VentanaDeGraficosDePrueba;
 
 class Series : public ::testing::Test {
@@ -32,13 +34,6 @@ class Series : public ::testing::Test {
     serie->SetTipo(tipo);
     serie->SetEtiqueta(nombre);
     return serie;
-  }
-  // An item of one value y at x.
-  static TItemGrafico* Punto(TSerie& serie, double x, double y) {
-    TItemGrafico* item = TItemGrafico::Create(&serie);
-    item->FDatos.Setvalue(1, y);
-    item->setXX(x);
-    return item;
   }
   // A series with points at the ys, updated and added to the graph.
   TSerie* Agregar(const std::string& nombre, std::vector<double> ys) {
