@@ -21,6 +21,13 @@ double TransformaciondePotencia(double x, double p) {
   return x == 0 ? MissingValue : std::log(x);
 }
 
+void TransformarConElEje(double& valor, double& minimo, double& maximo, double p) {
+  if (!TransformaciondePotenciaAplicable(Min(valor, minimo), p)) return;
+  minimo = TransformaciondePotencia(minimo, p);
+  maximo = TransformaciondePotencia(maximo, p);
+  valor = TransformaciondePotencia(valor, p);
+}
+
 double InversaTransformaciondePotencia(double y, double p) {
   if (p == 1) return y;
   if (p == 0) return std::exp(y);

@@ -15,6 +15,9 @@ namespace corvana {
 bool TransformaciondePotenciaAplicable(double x, double p);
 // x to the power p, ln x for p = 0; MissingValue for a negative x and for ln 0.
 double TransformaciondePotencia(double x, double p);
+// Transforms a value and the ends of its axis with power p when p applies to the smaller
+// of the value and the axis minimum, as plotted points are mapped.
+void TransformarConElEje(double& valor, double& minimo, double& maximo, double p);
 // Back from the transformed value: e to the y for p = 0, y to the 1/p otherwise.
 double InversaTransformaciondePotencia(double y, double p);
 

@@ -1,5 +1,11 @@
 #include "charts/error_bars.h"
 
+#include "charts/axis.h"
+#include "charts/canvas.h"
+#include "charts/graph.h"
+#include "charts/plot_frame.h"
+#include "charts/plotted_item.h"
+#include "charts/series.h"
 #include "core/services/arithmetic_helpers.h"
 
 namespace corvana {
@@ -34,6 +40,26 @@ std::optional<double> TError::ExtremoInferior(double y, double base, double larg
                                               TSerieTipo tipo) const {
   if (largo <= 0 || !DownVisible) return std::nullopt;
   return y - Sentido(y, base, tipo) * largo;
+}
+
+void TError::Show(const TItemGrafico& item, TCanvas& canvas) const {
+  const TSerie& serie = *item.FTheSerie;
+  const TEje& ejeY = serie.FEjeY ? *serie.FEjeY : serie.Fowner->coordenadas->PrimerEjeY();
+  const double xx = item.getxx();
+  const double y = item.GetYY();
+  const TRect& cuerpo = item.cuerpo.marco;
+  const auto parte = [&](std::optional<double> fin) {
+    if (!fin) return;
+    canvas.Pen = Pen;
+    const TPoint desde = item.FitToCoord(xx, y);
+    canvas.MoveTo(desde.X, desde.Y);
+    const TPoint p = item.FitToCoord(xx, *fin);
+    if (BrazoVisible) canvas.LineTo(p.X, p.Y);
+    canvas.MoveTo(cuerpo.Left, p.Y);
+    if (BarradeTerminacionVisible) canvas.LineTo(cuerpo.Right, p.Y);
+  };
+  parte(ExtremoSuperior(y, ejeY.Fbase, item.GetErrorUP(), serie.FTipo));
+  parte(ExtremoInferior(y, ejeY.Fbase, item.GetErrorDown(), serie.FTipo));
 }
 
 }  // namespace corvana

@@ -57,6 +57,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
   void Show();
   // Hands the back buffer to the surface without drawing.
   void ActualizarImagen();
+  // Draws on the replaced canvas, or on one over the back buffer for the drawing's length
+  // (an item redrawn after a pick).
+  void Pintar(const std::function<void(TCanvas&)>& dibujo);
   void Actualizar() {}
   // The pixel height and width of a text as it will be drawn, at the graph's resolution.
   int TextHeight(const std::string& texto, const TFont& fuente) const;
@@ -132,8 +135,6 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // Series kinds that have no axes (pies, stars, scatter-plot matrices, networks, pictures
   // drawn by R) hide the X axis and their Y axis, with scales and titles.
   void OcultarEjesSinSentido();
-  // Draws on the replaced canvas, or on one over the back buffer for the drawing's length.
-  void Pintar(const std::function<void(TCanvas&)>& dibujo);
   // A new buffer of the surface's size, transparent, when the size changed.
   void DimensionarImagen();
   // The surface of a graph with no graph window.

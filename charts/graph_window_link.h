@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/geometry.h"
+
 namespace corvana {
 
 class TCajaDeTexto;
@@ -29,6 +31,13 @@ class EnlaceConVentanaDeGraficos {
   // without a window.
   virtual TCajaDeTexto* CajaDeTituloDelEjeX() { return nullptr; }
   virtual TCajaDeTexto* CajaDeTituloDelEjeY() { return nullptr; }
+  // Shows or hides the tools window's option panel of a series kind ("gbErrores", ...); an
+  // empty name names no panel.
+  virtual void MostrarPanelDeOpciones(const std::string& /*grupo*/, bool /*visible*/) {}
+  // Lays the graph window's transparent item overlay, with the item's popup menu, exactly
+  // over the frame (picture pixels), shows it in front and tags it with the item's position
+  // in its series and the menu with the series' position in the graph.
+  virtual void MostrarSobreItem(const TRect& /*marco*/, int /*item*/, int /*serie*/) {}
 };
 
 // The link in force: the installed one, or the headless one.

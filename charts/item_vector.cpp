@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "charts/axis.h"
+#include "charts/canvas.h"
+#include "charts/graph.h"
+#include "charts/plot_frame.h"
+#include "charts/plotted_item.h"
+#include "charts/series.h"
 #include "core/missing_value.h"
 #include "core/services/arithmetic_helpers.h"
 
@@ -26,6 +32,23 @@ TDireccion TVector::Extremo(TDireccion desde, TDireccion hacia, TRangosDelVector
   if ((hacia.x > xmax || hacia.x < xmin) && conPendiente && m != 0)
     fin.y = izquierdo.y + m * ((hacia.x > xmax ? xmax : xmin) - izquierdo.x);
   return fin;
+}
+
+void TVector::Show(TCanvas& canvas) const {
+  const TSerie& serie = *ElItem->FTheSerie;
+  const TGrafico& grafico = *serie.Fowner;
+  canvas.Brush.Color = grafico.FColor;
+  if (editado ? !visible : !serie.FVectores.visible) return;
+  canvas.Pen = editado ? Pen : serie.FVectores.Pen;
+  const TEje& ejeX = *grafico.coordenadas->EjeX;
+  const TEje& ejeY = serie.FEjeY ? *serie.FEjeY : grafico.coordenadas->PrimerEjeY();
+  const TDireccion desde{ElItem->getxx(), ElItem->GetYY()};
+  const TDireccion fin =
+      Extremo(desde, Direccion, {ejeX.FMin, ejeX.FMax, ejeY.FMin, ejeY.FMax});
+  const TPoint p0 = ElItem->FitToCoord(desde.x, desde.y);
+  const TPoint p1 = ElItem->FitToCoord(fin.x, fin.y);
+  canvas.MoveTo(p0.X, p0.Y);
+  canvas.LineTo(p1.X, p1.Y);
 }
 
 }  // namespace corvana

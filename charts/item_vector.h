@@ -7,6 +7,7 @@
 
 namespace corvana {
 
+class TCanvas;
 class TItemGrafico;
 class TSerie;
 
@@ -28,6 +29,9 @@ class TVector {
   // Where the arrow from `desde` toward `hacia` ends: `hacia` held to the ranges, moved
   // along the line to where it crosses the limit it passed; a vertical arrow is only held.
   static TDireccion Extremo(TDireccion desde, TDireccion hacia, TRangosDelVector rangos);
+  // Draws the arrow from the item's point, with its own pen and visibility when edited, else
+  // with its series' setting.
+  void Show(TCanvas& canvas) const;
 
   TItemGrafico* ElItem = nullptr;
   TPen Pen;

@@ -155,12 +155,7 @@ int TCoordenadas::FilaDeValor(const TEje& ejeY, double y) const {
   if (!EsValido(y)) y = ejeY.FMin;
   double ymin = ejeY.FMin;
   double ymax = ejeY.FMax;
-  const double p = ejeY.LaEscala->potencia;
-  if (TransformaciondePotenciaAplicable(Min(y, ymin), p)) {
-    ymin = TransformaciondePotencia(ymin, p);
-    ymax = TransformaciondePotencia(ymax, p);
-    y = TransformaciondePotencia(y, p);
-  }
+  TransformarConElEje(y, ymin, ymax, ejeY.LaEscala->potencia);
   const int arriba = GetTop();
   const int alto = GetHeight();
   if (!EsValido(ymax) || !EsValido(ymin) || !EsValido(EjeX->FMax) || !EsValido(EjeX->FMin))

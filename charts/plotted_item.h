@@ -1,26 +1,178 @@
 // TItemGrafico: one plotted item of a series (a point, a bar, a box, a sector), holding the
-// values it summarises.
+// values it summarises and their case numbers, its X position, its label and its body. From
+// the data and the series' settings it derives its Y value, its vertical extent and the
+// lengths of its error bars; it maps data to pixels, knows whether it lies inside the axes,
+// draws itself and its label, and answers mouse picks. The item kinds derive from it.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "charts/drawing_tools.h"
+#include "charts/item_body.h"
+#include "charts/item_vector.h"
+#include "charts/movable_text.h"
 #include "charts/series_kind.h"
+#include "core/geometry.h"
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
 
+class TCanvas;
 class TSerie;
 
 class TItemGrafico {
  public:
-  explicit TItemGrafico(TSerie* serie, TSerieTipo tipo) : Tipo(tipo), FTheSerie(serie) {}
+  // An item bound to the series, not yet in it: Create appends it.
+  explicit TItemGrafico(TSerie* serie);
   virtual ~TItemGrafico() = default;
   TItemGrafico(const TItemGrafico&) = delete;
   TItemGrafico& operator=(const TItemGrafico&) = delete;
 
+  // A new item of class T appended to the series, numbered by its position there.
+  template <class T = TItemGrafico, class... A>
+  static T* Create(TSerie* serie, A&&... argumentos) {
+    return static_cast<T*>(Anexar(std::make_unique<T>(serie, std::forward<A>(argumentos)...)));
+  }
+
+  // --- Copying. The other item's values, extents, error lengths, label and own size,
+  // bound to the series (its own errors switch the series to own errors).
+  void assignWS(const TItemGrafico& otro, TSerie* serie);
+  void assign(const TItemGrafico& otro) { assignWS(otro, otro.FTheSerie); }
+
+  // --- Looks: the item's own brush, pen, size and symbol, or its series'.
+  const TBrush& GetBrush() const;
+  const TPen& GetPen() const;
+  // The own brush (pen), made on first request.
+  TBrush& MiBrushPropio() const;
+  TPen& MiPenPropio() const;
+  virtual int GetSize() const;
+  // Sets the series size; scatter-like items take it as their body size.
+  virtual void SetSize(int n);
+  void SetMitamanio(int n) {
+    FMiTamanio = n;
+    usomitamanio = true;
+  }
+  Tsimbolo GetSimbolo() const;
+  void SetSimbolo(Tsimbolo s) { MiSimbolo = s; }
+
+  // --- Values and extents.
+  void setXX(double x);
+  void SetMaxY(double y);
+  void SetMinY(double y);
+  void SetMaxX(double x);
+  void SetMinX(double x);
+  // Own error lengths; the vertical ones switch the series to own errors.
+  void SetErrorUp(double e);
+  void SetErrorDown(double e);
+  void SetErrorLeft(double e) { FErrorLeft = e; }
+  void SetErrorRight(double e) { FErrorRight = e; }
+  void SetRotulo(const std::string& rotulo) { IDLabel = rotulo; }
+  virtual std::string GetRotulo() const { return IDLabel; }
+  void SetXlabel(const std::string& categoria) { FXLabel = categoria; }
+  const std::string& GetXlabel() const { return FXLabel; }
+  // The Y value in the format of the series' Y-axis scale.
+  std::string GetYlabel() const;
+  // The X value: the stored one, or the category's position on a categorical X axis.
+  virtual double getxx() const;
+  virtual double GetYY() const;
+  virtual double GetMinY() const;
+  virtual double GetMaxY() const;
+  virtual double GetMinX() const { return getxx(); }
+  virtual double GetMaxX() const { return getxx(); }
+  virtual double GetErrorUP() const;
+  virtual double GetErrorDown() const;
+  virtual double GetErrorLeft() const { return 0; }
+  virtual double GetErrorRight() const { return 0; }
+
+  // --- Mapping.
+  // The pixel point of data point (x, y).
+  TPoint FitToCoord(double x, double y) const;
+  // The data values of pixel coordinates, untransformed and without the graph's origin.
+  double CoordToXX(int px) const;
+  double CoordToYY(int py) const;
+  // The horizontal offset of the item among the grouped series with an item at its X.
+  int Shift() const;
+  // The item lies inside the axes, widened by half a unit of their last digit.
+  bool GetVisible() const;
+  int GetIndice() const;
+
+  // --- Drawing.
+  // The common frame of every kind's drawing: error bars, vector, label.
+  virtual void Show(TCanvas& canvas);
+  // Writes, places and draws the item's label.
+  void IDShow(TCanvas& canvas);
+  // The text of the label by the kind of the series' point labels.
+  std::string TextoDeEtiqueta() const;
+  // Puts the label at its place p relative to the body.
+  void ColocarEtiqueta();
+  // A mouse pick at (x, y) with the shift state (EstadoShift bits): whether it hit the
+  // item; a hit links the item to the data table, shows its label and lays the graph
+  // window's item overlay over it.
+  virtual bool Selected(int x, int y, unsigned shift);
+
   TSerieTipo Tipo;
+  TCuerpo cuerpo{this};
+  int IDNumber = 0;
+  TVector vector;
+  double xl = 0;
+  double xr = 0;
+  int tag = 0;
+  int posicionrelativaEtiqueta = 1;
+  bool EFECTO3D = false;
+  std::string IDLabel;
+  double FErrorUp = 0;
+  double FErrorDown = 0;
+  double FErrorRight = 0;
+  double FErrorLeft = 0;
+  bool usomibrush = false;
+  bool usomipen = false;
+  bool usomitamanio = false;
+  bool usomisimbolo = false;
+  int FMiTamanio = 0;
+  Tsimbolo MiSimbolo = cuadrado;
+  double FX = 0;
+  double FY = 0;
+  // Made on first request only, so that a large scatter's items stay small.
+  mutable std::unique_ptr<TBrush> MiBrush;
+  mutable std::unique_ptr<TPen> MiPen;
   // The values that the item summarises.
   TvectorReal FDatos;
+  // The table row of each value.
+  TvectorReal FCasos;
+  bool Fcalculado = true;
+  TPoint FCentro;
   TSerie* FTheSerie;
+  TTitulo FEtiqueta;
+  int FIndice = 0;
+  int FHeight = 0;
+  int Fwidth = 0;
+  double FVolumen = 1.0;
+  std::string FXLabel;
+  std::string FYLabel;
+  double FMinY = 0;
+  double FMAXY = 0;
+  double FMINX = 0;
+  double FMAXX = 0;
   bool FVisible = true;
+
+ private:
+  // Appends a new item to its series and numbers it.
+  static TItemGrafico* Anexar(std::unique_ptr<TItemGrafico> item);
+  // The value of the data the series' sub-kind shows (mean, median, count, ...).
+  double ValorDelSubTipo() const;
+  // The length of the error bar above (below) the Y value, by the item's kind.
+  double LargoVertical(bool arriba) const;
+  // The error length of bars, dots and profiles, up or down.
+  double LargoDeError(bool arriba) const;
+  // The whisker length of a box, up or down.
+  double LargoDeBigote(bool arriba) const;
+  // Share (pies) or cumulative sum (stacked bars) of this item's position over the graph.
+  double SumaDeLaPosicion(bool hastaEstaSerie) const;
+  // The first case number, or 0 without cases.
+  int PrimerCaso() const;
+  // Links a pick to the rows of the active data table.
+  void EnlazarConLaTabla(unsigned shift);
 };
 
 }  // namespace corvana

@@ -115,11 +115,11 @@ TEST(EjesY, LaSuscripcionEnsanchaYAlSalirElRestoFijaElRango) {
   a->FEtiqueta = "Altura";
   a->FYMIN = 2;
   a->FYMAX = 9;
-  a->Items.push_back(std::make_unique<TItemGrafico>(a.get(), stScatterPlot));
+  TItemGrafico::Create(a.get());
   auto b = std::make_unique<TSerie>(&grafico);
   b->FYMIN = -4;
   b->FYMAX = 3;
-  b->Items.push_back(std::make_unique<TItemGrafico>(b.get(), stScatterPlot));
+  TItemGrafico::Create(b.get());
   TSerie* pa = a.get();
   grafico.AddSerie(std::move(a));
   EXPECT_EQ(eje.FMin, 2);

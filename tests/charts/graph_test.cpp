@@ -46,9 +46,8 @@ SerieDePrueba* Agregar(TGrafico& grafico, TSerieTipo tipo = stScatterPlot, int i
   auto serie = std::make_unique<SerieDePrueba>(&grafico);
   serie->SetTipo(tipo);
   for (int i = 0; i < items; ++i) {
-    auto item = std::make_unique<TItemGrafico>(serie.get(), tipo);
+    TItemGrafico* item = TItemGrafico::Create(serie.get());
     for (int k = 1; k <= valoresPorItem; ++k) item->FDatos.Setvalue(k, k);
-    serie->Items.push_back(std::move(item));
   }
   SerieDePrueba* puntero = serie.get();
   grafico.AddSerie(std::move(serie));

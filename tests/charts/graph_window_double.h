@@ -29,6 +29,14 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   }
   void HabilitarPestanas() override { llamadas.push_back("HabilitarPestanas"); }
   void RepintarListaDeSeries() override { llamadas.push_back("RepintarListaDeSeries"); }
+  void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override {
+    llamadas.push_back("MostrarPanelDeOpciones(" + grupo + "," + (visible ? "1" : "0") + ")");
+  }
+  void MostrarSobreItem(const TRect& m, int item, int serie) override {
+    llamadas.push_back("MostrarSobreItem(" + std::to_string(m.Left) + "," + std::to_string(m.Top) +
+                       "," + std::to_string(m.Right) + "," + std::to_string(m.Bottom) + "," +
+                       std::to_string(item) + "," + std::to_string(serie) + ")");
+  }
 
   int proximaPestana = 0;
   TLienzo* lienzo = nullptr;
