@@ -77,16 +77,6 @@ bool EsBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::st
 
 std::string SinDato() { return std::string(TextoDe(Texto::SinDato)); }
 
-// Packed dates of a string cell in the short date format; a packed part that is no day
-// number leaves the text as it is.
-std::string ConFechas(const std::string& s) {
-  try {
-    return FechaEmpaquetada2Fecha(s);
-  } catch (const ErrorDeConversion&) {
-    return s;
-  }
-}
-
 }  // namespace
 
 void InstalarConversionDeTablaDeResultados(ConversionDeTablaDeResultados conversion) {
@@ -197,7 +187,7 @@ std::string TTabla::TextoDeDato(int j, const std::string& entrada) {
   switch (c.tipo) {
     case 'C':
       c.justificacion = 'L';
-      return ConFechas(s);
+      return FechasDesempaquetadas(s);
     case 'R':
     case 'I':
     case 'F':

@@ -89,16 +89,6 @@ TGrilla& TablaActiva() {
   return *lastdata;
 }
 
-// The window's caption and the table's file name.
-void Nombrar(TGrilla& t, const std::string& nombre) {
-  if (TablaDeVentana* ventana = VentanaDeTabla(&t)) {
-    ventana->SetFileName(nombre);
-  } else {
-    t.FFileName = nombre;
-    t.FNombreTabla = nombre;
-  }
-}
-
 }  // namespace
 
 void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
@@ -191,7 +181,7 @@ void AgregarTablaRAUnaTablaCorvana(const std::string& nombreR, TGrilla& tabla,
 
 void GenerarTablaCorvana(const std::string& nombreR, const TVectorEntero* filas) {
   TGrilla& tabla = TablaActiva();
-  Nombrar(tabla, nombreR);
+  NombrarTabla(tabla, nombreR);
   QCoreApplication::processEvents();
   tabla.Setextensionpordefecto(".CDB2");
   AgregarTablaRAUnaTablaCorvana(nombreR, tabla, filas, nullptr, 0, false);
@@ -202,7 +192,7 @@ void GenerarTablaCorvana(const std::string& nombreR, const std::string& nombreTa
   GenerarTablaCorvana(nombreR, filas);
   TGrilla& tabla = TablaActiva();
   tabla.Setentradadigitada(false);
-  Nombrar(tabla, nombreTabla);
+  NombrarTabla(tabla, nombreTabla);
 }
 
 void AgregarAUnaTablaCorvana(const std::string& nombreR, const TVectorEntero* filas) {

@@ -172,6 +172,7 @@ void TOutPutForm::CrearAcciones() {
   conectar(ActionExportarRtf, [this] { ExportarRtfClick(); });
   ActionResultadosATablas =
       Accion(this, "ActionResultadosATablas", Texto::ExportarTablasDeResultados);
+  ActionResultadosATablas->setToolTip(QTexto(Texto::GenerarTablasDeDatosDeResultados));
   conectar(ActionResultadosATablas, [this] { ResultadosATablasClick(); });
   ActionBorrar = Accion(this, "ActionBorrar", Texto::ItemBorrar);
   ActionBorrar->setIcon(s->standardIcon(QStyle::SP_TrashIcon));

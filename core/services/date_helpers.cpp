@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
 #include "core/platform/utf8.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
@@ -64,6 +65,14 @@ std::string FechaEmpaquetada2Fecha(const std::string& clave) {
     out += SacarEspacio(antes);
   }
   return out;
+}
+
+std::string FechasDesempaquetadas(const std::string& texto) {
+  try {
+    return FechaEmpaquetada2Fecha(texto);
+  } catch (const ErrorDeConversion&) {
+    return texto;
+  }
 }
 
 }  // namespace corvana

@@ -24,4 +24,8 @@ std::string EmpaquetarFecha(double diaNumero);
 // raises ErrorDeConversion.
 std::string FechaEmpaquetada2Fecha(const std::string& clave);
 
+// The same, except that a packed part that is no day number leaves the whole text as it is:
+// for texts shown or stored as they stand, where a failed conversion must lose nothing.
+std::string FechasDesempaquetadas(const std::string& texto);
+
 }  // namespace corvana

@@ -50,6 +50,15 @@ TablaDeVentana* VentanaDeTabla(const TGrilla* tabla) {
   return nullptr;
 }
 
+void NombrarTabla(TGrilla& tabla, const std::string& nombre) {
+  if (TablaDeVentana* ventana = VentanaDeTabla(&tabla)) {
+    ventana->SetFileName(nombre);
+  } else {
+    tabla.FFileName = nombre;
+    tabla.FNombreTabla = nombre;
+  }
+}
+
 TablaDeVentana::TablaDeVentana(GridDisplay& grilla) : LaTabla(std::make_unique<TGrilla>()) {
   LaTabla->MiPSelvar = CrearSelectorDeAnalisis(*LaTabla).release();
   LaTabla->SetDisplay(&grilla);

@@ -97,4 +97,8 @@ class TablaDeVentana {
 // table without a window.
 TablaDeVentana* VentanaDeTabla(const TGrilla* tabla);
 
+// Names a table that code generated: its window's file name and caption, or the table's
+// own names when it has no window.
+void NombrarTabla(TGrilla& tabla, const std::string& nombre);
+
 }  // namespace corvana

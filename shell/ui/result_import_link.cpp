@@ -5,6 +5,9 @@
 #include <QtWidgets/QSpinBox>
 
 #include "analysis/result_export.h"
+#include "analysis/result_table.h"
+#include "analysis/result_to_data_table.h"
+#include "analysis/ui/result_tables_choice_dialog.h"
 #include "data/ui/text_import_dialog.h"
 #include "data/window/table_formats.h"
 
@@ -26,6 +29,8 @@ void RegistrarImportacionDeResultados() {
         alAceptar();
         InstalarImporTexto(nullptr);
       });
+  InstalarEleccionDeTablasADatos(&ElegirTablasADatos);
+  InstalarConversionDeTablaDeResultados(&ConvertirTablaDeResultadoEnDatos);
 }
 
 }  // namespace corvana
