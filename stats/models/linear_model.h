@@ -2,7 +2,7 @@
 //
 // TModeloLineal holds what every linear model reports (sums of squares, degrees of freedom,
 // balance); TLinearRegressionModel estimates it in two modes. In regression mode the caller
-// fills FX, FY, FW and Fgrupo and EstimarMC solves on standardized regressors by a Householder
+// fills FX, FY, FW and Fgrupo and EstimarMC solves on standardized regressors by an orthogonal
 // QR in extended precision, reporting coefficients on the scale of the data. In
 // classification mode CalcularMatrizdeDisenio builds the design from model terms and
 // EstimarModeloClasificacion sweeps it, giving each term its sequential sum of squares.
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,9 +185,10 @@ class TLinearRegressionModel : public TModeloLineal {
   // Whether column j of FX is a factor column (constant within each cell).
   std::vector<bool> ColumnasDeFactor() const;
 
-  // Standardizes FX and centres FY; z and y, when given, receive the standardized values in
-  // extended precision (z column-major).
-  void Estandarizar(std::vector<long double>* z, std::vector<long double>* y);
+  // Standardizes FX and centres FY from their raw values in extended precision; `fila`, when
+  // given, receives each row's standardized regressors and centred response unrounded.
+  void Estandarizar(
+      const std::function<void(int, const std::vector<long double>&, long double)>* fila);
 
   // The centre and the column means and deviations of the last standardization, unrounded,
   // for the back-transformation of the coefficients.

@@ -1,11 +1,12 @@
-// Regression mode: standardizing the regressors and the least-squares solve. The solve is a
-// Householder QR of √W·Z in extended precision, Z the regressors standardized from their raw
-// values in the same precision, and the coefficients go back to the scale of the data in that
-// precision too: normal equations or double precision lose up to half the digits on
-// ill-conditioned designs such as high-degree polynomials.
+// Regression mode: standardizing the regressors and the least-squares solve. The solve is an
+// orthogonal (QR) factorization of √W·Z in extended precision, Z the regressors standardized
+// from their raw values in the same precision, and the coefficients go back to the scale of
+// the data in that precision too: normal equations or double precision lose up to half the
+// digits on ill-conditioned designs such as high-degree polynomials.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/missing_value.h"
@@ -58,52 +59,108 @@ MediaYDesvio Momentos(const TvectorReal& v) {
   return m;
 }
 
+
+// The triangular factor R of √W·Z and Q'√W·y, built one row at a time by Givens rotations,
+// so that the solve needs no copy of the design.
+class FactorQR {
+ public:
+  explicit FactorQR(std::size_t p) : p_(p), r_(p * p, 0), qb_(p, 0), normas_(p, 0) {}
+
+  void Agregar(std::vector<Largo>& v, Largo t) {
+    for (std::size_t k = 0; k < p_; ++k) normas_[k] += v[k] * v[k];
+    for (std::size_t k = 0; k < p_; ++k) {
+      if (v[k] == 0) continue;
+      Largo* fila = r_.data() + k * p_;
+      if (fila[k] == 0) {
+        for (std::size_t j = k; j < p_; ++j) fila[j] = v[j];
+        qb_[k] = t;
+        return;
+      }
+      const Largo h = std::hypot(fila[k], v[k]);
+      const Largo c = fila[k] / h;
+      const Largo s = v[k] / h;
+      fila[k] = h;
+      for (std::size_t j = k + 1; j < p_; ++j) {
+        const Largo a = fila[j];
+        fila[j] = c * a + s * v[j];
+        v[j] = c * v[j] - s * a;
+      }
+      const Largo a = qb_[k];
+      qb_[k] = c * a + s * t;
+      t = c * t - s * a;
+    }
+  }
+  // R(i, j), i <= j.
+  Largo R(std::size_t i, std::size_t j) const { return r_[i * p_ + j]; }
+  Largo Qb(std::size_t k) const { return qb_[k]; }
+  // A column whose diagonal entry is at most kDependencia of its own norm depends on the
+  // columns before it.
+  bool RangoCompleto() const {
+    for (std::size_t k = 0; k < p_; ++k)
+      if (!(std::fabs(R(k, k)) > kDependencia * std::sqrt(normas_[k]))) return false;
+    return true;
+  }
+
+ private:
+  std::size_t p_;
+  std::vector<Largo> r_;  // row-major, upper triangle
+  std::vector<Largo> qb_;
+  std::vector<Largo> normas_;  // sums of squares of the columns
+};
+
 }  // namespace
 
-// Standardizes FX and centres FY in place, keeping the extended-precision values for a solve
-// that follows.
-void TLinearRegressionModel::Estandarizar(std::vector<long double>* z, std::vector<long double>* y) {
+void TLinearRegressionModel::Estandarizar(
+    const std::function<void(int, const std::vector<long double>&, long double)>* fila) {
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   const bool constante = getConstant();
   FYcentroLargo = 0;
   if (constante) FYcentroLargo = Momentos(FY).media;
   Ycentro = static_cast<double>(FYcentroLargo);
-  if (y != nullptr) y->assign(static_cast<std::size_t>(FY.Count()), 0);
-  for (int i = 1; i <= FY.Count(); ++i) {
-    const double v = FY.Getvalue(i);
-    if (!EsValido(v)) continue;
-    const Largo c = v - FYcentroLargo;
-    if (y != nullptr) (*y)[static_cast<std::size_t>(i - 1)] = c;
-    FY.Setvalue(i, static_cast<double>(c));
-  }
   xdesvios.dim(p);
   xmedias.dim(p);
   FMediasLargas.assign(static_cast<std::size_t>(p), 0);
   FDesviosLargos.assign(static_cast<std::size_t>(p), 0);
-  if (z != nullptr) z->assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(p), 0);
+  std::vector<TvectorReal*> columnas;
   for (int j = 1; j <= p; ++j) {
     TvectorReal& columna = FX.GetCol(j);
+    columnas.push_back(&columna);
     const MediaYDesvio m = Momentos(columna);
     const auto jj = static_cast<std::size_t>(j - 1);
     FMediasLargas[jj] = m.media;
     FDesviosLargos[jj] = m.desvio;
     xmedias.Setvalue(j, m.n > 0 ? static_cast<double>(m.media) : MissingValue);
     xdesvios.Setvalue(j, m.n > 1 ? static_cast<double>(m.desvio) : MissingValue);
-    for (int i = 1; i <= n; ++i) {
-      const double x = columna.Getvalue(i);
-      if (!EsValido(x)) continue;
+  }
+  std::vector<Largo> z(static_cast<std::size_t>(p));
+  for (int i = 1; i <= n; ++i) {
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      const double x = columnas[j]->Getvalue(i);
+      if (!EsValido(x)) {
+        z[j] = 0;
+        continue;
+      }
+      const Largo media = FMediasLargas[j];
+      const Largo desvio = FDesviosLargos[j];
       Largo s = x;
-      if (m.desvio > 0) s = constante ? (x - m.media) / m.desvio : x / m.desvio;
-      if (z != nullptr) (*z)[jj * static_cast<std::size_t>(n) + static_cast<std::size_t>(i - 1)] = s;
-      columna.Setvalue(i, static_cast<double>(s));
+      if (desvio > 0) s = constante ? (x - media) / desvio : x / desvio;
+      z[j] = s;
+      columnas[j]->Setvalue(i, static_cast<double>(s));
     }
+    const double y = FY.Getvalue(i);
+    Largo c = 0;
+    if (EsValido(y)) {
+      c = y - FYcentroLargo;
+      FY.Setvalue(i, static_cast<double>(c));
+    }
+    if (fila != nullptr) (*fila)(i, z, c);
   }
   FX.ResetearFlags();
   xeyestandarizados = true;
 }
 
-void TLinearRegressionModel::EstandarizarXeY() { Estandarizar(nullptr, nullptr); }
+void TLinearRegressionModel::EstandarizarXeY() { Estandarizar(nullptr); }
 
 bool TLinearRegressionModel::EstimarMC() {
   const int n = FX.GetRows();
@@ -112,74 +169,47 @@ bool TLinearRegressionModel::EstimarMC() {
   FNCalculado = false;
   FLeverageCalculado = false;
   FEstimado = false;
-  std::vector<Largo> z;
-  std::vector<Largo> yc;
+  const auto P = static_cast<std::size_t>(p);
+  FactorQR qr(P);
+  int filas = 0;
+  std::vector<Largo> v(P);
+  const std::function<void(int, const std::vector<Largo>&, Largo)> agregar =
+      [&](int i, const std::vector<Largo>& z, Largo y) {
+        const double w = FW.Getvalue(i);
+        if (!(w > 0)) return;
+        const Largo raiz = std::sqrt(static_cast<Largo>(w));
+        for (std::size_t j = 0; j < P; ++j) v[j] = raiz * z[j];
+        qr.Agregar(v, raiz * y);
+        ++filas;
+      };
   if (!xeyestandarizados) {
-    Estandarizar(&z, &yc);
+    Estandarizar(&agregar);
   } else {
     // Model selection standardizes once and refits on subsets: take FX as it stands.
-    z.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(p), 0);
-    for (int j = 1; j <= p; ++j)
-      for (int i = 1; i <= n; ++i)
-        z[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n) +
-          static_cast<std::size_t>(i - 1)] = FX.Getvalue(i, j);
-    yc.assign(static_cast<std::size_t>(FY.Count()), 0);
-    for (int i = 1; i <= FY.Count(); ++i) yc[static_cast<std::size_t>(i - 1)] = FY.Getvalue(i);
+    std::vector<Largo> z(P);
+    for (int i = 1; i <= n; ++i) {
+      for (std::size_t j = 0; j < P; ++j) {
+        const double x = FX.Getvalue(i, static_cast<int>(j) + 1);
+        z[j] = EsValido(x) ? x : 0;
+      }
+      const double y = FY.Getvalue(i);
+      agregar(i, z, EsValido(y) ? y : 0);
+    }
     FYcentroLargo = Ycentro;
-    FMediasLargas.assign(static_cast<std::size_t>(p), 0);
-    FDesviosLargos.assign(static_cast<std::size_t>(p), 0);
+    FMediasLargas.assign(P, 0);
+    FDesviosLargos.assign(P, 0);
     for (int j = 1; j <= p; ++j) {
       FMediasLargas[static_cast<std::size_t>(j - 1)] = xmedias.Getvalue(j);
       FDesviosLargos[static_cast<std::size_t>(j - 1)] = xdesvios.Getvalue(j);
     }
   }
-
-  // The rows that take part, weighted by √w.
-  std::vector<int> filas;
-  for (int i = 1; i <= n; ++i)
-    if (FW.Getvalue(i) > 0) filas.push_back(i);
-  const auto m = filas.size();
-  const auto P = static_cast<std::size_t>(p);
-  if (p == 0 || m < P) return false;
-  std::vector<Largo> a(m * P);
-  std::vector<Largo> b(m);
-  for (std::size_t r = 0; r < m; ++r) {
-    const auto i = static_cast<std::size_t>(filas[r] - 1);
-    const Largo raiz = std::sqrt(static_cast<Largo>(FW.Getvalue(filas[r])));
-    b[r] = raiz * yc[i];
-    for (std::size_t j = 0; j < P; ++j) a[j * m + r] = raiz * z[j * static_cast<std::size_t>(n) + i];
-  }
-
-  // Householder QR: R on and above the diagonal of a, Q'b in b.
-  std::vector<Largo> diagonal(P);
-  for (std::size_t k = 0; k < P; ++k) {
-    Largo* ck = a.data() + k * m;
-    Largo normaOriginal = 0;
-    for (std::size_t r = 0; r < m; ++r) normaOriginal += ck[r] * ck[r];
-    normaOriginal = std::sqrt(normaOriginal);
-    Largo norma = 0;
-    for (std::size_t r = k; r < m; ++r) norma += ck[r] * ck[r];
-    norma = std::sqrt(norma);
-    const Largo alfa = ck[k] > 0 ? -norma : norma;
-    if (norma == 0 || std::fabs(alfa) <= kDependencia * normaOriginal) return false;
-    ck[k] -= alfa;  // v = x - alfa e1, with v'v = 2 norma (norma + |x1|)
-    const Largo vv = -2 * alfa * ck[k];
-    auto reflejar = [&](Largo* c) {
-      Largo s = 0;
-      for (std::size_t r = k; r < m; ++r) s += ck[r] * c[r];
-      const Largo f = 2 * s / vv;
-      for (std::size_t r = k; r < m; ++r) c[r] -= f * ck[r];
-    };
-    for (std::size_t j = k + 1; j < P; ++j) reflejar(a.data() + j * m);
-    reflejar(b.data());
-    diagonal[k] = alfa;
-  }
-  auto R = [&](std::size_t i, std::size_t j) { return i == j ? diagonal[i] : a[j * m + i]; };
+  if (p == 0 || filas < p || !qr.RangoCompleto()) return false;
+  auto R = [&](std::size_t i, std::size_t j) { return qr.R(i, j); };
 
   // β from R β = Q'b, and R⁻¹ (upper triangular) by back substitution.
   std::vector<Largo> beta(P);
   for (std::size_t k = P; k-- > 0;) {
-    Largo s = b[k];
+    Largo s = qr.Qb(k);
     for (std::size_t j = k + 1; j < P; ++j) s -= R(k, j) * beta[j];
     beta[k] = s / R(k, k);
   }
