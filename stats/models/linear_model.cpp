@@ -51,18 +51,25 @@ void TLinearRegressionModel::CalcularVectorDeErrores() {
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   FR.dim(n);
+  // ŷ a column at a time; a row with a missing regressor has no fitted value.
+  std::vector<long double> ajustado(static_cast<std::size_t>(n), 0);
+  std::vector<bool> valido(static_cast<std::size_t>(n), true);
+  for (int j = 1; j <= p; ++j) {
+    const TvectorReal& columna = FX.GetCol(j);
+    const long double b = FBeta.Getvalue(j);
+    for (int i = 1; i <= n; ++i) {
+      const double x = columna.Getvalue(i);
+      const auto k = static_cast<std::size_t>(i - 1);
+      if (!EsValido(x)) valido[k] = false;
+      ajustado[k] += x * b;
+    }
+  }
   for (int i = 1; i <= n; ++i) {
     const double w = FW.Getvalue(i);
     const double y = FY.Getvalue(i);
-    if (!(w > 0) || !EsValido(y)) continue;
-    long double ajustado = 0;
-    bool valido = true;
-    for (int j = 1; j <= p && valido; ++j) {
-      const double x = FX.Getvalue(i, j);
-      valido = EsValido(x);
-      ajustado += static_cast<long double>(x) * FBeta.Getvalue(j);
-    }
-    if (valido) FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado)));
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (!(w > 0) || !EsValido(y) || !valido[k]) continue;
+    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado[k])));
   }
 }
 

@@ -198,11 +198,16 @@ void TLinearRegressionModel::CalcularMatrizdeDisenioBasica(
       if (!enElModelo[l]) continue;
       for (int i = 1; i <= u.Count(); ++i) filaCero.push_back(u.Getvalue(i));
       // This cell's row of FXCero times the block-diagonal restriction matrix.
+      // u holds one non-zero entry per factor level crossed, so only those rows of the block
+      // enter.
       const TStatMatrix& h = bloques[b++];
-      for (int c = 1; c <= h.GetColumns(); ++c) {
-        long double s = 0;
-        for (int i = 1; i <= u.Count(); ++i) s += u.Getvalue(i) * h.Getvalue(i, c);
-        filaInversa.push_back(static_cast<double>(s));
+      const std::size_t desde = filaInversa.size();
+      filaInversa.resize(desde + static_cast<std::size_t>(h.GetColumns()), 0.0);
+      for (int i = 1; i <= u.Count(); ++i) {
+        const double ui = u.Getvalue(i);
+        if (ui == 0) continue;
+        for (int c = 1; c <= h.GetColumns(); ++c)
+          filaInversa[desde + static_cast<std::size_t>(c - 1)] += ui * h.Getvalue(i, c);
       }
     }
     if (p == 1) {
@@ -235,6 +240,7 @@ void TLinearRegressionModel::CalcularMatrizdeDisenio(
   const int nc = FMInversa.GetRows();
   std::vector<int> presente(static_cast<std::size_t>(nc), -1);  // cell -> present position
   std::vector<int> presentes;                                    // present cells, in order
+  std::vector<int> celdaDeFila(static_cast<std::size_t>(n), -1);  // row -> cell, -1 left out
   for (int t = 0; t < op.ListaTratamientos.Count(); ++t) {
     const TVectorEntero* casos = op.ListaTratamientos.Objects(t);
     if (casos == nullptr) continue;
@@ -256,24 +262,38 @@ void TLinearRegressionModel::CalcularMatrizdeDisenio(
         presentes.push_back(celda);
       }
       FCeldaDeFila[static_cast<std::size_t>(r - 1)] = posicion;
+      celdaDeFila[static_cast<std::size_t>(r - 1)] = celda;
       FW.SetCaso(r, 1);
-      FX.Setvalue(r, 1, 1);
-      int c = 1;
-      for (int f = 0; f < FEfectos.Count(); ++f) {
-        const bool factor = FEfectos.getTipo(f) == tdCategoria;
-        for (int l = 1; l <= FEfectos.getniveles(f); ++l) {
-          ++c;
-          if (factor) {
-            FX.Setvalue(r, c, FMInversa.Getvalue(celda + 1, c));
-          } else {
-            const double z = op.LeerDatosZ(r, FEfectos.getLookUp(f));
-            FX.Setvalue(r, c, z);
-            if (!EsValido(z)) FW.SetCaso(r, 0);
-          }
+    }
+  }
+  // The design rows, a column at a time: a factor term's columns copy the row's cell of
+  // FMInversa, a covariate term's the row's own value.
+  std::vector<double> codigos(static_cast<std::size_t>(nc));
+  int c = 1;
+  for (int f = 0; f < FEfectos.Count(); ++f) {
+    const bool factor = FEfectos.getTipo(f) == tdCategoria;
+    for (int l = 1; l <= FEfectos.getniveles(f); ++l) {
+      TvectorReal& columna = FX.GetCol(++c);
+      for (int i = 1; i <= nc; ++i) codigos[static_cast<std::size_t>(i - 1)] = FMInversa.Getvalue(i, c);
+      for (int r = 1; r <= n; ++r) {
+        const int celda = celdaDeFila[static_cast<std::size_t>(r - 1)];
+        if (celda < 0) continue;
+        if (factor) {
+          columna.Setvalue(r, codigos[static_cast<std::size_t>(celda)]);
+        } else {
+          const double z = op.LeerDatosZ(r, FEfectos.getLookUp(f));
+          columna.Setvalue(r, z);
+          if (!EsValido(z)) FW.SetCaso(r, 0);
         }
       }
     }
   }
+  if (q >= 1) {
+    TvectorReal& constante = FX.GetCol(1);
+    for (int r = 1; r <= n; ++r)
+      if (celdaDeFila[static_cast<std::size_t>(r - 1)] >= 0) constante.Setvalue(r, 1);
+  }
+  FX.ResetearFlags();
   desbalanceadoenX = static_cast<int>(presentes.size()) < nc;
   // Only the cells present stay, in the order they first appeared.
   TStatMatrix cero;
