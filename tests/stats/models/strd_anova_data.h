@@ -20,6 +20,15 @@ struct ConjuntoAnova {
   int glEntre, glDentro;
 };
 
+// Group i + 1 for every value of g[i], in order.
+inline void Aplanar(const std::vector<std::vector<const char*>>& g, ConjuntoAnova& c) {
+  for (std::size_t i = 0; i < g.size(); ++i)
+    for (const char* v : g[i]) {
+      c.grupo.push_back(std::to_string(i + 1));
+      c.y.emplace_back(v);
+    }
+}
+
 inline ConjuntoAnova SiRstv() {
   const std::vector<std::vector<const char*>> g = {
       {"196.3052", "196.1240", "196.1890", "196.2569", "196.3403"},
@@ -29,11 +38,7 @@ inline ConjuntoAnova SiRstv() {
       {"196.2119", "196.1051", "196.1850", "196.0052", "196.2090"}};
   ConjuntoAnova c{"SiRstv", {}, {}, 0.511462616000000E-01, 0.216636560000000, 1.18046237440255,
                   0.190999039051129, 4, 20};
-  for (std::size_t i = 0; i < g.size(); ++i)
-    for (const char* v : g[i]) {
-      c.grupo.push_back(std::to_string(i + 1));
-      c.y.emplace_back(v);
-    }
+  Aplanar(g, c);
   return c;
 }
 
@@ -49,11 +54,7 @@ inline ConjuntoAnova AtmWtAg() {
        "107.8681469", "107.8681360", "107.8681254", "107.8681261", "107.8681450", "107.8681368"}};
   ConjuntoAnova c{"AtmWtAg", {}, {}, 3.63834187500000E-09, 1.04951729166667E-08,
                   15.9467335677930, 0.257426544538321, 1, 46};
-  for (std::size_t i = 0; i < g.size(); ++i)
-    for (const char* v : g[i]) {
-      c.grupo.push_back(std::to_string(i + 1));
-      c.y.emplace_back(v);
-    }
+  Aplanar(g, c);
   return c;
 }
 
