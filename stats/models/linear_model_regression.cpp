@@ -1,0 +1,280 @@
+// Regression mode: standardizing the regressors and the least-squares solve. The solve is an
+// orthogonal (QR) factorization of √W·Z in extended precision, Z the regressors standardized
+// from their raw values in the same precision, and the coefficients go back to the scale of
+// the data in that precision too: normal equations or double precision lose up to half the
+// digits on ill-conditioned designs such as high-degree polynomials.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "core/missing_value.h"
+#include "stats/models/linear_model.h"
+
+namespace corvana {
+
+namespace {
+
+using Largo = long double;
+
+// A column is taken as dependent on the ones before it when its diagonal entry of R is at
+// most this fraction of its own (weighted, standardized) norm.
+constexpr Largo kDependencia = 1e-10L;
+
+// The mean and standard deviation (divisor n - 1) of the valid values, with the mean
+// corrected by the mean of its residuals.
+struct MediaYDesvio {
+  Largo media = 0;
+  Largo desvio = 0;
+  int n = 0;
+};
+
+MediaYDesvio Momentos(const TvectorReal& v) {
+  MediaYDesvio m;
+  Largo s = 0;
+  for (int i = 1; i <= v.Count(); ++i) {
+    const double x = v.Getvalue(i);
+    if (!EsValido(x)) continue;
+    s += x;
+    ++m.n;
+  }
+  if (m.n == 0) return m;
+  m.media = s / m.n;
+  Largo residuos = 0;
+  Largo cuadrados = 0;
+  for (int i = 1; i <= v.Count(); ++i) {
+    const double x = v.Getvalue(i);
+    if (!EsValido(x)) continue;
+    residuos += x - m.media;
+  }
+  m.media += residuos / m.n;
+  for (int i = 1; i <= v.Count(); ++i) {
+    const double x = v.Getvalue(i);
+    if (!EsValido(x)) continue;
+    const Largo d = x - m.media;
+    cuadrados += d * d;
+  }
+  m.desvio = m.n > 1 ? std::sqrt(cuadrados / (m.n - 1)) : 0;
+  return m;
+}
+
+
+// The triangular factor R of √W·Z and Q'√W·y, built one row at a time by Givens rotations,
+// so that the solve needs no copy of the design.
+class FactorQR {
+ public:
+  explicit FactorQR(std::size_t p) : p_(p), r_(p * p, 0), qb_(p, 0), normas_(p, 0) {}
+
+  void Agregar(std::vector<Largo>& v, Largo t) {
+    for (std::size_t k = 0; k < p_; ++k) normas_[k] += v[k] * v[k];
+    for (std::size_t k = 0; k < p_; ++k) {
+      if (v[k] == 0) continue;
+      Largo* fila = r_.data() + k * p_;
+      if (fila[k] == 0) {
+        for (std::size_t j = k; j < p_; ++j) fila[j] = v[j];
+        qb_[k] = t;
+        return;
+      }
+      const Largo h = std::hypot(fila[k], v[k]);
+      const Largo c = fila[k] / h;
+      const Largo s = v[k] / h;
+      fila[k] = h;
+      for (std::size_t j = k + 1; j < p_; ++j) {
+        const Largo a = fila[j];
+        fila[j] = c * a + s * v[j];
+        v[j] = c * v[j] - s * a;
+      }
+      const Largo a = qb_[k];
+      qb_[k] = c * a + s * t;
+      t = c * t - s * a;
+    }
+  }
+  // R(i, j), i <= j.
+  Largo R(std::size_t i, std::size_t j) const { return r_[i * p_ + j]; }
+  Largo Qb(std::size_t k) const { return qb_[k]; }
+  // A column whose diagonal entry is at most kDependencia of its own norm depends on the
+  // columns before it.
+  bool RangoCompleto() const {
+    for (std::size_t k = 0; k < p_; ++k)
+      if (!(std::fabs(R(k, k)) > kDependencia * std::sqrt(normas_[k]))) return false;
+    return true;
+  }
+
+ private:
+  std::size_t p_;
+  std::vector<Largo> r_;  // row-major, upper triangle
+  std::vector<Largo> qb_;
+  std::vector<Largo> normas_;  // sums of squares of the columns
+};
+
+}  // namespace
+
+void TLinearRegressionModel::Estandarizar(
+    const std::function<void(int, const std::vector<long double>&, long double)>* fila) {
+  const int n = FX.GetRows();
+  const int p = FX.GetColumns();
+  const bool constante = getConstant();
+  FYcentroLargo = 0;
+  if (constante) FYcentroLargo = Momentos(FY).media;
+  Ycentro = static_cast<double>(FYcentroLargo);
+  xdesvios.dim(p);
+  xmedias.dim(p);
+  FMediasLargas.assign(static_cast<std::size_t>(p), 0);
+  FDesviosLargos.assign(static_cast<std::size_t>(p), 0);
+  std::vector<TvectorReal*> columnas;
+  for (int j = 1; j <= p; ++j) {
+    TvectorReal& columna = FX.GetCol(j);
+    columnas.push_back(&columna);
+    const MediaYDesvio m = Momentos(columna);
+    const auto jj = static_cast<std::size_t>(j - 1);
+    FMediasLargas[jj] = m.media;
+    FDesviosLargos[jj] = m.desvio;
+    xmedias.Setvalue(j, m.n > 0 ? static_cast<double>(m.media) : MissingValue);
+    xdesvios.Setvalue(j, m.n > 1 ? static_cast<double>(m.desvio) : MissingValue);
+  }
+  std::vector<Largo> z(static_cast<std::size_t>(p));
+  for (int i = 1; i <= n; ++i) {
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      const double x = columnas[j]->Getvalue(i);
+      if (!EsValido(x)) {
+        z[j] = 0;
+        continue;
+      }
+      const Largo media = FMediasLargas[j];
+      const Largo desvio = FDesviosLargos[j];
+      Largo s = x;
+      if (desvio > 0) s = constante ? (x - media) / desvio : x / desvio;
+      z[j] = s;
+      columnas[j]->Setvalue(i, static_cast<double>(s));
+    }
+    const double y = FY.Getvalue(i);
+    Largo c = 0;
+    if (EsValido(y)) {
+      c = y - FYcentroLargo;
+      FY.Setvalue(i, static_cast<double>(c));
+    }
+    if (fila != nullptr) (*fila)(i, z, c);
+  }
+  FX.ResetearFlags();
+  xeyestandarizados = true;
+}
+
+void TLinearRegressionModel::EstandarizarXeY() { Estandarizar(nullptr); }
+
+bool TLinearRegressionModel::EstimarMC() {
+  const int n = FX.GetRows();
+  const int p = FX.GetColumns();
+  FBeta.dim(p);
+  FNCalculado = false;
+  FLeverageCalculado = false;
+  FEstimado = false;
+  const auto P = static_cast<std::size_t>(p);
+  FactorQR qr(P);
+  int filas = 0;
+  std::vector<Largo> v(P);
+  const std::function<void(int, const std::vector<Largo>&, Largo)> agregar =
+      [&](int i, const std::vector<Largo>& z, Largo y) {
+        const double w = FW.Getvalue(i);
+        if (!(w > 0)) return;
+        const Largo raiz = std::sqrt(static_cast<Largo>(w));
+        for (std::size_t j = 0; j < P; ++j) v[j] = raiz * z[j];
+        qr.Agregar(v, raiz * y);
+        ++filas;
+      };
+  if (!xeyestandarizados) {
+    Estandarizar(&agregar);
+  } else {
+    // Model selection standardizes once and refits on subsets: take FX as it stands.
+    std::vector<Largo> z(P);
+    for (int i = 1; i <= n; ++i) {
+      for (std::size_t j = 0; j < P; ++j) {
+        const double x = FX.Getvalue(i, static_cast<int>(j) + 1);
+        z[j] = EsValido(x) ? x : 0;
+      }
+      const double y = FY.Getvalue(i);
+      agregar(i, z, EsValido(y) ? y : 0);
+    }
+    FYcentroLargo = Ycentro;
+    FMediasLargas.assign(P, 0);
+    FDesviosLargos.assign(P, 0);
+    for (int j = 1; j <= p; ++j) {
+      FMediasLargas[static_cast<std::size_t>(j - 1)] = xmedias.Getvalue(j);
+      FDesviosLargos[static_cast<std::size_t>(j - 1)] = xdesvios.Getvalue(j);
+    }
+  }
+  if (p == 0 || filas < p || !qr.RangoCompleto()) return false;
+  auto R = [&](std::size_t i, std::size_t j) { return qr.R(i, j); };
+
+  // β from R β = Q'b, and R⁻¹ (upper triangular) by back substitution.
+  std::vector<Largo> beta(P);
+  for (std::size_t k = P; k-- > 0;) {
+    Largo s = qr.Qb(k);
+    for (std::size_t j = k + 1; j < P; ++j) s -= R(k, j) * beta[j];
+    beta[k] = s / R(k, k);
+  }
+  std::vector<Largo> inversa(P * P, 0);  // column-major
+  for (std::size_t j = 0; j < P; ++j) {
+    inversa[j * P + j] = 1 / R(j, j);
+    for (std::size_t i = j; i-- > 0;) {
+      Largo s = 0;
+      for (std::size_t k = i + 1; k <= j; ++k) s += R(i, k) * inversa[j * P + k];
+      inversa[j * P + i] = -s / R(i, i);
+    }
+  }
+
+  // Back to the scale of the data: b = M β, with M's first row (1, -x̄ⱼ/sⱼ) under a constant.
+  const bool constante = getConstant();
+  std::vector<Largo> escala(P, 1);
+  for (std::size_t j = 0; j < P; ++j) {
+    if (constante && j == 0) continue;
+    if (!(FDesviosLargos[j] > 0)) {
+      FDesviosLargos[j] = 1;
+      xdesvios.Setvalue(static_cast<int>(j) + 1, 1);
+    }
+    escala[j] = 1 / FDesviosLargos[j];
+  }
+  std::vector<Largo> fila1(P, 0);
+  if (constante) {
+    fila1[0] = 1;
+    for (std::size_t j = 1; j < P; ++j) fila1[j] = -FMediasLargas[j] / FDesviosLargos[j];
+  }
+  auto Mfila = [&](std::size_t i, std::size_t j) -> Largo {
+    if (constante && i == 0) return fila1[j];
+    return i == j ? escala[i] : 0;
+  };
+  // G = M R⁻¹, so that M (X'WX)⁻¹ M' = G G'.
+  std::vector<Largo> g(P * P, 0);
+  for (std::size_t i = 0; i < P; ++i)
+    for (std::size_t j = 0; j < P; ++j) {
+      Largo s = 0;
+      for (std::size_t k = 0; k <= j; ++k) s += Mfila(i, k) * inversa[j * P + k];
+      g[j * P + i] = s;
+    }
+  FBetas.dim(p);
+  FInvXprimaX.dim(p, p);
+  FinvXprimaXns.dim(p, p);
+  for (std::size_t i = 0; i < P; ++i) {
+    FBeta.Setvalue(static_cast<int>(i) + 1, static_cast<double>(beta[i]));
+    Largo bi = 0;
+    for (std::size_t k = 0; k < P; ++k) bi += Mfila(i, k) * beta[k];
+    if (constante && i == 0) bi += FYcentroLargo;
+    FBetas.Setvalue(static_cast<int>(i) + 1, static_cast<double>(bi));
+    for (std::size_t j = 0; j < P; ++j) {
+      Largo s = 0;
+      Largo sn = 0;
+      for (std::size_t k = std::max(i, j); k < P; ++k) s += inversa[k * P + i] * inversa[k * P + j];
+      for (std::size_t k = 0; k < P; ++k) sn += g[k * P + i] * g[k * P + j];
+      FInvXprimaX.Setvalue(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<double>(s));
+      FinvXprimaXns.Setvalue(static_cast<int>(i) + 1, static_cast<int>(j) + 1,
+                             static_cast<double>(sn));
+    }
+  }
+  FEstimado = true;
+  CalcularVectorDeErrores();
+  FCMECalculado = false;
+  FSCErrorPuroCalculado = false;
+  return true;
+}
+
+}  // namespace corvana
