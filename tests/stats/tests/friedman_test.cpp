@@ -124,7 +124,7 @@ TEST_F(CorridaFriedman, TheTableAndTheLettersInAscendingRankSum) {
   Columna(1, "A", tdReal, {"10", "10", "10", "20", "5"});
   Columna(2, "B", tdReal, {"20", "20", "30", "10", "6"});
   Columna(3, "C", tdReal, {"30", "30", "20", "30", ""});
-  s.roles = {{TCajaDeRol::Y, {"C", "A", "B"}}};
+  s.roles = {{TCajaDeRol::Y, {"C"}}, {TCajaDeRol::Y, {"A"}}, {TCajaDeRol::Y, {"B"}}};
   ASSERT_TRUE(Correr());
   const std::vector<Filas> t = Tablas();
   ASSERT_EQ(t.size(), 2u);
