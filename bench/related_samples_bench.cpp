@@ -53,6 +53,7 @@ banco::Tabla& TablaDeBloques() {
 
 template <class Correr>
 void EnLasColumnas(benchmark::State& state, int columnas, Correr correr) {
+  TablaDeBloques();  // made once, outside the timings
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(TablaDeBloques().tabla.get());

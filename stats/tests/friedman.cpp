@@ -45,7 +45,8 @@ bool TFriedman::execute() {
   for (int j = 1; j <= b; ++j) {
     m.GetCol(j).rank(rangos, ties);
     m.SetCol(j, rangos);
-    for (int i = 1; i <= k; ++i) a1 += static_cast<long double>(rangos.Getvalue(i)) * rangos.Getvalue(i);
+    for (int i = 1; i <= k; ++i)
+      a1 += static_cast<long double>(rangos.Getvalue(i)) * rangos.Getvalue(i);
   }
   A1 = static_cast<double>(a1);
   R.dim(k);

@@ -43,6 +43,14 @@ TParesValidos Pares(const std::vector<double>& xa, const std::vector<double>& xb
 
 }  // namespace
 
+std::vector<std::string> EncabezadosMarcados(
+    std::initializer_list<std::pair<bool, Texto>> columnas) {
+  std::vector<std::string> h;
+  for (const auto& [marcada, texto] : columnas)
+    if (marcada) h.emplace_back(TextoDe(texto));
+  return h;
+}
+
 void CompararMuestrasApareadas(TOperGen& op, TPruebaApareada& prueba) {
   const int filas = op.RegistrosDe.Count();
   const int k = op.ListaY.Count();

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/numeric/real_vector.h"
+#include "core/resource_strings.h"
 
 namespace corvana {
 
@@ -37,6 +41,10 @@ class TPruebaApareada {
   // The pair's cells, in the order of the headings.
   virtual void Celdas(TResultado& resultado) const = 0;
 };
+
+// The headings of the checked columns, in their order.
+std::vector<std::string> EncabezadosMarcados(
+    std::initializer_list<std::pair<bool, Texto>> columnas);
 
 // One call per partition, once the dialog has been accepted.
 void CompararMuestrasApareadas(TOperGen& operador, TPruebaApareada& prueba);

@@ -35,15 +35,14 @@ class TSigno final : public TPruebaApareada {
     return true;
   }
   std::vector<std::string> Encabezados() const override {
-    std::vector<std::string> h;
-    const std::pair<bool, Texto> columnas[] = {
-        {o_.n, Texto::ApareadaN},         {o_.nplus, Texto::SignoNMas},
-        {o_.nminus, Texto::SignoNMenos},  {o_.ncero, Texto::SignoNCero},
-        {o_.mdif, Texto::ApareadaMediaDif}, {o_.dedif, Texto::ApareadaDEDif},
-        {o_.Z, Texto::ApareadaZ},         {o_.p, Texto::PDosColas}};
-    for (const auto& [marcada, texto] : columnas)
-      if (marcada) h.emplace_back(TextoDe(texto));
-    return h;
+    return EncabezadosMarcados({{o_.n, Texto::ApareadaN},
+                                {o_.nplus, Texto::SignoNMas},
+                                {o_.nminus, Texto::SignoNMenos},
+                                {o_.ncero, Texto::SignoNCero},
+                                {o_.mdif, Texto::ApareadaMediaDif},
+                                {o_.dedif, Texto::ApareadaDEDif},
+                                {o_.Z, Texto::ApareadaZ},
+                                {o_.p, Texto::PDosColas}});
   }
   void Celdas(TResultado& r) const override {
     if (o_.n) r.AddInt(nplus_ + nminus_ + ncero_);
@@ -71,8 +70,7 @@ class TSigno final : public TPruebaApareada {
 
 }  // namespace
 
-void SignTest(const TvectorReal& dif, int& nplus, int& nminus, int& ncero, double& Z,
-              double& P) {
+void SignTest(const TvectorReal& dif, int& nplus, int& nminus, int& ncero, double& Z, double& P) {
   nplus = nminus = ncero = 0;
   for (int i = 1; i <= dif.Count(); ++i) {
     const double d = dif.Getvalue(i);

@@ -84,15 +84,14 @@ class TWilcoxonApareada final : public TPruebaApareada {
     r.SubTitle("");
   }
   std::vector<std::string> Encabezados() const override {
-    std::vector<std::string> h;
-    const std::pair<bool, Texto> columnas[] = {
-        {o_.n, Texto::ApareadaN},          {o_.SR, Texto::WilcoxonSR},
-        {o_.ESR, Texto::WilcoxonESR},      {o_.VSR, Texto::WilcoxonVSR},
-        {o_.mdif, Texto::ApareadaMediaDif}, {o_.dedif, Texto::ApareadaDEDif},
-        {o_.Z, Texto::ApareadaZ},          {o_.p, Texto::PDosColas}};
-    for (const auto& [marcada, texto] : columnas)
-      if (marcada) h.emplace_back(TextoDe(texto));
-    return h;
+    return EncabezadosMarcados({{o_.n, Texto::ApareadaN},
+                                {o_.SR, Texto::WilcoxonSR},
+                                {o_.ESR, Texto::WilcoxonESR},
+                                {o_.VSR, Texto::WilcoxonVSR},
+                                {o_.mdif, Texto::ApareadaMediaDif},
+                                {o_.dedif, Texto::ApareadaDEDif},
+                                {o_.Z, Texto::ApareadaZ},
+                                {o_.p, Texto::PDosColas}});
   }
   void Celdas(TResultado& r) const override {
     if (o_.n) r.AddInt(n_);

@@ -12,8 +12,7 @@ class TvectorReal;
 
 // What the dialog collects; the columns in the order of their check boxes.
 struct TOpcionesWilcoxonApareada {
-  bool n = true, SR = true, p = true, Z = true, dedif = false, mdif = false, ESR = true,
-       VSR = true;
+  bool n = true, SR = true, p = true, Z = true, dedif = false, mdif = false, ESR = true, VSR = true;
 };
 
 // The resampling cycles the dialog asks for.

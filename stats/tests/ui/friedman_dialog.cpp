@@ -33,8 +33,7 @@ TFFriedmandialog::TFFriedmandialog(QWidget* parent)
 }
 
 TOpcionesFriedman TFFriedmandialog::Opciones() const {
-  return {.aPosteriori = cbPruebasaposteriori->isChecked(),
-          .alfa = kNiveles[rgNivel->ItemIndex()]};
+  return {.aPosteriori = cbPruebasaposteriori->isChecked(), .alfa = kNiveles[rgNivel->ItemIndex()]};
 }
 
 void TFFriedmandialog::MetodoAlgoritmo(TOperGen& op) {

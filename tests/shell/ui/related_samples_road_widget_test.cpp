@@ -27,8 +27,8 @@ struct Camino {
   QString titulo;
   const char* tabla;
   QStringList variables;
-  const char* casilla;   // clicked in the options dialog
-  QStringList lineas;    // lines of the output window, blanks simplified
+  const char* casilla;  // clicked in the options dialog
+  QStringList lineas;   // lines of the output window, blanks simplified
 };
 
 }  // namespace
@@ -44,23 +44,33 @@ class RelatedSamplesRoadTest : public QObject {
     // muestreo: Peso 1..8, Largo 2 4 4 6 1 3 5 9, Frec 1 2 1 1 1 1 2 1: eight blocks.
     const Camino caminos[] = {
         // "N(0)" ticked on; p = binom.test(0, 11)$p.value.
-        {"ItemPruebaDelSigno", "Prueba del  signo", "variedades.cdb2", {"Rendimiento", "Altura"},
+        {"ItemPruebaDelSigno",
+         "Prueba del  signo",
+         "variedades.cdb2",
+         {"Rendimiento", "Altura"},
          "cbncero",
          {"Obs(1) Obs(2) N N(+) N(-) N(0) p(2 colas)", "Rendimiento Altura 11 0 11 0 0.0010"}},
         // "p" ticked off: SR 0, E = 11 * 12 / 4, Var = 11 * 12 * 23 / 24, Z = -33 / sqrt(126.5).
-        {"ItemWilcoxon", "Prueba de Wilcoxon (muestras apareadas)", "variedades.cdb2",
-         {"Rendimiento", "Altura"}, "cbp",
+        {"ItemWilcoxon",
+         "Prueba de Wilcoxon (muestras apareadas)",
+         "variedades.cdb2",
+         {"Rendimiento", "Altura"},
+         "cbp",
          {"P-valor estimado por muestreo de todas las permutaciones posibles (n = 5000)",
           "Obs(1) Obs(2) N Suma(R+) E(R+) Var(R+) Z",
           "Rendimiento Altura 11 0.00 33.00 126.50 -2.93"}},
         // "Pruebas a posteriori" left on, the level ticked off the list: friedman.test's
         // statistic 9.172414 gives T2 = 9.40 and p = 1 - pf(T2, 2, 14) = 0.0026; the cutoff is
         // qt(0.975, 14) times its root, 5.703.
-        {"ItemFriedman", "Prueba de Friedman", "muestreo.cdb2", {"Peso", "Largo", "Frec"}, nullptr,
+        {"ItemFriedman",
+         "Prueba de Friedman",
+         "muestreo.cdb2",
+         {"Peso", "Largo", "Frec"},
+         nullptr,
          {"Peso Largo Frec T² p", "2.25 2.56 1.19 9.40 0.0026",
           "Minima diferencia significativa entre suma de rangos = 5.703",
-          "Tratamiento Suma(Ranks) Media(Ranks) n", "Frec 9.50 1.19 8 A",
-          "Peso 18.00 2.25 8 B", "Largo 20.50 2.56 8 B",
+          "Tratamiento Suma(Ranks) Media(Ranks) n", "Frec 9.50 1.19 8 A", "Peso 18.00 2.25 8 B",
+          "Largo 20.50 2.56 8 B",
           "Medias con una letra común no son significativamente diferentes (p > 0.050)"}},
     };
     {
@@ -97,7 +107,8 @@ class RelatedSamplesRoadTest : public QObject {
         QVERIFY2(texto.contains(c.titulo), qPrintable(texto));
         QStringList lineas;
         for (const QString& l : texto.split('\n')) lineas << l.simplified();
-        for (const QString& l : c.lineas) QVERIFY2(lineas.contains(l), qPrintable(l + "\n" + texto));
+        for (const QString& l : c.lineas)
+          QVERIFY2(lineas.contains(l), qPrintable(l + "\n" + texto));
 
         // Again, cancelled in the options dialog: no message and no new document.
         Guion otra;

@@ -139,8 +139,8 @@ TEST_F(CorridaFriedman, TheTableAndTheLettersInAscendingRankSum) {
                          {"CA", "R5", "R1.25", "I4", "CA", "C"},
                          {"CB", "R8", "R2", "I4", "CA", "CB"},
                          {"CC", "R11", "R2.75", "I4", "C", "CB"}}));
-  EXPECT_TRUE(Contiene(
-      "Medias con una letra común no son significativamente diferentes (p > 0.050)"));
+  EXPECT_TRUE(
+      Contiene("Medias con una letra común no son significativamente diferentes (p > 0.050)"));
 
   // Without the comparisons, only the first table.
   opciones.aPosteriori = false;

@@ -245,11 +245,9 @@ TEST_F(CorridaSigno, PartitionsFollowInOneTable) {
   const Filas f = Tabla();
   ASSERT_EQ(f.size(), 4u);
   EXPECT_EQ(f[0], (Textos{"CSitio", "CObs(1)", "CObs(2)", "CN", "CN(+)", "CN(-)", "Cp(2 colas)"}));
-  EXPECT_EQ((Textos{f[1].begin(), f[1].begin() + 6}),
-            (Textos{"CX", "CA", "CB", "I3", "I3", "I0"}));
+  EXPECT_EQ((Textos{f[1].begin(), f[1].begin() + 6}), (Textos{"CX", "CA", "CB", "I3", "I3", "I0"}));
   EXPECT_EQ(f[2], Textos{"<EMPTR>"});
-  EXPECT_EQ((Textos{f[3].begin(), f[3].begin() + 6}),
-            (Textos{"CY", "CA", "CB", "I3", "I0", "I3"}));
+  EXPECT_EQ((Textos{f[3].begin(), f[3].begin() + 6}), (Textos{"CY", "CA", "CB", "I3", "I0", "I3"}));
   EXPECT_NEAR(Numero(f[3][6]), 0.25, 1e-12);
 }
 
