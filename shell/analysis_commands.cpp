@@ -27,6 +27,9 @@
 #include "stats/tests/ui/kolmogorov_smirnov_dialog.h"
 #include "stats/tests/ui/median_test_dialog.h"
 #include "stats/tests/ui/van_der_waerden_dialog.h"
+#include "stats/tests/ui/friedman_dialog.h"
+#include "stats/tests/ui/sign_test_dialog.h"
+#include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
 
 namespace corvana {
 
@@ -106,6 +109,13 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TIntervalosDialog>(
       "ItemIntervalosDeConfianza",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TWilcoxonDialog>(
+      "ItemWilcoxon", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TTestSignoDialog>(
+      "ItemPruebaDelSigno",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFFriedmandialog>(
+      "ItemFriedman", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana

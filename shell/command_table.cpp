@@ -328,12 +328,9 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemTablasDeFrecuencias",
     "ItemKruskalWallis",
-    "ItemFriedman",
     "ItemPruebaDeNormalidadShapiroWilksModificado",
     "ItemPruebaDeBondadDeAjusteKolmogorov",
     "ItemPruebaDeBondadDeAjusteMultinomial",
-    "ItemWilcoxon",
-    "ItemPruebaDelSigno",
     "ItemAnalisisDeLaVarianza",
     "ItemMLMEstimacion",
     "ItemMLMExploracion",

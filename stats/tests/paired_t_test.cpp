@@ -4,56 +4,91 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_operator.h"
+#include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/resource_strings.h"
-#include "core/services/globals.h"
 #include "stats/tests/one_sample_t_test.h"
-#include "stats/tests/two_sample_pairs.h"
+#include "stats/tests/paired_samples.h"
 
 namespace corvana {
 
 namespace {
-
-// Fewer complete pairs than this leave too little to test with.
-constexpr int kParesMinimos = 3;
-
-void Encabezamiento(TOperGen& op, const TOpcionesPruebaTApareada& o) {
-  TResultado& r = *op.Resultado;
-  op.AlgoritmoEjecutado = true;
-  r.BeginTable();
-  for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-  r.AddStr(Formatear(Texto::ApareadaObs, "1"));
-  r.AddStr(Formatear(Texto::ApareadaObs, "2"));
-  if (o.n) r.AddStr(std::string(TextoDe(Texto::ApareadaN)));
-  if (o.mdif) r.AddStr(std::string(TextoDe(Texto::ApareadaMediaDif)));
-  if (o.medias) {
-    r.AddStr(std::string(TextoDe(Texto::ApareadaMedia)) + "(1)");
-    r.AddStr(std::string(TextoDe(Texto::ApareadaMedia)) + "(2)");
-  }
-  if (o.dedif) r.AddStr(std::string(TextoDe(Texto::ApareadaDEDif)));
-  if (o.intervalo) {
-    const std::string nivel = std::to_string(o.nivel) + "%";
-    r.AddStr(Formatear(Texto::PruebaTLI, nivel));
-    r.AddStr(Formatear(Texto::PruebaTLS, nivel));
-  }
-  if (o.t) r.AddStr(std::string(TextoDe(Texto::ApareadaT)));
-  if (o.p) r.AddStr(std::string(TextoDe(RotuloDeP(o.prueba, Texto::CompBilateral))));
-}
-
-TvectorReal Vector(const std::vector<double>& valores) {
-  TvectorReal v;
-  v.dim(static_cast<int>(valores.size()));
-  for (std::size_t i = 0; i < valores.size(); ++i) v.Setvalue(static_cast<int>(i) + 1, valores[i]);
-  return v;
-}
 
 // A mean from its sum, divided as `TvectorReal::Media` divides; missing without values.
 double MediaDeSuma(double suma, std::size_t n) {
   if (n == 0) return MissingValue;
   return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
 }
+
+// The two means are summed over the valid pairs, as a vector's mean sums its values.
+double MediaDe(const std::vector<double>& valores) {
+  double suma = 0;
+  for (double x : valores) suma += x;
+  return MediaDeSuma(suma, valores.size());
+}
+
+class TTApareada final : public TPruebaApareada {
+ public:
+  explicit TTApareada(const TOpcionesPruebaTApareada& o) : o_(o) {}
+
+  void PocosPares(const TParesValidos& pares) override { SinPrueba(pares); }
+  bool Calcular(const TParesValidos& pares) override {
+    SinPrueba(pares);
+    if (!(pares.dif.rango() > 0)) return false;
+    TestTApareado(pares.dif, n_, m_, ds_, li_, ls_, o_.nivel, t_, P_, o_.prueba);
+    return true;
+  }
+  std::vector<std::string> Encabezados() const override {
+    std::vector<std::string> h;
+    if (o_.n) h.emplace_back(TextoDe(Texto::ApareadaN));
+    if (o_.mdif) h.emplace_back(TextoDe(Texto::ApareadaMediaDif));
+    if (o_.medias) {
+      h.push_back(std::string(TextoDe(Texto::ApareadaMedia)) + "(1)");
+      h.push_back(std::string(TextoDe(Texto::ApareadaMedia)) + "(2)");
+    }
+    if (o_.dedif) h.emplace_back(TextoDe(Texto::ApareadaDEDif));
+    if (o_.intervalo) {
+      const std::string nivel = std::to_string(o_.nivel) + "%";
+      h.push_back(Formatear(Texto::PruebaTLI, nivel));
+      h.push_back(Formatear(Texto::PruebaTLS, nivel));
+    }
+    if (o_.t) h.emplace_back(TextoDe(Texto::ApareadaT));
+    if (o_.p) h.emplace_back(TextoDe(RotuloDeP(o_.prueba, Texto::CompBilateral)));
+    return h;
+  }
+  void Celdas(TResultado& r) const override {
+    if (o_.n) r.AddInt(n_);
+    if (o_.mdif) r.AddFloat(m_);
+    if (o_.medias) {
+      r.AddFloat(media1_);
+      r.AddFloat(media2_);
+    }
+    if (o_.dedif) r.AddFloat(ds_);
+    if (o_.intervalo) {
+      r.AddFloat(li_);
+      r.AddFloat(ls_);
+    }
+    if (o_.t) r.AddFloat(t_);
+    if (o_.p) r.AddPvalue(P_);
+  }
+
+ private:
+  // What a pair shows without a test: its counts, the differences' mean and deviation.
+  void SinPrueba(const TParesValidos& pares) {
+    n_ = pares.Count();
+    m_ = pares.dif.Media();
+    ds_ = pares.dif.Desvio();
+    li_ = ls_ = t_ = P_ = MissingValue;
+    media1_ = MediaDe(pares.primera);
+    media2_ = MediaDe(pares.segunda);
+  }
+
+  const TOpcionesPruebaTApareada& o_;
+  int n_ = 0;
+  double m_ = MissingValue, ds_ = MissingValue, li_ = MissingValue, ls_ = MissingValue;
+  double t_ = MissingValue, P_ = MissingValue, media1_ = MissingValue, media2_ = MissingValue;
+};
 
 }  // namespace
 
@@ -86,70 +121,8 @@ void TestTApareado(const TvectorReal& dif, int& n, double& m, double& ds, double
 }
 
 void PruebaTApareada(TOperGen& op, const TOpcionesPruebaTApareada& o) {
-  const int filas = op.RegistrosDe.Count();
-  const int k = op.ListaY.Count();
-  // Each variable is read once for all its pairs.
-  std::vector<std::vector<double>> columnas(static_cast<std::size_t>(k));
-  for (int j = 1; j <= k; ++j) {
-    std::vector<double>& c = columnas[static_cast<std::size_t>(j - 1)];
-    c.resize(static_cast<std::size_t>(filas));
-    for (int i = 1; i <= filas; ++i) c[static_cast<std::size_t>(i - 1)] = op.LeerDatosY(i, j);
-  }
-  for (int a = 1; a < k; ++a) {
-    for (int b = a + 1; b <= k; ++b) {
-      const std::vector<double>& xa = columnas[static_cast<std::size_t>(a - 1)];
-      const std::vector<double>& xb = columnas[static_cast<std::size_t>(b - 1)];
-      // The two means over the complete pairs are summed on the way, as a vector's mean sums
-      // its values, instead of copying both variables into vectors of their own.
-      std::vector<double> d;
-      d.reserve(static_cast<std::size_t>(filas));
-      double sumaA = 0, sumaB = 0;
-      for (int i = 0; i < filas; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        if (!EsValido(xa[u]) || !EsValido(xb[u])) continue;
-        d.push_back(xa[u] - xb[u]);
-        sumaA += xa[u];
-        sumaB += xb[u];
-      }
-      const TvectorReal dif = Vector(d);
-      int n = static_cast<int>(d.size());
-      double m = dif.Media(), ds = dif.Desvio(), li = MissingValue, ls = MissingValue;
-      double t = MissingValue, P = MissingValue;
-      op.Error = false;
-      if (n < kParesMinimos || !(dif.rango() > 0)) {
-        op.Error = true;
-        op.ErrorMessage = TextoDe(Texto::ApareadaSinPares);
-      } else {
-        TestTApareado(dif, n, m, ds, li, ls, o.nivel, t, P, o.prueba);
-      }
-      if (!op.AlgoritmoEjecutado) Encabezamiento(op, o);
-
-      TResultado& r = *op.Resultado;
-      const std::string etiquetaA = op.LeerListaYEtiqueta(a - 1);
-      const std::string etiquetaB = op.LeerListaYEtiqueta(b - 1);
-      r.InsertNewTableRow();
-      if (!op.Claves.empty()) r.AddClaves(op.ClaveActiva());
-      r.AddStr(etiquetaA);
-      r.AddStr(etiquetaB);
-      if (o.n) r.AddInt(n);
-      if (o.mdif) r.AddFloat(m);
-      if (o.medias) {
-        r.AddFloat(MediaDeSuma(sumaA, d.size()));
-        r.AddFloat(MediaDeSuma(sumaB, d.size()));
-      }
-      if (o.dedif) r.AddFloat(ds);
-      if (o.intervalo) {
-        r.AddFloat(li);
-        r.AddFloat(ls);
-      }
-      if (o.t) r.AddFloat(t);
-      if (o.p) r.AddPvalue(P);
-      if (op.Error && ShowErrorMessage)
-        op.ErrorMessage =
-            op.ClaveActiva() + "-" + etiquetaA + ":" + etiquetaB + ": " + op.ErrorMessage;
-    }
-  }
-  TerminarParticion(op);
+  TTApareada prueba(o);
+  CompararMuestrasApareadas(op, prueba);
 }
 
 }  // namespace corvana

@@ -53,7 +53,7 @@ void TDialogoDePrueba::Armar(QLayout* opciones, Texto titulo, const char* apodo,
   Metodo = std::make_unique<TOperGen>(formulario_);
   TOperGen& m = *Metodo;
   m.MethodTitle = TextoDe(titulo);
-  m.MethodNickName = apodo;
+  if (apodo) m.MethodNickName = apodo;
   m.HelpJump = ayuda;
   m.GraphicMethod = false;
   m.OpcionesSelector = TopcionesSelector{};

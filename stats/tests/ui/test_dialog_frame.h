@@ -38,7 +38,8 @@ class TDialogoDePrueba : public QDialog {
   // A spin box on the options panel, named as its component.
   QSpinBox* CajaNumerica(const char* nombre, int minimo, int maximo, int valor);
   // Lays the options panel out above the buttons and creates the operator; the algorithm,
-  // title, nickname and help document are the caller's.
+  // title, nickname and help document are the caller's; without a nickname the operator
+  // keeps its default one.
   void Armar(QLayout* opciones, Texto titulo, const char* apodo, const char* ayuda);
   // The settings of the two-sample tests: classification variables and variables.
   void ComoPruebaDeDosMuestras();
