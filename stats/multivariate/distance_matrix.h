@@ -31,6 +31,9 @@ class TDistancia : public TStatMatrix {
   // --- Computation -----------------------------------------------------------------------------
   // Kind Tipo between every pair of rows of data (lower triangle with the diagonal).
   void execute();
+  // The same between the columns of m over the given rows of m (1-based), without building
+  // the transpose: the grouped cross products of many rows go this way.
+  void executeEntreColumnas(const Tmatriz& m, const std::vector<int>& filas);
   // One entry between rows i and j of data with the given kind, from the copy of data that
   // the last execute made; p starts at 0 and n at 0, and a kind without computation leaves
   // value as the given record had it.
@@ -137,8 +140,13 @@ class TDistancia : public TStatMatrix {
   double GowerDe(Fila x, Fila y) const;
   double ChiCuadradoDe(Fila x, Fila y) const;
   double MahalanobisDe(Fila x, Fila y) const;
-  // Copies data into the row-major block with its validity flags and the column statistics.
+  // Copies data (or the columns of m over the given rows) into the row-major block, with its
+  // validity flags and the column statistics; Calcular then fills the triangle.
   void PrepararDatos();
+  void PrepararTranspuesta(const Tmatriz& m, const std::vector<int>& filas);
+  void Dimensionar(int n, int p);
+  void EstadisticasDeColumnas();
+  void Calcular();
   // Rows i and j of data copied fresh, for the routines called without execute.
   Tdist Directo(TTipoDistancia tipo, int i, int j);
   // The stored position of logical entry (i, j), -1 outside the matrix or its storage.
@@ -147,6 +155,7 @@ class TDistancia : public TStatMatrix {
   void ClickEnGrupo();
   void QuitarObjeto(int k);
 
+  int filas_ = 0;                     // rows of the copied data
   int p_ = 0;                         // columns of the copied data
   std::vector<double> bloque_;        // rows of data, row-major
   std::vector<std::uint8_t> validos_;  // 1 where the value is valid

@@ -154,6 +154,8 @@ double TDistancia::MahalanobisDe(Fila x, Fila y) const {
 Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
   xs_.clear();
   ys_.clear();
+  xs_.reserve(static_cast<std::size_t>(p_));
+  ys_.reserve(static_cast<std::size_t>(p_));
   int validosX = 0;
   for (int k = 0; k < p_; ++k) {
     validosX += x.ok[k];
@@ -230,14 +232,24 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
   t.p = 0;
   t.n = 0;
   if (EntreTipos(tipo, T::Euclidean, T::AverageManhattan)) {
+    // Without branches: a missing value is a finite code, so its term is computed and
+    // multiplied by 0.
     double s = 0;
     int k = 0;
     const bool cuadrados = tipo != T::Manhattan && tipo != T::AverageManhattan;
-    for (int c = 0; c < p_; ++c) {
-      if (!(x.ok[c] & y.ok[c])) continue;
-      const double d = x.v[c] - y.v[c];
-      s += cuadrados ? d * d : std::abs(d);
-      ++k;
+    if (cuadrados) {
+      for (int c = 0; c < p_; ++c) {
+        const int ambos = x.ok[c] & y.ok[c];
+        const double d = x.v[c] - y.v[c];
+        s += ambos ? d * d : 0.0;
+        k += ambos;
+      }
+    } else {
+      for (int c = 0; c < p_; ++c) {
+        const int ambos = x.ok[c] & y.ok[c];
+        s += ambos ? std::abs(x.v[c] - y.v[c]) : 0.0;
+        k += ambos;
+      }
     }
     // No complete column: the pair is undefined, not identical.
     if (k == 0) {
@@ -310,24 +322,47 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
 
 void TDistancia::PrepararDatos() {
   const int n = data != nullptr ? data->GetRows() : 0;
-  p_ = data != nullptr ? data->GetColumns() : 0;
-  const auto celdas = static_cast<std::size_t>(n) * static_cast<std::size_t>(p_);
-  bloque_.assign(celdas, 0.0);
-  validos_.assign(celdas, 0);
+  const int p = data != nullptr ? data->GetColumns() : 0;
+  Dimensionar(n, p);
+  for (int c = 1; c <= p; ++c)
+    for (int i = 1; i <= n; ++i)
+      bloque_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(p) +
+              static_cast<std::size_t>(c - 1)] = data->Getvalue(i, c);
+  EstadisticasDeColumnas();
+}
+
+void TDistancia::PrepararTranspuesta(const Tmatriz& m, const std::vector<int>& filas) {
+  const int n = m.GetColumns();
+  const int p = static_cast<int>(filas.size());
+  Dimensionar(n, p);
+  for (int i = 1; i <= n; ++i) {
+    const TvectorReal& columna = m.GetCol(i);
+    double* fila = bloque_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(p);
+    for (int c = 0; c < p; ++c) fila[c] = columna.Getvalue(filas[static_cast<std::size_t>(c)]);
+  }
+  EstadisticasDeColumnas();
+}
+
+void TDistancia::Dimensionar(int n, int p) {
+  filas_ = n;
+  p_ = p;
+  bloque_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(p), 0.0);
+}
+
+void TDistancia::EstadisticasDeColumnas() {
+  const auto p = static_cast<std::size_t>(p_);
+  validos_.assign(bloque_.size(), 0);
+  for (std::size_t u = 0; u < bloque_.size(); ++u) validos_[u] = EsValido(bloque_[u]);
   medias.dim(p_);
-  rangos_.assign(static_cast<std::size_t>(p_), 0.0);
+  rangos_.assign(p, 0.0);
   MinimoEnLosDatos = 1e30;
-  for (int c = 1; c <= p_; ++c) {
+  for (std::size_t c = 0; c < p; ++c) {
     long double s = 0;
     int k = 0;
     double mn = 1e300, mx = -1e300;
-    for (int i = 1; i <= n; ++i) {
-      const double v = data->Getvalue(i, c);
-      const std::size_t u = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(p_) +
-                            static_cast<std::size_t>(c - 1);
-      bloque_[u] = v;
-      if (!EsValido(v)) continue;
-      validos_[u] = 1;
+    for (std::size_t u = c; u < bloque_.size(); u += p) {
+      if (!validos_[u]) continue;
+      const double v = bloque_[u];
       s += v;
       ++k;
       mn = std::min(mn, v);
@@ -338,15 +373,13 @@ void TDistancia::PrepararDatos() {
       // A second pass on the residuals: the threshold of the binary measures is the mean.
       const long double m = s / k;
       long double r = 0;
-      for (int i = 1; i <= n; ++i) {
-        const double v = data->Getvalue(i, c);
-        if (EsValido(v)) r += v - m;
-      }
+      for (std::size_t u = c; u < bloque_.size(); u += p)
+        if (validos_[u]) r += bloque_[u] - m;
       media = static_cast<double>(m + r / k);
     }
-    medias.Setvalue(c, media);
+    medias.Setvalue(static_cast<int>(c) + 1, media);
     if (k > 0) {
-      rangos_[static_cast<std::size_t>(c - 1)] = mx - mn;
+      rangos_[c] = mx - mn;
       MinimoEnLosDatos = std::min(MinimoEnLosDatos, mn);
     }
   }
@@ -354,7 +387,6 @@ void TDistancia::PrepararDatos() {
 }
 
 Tdist TDistancia::calculardistancia(T tipo, int i, int j, Tdist t) {
-  const int n = data != nullptr ? data->GetRows() : 0;
   if (tipo == T::Leida) {
     t.p = 0;
     t.n = 0;
@@ -362,9 +394,7 @@ Tdist TDistancia::calculardistancia(T tipo, int i, int j, Tdist t) {
     t.value = EsValido(v) || data == nullptr ? v : data->Getvalue(j, i);
     return t;
   }
-  if (i < 1 || j < 1 || i > n || j > n ||
-      bloque_.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(p_))
-    return {MissingValue, 0, 0};
+  if (i < 1 || j < 1 || i > filas_ || j > filas_) return {MissingValue, 0, 0};
   const auto fila = [this](int r) {
     const std::size_t u = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(p_);
     return Fila{bloque_.data() + u, validos_.data() + u};
@@ -399,9 +429,18 @@ Tdist TDistancia::AConcordancia(int i, int j) { return Directo(T::concordancia, 
 Tdist TDistancia::ACovarianza(int i, int j) { return Directo(T::Covarianza, i, j); }
 
 void TDistancia::execute() {
-  const int n = data != nullptr ? data->GetRows() : 0;
-  dim(n);
   PrepararDatos();
+  Calcular();
+}
+
+void TDistancia::executeEntreColumnas(const Tmatriz& m, const std::vector<int>& filas) {
+  PrepararTranspuesta(m, filas);
+  Calcular();
+}
+
+void TDistancia::Calcular() {
+  const int n = filas_;
+  dim(n);
   distanciaminima = 1e30;
   TBarradeProgreso progreso;
   if (!ejecutarsilenciosamente) {
@@ -411,11 +450,14 @@ void TDistancia::execute() {
     progreso.setposicion(0);
     progreso.Show();
   }
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= i; ++j) {
+  // Every entry (i, j) with j <= i is measured as (i, j), column by column of the lower
+  // triangle, which is the row order of the stored upper triangle: the writes run in storage
+  // order instead of leaping across a triangle that may not fit in the caches.
+  for (int j = 1; j <= n; ++j) {
+    auto u = static_cast<std::size_t>(indice(j, j));
+    for (int i = j; i <= n; ++i, ++u) {
       const Tdist t = calculardistancia(Tipo, i, j);
       if (i != j && EsValido(t.value)) distanciaminima = std::min(distanciaminima, t.value);
-      const auto u = static_cast<std::size_t>(indice(i, j));
       FValues[u] = t.value;
       if (u < FpValues.size()) FpValues[u] = t.p;
       if (u < FnValues.size()) FnValues[u] = t.n;

@@ -102,16 +102,10 @@ void TEstadisticaDescriptivaMultivariada::MediasYCuentas(const std::vector<int>&
 void TEstadisticaDescriptivaMultivariada::ProductosCruzados(const std::vector<int>& filas,
                                                             TStatMatrix& sc) const {
   const int p = MetodoListaY.Count();
-  TStatMatrix transpuesta;
-  transpuesta.dim(p, static_cast<int>(filas.size()));
-  for (std::size_t k = 0; k < filas.size(); ++k)
-    for (int c = 1; c <= p; ++c)
-      transpuesta.Setvalue(c, static_cast<int>(k) + 1, datos->Getvalue(filas[k], c));
   TDistancia d;
   d.Tipo = TTipoDistancia::sumadecuadrados;
   d.ejecutarsilenciosamente = true;
-  d.data = &transpuesta;
-  d.execute();
+  d.executeEntreColumnas(*datos, filas);
   sc.dim(p, p);
   for (int i = 1; i <= p; ++i)
     for (int j = 1; j <= p; ++j) sc.Setvalue(i, j, d.Getvalue(i, j));
