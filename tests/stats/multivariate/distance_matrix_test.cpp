@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/stats/multivariate/distance_matrix_reference.h"
+#include "tests/support/recording_ui.h"
 
 namespace corvana {
 namespace {
@@ -54,12 +56,15 @@ void ComoR(const TDistancia& d, const std::vector<double>& r, const std::string&
 struct Ejecutada {
   TStatMatrix datos;
   TDistancia d;
-  Ejecutada(const std::vector<double>& v, int filas, int cols, T tipo, int transformacion = 0) {
+  // inversa: the inverse pooled covariance (cols x cols) of Mahalanobis.
+  Ejecutada(const std::vector<double>& v, int filas, int cols, T tipo, int transformacion = 0,
+            const std::vector<double>* inversa = nullptr, bool silenciosa = true) {
     Llenar(datos, v, filas, cols);
     d.data = &datos;
     d.Tipo = tipo;
     d.MITransformacion = transformacion;
-    d.ejecutarsilenciosamente = true;
+    d.ejecutarsilenciosamente = silenciosa;
+    if (inversa != nullptr) Llenar(d.invPooled, *inversa, cols, cols);
     d.execute();
   }
 };
@@ -252,15 +257,8 @@ TEST(DistanciaComoR, DistanciasCuantitativas) {
 }
 
 TEST(DistanciaComoR, MahalanobisYChiCuadrado) {
-  TStatMatrix datos;
-  Llenar(datos, ref::M, 5, 3);
-  TDistancia d;
-  d.data = &datos;
-  d.Tipo = T::Mahalanobis;
-  d.ejecutarsilenciosamente = true;
-  Llenar(d.invPooled, ref::InversaDeS, 3, 3);
-  d.execute();
-  ComoR(d, ref::MahalanobisR, "Mahalanobis");
+  Ejecutada m(ref::M, 5, 3, T::Mahalanobis, 0, &ref::InversaDeS);
+  ComoR(m.d, ref::MahalanobisR, "Mahalanobis");
   Ejecutada chi(ref::Conteos, 4, 4, T::ChiCuadrado);
   ComoR(chi.d, ref::ChiCuadradoR, "chi", true);
   Ejecutada p(ref::Conteos, 4, 4, T::pChiCuadrado);
@@ -419,15 +417,21 @@ TEST(DistanciaReglas, UmbralDeColumnaConstanteYLeida) {
   EXPECT_EQ(uno.d.FValues.size(), 1u);
 }
 
-TEST(DistanciaReglas, ElProgresoAvanzaPorFilaConElNombre) {
-  TStatMatrix datos;
-  Llenar(datos, ref::M, 5, 3);
-  TDistancia d;
-  d.data = &datos;
-  d.Tipo = T::Dpearson1;
-  d.MITransformacion = 7;
-  d.execute();  // with the headless window: it must run through
-  EXPECT_NEAR(d.Getvalue(2, 2), 0, 1e-15);
+// The window is captioned with the measure's name and moves once per row; a silent run
+// shows none.
+TEST(DistanciaReglas, ProgresoConElNombreDeLaMedida) {
+  prueba::UiDePrueba ui;
+  {
+    Ejecutada silenciosa(ref::M, 5, 3, T::Euclidean);
+  }
+  const std::vector<std::string>& p = ui.ui.progreso;
+  EXPECT_EQ(std::find(p.begin(), p.end(), "Mostrar()"), p.end());
+  Ejecutada e(ref::M, 5, 3, T::Dpearson1, 7, nullptr, false);
+  EXPECT_NEAR(e.d.Getvalue(2, 2), 0, 1e-15);
+  EXPECT_NE(std::find(p.begin(), p.end(), "Mostrar()"), p.end());
+  EXPECT_NE(std::find(p.begin(), p.end(), "FijarTitulo(Correlación de Pearson (1-abs(S))...)"),
+            p.end());
+  EXPECT_NE(std::find(p.begin(), p.end(), "FijarRango(1,0,5)"), p.end());
 }
 
 }  // namespace
