@@ -155,11 +155,11 @@ class TDistancia : public TStatMatrix {
   void ClickEnGrupo();
   void QuitarObjeto(int k);
 
-  int filas_ = 0;                     // rows of the copied data
-  int p_ = 0;                         // columns of the copied data
-  std::vector<double> bloque_;        // rows of data, row-major
+  int filas_ = 0;                      // rows of the copied data
+  int p_ = 0;                          // columns of the copied data
+  std::vector<double> bloque_;         // rows of data, row-major
   std::vector<std::uint8_t> validos_;  // 1 where the value is valid
-  std::vector<double> rangos_;        // column ranges (Gower)
+  std::vector<double> rangos_;         // column ranges (Gower)
   // Gathered complete pairs, reused between pairs.
   mutable std::vector<double> xs_, ys_;
   int columnaBorrada_ = 0;  // the object whose column was just deleted

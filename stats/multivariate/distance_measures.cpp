@@ -53,10 +53,14 @@ TCoefSimilitud TDistancia::coeficientessimilitud(Fila x, Fila y) const {
     const double m = medias.Getvalue(k + 1);
     const bool enX = x.v[k] - m > 0;
     const bool enY = y.v[k] - m > 0;
-    if (enX && enY) ++c.a;
-    else if (enX) ++c.b;
-    else if (enY) ++c.c;
-    else ++c.d;
+    if (enX && enY)
+      ++c.a;
+    else if (enX)
+      ++c.b;
+    else if (enY)
+      ++c.c;
+    else
+      ++c.d;
   }
   c.Atributos = c.a + c.b + c.c + c.d;
   return c;
@@ -71,22 +75,32 @@ double TDistancia::Binario(T tipo, Fila x, Fila y, bool mismaFila) const {
   const auto A = static_cast<double>(s.Atributos);
   auto cociente = [](double num, double den) { return den > 0 ? num / den : 0.0; };
   switch (tipo) {
-    case T::SimpleMatch: return a + d > 0 ? (a + d) / A : 0;
-    case T::PositiveMatch: return a > 0 ? a / A : 0;
-    case T::Jaccard: return a > 0 ? a / (a + b + c) : 0;
-    case T::Anderberg: return a > 0 ? a / (a + 2 * (b + c)) : 0;
-    case T::RogersTanimoto: return a + d > 0 ? (a + d) / (a + d + 2 * (b + c)) : 0;
+    case T::SimpleMatch:
+      return a + d > 0 ? (a + d) / A : 0;
+    case T::PositiveMatch:
+      return a > 0 ? a / A : 0;
+    case T::Jaccard:
+      return a > 0 ? a / (a + b + c) : 0;
+    case T::Anderberg:
+      return a > 0 ? a / (a + 2 * (b + c)) : 0;
+    case T::RogersTanimoto:
+      return a + d > 0 ? (a + d) / (a + d + 2 * (b + c)) : 0;
     case T::Ochiai: {
       const double q = (a + b) * (a + c);
       return q > 0 ? a / std::sqrt(q) : 0;
     }
-    case T::Dice: return cociente(2 * a, 2 * a + b + c);
-    case T::Kulczynski1: return cociente(a, b + c);
+    case T::Dice:
+      return cociente(2 * a, 2 * a + b + c);
+    case T::Kulczynski1:
+      return cociente(a, b + c);
     case T::Kulczynski2:
       return a + c > 0 && a + b > 0 ? (a / (a + c) + a / (a + b)) / 2 : 0;
-    case T::Braun_Blanquet: return cociente(a, std::max(a + b, a + c));
-    case T::Hamman: return cociente(a + d - b - c, A);
-    case T::SokalSneath1: return cociente(a + d, a + d + (b + c) / 2);
+    case T::Braun_Blanquet:
+      return cociente(a, std::max(a + b, a + c));
+    case T::Hamman:
+      return cociente(a + d - b - c, A);
+    case T::SokalSneath1:
+      return cociente(a + d, a + d + (b + c) / 2);
     case T::SokalSneath2:
       return a + b > 0 && a + c > 0 && b + d > 0 && c + d > 0
                  ? (a / (a + b) + a / (a + c) + d / (b + d) + d / (c + d)) / 4
@@ -99,8 +113,10 @@ double TDistancia::Binario(T tipo, Fila x, Fila y, bool mismaFila) const {
       const double q = (a + b) * (c + d) * (a + c) * (b + d);
       return q > 0 ? (a * d - b * c) / std::sqrt(q) : 0;
     }
-    case T::YuleKendall: return cociente(a * d - b * c, a * d + b * c);
-    default: return 0;
+    case T::YuleKendall:
+      return cociente(a * d - b * c, a * d + b * c);
+    default:
+      return 0;
   }
 }
 
@@ -164,11 +180,12 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
     ys_.push_back(y.v[k]);
   }
   const int k = static_cast<int>(xs_.size());
-  const bool diagonal = mismaFila && (tipo == T::Pearson || tipo == T::Spearman ||
-                                      tipo == T::concordancia);
+  const bool diagonal =
+      mismaFila && (tipo == T::Pearson || tipo == T::Spearman || tipo == T::concordancia);
   if (diagonal) return {1, 0, validosX};
   switch (tipo) {
-    case T::Pearson: return DeCorrelacion(CorrelacionDePearson(xs_, ys_));
+    case T::Pearson:
+      return DeCorrelacion(CorrelacionDePearson(xs_, ys_));
     case T::Spearman: {
       Tdist t{MissingValue, MissingValue, k};
       if (k < 2) return t;
@@ -208,7 +225,8 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
       if (d > 0 && std::abs(s.Cxy / d) < 1 && k > 2) t.p = PValorDeCorrelacion(s.Cxy / d, k);
       return t;
     }
-    case T::taubKendal: return Kendall(xs_, ys_);
+    case T::taubKendal:
+      return Kendall(xs_, ys_);
     case T::concordancia: {
       Tdist t{MissingValue, MissingValue, k};
       if (k < 2) return t;
@@ -224,7 +242,8 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
       if (std::abs(t.value) >= 1) t.p = 0;
       return t;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -257,10 +276,18 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
       return t;
     }
     switch (tipo) {
-      case T::Euclidean: t.value = std::sqrt(s); break;
-      case T::AverageEuclidean: t.value = std::sqrt(s / k); break;
-      case T::AverageManhattan: t.value = s / k; break;
-      default: t.value = s; break;
+      case T::Euclidean:
+        t.value = std::sqrt(s);
+        break;
+      case T::AverageEuclidean:
+        t.value = std::sqrt(s / k);
+        break;
+      case T::AverageManhattan:
+        t.value = s / k;
+        break;
+      default:
+        t.value = s;
+        break;
     }
     return t;
   }
@@ -270,8 +297,8 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
     return t;
   }
   if (EntreTipos(tipo, T::DSimpleMatch, T::DYuleKendall)) {
-    const auto coeficiente = static_cast<T>(Ordinal(tipo) - Ordinal(T::DSimpleMatch) +
-                                            Ordinal(T::SimpleMatch));
+    const auto coeficiente =
+        static_cast<T>(Ordinal(tipo) - Ordinal(T::DSimpleMatch) + Ordinal(T::SimpleMatch));
     t.value = transformacion(MITransformacion, Binario(coeficiente, x, y, mismaFila));
     return t;
   }
@@ -295,26 +322,38 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
         den += x.v[c] + y.v[c] - 2 * MinimoEnLosDatos;
         ++k;
       }
-      if (den == 0 || k == 0) t.value = MissingValue;
-      else t.value = tipo == T::BrayCurtis ? num / den : num / den / k;
+      if (den == 0 || k == 0)
+        t.value = MissingValue;
+      else
+        t.value = tipo == T::BrayCurtis ? num / den : num / den / k;
       return t;
     }
-    case T::ChiCuadrado: t.value = ChiCuadradoDe(x, y); return t;
+    case T::ChiCuadrado:
+      t.value = ChiCuadradoDe(x, y);
+      return t;
     case T::pChiCuadrado: {
       const double chi = ChiCuadradoDe(x, y);
       t.value = EsValido(chi) && p_ > 1 ? 1 - ChiSquareDFunction(chi, p_ - 1, 0) : MissingValue;
       return t;
     }
-    case T::DDGOWER: t.value = transformacion(MITransformacion, GowerDe(x, y)); return t;
-    case T::Gower: t.value = GowerDe(x, y); return t;
-    case T::Mahalanobis: t.value = MahalanobisDe(x, y); return t;
+    case T::DDGOWER:
+      t.value = transformacion(MITransformacion, GowerDe(x, y));
+      return t;
+    case T::Gower:
+      t.value = GowerDe(x, y);
+      return t;
+    case T::Mahalanobis:
+      t.value = MahalanobisDe(x, y);
+      return t;
     case T::Pearson:
     case T::Spearman:
     case T::sumadecuadrados:
     case T::Covarianza:
     case T::taubKendal:
-    case T::concordancia: return Correlacion(tipo, x, y, mismaFila);
-    default: return t;  // the kinds without a computation
+    case T::concordancia:
+      return Correlacion(tipo, x, y, mismaFila);
+    default:
+      return t;  // the kinds without a computation
   }
 }
 
@@ -417,8 +456,8 @@ Tdist TDistancia::Directo(T tipo, int i, int j) {
   }
   const int guardado = p_;
   p_ = p;
-  const Tdist t = Correlacion(tipo, Fila{v.data(), ok.data()},
-                              Fila{v.data() + p, ok.data() + p}, i == j);
+  const Tdist t =
+      Correlacion(tipo, Fila{v.data(), ok.data()}, Fila{v.data() + p, ok.data() + p}, i == j);
   p_ = guardado;
   return t;
 }

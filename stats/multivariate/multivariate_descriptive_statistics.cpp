@@ -116,7 +116,8 @@ void TEstadisticaDescriptivaMultivariada::SingularValues(const std::vector<int>&
   TStatMatrix x;
   x.dim(static_cast<int>(filas.size()), p);
   for (std::size_t k = 0; k < filas.size(); ++k)
-    for (int c = 1; c <= p; ++c) x.Setvalue(static_cast<int>(k) + 1, c, datos->Getvalue(filas[k], c));
+    for (int c = 1; c <= p; ++c)
+      x.Setvalue(static_cast<int>(k) + 1, c, datos->Getvalue(filas[k], c));
   x.svd();
   // Ascending singular values, the vectors reordered with them.
   const int m = x.FW.Count();

@@ -123,7 +123,7 @@ TEST(DistanciaAlmacen, ReordenarMueveSoloLosIndices) {
   const std::vector<double> triangulo = d.FValues;
   Tmatriz antes;
   d.CopiarEn(antes);
-  d.ReacomodarFilayColuna(1, 4);  // 1 2 3 4 5 -> 2 3 4 1 5
+  d.ReacomodarFilayColuna(1, 4);   // 1 2 3 4 5 -> 2 3 4 1 5
   d.exchangeRowsAndColumns(1, 5);  // -> 5 3 4 1 2
   EXPECT_EQ(d.FValues, triangulo);
   const int orden[] = {5, 3, 4, 1, 2};
@@ -172,19 +172,54 @@ TEST(DistanciaTipos, ListasNombresYTransformaciones) {
   EXPECT_EQ(Ordinal(T::SimpleMatch), 37);
   EXPECT_EQ(Ordinal(T::pChiCuadrado), 53);
   TDistancia d;
-  const std::vector<std::string> distancias = {
-      "Manhattan", "Manhattan promedio", "Euclidea", "Euclidea^2", "Gower", "Euclídea promedio",
-      "Bray-Curtis", "Bray-Curtis promedio(Camberra)", "Correlación de Pearson",
-      "Correlación de Spearman", "Simple Matching", "Positive Matching", "Jaccard", "Anderberg",
-      "Rogers y Tanimoto", "Ochiai", "Dice", "Kulczynski 1", "Braun Blanquet", "Hamman",
-      "Sokal Sneath 1", "Sokal Sneath 2", "Sokal Sneath 3", "Coeficiente Phi", "Yule Kendall",
-      "Excoffier"};
-  const std::vector<std::string> similitudes = {
-      "Correlación de Pearson", "Correlación de Spearman", "Concordancia", "Suma de Cuadrados",
-      "Covarianzas", "Tau de Kendal", "Simple Matching", "Positive Matching", "Jaccard", "Gower",
-      "Anderberg", "Rogers y Tanimoto", "Ochiai", "Dice", "Kulczynski 1", "Braun Blanquet",
-      "Hamman", "Sokal Sneath 1", "Sokal Sneath 2", "Sokal Sneath 3", "Coeficiente Phi",
-      "Yule Kendall"};
+  const std::vector<std::string> distancias = {"Manhattan",
+                                               "Manhattan promedio",
+                                               "Euclidea",
+                                               "Euclidea^2",
+                                               "Gower",
+                                               "Euclídea promedio",
+                                               "Bray-Curtis",
+                                               "Bray-Curtis promedio(Camberra)",
+                                               "Correlación de Pearson",
+                                               "Correlación de Spearman",
+                                               "Simple Matching",
+                                               "Positive Matching",
+                                               "Jaccard",
+                                               "Anderberg",
+                                               "Rogers y Tanimoto",
+                                               "Ochiai",
+                                               "Dice",
+                                               "Kulczynski 1",
+                                               "Braun Blanquet",
+                                               "Hamman",
+                                               "Sokal Sneath 1",
+                                               "Sokal Sneath 2",
+                                               "Sokal Sneath 3",
+                                               "Coeficiente Phi",
+                                               "Yule Kendall",
+                                               "Excoffier"};
+  const std::vector<std::string> similitudes = {"Correlación de Pearson",
+                                                "Correlación de Spearman",
+                                                "Concordancia",
+                                                "Suma de Cuadrados",
+                                                "Covarianzas",
+                                                "Tau de Kendal",
+                                                "Simple Matching",
+                                                "Positive Matching",
+                                                "Jaccard",
+                                                "Gower",
+                                                "Anderberg",
+                                                "Rogers y Tanimoto",
+                                                "Ochiai",
+                                                "Dice",
+                                                "Kulczynski 1",
+                                                "Braun Blanquet",
+                                                "Hamman",
+                                                "Sokal Sneath 1",
+                                                "Sokal Sneath 2",
+                                                "Sokal Sneath 3",
+                                                "Coeficiente Phi",
+                                                "Yule Kendall"};
   ASSERT_EQ(d.ListaDistancias.size(), distancias.size());
   ASSERT_EQ(d.ListaSimilitudes.size(), similitudes.size());
   for (std::size_t k = 0; k < distancias.size(); ++k)
@@ -210,9 +245,9 @@ TEST(DistanciaTipos, ListasNombresYTransformaciones) {
   EXPECT_EQ(d.getname(), "");
   // Default transformations.
   const std::pair<T, int> defecto[] = {
-      {T::Dpearson1, 7},  {T::Dspearman1, 7},   {T::DSimpleMatch, 2}, {T::DDice, 2},
-      {T::DKulczynski2, 2}, {T::DKulczynski1, 8}, {T::DHamman, 6},      {T::DYuleKendall, 6},
-      {T::DDGOWER, 2},    {T::DSokalSneath3, 2}, {T::DCoeficientePhi, 6}};
+      {T::Dpearson1, 7},    {T::Dspearman1, 7},    {T::DSimpleMatch, 2},   {T::DDice, 2},
+      {T::DKulczynski2, 2}, {T::DKulczynski1, 8},  {T::DHamman, 6},        {T::DYuleKendall, 6},
+      {T::DDGOWER, 2},      {T::DSokalSneath3, 2}, {T::DCoeficientePhi, 6}};
   for (auto [tipo, t] : defecto) {
     TMiDistancia m;
     m.Ftransformacion = 4;
@@ -229,8 +264,8 @@ TEST(DistanciaTipos, TransformacionesFueraDeSuDominioDanFaltante) {
   EXPECT_EQ(transformacion(2, 0.75), 0.5);
   EXPECT_EQ(transformacion(6, 0.5), 0.25);
   EXPECT_EQ(transformacion(7, -0.5), 0.5);
-  for (auto [t, s] : {std::pair{2, 1.5}, {3, 0.0}, {3, -1.0}, {4, 0.0}, {5, 2.0}, {8, -1.0},
-                      {0, MissingValue}})
+  for (auto [t, s] :
+       {std::pair{2, 1.5}, {3, 0.0}, {3, -1.0}, {4, 0.0}, {5, 2.0}, {8, -1.0}, {0, MissingValue}})
     EXPECT_EQ(transformacion(t, s), MissingValue) << t << " " << s;
 }
 
@@ -269,14 +304,22 @@ TEST(DistanciaComoR, CoeficientesBinarios) {
   const struct {
     T tipo;
     const std::vector<double>& r;
-  } casos[] = {{T::SimpleMatch, ref::BinSimpleMatch},     {T::PositiveMatch, ref::BinPositiveMatch},
-               {T::Jaccard, ref::BinJaccard},             {T::RogersTanimoto, ref::BinRogersTanimoto},
-               {T::Ochiai, ref::BinOchiai},               {T::Dice, ref::BinDice},
-               {T::Kulczynski1, ref::BinKulczynski1},     {T::Kulczynski2, ref::BinKulczynski2},
-               {T::Braun_Blanquet, ref::BinBraun_Blanquet}, {T::Hamman, ref::BinHamman},
-               {T::CoeficientePhi, ref::BinCoeficientePhi}, {T::YuleKendall, ref::BinYuleKendall},
-               {T::Anderberg, ref::BinAnderberg},         {T::SokalSneath1, ref::BinSokalSneath1},
-               {T::SokalSneath2, ref::BinSokalSneath2},   {T::SokalSneath3, ref::BinSokalSneath3},
+  } casos[] = {{T::SimpleMatch, ref::BinSimpleMatch},
+               {T::PositiveMatch, ref::BinPositiveMatch},
+               {T::Jaccard, ref::BinJaccard},
+               {T::RogersTanimoto, ref::BinRogersTanimoto},
+               {T::Ochiai, ref::BinOchiai},
+               {T::Dice, ref::BinDice},
+               {T::Kulczynski1, ref::BinKulczynski1},
+               {T::Kulczynski2, ref::BinKulczynski2},
+               {T::Braun_Blanquet, ref::BinBraun_Blanquet},
+               {T::Hamman, ref::BinHamman},
+               {T::CoeficientePhi, ref::BinCoeficientePhi},
+               {T::YuleKendall, ref::BinYuleKendall},
+               {T::Anderberg, ref::BinAnderberg},
+               {T::SokalSneath1, ref::BinSokalSneath1},
+               {T::SokalSneath2, ref::BinSokalSneath2},
+               {T::SokalSneath3, ref::BinSokalSneath3},
                {T::DExcoffier, ref::BinExcoffier}};
   for (const auto& c : casos) {
     Ejecutada e(ref::B, ref::BFilas, ref::BColumnas, c.tipo);
@@ -385,8 +428,8 @@ TEST(DistanciaReglas, CasosLimite) {
       if (x == F) x = std::nan("");
     Ejecutada e(v, 2, cols, c.tipo, c.tipo == T::DDGOWER ? 1 : 0);
     const Tdist t = e.d.getelemento(c.i, c.j);
-    const std::string donde = NombreDelTipo(c.tipo) + " " + std::to_string(c.i) + "," +
-                              std::to_string(c.j);
+    const std::string donde =
+        NombreDelTipo(c.tipo) + " " + std::to_string(c.i) + "," + std::to_string(c.j);
     EXPECT_NEAR(t.value, c.valor, 1e-14) << donde;
     if (RequierePvaloryN(c.tipo)) {
       EXPECT_NEAR(t.p, c.p, 1e-12) << donde;
@@ -421,9 +464,7 @@ TEST(DistanciaReglas, UmbralDeColumnaConstanteYLeida) {
 // shows none.
 TEST(DistanciaReglas, ProgresoConElNombreDeLaMedida) {
   prueba::UiDePrueba ui;
-  {
-    Ejecutada silenciosa(ref::M, 5, 3, T::Euclidean);
-  }
+  { Ejecutada silenciosa(ref::M, 5, 3, T::Euclidean); }
   const std::vector<std::string>& p = ui.ui.progreso;
   EXPECT_EQ(std::find(p.begin(), p.end(), "Mostrar()"), p.end());
   Ejecutada e(ref::M, 5, 3, T::Dpearson1, 7, nullptr, false);

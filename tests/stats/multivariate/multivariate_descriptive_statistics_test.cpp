@@ -61,8 +61,7 @@ void ComoR(const TStatMatrix& m, const std::vector<double>& r, const char* nombr
 TEST(EstadisticaMultivariada, MatricesComoR) {
   const std::vector<int> grupo = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
   Grupos g(ref::G, 12, 3, grupo);
-  TEstadisticaDescriptivaMultivariada e(g.y, g.tratamientos, g.registros, g.caso, g.trat,
-                                        &g.datos);
+  TEstadisticaDescriptivaMultivariada e(g.y, g.tratamientos, g.registros, g.caso, g.trat, &g.datos);
   e.descomposicionSV = true;
   e.execute();
   ASSERT_FALSE(e.error1);
@@ -91,8 +90,7 @@ TEST(EstadisticaMultivariada, FilasIncompletasSaleDeSuGrupoYSeRenumera) {
   // Group 2 (rows 3 and 4) is incomplete throughout; row 6 is incomplete in group 3.
   const std::vector<double> v = {1, 2, 3, 5, N, 1, 2, N, 4, 1, 6, N, 2, 2, 9, 4};
   Grupos g(v, 8, 2, {1, 1, 2, 2, 3, 3, 3, 3});
-  TEstadisticaDescriptivaMultivariada e(g.y, g.tratamientos, g.registros, g.caso, g.trat,
-                                        &g.datos);
+  TEstadisticaDescriptivaMultivariada e(g.y, g.tratamientos, g.registros, g.caso, g.trat, &g.datos);
   e.EliminarRegistrosIncompletos = true;
   e.execute();
   EXPECT_FALSE(e.error1);
@@ -114,8 +112,8 @@ TEST(EstadisticaMultivariada, FilasIncompletasSaleDeSuGrupoYSeRenumera) {
 TEST(EstadisticaMultivariada, SinGruposOSinGradosDeLibertad) {
   const double N = std::nan("");
   Grupos vacio({N, N, N, N}, 2, 2, {1, 2});
-  TEstadisticaDescriptivaMultivariada e(vacio.y, vacio.tratamientos, vacio.registros,
-                                        vacio.caso, vacio.trat, &vacio.datos);
+  TEstadisticaDescriptivaMultivariada e(vacio.y, vacio.tratamientos, vacio.registros, vacio.caso,
+                                        vacio.trat, &vacio.datos);
   e.execute();
   EXPECT_TRUE(e.error1);
   Grupos sueltos({1, 2, 3, 4, 5, 7}, 3, 2, {1, 2, 3});

@@ -74,7 +74,7 @@ class MeasureBindingTest : public QObject {
     }
     f.Clic(8);
     QVERIFY(f.Boton(7)->isChecked());  // Pearson's default 1-abs(S)
-    f.Clic(0);                          // Manhattan
+    f.Clic(0);                         // Manhattan
     QVERIFY(!f.grupo->isEnabled());
     QCOMPARE(d.itemseleccionado, 0);
   }
