@@ -47,6 +47,11 @@ class MeasureBindingTest : public QObject {
     QRadioButton* Boton(int k) {
       return grupo->findChild<QRadioButton*>(QStringLiteral("Transformacion%1").arg(k));
     }
+    // On the indicator: a radio button takes clicks on its indicator and text only.
+    void ClicEnBoton(int k) {
+      QRadioButton* b = Boton(k);
+      QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));
+    }
   };
 
  private slots:
@@ -83,7 +88,7 @@ class MeasureBindingTest : public QObject {
     TDistancia d;
     Forma f(d);
     f.Clic(12);  // Jaccard
-    QTest::mouseClick(f.Boton(3), Qt::LeftButton);
+    f.ClicEnBoton(3);
     QCOMPARE(d.ListaDistancias[12].Ftransformacion, 3);
     f.Clic(13);  // Anderberg keeps its own
     QCOMPARE(d.ListaDistancias[13].Ftransformacion, 2);
@@ -100,7 +105,7 @@ class MeasureBindingTest : public QObject {
     QTest::keyClick(f.lista, Qt::Key_Down);  // Spearman becomes current
     QCOMPARE(d.itemseleccionado, 9);
     QCOMPARE(f.grupo->title(), QString("Correlación de Spearman"));
-    QTest::mouseClick(f.Boton(1), Qt::LeftButton);
+    f.ClicEnBoton(1);
     QCOMPARE(d.ListaDistancias[9].Ftransformacion, 1);
     QCOMPARE(d.ListaDistancias[8].Ftransformacion, 7);
     QTest::keyClick(f.lista, Qt::Key_Up);
