@@ -1,6 +1,7 @@
 #include "core/numeric/matrix.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #include "core/numeric/list_index.h"
@@ -91,6 +92,7 @@ std::span<double> Tmatriz::Valores(int j) {
 std::span<const std::int32_t> Tmatriz::Frecuencias(int j) const { return GetCol(j).frecuencias_; }
 
 const double* Tmatriz::Columna(int j, int filas, std::vector<double>& relleno) const {
+  assert(static_cast<int>(columnas_.size()) == GetColumns());
   const TvectorReal& c = *columnas_[static_cast<std::size_t>(j - 1)];
   if (c.Count() >= filas) return c.valores_.data();
   relleno.assign(static_cast<std::size_t>(filas), MissingValue);

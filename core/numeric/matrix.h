@@ -5,8 +5,11 @@
 // their own matrices from both.
 //
 // Each column keeps its values in one contiguous array, and the products and scans run over
-// those arrays; Getvalue and Setvalue stay the interface for callers and descendants (a
-// descendant overrides them to add bookkeeping, never to hold its elements elsewhere).
+// those arrays; Getvalue and Setvalue stay the interface for callers and descendants. A
+// descendant may hold its elements elsewhere (the packed triangle of a distance matrix) by
+// overriding the access and shape operations; the products, decompositions and scans that
+// read the column arrays directly then do not apply to it (they assert so in debug builds),
+// and callers copy it into a plain matrix with CopiarEn first.
 #pragma once
 
 #include <cstdint>
@@ -72,8 +75,8 @@ class Tmatriz {
   void AddRow();
   void AddColumn();
   // Raise ErrorDeIndice outside the matrix.
-  void DeleteRow(int i);
-  void DeleteColumn(int j);
+  virtual void DeleteRow(int i);
+  virtual void DeleteColumn(int j);
   // Kept as operations that do nothing: no caller of this matrix inserts or merges columns.
   void InserColumn(int j);
   void Append(const Tmatriz& a);
