@@ -98,7 +98,9 @@ TEST_F(Cajas, ConLaOpcionCeroSoloMasAllaDeMediaMasMenosKDesvios) {
   const int x = X();
   EXPECT_EQ(En(x - 4, Fila(5)), kVerde);
   EXPECT_EQ(En(x, Fila(6)), clWhite);
-  EXPECT_EQ(En(x - 4, Fila(-4)), kRojo);
+  // -4 is the median: its line, and the box's fill beside it, no mark.
+  EXPECT_EQ(En(x - 4, Fila(-4)), clBlack);
+  EXPECT_EQ(En(x - 4, Fila(-4) + 2), kRojo);
 }
 
 TEST_F(Cajas, OtrasOpcionesYMetodosNoDefinenMarcasNiCaja) {

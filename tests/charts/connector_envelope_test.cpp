@@ -110,8 +110,8 @@ TEST_F(Conectores, LaEstrellaSeCierraYSeDetiene) {
   struct Dato {
     double x, y;
   };
-  for (const Dato d : {Dato{-3, -3}, Dato{3, -3}, Dato{0, 3}, Dato{-3, -3}, Dato{5, 5},
-                       Dato{5, 5}, Dato{5, 5}, Dato{5, 5}}) {
+  for (const Dato d : {Dato{-3, -3}, Dato{3, -3}, Dato{0, 3}, Dato{-3, -3}, Dato{5, -5},
+                       Dato{5, -5}, Dato{5, -5}, Dato{5, -5}}) {
     TItemGrafico* punto = TItemGrafico::Create<TStarPlotItem>(estrella);
     punto->FDatos.Setvalue(1, d.y);
     punto->setXX(d.x);
@@ -127,8 +127,8 @@ TEST_F(Conectores, DetrasODelanteDeLosItems) {
   Rangos(0, 1, 0, 1);
   serie->SetDefaultSize(15);
   serie->FBordeCuerpoVisible = false;
-  const TItemGrafico* a = Punto(*serie, 0.2, 0.5);
-  Punto(*serie, 0.8, 0.5);
+  const TItemGrafico* a = Punto<TScatterplotItem>(*serie, 0.2, 0.5);
+  Punto<TScatterplotItem>(*serie, 0.8, 0.5);
   serie->FConnector.SetVisible(true);
   serie->FConnector.Pen = {kVerde, 1, psSolid};
   for (const TPlano plano : {plAtras, plAdelante}) {

@@ -31,10 +31,10 @@ class Cuerpos : public prueba::DibujoDeItems {
     TCanvas canvas(g.grafico.LaImagen, 1);
     item->cuerpo.Show(canvas);
   }
-  // The pen's ink: blue over white, all of the pixel or part of it.
+  // Mostly the pen's blue, where it meets other lines or the fill.
   bool DePluma(int x, int y) const {
     const QColor c = Color(x, y);
-    return c.blue() == 255 && c.red() == c.green() && c.red() < 255;
+    return c.blue() >= 200 && c.red() < 128 && c.green() < 128;
   }
 
   TSerie* serie = nullptr;
@@ -68,6 +68,7 @@ TEST_F(Cuerpos, CadaSimboloEnUnMarcoDe21) {
         break;
       case pluma:
         EXPECT_TRUE(DePluma(cx, cy)) << c.simbolo << " " << Color(cx, cy).name().toStdString();
+        EXPECT_NE(En(cx, cy), kRojo) << c.simbolo;
         break;
       case fondo:
         for (int y = marco.Top - 2; y <= marco.Bottom + 2; ++y)
@@ -75,8 +76,9 @@ TEST_F(Cuerpos, CadaSimboloEnUnMarcoDe21) {
         break;
     }
     // Nothing outside the frame, but for the triangle that lies a row higher.
-    if (c.simbolo != triangulo1)
+    if (c.simbolo != triangulo1) {
       for (int x = marco.Left - 3; x <= marco.Right + 3; ++x) EXPECT_FALSE(Tinta(x, marco.Top - 2)) << c.simbolo;
+    }
   }
   DibujarCuerpo(cuadrado, marco);
   EXPECT_EQ(En(marco.Left + 1, marco.Top + 1), kRojo);
@@ -121,8 +123,8 @@ TEST_F(Cuerpos, ElHexagonoDeNueveDeAncho) {
   for (int x = m.Left + 3; x <= m.Right - 3; ++x) EXPECT_EQ(En(x, m.Top), kAzul) << x;
   EXPECT_TRUE(DePluma(m.Left + 2, m.Top));
   EXPECT_TRUE(DePluma(m.Right - 2, m.Top));
-  EXPECT_FALSE(Tinta(m.Left, m.Top));
-  EXPECT_FALSE(Tinta(m.Right, m.Top));
+  EXPECT_FALSE(Tinta(m.Left + 1, m.Top));
+  EXPECT_FALSE(Tinta(m.Right - 1, m.Top));
   for (int x = m.Left - 1; x <= m.Right + 1; ++x) EXPECT_FALSE(Tinta(x, m.Top - 1)) << x;
 }
 

@@ -7,7 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "charts/histogram.h"
 #include "charts/item_kinds.h"
+#include "charts/plot_frame.h"
 #include "charts/polygon_series.h"
 #include "charts/star_plot_series.h"
 #include "core/missing_value.h"
@@ -106,6 +108,36 @@ TEST_F(Clases, UnaBarraBajoLaBaseInvierteSusTriangulosSoloParaSi) {
   EXPECT_EQ(n.Top, arriba->FitToCoord(2, 0.5).Y);
   EXPECT_EQ(n.Bottom, arriba->FitToCoord(2, 0).Y + 1);
   EXPECT_FALSE(Tinta(n.Left + 2, n.Top + 1));
+}
+
+TEST_F(Clases, LasBarrasDelHistogramaDejanLibreLaPlumaDelEje) {
+  auto* histograma = Serie<THistograma>(sthistograma);
+  Rangos(0, 1, 0, 1);
+  TItemGrafico* clase = TItemGrafico::Create<THistogramItem>(histograma);
+  clase->FDatos.Setvalue(1, 0.5);
+  clase->setXX(0.5);
+  clase->xl = 0;
+  clase->xr = 1;
+  const int x0 = g.x.TheBegin.X;
+  const int x1 = g.x.TheEnd.X;
+  const int base = clase->FitToCoord(0.5, 0).Y;
+  struct Caso {
+    bool bordes;
+    int w;
+    int izquierda, derecha, fondo;
+  };
+  // With bar borders half the axis pen stays clear, without them all of it.
+  for (const Caso c : {Caso{true, 1, x0, x1, base + 1}, Caso{false, 1, x0 + 1, x1 - 1, base},
+                       Caso{true, 3, x0 + 1, x1 - 1, base}, Caso{false, 3, x0 + 3, x1 - 3, base - 2}}) {
+    histograma->Fseparadores = c.bordes;
+    g.grafico.coordenadas->Pen.Width = c.w;
+    Dibujar(*histograma);
+    const TRect& m = clase->cuerpo.marco;
+    EXPECT_EQ(m.Left, c.izquierda) << c.bordes << c.w;
+    EXPECT_EQ(m.Right, c.derecha) << c.bordes << c.w;
+    EXPECT_EQ(m.Bottom, c.fondo) << c.bordes << c.w;
+    EXPECT_EQ(m.Top, clase->FitToCoord(0.5, 0.5).Y) << c.bordes << c.w;
+  }
 }
 
 TEST_F(Clases, LasBarrasApiladasParten) {
