@@ -102,9 +102,15 @@ void BM_GuardarPNG(benchmark::State& state) {
     if (!g.grafico.LaImagen.save(archivo, "PNG")) state.SkipWithError("PNG not written");
 }
 
-BENCHMARK(BM_Construir<Dispersion>)->Name("BM_Dispersion100000/construir")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dibujar<Dispersion>)->Name("BM_Dispersion100000/dibujar")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardarPNG<Dispersion>)->Name("BM_Dispersion100000/png")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Construir<Dispersion>)
+    ->Name("BM_Dispersion100000/construir")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dibujar<Dispersion>)
+    ->Name("BM_Dispersion100000/dibujar")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarPNG<Dispersion>)
+    ->Name("BM_Dispersion100000/png")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Construir<Caja>)->Name("BM_Caja1000000/construir")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dibujar<Caja>)->Name("BM_Caja1000000/dibujar")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarPNG<Caja>)->Name("BM_Caja1000000/png")->Unit(benchmark::kMillisecond);
@@ -151,7 +157,6 @@ BENCHMARK(BM_EjesConEtiquetas)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])", [] {
-    return QStringList{CORVANA_CHART_DRAWING_BENCH_R};
-  });
+  return banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])",
+                              [] { return QStringList{CORVANA_CHART_DRAWING_BENCH_R}; });
 }

@@ -29,8 +29,7 @@ int FondoSobreLaBase(int filaDeLaBase, double y, double base, int w) {
 TBarPlotItem::TBarPlotItem(TSerie* serie) : TItemGrafico(serie) { Tipo = StbarPlot; }
 
 int TBarPlotItem::TamanioPar(const TItemGrafico& item) {
-  const int m = item.usomitamanio ? item.FMiTamanio
-                                  : Round(item.FTheSerie->FSize * item.FVolumen);
+  const int m = item.usomitamanio ? item.FMiTamanio : Round(item.FTheSerie->FSize * item.FVolumen);
   return m % 2 == 0 ? m : m + 1;
 }
 
@@ -85,9 +84,7 @@ void THistogramItem::Show(TCanvas& canvas) {
   TItemGrafico::Show(canvas);
 }
 
-TStackbarPlotItem::TStackbarPlotItem(TSerie* serie) : TItemGrafico(serie) {
-  Tipo = stStackBarPlot;
-}
+TStackbarPlotItem::TStackbarPlotItem(TSerie* serie) : TItemGrafico(serie) { Tipo = stStackBarPlot; }
 
 void TStackbarPlotItem::Show(TCanvas& canvas) {
   TSerie& serie = *FTheSerie;

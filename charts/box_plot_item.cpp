@@ -44,8 +44,7 @@ int TBoxPlotItem::MedioLadoDeMarca(int s) {
   return std::min(5, static_cast<int>(std::trunc(std::max(0.1 * s, 2.0))));
 }
 
-void TBoxPlotItem::MarcarValoresExtremos(TCanvas& canvas, int x, double inferior,
-                                         double superior) {
+void TBoxPlotItem::MarcarValoresExtremos(TCanvas& canvas, int x, double inferior, double superior) {
   const TOpcionesdeSerie& o = FTheSerie->opciones;
   const double k = o.FBoxPlotOutliers;
   Cercos c{};
@@ -132,8 +131,8 @@ void TBoxPlotItem::Show(TCanvas& canvas) {
   if (o.FBoxPlotMinMax) {
     canvas.Brush = {serie.Fbrush.Color, bsSolid};
     const bool percentiles = o.FBoxPlotCuantiles == 1;
-    for (const double v : {percentiles ? GetP05() : FDatos.Q05(),
-                           percentiles ? GetP95() : FDatos.Q95()}) {
+    for (const double v :
+         {percentiles ? GetP05() : FDatos.Q05(), percentiles ? GetP95() : FDatos.Q95()}) {
       const int fila = FilaDe(v);
       canvas.MoveTo(caja.Right, fila);
       canvas.LineTo(caja.Left, fila);

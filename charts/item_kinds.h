@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "charts/plotted_item.h"
-#include "core/numeric/real_vector.h"
 #include "core/constants.h"
+#include "core/numeric/real_vector.h"
 
 namespace corvana {
 

@@ -75,10 +75,8 @@ std::string TPiePlotItem::GetRotulo() const {
   const OpcionesDeTorta opciones = OpcionesDe(serie);
   const char separador = MisFormatingSettings.DecimalSeparator;
   const std::string& nombre = serie.getetiqueta();
-  const std::string pct =
-      RtlFormat::EscribirFijo(100 * GetYY(), opciones.decimales, separador);
-  const std::string v =
-      RtlFormat::EscribirFijo(FDatos.Getvalue(1), opciones.decimales, separador);
+  const std::string pct = RtlFormat::EscribirFijo(100 * GetYY(), opciones.decimales, separador);
+  const std::string v = RtlFormat::EscribirFijo(FDatos.Getvalue(1), opciones.decimales, separador);
   switch (opciones.rotulos) {
     case 0:
       return nombre;

@@ -20,7 +20,8 @@ std::vector<TPoint> TEnvelope::Puntos() const {
   for (const TItemGrafico* item : visibles)
     puntos.push_back(item->FitToCoord(item->getxx(), item->GetYY() + item->GetErrorUP()));
   for (auto item = visibles.rbegin(); item != visibles.rend(); ++item)
-    puntos.push_back((*item)->FitToCoord((*item)->getxx(), (*item)->GetYY() - (*item)->GetErrorDown()));
+    puntos.push_back(
+        (*item)->FitToCoord((*item)->getxx(), (*item)->GetYY() - (*item)->GetErrorDown()));
   puntos.push_back(puntos.front());
   return puntos;
 }

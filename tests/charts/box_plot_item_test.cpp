@@ -19,7 +19,8 @@ using prueba::kVerde;
 class Cajas : public prueba::DibujoDeItems {
  protected:
   // A box of the values at X 1, of size 80 (marks of half-size 5), whiskers and marks green.
-  TBoxPlotItem* Caja(const std::vector<double>& valores, double ymin, double ymax, int tamanio = 80) {
+  TBoxPlotItem* Caja(const std::vector<double>& valores, double ymin, double ymax,
+                     int tamanio = 80) {
     serie = Serie(stBoxPlot);
     serie->FSimbolo = circulo;
     serie->SetDefaultSize(tamanio);
@@ -50,7 +51,8 @@ TEST(TBoxPlotItem, MedioLadoDeLasMarcas) {
   struct Caso {
     int tamanio, medio;
   };
-  for (const Caso c : {Caso{4, 2}, Caso{10, 2}, Caso{30, 3}, Caso{46, 4}, Caso{80, 5}, Caso{200, 5}})
+  for (const Caso c :
+       {Caso{4, 2}, Caso{10, 2}, Caso{30, 3}, Caso{46, 4}, Caso{80, 5}, Caso{200, 5}})
     EXPECT_EQ(TBoxPlotItem::MedioLadoDeMarca(c.tamanio), c.medio) << c.tamanio;
 }
 

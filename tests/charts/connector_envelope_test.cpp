@@ -25,7 +25,9 @@ class Conectores : public prueba::DibujoDeItems {
     TCanvas canvas(g.grafico.LaImagen, 1);
     serie.FConnector.Show(canvas);
   }
-  TPoint Centro(const TItemGrafico& item) const { return item.FitToCoord(item.getxx(), item.GetYY()); }
+  TPoint Centro(const TItemGrafico& item) const {
+    return item.FitToCoord(item.getxx(), item.GetYY());
+  }
   bool TintaEntre(TPoint a, TPoint b) const { return Tinta((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
 };
 

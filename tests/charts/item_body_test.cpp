@@ -50,10 +50,10 @@ TEST_F(Cuerpos, CadaSimboloEnUnMarcoDe21) {
     Centro centro;
   };
   const Caso casos[] = {
-      {circulo, relleno},   {cuadrado, relleno}, {triangulo1, relleno}, {triangulo2, relleno},
-      {rombo, relleno},     {reloj1, pluma},     {reloj2, pluma},       {pentagono, relleno},
-      {exagono, relleno},   {eptagono, fondo},   {octogon, relleno},    {estre31, pluma},
-      {estre32, pluma},     {estrella4, pluma},  {estrella6, pluma},    {estrella8, pluma},
+      {circulo, relleno}, {cuadrado, relleno}, {triangulo1, relleno}, {triangulo2, relleno},
+      {rombo, relleno},   {reloj1, pluma},     {reloj2, pluma},       {pentagono, relleno},
+      {exagono, relleno}, {eptagono, fondo},   {octogon, relleno},    {estre31, pluma},
+      {estre32, pluma},   {estrella4, pluma},  {estrella6, pluma},    {estrella8, pluma},
       {cruz, pluma},
   };
   ASSERT_EQ(std::size(casos), 17u);
@@ -72,14 +72,19 @@ TEST_F(Cuerpos, CadaSimboloEnUnMarcoDe21) {
         break;
       case fondo:
         for (int y = marco.Top - 2; y <= marco.Bottom + 2; ++y)
-          for (int x = marco.Left - 2; x <= marco.Right + 2; ++x) EXPECT_FALSE(Tinta(x, y)) << x << "," << y;
+          for (int x = marco.Left - 2; x <= marco.Right + 2; ++x)
+            EXPECT_FALSE(Tinta(x, y)) << x << "," << y;
         break;
     }
     // Nothing outside the frame, but for the triangle that lies a row higher.
     if (c.simbolo != triangulo1) {
-      for (int x = marco.Left - 3; x <= marco.Right + 3; ++x) EXPECT_FALSE(Tinta(x, marco.Top - 2)) << c.simbolo;
+      for (int x = marco.Left - 3; x <= marco.Right + 3; ++x)
+        EXPECT_FALSE(Tinta(x, marco.Top - 2)) << c.simbolo;
     }
   }
+  // A symbol ordinal beyond the table, as a damaged graph file may hold, draws nothing.
+  DibujarCuerpo(static_cast<Tsimbolo>(17), marco);
+  EXPECT_FALSE(Tinta(cx, cy));
   DibujarCuerpo(cuadrado, marco);
   EXPECT_EQ(En(marco.Left + 1, marco.Top + 1), kRojo);
   EXPECT_EQ(En(marco.Left, marco.Top), kAzul);

@@ -127,8 +127,9 @@ TEST_F(Clases, LasBarrasDelHistogramaDejanLibreLaPlumaDelEje) {
     int izquierda, derecha, fondo;
   };
   // With bar borders half the axis pen stays clear, without them all of it.
-  for (const Caso c : {Caso{true, 1, x0, x1, base + 1}, Caso{false, 1, x0 + 1, x1 - 1, base},
-                       Caso{true, 3, x0 + 1, x1 - 1, base}, Caso{false, 3, x0 + 3, x1 - 3, base - 2}}) {
+  for (const Caso c :
+       {Caso{true, 1, x0, x1, base + 1}, Caso{false, 1, x0 + 1, x1 - 1, base},
+        Caso{true, 3, x0 + 1, x1 - 1, base}, Caso{false, 3, x0 + 3, x1 - 3, base - 2}}) {
     histograma->Fseparadores = c.bordes;
     g.grafico.coordenadas->Pen.Width = c.w;
     Dibujar(*histograma);
@@ -268,7 +269,8 @@ TEST_F(Clases, UnIntervaloQueNoCubreElParametroTieneBarrasRojas) {
   cubre->Setincluyealparametro(true);
   int x = 1;
   for (TIntervaloPlotItem* intervalo : {falla, cubre}) {
-    for (const double v : {4.0, 5.0, 6.0}) intervalo->FDatos.Setvalue(intervalo->FDatos.Count() + 1, v);
+    for (const double v : {4.0, 5.0, 6.0})
+      intervalo->FDatos.Setvalue(intervalo->FDatos.Count() + 1, v);
     intervalo->setXX(x++);
     intervalo->SetErrorUp(2);
     intervalo->SetErrorDown(2);
@@ -290,7 +292,8 @@ TEST_F(Clases, ElIntervaloDeUnaMediaODeUnaVarianza) {
   Rangos(0, 3, 0, 20);
   auto* intervalo = TItemGrafico::Create<TIntervaloPlotItem>(serie);
   intervalo->Setincluyealparametro(true);
-  for (const double v : {2.0, 4.0, 6.0, 9.0}) intervalo->FDatos.Setvalue(intervalo->FDatos.Count() + 1, v);
+  for (const double v : {2.0, 4.0, 6.0, 9.0})
+    intervalo->FDatos.Setvalue(intervalo->FDatos.Count() + 1, v);
   intervalo->setXX(1);
   struct Caso {
     int parametro;
@@ -380,7 +383,8 @@ TEST_F(Clases, ElDetalleDeUnPoligono) {
   EXPECT_FALSE(centro->Selected(99, 105, ssLeft));
   EXPECT_TRUE(ventana.llamadas.empty());
   EXPECT_TRUE(centro->Selected(110, 110, ssLeft));
-  EXPECT_EQ(ventana.llamadas, std::vector<std::string>{"MostrarDetallesSobreItem(100,100,110,110)"});
+  EXPECT_EQ(ventana.llamadas,
+            std::vector<std::string>{"MostrarDetallesSobreItem(100,100,110,110)"});
   EXPECT_EQ(ventana.detalles, centro->EntradasDeDetalle());
   EXPECT_TRUE(centro->FEtiqueta.GetVisible());
   EXPECT_TRUE(centro->Selected(105, 105, 0));

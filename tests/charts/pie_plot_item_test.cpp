@@ -38,8 +38,9 @@ class Tortas : public prueba::DibujoDeItems {
   TPoint Centro(const TItemGrafico& sector) const {
     const int s = sector.GetSize();
     const int porFila = std::max(1, sector.tag);
-    return sector.FitToCoord(sector.getxx(),
-                             s * ((sector.FTheSerie->Count() - 1 - sector.IDNumber) / porFila + 1) * 1.5);
+    return sector.FitToCoord(
+        sector.getxx(),
+        s * ((sector.FTheSerie->Count() - 1 - sector.IDNumber) / porFila + 1) * 1.5);
   }
   void DibujarTodo() {
     for (int i = 0; i < g.grafico.Count(); ++i) Dibujar(*g.grafico.getSerie(i));
@@ -50,7 +51,7 @@ TEST_F(Tortas, LosRotulosPorModo) {
   TPiePlotSerie* a = Clase("A", 12, kRojo);
   Clase("B", 18, kVerde);
   const TPiePlotItem& sector = Sector(a);
-  const std::string esperados[] = {"A",       "(40%)",   "(12)", "12(40%)", "A (40%)",
+  const std::string esperados[] = {"A",      "(40%)",      "(12)", "12(40%)", "A (40%)",
                                    "A (12)", "A: 12(40%)", "",     ""};
   for (int modo = 0; modo < 9; ++modo) {
     a->PiePlotRotulos = modo;
@@ -137,7 +138,8 @@ TEST_F(Tortas, ElRotuloSeColocaPorElCuadranteDelSector) {
   for (TPiePlotSerie* s : series) s->PiePlotRotacion = 0;
   DibujarTodo();
   const int lugares[] = {7, 5, -1, 1};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Sector(series[i]).posicionrelativaEtiqueta, lugares[i]) << i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Sector(series[i]).posicionrelativaEtiqueta, lugares[i]) << i;
   // An identification item keeps the place its builder gave it.
   Sector(series[0]).FID = true;
   Sector(series[0]).posicionrelativaEtiqueta = 3;
