@@ -1,28 +1,129 @@
-// One drawing pass of a graph at 1600 x 1000 pixels onto a headless surface: the whole
-// picture composed in the back buffer and handed over in one copy; and an X and a Y axis
-// with 11 labelled ticks each and the grid drawn onto such a picture. Beside them, R opening
-// a cairo PNG of the same size, starting an empty plot (and drawing two axes and a grid on
-// it) and closing it.
+// Drawing graphs at 1600 x 1000 pixels onto a headless surface. An empty graph's pass, and
+// an X and a Y axis with 11 labelled ticks and the grid; then a scatter of 100,000 points
+// and a box plot of 1,000,000 values (about 48,000 of them beyond the fences, all marked),
+// each timed apart as built and updated, drawn in one pass (frame layout included) and
+// written as PNG. R times the same pictures on the same data afterwards
+// (bench/chart_drawing_bench.R, run by this program).
 #include <benchmark/benchmark.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "bench/support/beside_r.h"
 #include "charts/axis.h"
 #include "charts/graph.h"
+#include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
+#include "charts/series.h"
 
 namespace {
 
 using namespace corvana;
 
+const QSize kTamanio(1600, 1000);
+
+// u_i = ((i p) mod 1000003 + 0.5) / 1000003: the data of the benchmark and of its R script.
+double U(std::int64_t i, std::int64_t primo) {
+  return double((i * primo) % 1000003 + 0.5) / 1000003;
+}
+
+// A graph drawing onto a headless surface of the benchmark's size, with no undo snapshots.
+struct Grafico {
+  Grafico() : lienzo(kTamanio) { grafico.ElLienzo = &lienzo; }
+  void Pasada() {
+    grafico.Setundoactivo(false);
+    grafico.coordenadas->calculate();
+    grafico.Show();
+  }
+  LienzoSinVentana lienzo;
+  TGrafico grafico;
+};
+
+void Dispersion(TGrafico& grafico) {
+  constexpr int n = 100000;
+  auto serie = std::make_unique<TSerie>(&grafico);
+  serie->SetTipo(stScatterPlot);
+  serie->SetEtiqueta("y");
+  serie->PrepararParaCargarDatos(n);
+  for (int i = 1; i <= n; ++i) {
+    TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
+    item->FDatos.Setvalue(1, U(i, 15485863));
+    item->setXX(U(i, 7919));
+  }
+  serie->Update();
+  grafico.AddSerie(std::move(serie));
+}
+
+void Caja(TGrafico& grafico) {
+  constexpr int n = 1000000;
+  auto serie = std::make_unique<TSerie>(&grafico);
+  serie->SetTipo(stBoxPlot);
+  serie->SetEtiqueta("v");
+  serie->PrepararParaCargarDatos(1);
+  TItemGrafico* item = TItemGrafico::Create<TBoxPlotItem>(serie.get());
+  for (int i = 1; i <= n; ++i) item->FDatos.Setvalue(i, -std::log(U(i, 104729)));
+  item->setXX(1);
+  serie->Update();
+  grafico.AddSerie(std::move(serie));
+}
+
+template <void (*Construir)(TGrafico&)>
+void BM_Construir(benchmark::State& state) {
+  for (auto _ : state) {
+    auto g = std::make_unique<Grafico>();
+    Construir(g->grafico);
+    benchmark::DoNotOptimize(g->grafico.getSerie(0));
+    // The graph's release is not part of the building.
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
+  }
+}
+
+template <void (*Construir)(TGrafico&)>
+void BM_Dibujar(benchmark::State& state) {
+  Grafico g;
+  Construir(g.grafico);
+  for (auto _ : state) g.Pasada();
+  if (g.lienzo.Imagen().size() != kTamanio) state.SkipWithError("no picture");
+}
+
+template <void (*Construir)(TGrafico&)>
+void BM_GuardarPNG(benchmark::State& state) {
+  Grafico g;
+  Construir(g.grafico);
+  g.Pasada();
+  QTemporaryDir carpeta;
+  const QString archivo = QDir(carpeta.path()).filePath("grafico.png");
+  for (auto _ : state)
+    if (!g.grafico.LaImagen.save(archivo, "PNG")) state.SkipWithError("PNG not written");
+}
+
+BENCHMARK(BM_Construir<Dispersion>)
+    ->Name("BM_Dispersion100000/construir")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dibujar<Dispersion>)
+    ->Name("BM_Dispersion100000/dibujar")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarPNG<Dispersion>)
+    ->Name("BM_Dispersion100000/png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Construir<Caja>)->Name("BM_Caja1000000/construir")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dibujar<Caja>)->Name("BM_Caja1000000/dibujar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarPNG<Caja>)->Name("BM_Caja1000000/png")->Unit(benchmark::kMillisecond);
+
 void BM_GraficoVacio(benchmark::State& state) {
-  LienzoSinVentana lienzo(QSize(1600, 1000));
+  LienzoSinVentana lienzo(kTamanio);
   TGrafico grafico;
   grafico.ElLienzo = &lienzo;
   for (auto _ : state) {
     grafico.Setundoactivo(false);
     grafico.Show();
   }
-  if (lienzo.Imagen().size() != QSize(1600, 1000)) state.SkipWithError("no picture");
+  if (lienzo.Imagen().size() != kTamanio) state.SkipWithError("no picture");
 }
 BENCHMARK(BM_GraficoVacio)->Unit(benchmark::kMillisecond);
 
@@ -37,7 +138,7 @@ void Colocar(TEje& eje, TPoint desde, TPoint hasta, int ticks) {
 
 void BM_EjesConEtiquetas(benchmark::State& state) {
   TGrafico grafico;
-  grafico.LaImagen = QImage(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+  grafico.LaImagen = QImage(kTamanio, QImage::Format_ARGB32_Premultiplied);
   grafico.LaGrilla.visible = true;
   TEjeX& x = *grafico.coordenadas->EjeX;
   TEjeY& y = grafico.coordenadas->PrimerEjeY();
@@ -53,24 +154,9 @@ void BM_EjesConEtiquetas(benchmark::State& state) {
 }
 BENCHMARK(BM_EjesConEtiquetas)->Unit(benchmark::kMillisecond);
 
-const char* const CodigoR = R"(
-f <- tempfile(fileext = ".png")
-veces <- 20
-t <- system.time(for (r in 1:veces) {
-  png(f, 1600, 1000, type = "cairo"); plot.new(); dev.off()
-})[["elapsed"]] / veces
-unlink(f)
-cat(sprintf("R png(1600 x 1000, cairo) + plot.new + dev.off: %.2f ms (mean of %d runs)\n",
-            1000 * t, veces))
-t <- system.time(for (r in 1:veces) {
-  png(f, 1600, 1000, type = "cairo"); plot.new(); plot.window(c(0, 1), c(0, 1))
-  axis(1, at = seq(0, 1, 0.1)); axis(2, at = seq(0, 1, 0.1)); grid(10, 10); dev.off()
-})[["elapsed"]] / veces
-unlink(f)
-cat(sprintf("R the same with two axes of 11 ticks and a grid: %.2f ms (mean of %d runs)\n",
-            1000 * t, veces))
-)";
-
 }  // namespace
 
-int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }
+int main(int argc, char** argv) {
+  return banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])",
+                              [] { return QStringList{CORVANA_CHART_DRAWING_BENCH_R}; });
+}

@@ -4,6 +4,7 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -104,27 +105,50 @@ void TCanvas::Ellipse(const TRect& r) {
   Figura(r, [this](const QRectF& caja) { pintor_.drawEllipse(caja); });
 }
 
-void TCanvas::Pie(const TRect& r, TPoint desde, TPoint hasta) {
-  const QPointF centro((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0);
-  // Angles in Qt's sixteenths of a degree, counter-clockwise with rows growing downward.
-  const auto angulo = [&](TPoint p) {
-    return std::atan2(centro.y() - p.Y, p.X - centro.x()) * 180 / std::numbers::pi;
+void TCanvas::Pie(const TRect& r, double desde, double hasta) {
+  // Qt turns counter-clockwise in sixteenths of a degree: the sector starts at -hasta.
+  const auto dieciseisavos = [](double radianes) {
+    return static_cast<int>(std::lround(radianes * 180 / std::numbers::pi * 16));
   };
-  const double inicio = angulo(desde);
-  double barrido = angulo(hasta) - inicio;
-  if (barrido <= 0) barrido += 360;
   Figura(r, [&](const QRectF& caja) {
-    pintor_.drawPie(caja, static_cast<int>(std::lround(inicio * 16)),
-                    static_cast<int>(std::lround(barrido * 16)));
+    pintor_.drawPie(caja, dieciseisavos(-hasta), dieciseisavos(hasta - desde));
   });
 }
 
-void TCanvas::Polygon(const std::vector<TPoint>& puntos) {
+QPolygonF TCanvas::PuntosDeLinea(const std::vector<TPoint>& puntos) const {
+  const double medio = (std::max(1, Pen.Width) % 2) * 0.5;
+  QPolygonF linea;
+  linea.reserve(static_cast<qsizetype>(puntos.size()));
+  for (const TPoint& p : puntos) linea << QPointF(p.X + medio, p.Y + medio);
+  return linea;
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& puntos, double opacidad) {
+  const QPen p = PlumaQt();
+  QColor relleno = QColorDe(Brush.Color);
+  relleno.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
+  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(relleno));
+  pintor_.setPen(p);
+  if (p.style() != Qt::NoPen) {
+    pintor_.drawPolygon(PuntosDeLinea(puntos));
+    return;
+  }
   QPolygonF poligono;
-  for (const TPoint& p : puntos) poligono << QPointF(p.X, p.Y);
-  pintor_.setPen(PlumaQt());
-  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
+  for (const TPoint& q : puntos) poligono << QPointF(q.X, q.Y);
   pintor_.drawPolygon(poligono);
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& puntos) {
+  if (puntos.size() < 2) return;
+  const QPen p = PlumaQt();
+  if (p.style() == Qt::NoPen) return;
+  pintor_.setPen(p);
+  pintor_.setBrush(Qt::NoBrush);
+  // Every segment but the last is drawn whole; the last stops short of its end pixel.
+  QPolygonF linea = PuntosDeLinea(puntos);
+  if (linea.size() > 2) pintor_.drawPolyline(linea.first(linea.size() - 1));
+  PenPos = puntos[puntos.size() - 2];
+  LineTo(puntos.back().X, puntos.back().Y);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& texto) {

@@ -4,14 +4,16 @@
 // inch, and a device of another resolution (a printer, a large picture) gets a scale.
 //
 // The rules: LineTo paints up to its end point, not including it; rectangles, ellipses,
-// pies, polygons and fills cover the columns left .. right - 1 and the rows top .. bottom - 1
-// with the outline inside; TextOut puts the text's top-left corner at (x, y) and fills its
+// pies and fills cover the columns left .. right - 1 and the rows top .. bottom - 1 with the
+// outline inside; a polygon's outline runs through the pixels of its points, and without an
+// outline its fill covers the columns left .. right - 1 of its points; TextOut puts the text's top-left corner at (x, y) and fills its
 // cell with the brush unless the brush is clear. Lines, shapes and text are antialiased;
 // one-pixel lines run between pixel centres, so axes, ticks and grid lines stay sharp.
 #pragma once
 
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,14 @@ class TCanvas : public TEstadoDelCanvas {
   void FillRect(const TRect& r);
   void Rectangle(const TRect& r);
   void Ellipse(const TRect& r);
-  // The sector of the ellipse in r from the ray through (x1, y1) counter-clockwise to the
-  // ray through (x2, y2).
-  void Pie(const TRect& r, TPoint desde, TPoint hasta);
-  void Polygon(const std::vector<TPoint>& puntos);
+  // The sector of the ellipse in r over the angles from `desde` to `hasta` (radians from the
+  // positive X direction toward the bottom of the picture, as rows grow downward).
+  void Pie(const TRect& r, double desde, double hasta);
+  // The closed polygon, filled with the brush at the opacity (0 .. 1) and outlined with the
+  // pen.
+  void Polygon(const std::vector<TPoint>& puntos, double opacidad = 1);
+  // The open line through the points, without the last point's pixel.
+  void Polyline(const std::vector<TPoint>& puntos);
   void TextOut(int x, int y, const std::string& texto);
   // The text turned counter-clockwise by `decimas` tenths of a degree about (x, y), the
   // top-left corner of its cell, which is filled unless the brush is clear: at 900 it reads
@@ -65,6 +71,9 @@ class TCanvas : public TEstadoDelCanvas {
  private:
   // Qt's pen for the canvas pen: none for a clear one, else square-ended, at least one pixel.
   QPen PlumaQt() const;
+  // The points of a line or outline in Qt's coordinates: on the pixel centres for odd pen
+  // widths, as LineTo draws.
+  QPolygonF PuntosDeLinea(const std::vector<TPoint>& puntos) const;
   // Fills and outlines a shape laid in the box of a shape's covered pixels.
   template <class Dibujo>
   void Figura(const TRect& r, Dibujo dibujar);

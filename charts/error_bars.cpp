@@ -42,7 +42,8 @@ std::optional<double> TError::ExtremoInferior(double y, double base, double larg
   return y - Sentido(y, base, tipo) * largo;
 }
 
-void TError::Show(const TItemGrafico& item, TCanvas& canvas) const {
+void TError::Show(const TItemGrafico& item, TCanvas& canvas, double arriba,
+                  double abajo) const {
   const TSerie& serie = *item.FTheSerie;
   const TEje& ejeY = serie.FEjeY ? *serie.FEjeY : serie.Fowner->coordenadas->PrimerEjeY();
   const double xx = item.getxx();
@@ -58,8 +59,8 @@ void TError::Show(const TItemGrafico& item, TCanvas& canvas) const {
     canvas.MoveTo(cuerpo.Left, p.Y);
     if (BarradeTerminacionVisible) canvas.LineTo(cuerpo.Right, p.Y);
   };
-  parte(ExtremoSuperior(y, ejeY.Fbase, item.GetErrorUP(), serie.FTipo));
-  parte(ExtremoInferior(y, ejeY.Fbase, item.GetErrorDown(), serie.FTipo));
+  parte(ExtremoSuperior(y, ejeY.Fbase, arriba, serie.FTipo));
+  parte(ExtremoInferior(y, ejeY.Fbase, abajo, serie.FTipo));
 }
 
 }  // namespace corvana

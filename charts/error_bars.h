@@ -32,9 +32,9 @@ class TError {
 
   // Copies everything but the owning series.
   void assign(const TError& fuente);
-  // Draws the item's error bars: each visible part from the item's value to its end, with
-  // a cap as wide as the item's body.
-  void Show(const TItemGrafico& item, TCanvas& canvas) const;
+  // Draws the item's error bars, `arriba` and `abajo` long: each visible part from the
+  // item's value to its end, with a cap as wide as the item's body.
+  void Show(const TItemGrafico& item, TCanvas& canvas, double arriba, double abajo) const;
 
   // The value where the upper (lower) part of the bar of an item of value y ends, against
   // the base b of its Y axis, for a length `largo`; none when that part is not drawn. Away

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/geometry.h"
 
@@ -38,6 +39,10 @@ class EnlaceConVentanaDeGraficos {
   // over the frame (picture pixels), shows it in front and tags it with the item's position
   // in its series and the menu with the series' position in the graph.
   virtual void MostrarSobreItem(const TRect& /*marco*/, int /*item*/, int /*serie*/) {}
+  // Fills the graph window's details menu with the entries (the first its default one) and
+  // lays the transparent item overlay, carrying that menu, exactly over the frame.
+  virtual void MostrarDetallesSobreItem(const TRect& /*marco*/,
+                                        const std::vector<std::string>& /*entradas*/) {}
 };
 
 // The link in force: the installed one, or the headless one.

@@ -8,6 +8,9 @@ namespace corvana {
 class THistograma : public TSerie {
  public:
   using TSerie::TSerie;
+
+  // Bar borders drawn: the bars keep half the axis pen clear instead of all of it.
+  bool Fseparadores = true;
 };
 
 }  // namespace corvana

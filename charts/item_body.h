@@ -4,11 +4,14 @@
 // it draws.
 #pragma once
 
+#include <vector>
+
 #include "charts/drawing_tools.h"
 #include "core/geometry.h"
 
 namespace corvana {
 
+class TCanvas;
 class TItemGrafico;
 class TSerie;
 
@@ -36,6 +39,9 @@ enum Tsimbolo {
 class TCuerpo {
  public:
   explicit TCuerpo(TItemGrafico* item) : ElItem(item) {}
+  // Draws the item's symbol in the frame with the item's pen and brush, as its series
+  // outlines and fills its bodies.
+  void Show(TCanvas& canvas) const;
 
   TItemGrafico* ElItem;
   TRect marco;
@@ -54,6 +60,9 @@ class TConnector {
   }
   void SetOrdenado(bool ordenado) { Fordenado = ordenado; }
   void SetVisible(bool visible) { FVisible = visible; }
+  // Joins the series' visible items in X order (a star's points up to its closing point;
+  // stacked bars along their tops).
+  void Show(TCanvas& canvas) const;
 
   bool Fordenado = true;
   bool FVisible = false;
@@ -72,6 +81,13 @@ class TEnvelope {
     FVisible = fuente.FVisible;
   }
   void Setrelleno(bool relleno) { Frelleno = relleno; }
+  // The outline through the upper error limits of the visible items from left to right,
+  // their lower limits back from right to left and the first point again; it sorts the
+  // series by X first.
+  std::vector<TPoint> Puntos() const;
+  // Draws the band: filled with the series' brush (translucent at the series' opacity where
+  // the translucent road is on), or its outline alone.
+  void Show(TCanvas& canvas) const;
 
   bool FVisible = false;
   TPen FPen;

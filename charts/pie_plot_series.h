@@ -1,5 +1,8 @@
-// TPiePlotSerie: the series of a pie chart, one slice per item.
+// TPiePlotSerie: the series of a pie chart, one class whose items are its sectors in the
+// pies of the groups, with the options of their drawing.
 #pragma once
+
+#include <numbers>
 
 #include "charts/series.h"
 
@@ -8,6 +11,16 @@ namespace corvana {
 class TPiePlotSerie : public TSerie {
  public:
   using TSerie::TSerie;
+
+  // Decimals of the values and shares in the sector labels.
+  int PiePlotDecimales = 0;
+  // Label mode of the sectors: 0 name, 1 share, 2 value, 3 value and share, 4 name and
+  // share, 5 name and value, 6 name, value and share; any other none.
+  int PiePlotRotulos = 0;
+  // The start angle, in radians toward the bottom of the picture.
+  double PiePlotRotacion = -std::numbers::pi / 2;
+  // The last series draws a hole in the middle (a ring).
+  bool PiePlotAnillo = false;
 };
 
 }  // namespace corvana

@@ -173,6 +173,8 @@ const TEje& EjeYDe(const TSerie& serie) {
 
 }  // namespace
 
+const TEje& TItemGrafico::EjeY() const { return EjeYDe(*FTheSerie); }
+
 TPoint TItemGrafico::FitToCoord(double x, double y) const {
   const TCoordenadas& marco = *FTheSerie->Fowner->coordenadas;
   const TEje& ejeY = EjeYDe(*FTheSerie);
@@ -239,13 +241,16 @@ bool TItemGrafico::GetVisible() const {
 
 // --- Drawing -------------------------------------------------------------------------------
 
-void TItemGrafico::Show(TCanvas& canvas) {
+void TItemGrafico::Show(TCanvas& canvas) { DibujoComun(canvas, GetErrorUP(), GetErrorDown()); }
+
+void TItemGrafico::DibujoComun(TCanvas& canvas, double errorArriba, double errorAbajo) {
   if (!GetVisible()) return;
-  FTheSerie->FError.Show(*this, canvas);
+  FTheSerie->FError.Show(*this, canvas, errorArriba, errorAbajo);
   canvas.Pen = GetPen();
   canvas.Brush = GetBrush();
   if (cuerpo.marco.Bottom < cuerpo.marco.Top) std::swap(cuerpo.marco.Bottom, cuerpo.marco.Top);
   if (FTheSerie->FVectores.visible) vector.Show(canvas);
+  cuerpo.Show(canvas);
   if (FTheSerie->FIdentificador.FVisible || FEtiqueta.GetVisible() || FEtiqueta.FEditado) {
     FEtiqueta.SetVisible(true);
     IDShow(canvas);

@@ -19,6 +19,7 @@
 namespace corvana {
 
 class TCanvas;
+class TEje;
 class TSerie;
 
 class TItemGrafico {
@@ -98,7 +99,7 @@ class TItemGrafico {
   int GetIndice() const;
 
   // --- Drawing.
-  // The common frame of every kind's drawing: error bars, vector, label.
+  // The common frame of every kind's drawing: error bars, vector, body, label.
   virtual void Show(TCanvas& canvas);
   // Writes, places and draws the item's label.
   void IDShow(TCanvas& canvas);
@@ -155,6 +156,16 @@ class TItemGrafico {
   double FMINX = 0;
   double FMAXX = 0;
   bool FVisible = true;
+
+ protected:
+  // The common drawing with error bars of the lengths given.
+  void DibujoComun(TCanvas& canvas, double errorArriba, double errorAbajo);
+  // The item's pixel point, (X, Y) of the kinds' layouts.
+  TPoint Punto() const { return FitToCoord(getxx(), GetYY()); }
+  // The pixel row of value v on the series' Y axis at the item's X.
+  int FilaDe(double v) const { return FitToCoord(getxx(), v).Y; }
+  // The series' Y axis, or the graph's first one.
+  const TEje& EjeY() const;
 
  private:
   // Appends a new item to its series and numbers it.

@@ -261,9 +261,12 @@ void TSerie::SetFVisible(bool visible) {
 
 void TSerie::Show(TCanvas& canvas) {
   if (!FVisible || Items.empty()) return;
+  if (FConnector.FVisible && FConnector.Plano == plAtras) FConnector.Show(canvas);
+  if (FEnvelope.FVisible) FEnvelope.Show(canvas);
   canvas.Brush = Fbrush;
   canvas.Pen = FPen;
   for (const auto& item : Items) item->Show(canvas);
+  if (FConnector.FVisible && FConnector.Plano == plAdelante) FConnector.Show(canvas);
 }
 
 void TSerie::MostrarIdentificadores(TCanvas& canvas) {

@@ -4,6 +4,7 @@
 #include "charts/axis.h"
 #include "charts/canvas.h"
 #include "charts/graph.h"
+#include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
 #include "charts/series.h"
 #include "core/ui_services.h"
@@ -39,7 +40,7 @@ void TSerie::BuscaItemsPorRotulo(const std::string& rotulo, const TVectorEntero&
       item.usomibrush = colorear;
       item.MiBrushPropio() = colorear ? TBrush{color, Fbrush.Style} : Fbrush;
       item.SetMitamanio(agrandar ? FSize + incremento : FSize);
-      if (nueva) TItemGrafico::Create(nueva.get())->assignWS(item, nueva.get());
+      if (nueva) CrearItemGrafico(FTipo, nueva.get())->assignWS(item, nueva.get());
     }
   }
   if (!nueva || nueva->Items.empty()) return;

@@ -8,6 +8,9 @@ namespace corvana {
 class TStarPlotSerie : public TSerie {
  public:
   using TSerie::TSerie;
+
+  // Stars per row of the grid; a value below 1 counts as 1.
+  int columnasenelarreglo = 1;
 };
 
 }  // namespace corvana

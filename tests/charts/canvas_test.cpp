@@ -6,6 +6,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <numbers>
 
 #include "core/ui/qt_color.h"
 
@@ -90,7 +91,7 @@ TEST(TCanvas, RellenosElipsesYPoligonosCubrenSuCaja) {
     canvas.Pen.Style = psClear;
     canvas.Ellipse({20, 0, 40, 20});
     canvas.Polygon({{50, 0}, {70, 0}, {70, 20}, {50, 20}});
-    canvas.Pie({0, 30, 20, 50}, {20, 40}, {10, 30});  // the upper right quarter
+    canvas.Pie({0, 30, 20, 50}, -std::numbers::pi / 2, 0);  // the upper right quarter
     canvas.Brush.Style = bsClear;
     canvas.FillRect({80, 0, 100, 20});
   }

@@ -38,9 +38,18 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
                        std::to_string(item) + "," + std::to_string(serie) + ")");
   }
 
+  void MostrarDetallesSobreItem(const TRect& m, const std::vector<std::string>& e) override {
+    llamadas.push_back("MostrarDetallesSobreItem(" + std::to_string(m.Left) + "," +
+                       std::to_string(m.Top) + "," + std::to_string(m.Right) + "," +
+                       std::to_string(m.Bottom) + ")");
+    detalles = e;
+  }
+
   int proximaPestana = 0;
   TLienzo* lienzo = nullptr;
   std::vector<std::string> llamadas;
+  // The entries of the last details menu.
+  std::vector<std::string> detalles;
 };
 
 }  // namespace corvana::prueba

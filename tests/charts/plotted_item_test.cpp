@@ -376,8 +376,10 @@ TEST_F(Items, UnaBarraConErrorEstandarYSuEtiqueta) {
   const TPoint media = barra.FitToCoord(0.5, 4);
   const TPoint fin = barra.FitToCoord(0.5, 4 + se);
   ASSERT_LT(fin.Y, media.Y);
-  // The next kind's drawing lays the body out: a bar from the mean down to the base.
+  // The frame of a bar from the mean down to the base, as the bar kind lays it out; the
+  // body itself is neither filled nor outlined, so only the bar and the label show.
   barra.cuerpo.marco = {media.X - 10, media.Y, media.X + 10, 250};
+  serie->FBordeCuerpoVisible = serie->FRellenoCuerpoVisible = false;
   const TRect& cuerpo = barra.cuerpo.marco;
 
   TCanvas canvas(g.grafico.LaImagen, 1);

@@ -1,4 +1,5 @@
-// The point of the chart tests: an item of one value y at x, appended to the series.
+// The point of the chart tests: an item (of class T) of one value y at x, appended to the
+// series.
 #pragma once
 
 #include "charts/plotted_item.h"
@@ -6,8 +7,9 @@
 
 namespace corvana::prueba {
 
-inline TItemGrafico* Punto(TSerie& serie, double x, double y) {
-  TItemGrafico* item = TItemGrafico::Create(&serie);
+template <class T = TItemGrafico>
+T* Punto(TSerie& serie, double x, double y) {
+  T* item = TItemGrafico::Create<T>(&serie);
   item->FDatos.Setvalue(1, y);
   item->setXX(x);
   return item;
