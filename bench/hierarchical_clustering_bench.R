@@ -4,9 +4,11 @@
 #   Rscript bench/hierarchical_clustering_bench.R
 valor <- function(i, j) ((i * 7919 + j * 104729 + i * j * 31) %% 1000003) / 100
 X <- outer(1:5000, 1:20, valor)
+# Elapsed and processor time, as the benchmark library reports Time and CPU.
 medir <- function(nombre, expr) {
   t <- system.time(expr)
-  cat(sprintf("%-28s %8.3f s\n", nombre, t[["elapsed"]]))
+  cat(sprintf("%-28s %8.3f s elapsed %8.3f s cpu\n", nombre, t[["elapsed"]],
+              t[["user.self"]] + t[["sys.self"]]))
 }
 medir("dist", d <- dist(X))
 d2 <- d^2

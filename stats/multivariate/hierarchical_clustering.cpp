@@ -42,14 +42,7 @@ THCluster::THCluster() = default;
 void THCluster::execute() {
   const int n = FD != nullptr ? std::max(FD->GetRows(), 0) : 0;
   dcopia.dim(n);
-  if (FD != nullptr && EnSuOrden(*FD, n)) {
-    dcopia.FValues = FD->FValues;
-  } else {
-    for (int i = 1; i <= n; ++i) {
-      std::size_t u = Celda(n, i, i);
-      for (int j = i; j <= n; ++j, ++u) dcopia.FValues[u] = FD->Getvalue(i, j);
-    }
-  }
+  CopiarLasDadas();
   indexadas_ = -1;
   if (MetodoConglomerado == TMetodoConglomerado::MinimumSpanningTree) return;
 
@@ -59,13 +52,26 @@ void THCluster::execute() {
   progreso.setmax(n);
   progreso.setposicion(0);
   progreso.Show();
-  {
-    std::vector<double> trabajo = dcopia.FValues;
-    Aglomerar(MetodoConglomerado, n, trabajo, FPivote,
-              {NA, NB, H, P, Q, [&progreso](int k) { progreso.setposicion(k); }});
-  }
+  // The merges work in dcopia's storage, which then takes the given distances back: one
+  // triangle of memory instead of two, and no pages to fault in a second time.
+  Aglomerar(MetodoConglomerado, n, dcopia.FValues, FPivote,
+            {NA, NB, H, P, Q, [&progreso](int k) { progreso.setposicion(k); }});
+  CopiarLasDadas();
   construirgrupos();
   progreso.cerrar();
+}
+
+void THCluster::CopiarLasDadas() {
+  const int n = dcopia.GetRows();
+  if (n == 0) return;
+  if (EnSuOrden(*FD, n)) {
+    std::copy(FD->FValues.begin(), FD->FValues.end(), dcopia.FValues.begin());
+    return;
+  }
+  for (int i = 1; i <= n; ++i) {
+    std::size_t u = Celda(n, i, i);
+    for (int j = i; j <= n; ++j, ++u) dcopia.FValues[u] = FD->Getvalue(i, j);
+  }
 }
 
 void THCluster::construirgrupos() {

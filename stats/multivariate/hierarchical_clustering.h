@@ -22,8 +22,8 @@ class THCluster {
   THCluster(const THCluster&) = delete;
   THCluster& operator=(const THCluster&) = delete;
 
-  // Copies FD into dcopia, agglomerates a private copy (FD keeps the given distances, so the
-  // same matrix can be clustered again), then cuts into FNconglo groups. For
+  // Copies FD into dcopia and agglomerates without writing to FD (which keeps the given
+  // distances, so the same matrix can be clustered again), then cuts into FNconglo groups. For
   // MinimumSpanningTree only the copy is made.
   void execute();
   // The cut into FNconglo groups: P[i] the group of object i, groups numbered in the text
@@ -70,6 +70,8 @@ class THCluster {
 
  private:
   int Objetos() const { return dcopia.GetRows(); }
+  // FD's distances into dcopia, already dimensioned for them, in FD's logical order.
+  void CopiarLasDadas();
   // The merge that absorbed cluster y, 0 when none; the index follows NB.
   int Absorcion(int y) const;
   void IndexarAbsorciones() const;
