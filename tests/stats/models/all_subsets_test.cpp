@@ -64,7 +64,7 @@ void CompararConR(const FilasDeTabla& tabla, int m, const std::vector<Nombres>& 
     EXPECT_NEAR(Numero(fila[1]), valores[f], 1e-9 * std::fabs(valores[f])) << encabezado << f;
     Nombres celdas;
     for (const std::string& n : esperados[f]) celdas.push_back("C" + n);
-    while (celdas.size() < static_cast<std::size_t>(m)) celdas.push_back("C ");
+    while (celdas.size() < static_cast<std::size_t>(m)) celdas.push_back("C");
     EXPECT_EQ(Nombres(fila.begin() + 2, fila.end()), celdas) << encabezado << " row " << f;
   }
 }
@@ -115,8 +115,8 @@ TEST(TodosLosModelosEncabezado, ResponseNAndRegressors) {
   const std::vector<FilasDeTabla> tablas = prueba::TablasDe(*t.op.Resultado);
   ASSERT_EQ(tablas.size(), 3u);
   EXPECT_EQ(tablas[0], (FilasDeTabla{{"CVariable", "CN"}, {"Cmpg", "I47"}}));
-  FilasDeTabla regresoras{{"C   ", "CRegresoras"}};
-  for (const std::string& n : ref::Swiss_Regresoras) regresoras.push_back({"C ", "C" + n});
+  FilasDeTabla regresoras{{"C", "CRegresoras"}};
+  for (const std::string& n : ref::Swiss_Regresoras) regresoras.push_back({"C", "C" + n});
   EXPECT_EQ(tablas[1], regresoras);
   const std::vector<std::string>& l = t.op.Resultado->Lineas();
   ASSERT_GE(l.size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(TodosLosModelos, EverySubsetOnceInTheOrderOfTheSplits) {
 
   // One caption per subset size, with the number of splits.
   Nombres captions;
-  for (const std::string& l : ui.progreso)
+  for (const std::string& l : ui.ui.progreso)
     if (l.starts_with("FijarTitulo(Evaluando")) captions.push_back(l);
   EXPECT_EQ(captions, (Nombres{"FijarTitulo(Evaluando 4 modelos con 3 y 1 regresoras)",
                                "FijarTitulo(Evaluando 6 modelos con 2 y 2 regresoras)"}));
@@ -177,7 +177,7 @@ TEST_F(TodosLosModelos, OneRegressor) {
   EXPECT_EQ(tablas[2][1][0], "I1");
   EXPECT_EQ(tablas[2][1][2], "Cx");
   EXPECT_EQ(tablas[2][2][0], "I0");
-  EXPECT_EQ(tablas[2][2][2], "C ");
+  EXPECT_EQ(tablas[2][2][2], "C");
   EXPECT_EQ(Bloques("<H1>").back(),
             "Mejores 2 modelos, seleccionados del conjunto de todos los modelos posibles");
 

@@ -92,14 +92,16 @@ conjunto("EnElPaso", d, "y")
 tabla("EnElPaso_Seleccion", list(stepwise(d, "y", 0.15, 0.15)))
 tabla("EnElPaso_SinQuitarEnElPaso", list(stepwise(d, "y", 0.15, 0.15, FALSE)))
 
-# A candidate that depends on the ones already in.
+# A candidate that depends on the constant (xc holds one value) cannot be estimated in any
+# step. (A candidate that becomes dependent on two that entered, x2 = x1 + x3, would do as
+# well, but the choice between x2 and x3 after x1 is then a tie: both give the same model.)
 set.seed(7)
 n <- 20
 x1 <- round(runif(n, 0, 5), 2); x3 <- round(runif(n, 0, 5), 2); x4 <- round(rnorm(n), 2)
-d <- data.frame(x1 = x1, x2 = x1 + x3, x3 = x3, x4 = x4)
+d <- data.frame(x1 = x1, xc = rep(3, n), x3 = x3, x4 = x4)
 d$y <- round(2 * x1 + 3 * x3 + rnorm(n), 2)
 conjunto("Dependiente", d, "y")
-tabla("Dependiente_Seleccion", list(forward(d, "y", 0.15), stepwise(d, "y", 0.15, 0.15)))
+suppressWarnings(tabla("Dependiente_Seleccion", list(forward(d, "y", 0.15), stepwise(d, "y", 0.15, 0.15))))
 
 # Noise: no candidate enters at 0.05.
 for (semilla in 1:100) {

@@ -44,12 +44,12 @@ inline const std::vector<std::vector<std::string>> EnElPaso_Seleccion = {{"x1", 
 inline const std::vector<std::vector<std::string>> EnElPaso_SinQuitarEnElPaso = {{"x2", "x4", "x3"}};
 // Dependiente
 inline const std::vector<double> Dependiente_x1 = {4.94, 1.99, 0.58, 0.35, 1.22, 3.96, 1.7, 4.86, 0.83, 2.3, 0.86, 1.16, 3.86, 0.48, 2.27, 0.42, 2.8, 0.04, 4.93, 1.58};
-inline const std::vector<double> Dependiente_x2 = {8.14, 3.47, 5.56, 4.88, 6.16, 4.29, 4.84, 7.31, 5.69, 4.11, 4.26, 2.48, 4.79, 1.41, 4.17, 4.66, 5.29, 3.99, 9.12, 3.86};
+inline const std::vector<double> Dependiente_xc = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 inline const std::vector<double> Dependiente_x3 = {3.2, 1.48, 4.98, 4.53, 4.94, 0.33, 3.14, 2.45, 4.86, 1.81, 3.4, 1.32, 0.93, 0.93, 1.9, 4.24, 2.49, 3.95, 4.19, 2.28};
 inline const std::vector<double> Dependiente_x4 = {0.84, 0.71, 1.31, -1.39, 1.27, 0.18, 0.75, 0.59, -0.98, -0.28, -0.87, 0.72, 0.11, -0.08, -0.42, -0.56, 1, -1.11, -0.14, 0.31};
 inline const std::vector<double> Dependiente_y = {20.7, 7.72, 15.81, 12.98, 16.87, 8.51, 14.17, 17.66, 16.34, 10.96, 11.66, 6.27, 10.88, 5.46, 10.96, 14.04, 11.5, 12.25, 22.6, 9.1};
-inline const std::vector<std::string> Dependiente_Regresoras = {"x1", "x2", "x3", "x4"};
-inline const std::vector<std::vector<std::string>> Dependiente_Seleccion = {{"x2", "x1"}, {"x2", "x3"}};
+inline const std::vector<std::string> Dependiente_Regresoras = {"x1", "xc", "x3", "x4"};
+inline const std::vector<std::vector<std::string>> Dependiente_Seleccion = {{"x3", "x1"}, {"x3", "x1"}};
 // Ruido
 inline const std::vector<double> Ruido_x1 = {-0.9, 0.18, 1.59, -1.13, -0.08, 0.13, 0.71, -0.24, 1.98, -0.14, 0.42, 0.98, -0.39, -1.04, 1.78};
 inline const std::vector<double> Ruido_x2 = {-2.31, 0.88, 0.04, 1.01, 0.43, 2.09, -1.2, 1.59, 1.95, 0, -2.45, 0.48, -0.6, 0.79, 0.29};

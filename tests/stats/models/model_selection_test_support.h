@@ -43,7 +43,7 @@ inline ConjuntoDeSeleccion EnElPaso() {
 
 inline ConjuntoDeSeleccion Dependiente() {
   return {ref_sel::Dependiente_y,
-          {ref_sel::Dependiente_x1, ref_sel::Dependiente_x2, ref_sel::Dependiente_x3,
+          {ref_sel::Dependiente_x1, ref_sel::Dependiente_xc, ref_sel::Dependiente_x3,
            ref_sel::Dependiente_x4},
           ref_sel::Dependiente_Regresoras};
 }

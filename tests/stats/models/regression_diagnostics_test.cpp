@@ -154,7 +154,7 @@ TEST_F(Diagnosticos, NoErrorDegreesOfFreedom) {
   EXPECT_FALSE(EsValido(m.JackknifeCME()));
 
   // One error degree of freedom: studentized residuals exist, the external ones do not.
-  prueba::Llenar(m, {{1, 2, 4, 7}}, {5, 7, 2, 1}, true);
+  prueba::Llenar(m, {{1, 2, 4}}, {5, 7, 2}, true);
   ASSERT_TRUE(m.EstimarMC());
   EXPECT_TRUE(EsValido(m.Getrs(1)));
   EXPECT_FALSE(EsValido(m.Getrexs(1)));

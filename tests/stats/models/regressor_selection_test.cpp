@@ -3,6 +3,7 @@
 // model each leaves behind; and the failures that end or skip a step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,22 @@ TEST(SeleccionDeRegresoras, AStepwiseEntryRemovesAnEarlierRegressor) {
   EXPECT_NE(ref::EnElPaso_Seleccion[0], ref::EnElPaso_SinQuitarEnElPaso[0]);
 }
 
-// x2 = x1 + x3: the candidate that the columns already in make dependent cannot be
-// estimated and takes no part; the search goes on with the others.
-TEST(SeleccionDeRegresoras, ADependentCandidateIsSkipped) {
+// xc holds one value: with the constant in the model it can never be estimated, takes no
+// part in any step and the search goes on with the others.
+TEST(SeleccionDeRegresoras, ACandidateThatCannotBeEstimatedIsSkipped) {
   EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Forward, 0.15), ref::Dependiente_Seleccion[0]);
   EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Stepwise, 0.15), ref::Dependiente_Seleccion[1]);
+
+  // x2 = x1 + x3 becomes dependent once two of the three are in: never all three.
+  prueba::ConjuntoDeSeleccion c = prueba::Dependiente();
+  for (std::size_t i = 0; i < c.x[1].size(); ++i) c.x[1][i] = c.x[0][i] + c.x[2][i];
+  c.regresoras[1] = "x2";
+  for (Metodo metodo : {Metodo::Forward, Metodo::Stepwise}) {
+    const Nombres n = Seleccionar(c, metodo, 0.15);
+    EXPECT_EQ(n.size(), 2u);
+    for (const char* x : {"x1", "x2", "x3"})
+      EXPECT_LE(std::count(n.begin(), n.end(), x), 1);
+  }
 }
 
 // Nothing enters: the constant alone, estimated.

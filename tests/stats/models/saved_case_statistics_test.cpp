@@ -27,8 +27,7 @@ class Guardar : public ::testing::Test {
  protected:
   Guardar() {
     for (int fila = 2; fila <= 6; ++fila) t.op.RegistrosDe.Setvalue(fila - 1, fila);
-    prueba::Llenar(m, {{1, 2, 3, 4, 6}, {2, 1, 5, 3, 4}}, {1.3, 2.1, MissingValue, 4.6, 5.2},
-                   true, {1, 1, 0, 1, 1});
+    prueba::Llenar(m, {{1, 2, 3, 4, 6}}, {1.3, 2.1, MissingValue, 4.6, 5.2}, true, {1, 1, 0, 1, 1});
     EXPECT_TRUE(m.EstimarMC());
   }
   TGrilla& Tabla() { return *t.tabla; }
@@ -130,8 +129,10 @@ TEST(ColorDeEstudentizados, ByAbsoluteValue) {
 TEST_F(Guardar, StudentizedCellsAreColoured) {
   m.GrabarREXS("RES y", true);
   const int j = Columnas();
-  for (int i : {1, 2, 4, 5})
+  for (int i : {1, 2, 4, 5}) {
+    ASSERT_TRUE(EsValido(m.Getrexs(i)));
     EXPECT_EQ(Tabla().getcolor(i + 1, j), ColorDeResiduoEstudentizado(m.Getrexs(i))) << i;
+  }
 }
 
 // "ICON(LI) y" ... at level 95, the 0.975 quantile with the error degrees of freedom; on the
