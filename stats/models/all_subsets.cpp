@@ -307,8 +307,8 @@ void TLinearRegressionModel::TodosLosModelosPosibles(const std::vector<std::stri
     progreso.setCaption(
         Formatear(Texto::SelEvaluandoModelos, divisiones.Getconfiguraciones(), m - s, s));
     progreso.setmin(0);
-    progreso.setmax(static_cast<int>(std::min<std::int64_t>(divisiones.Getconfiguraciones(),
-                                                             std::numeric_limits<int>::max())));
+    progreso.setmax(static_cast<int>(
+        std::min<std::int64_t>(divisiones.Getconfiguraciones(), std::numeric_limits<int>::max())));
     progreso.setposicion(0);
     progreso.Show();
     for (bool otra = true; otra;) {

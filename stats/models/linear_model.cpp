@@ -333,7 +333,8 @@ double TLinearRegressionModel::AICDe(double sce, int n, int p) {
 
 double TLinearRegressionModel::BICDe(double sce, int n, int p) {
   if (!(sce > 0)) return MissingValue;
-  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) + std::log(static_cast<double>(n)) * (p + 1);
+  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) +
+         std::log(static_cast<double>(n)) * (p + 1);
 }
 
 double TLinearRegressionModel::AIC() { return AICDe(GetSCE(), GetN(), GetP()); }

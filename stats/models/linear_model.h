@@ -187,15 +187,13 @@ class TLinearRegressionModel : public TModeloLineal {
   // reduced to them. Column 1 is never a candidate for removal.
   void BackwardSelection(std::vector<std::string>& nombres, double pParaRetener);
   // The exit limit is not used by forward selection.
-  void ForwardSelection(std::vector<std::string>& nombres, double pParaEntrar,
-                        double pParaRetener);
+  void ForwardSelection(std::vector<std::string>& nombres, double pParaEntrar, double pParaRetener);
   void StepWiseSelection(std::vector<std::string>& nombres, double pParaEntrar,
                          double pParaRetener);
   // Every subset of the columns after the constant, the best `maximo` of them by the
   // criterion (0 CME, 1 adjusted R², 2 deleted-residual mean square, 3 AIC, 4 BIC) written
   // to the operator's result document. The model is left on the last subset evaluated.
-  void TodosLosModelosPosibles(const std::vector<std::string>& nombres, int maximo,
-                               int criterio);
+  void TodosLosModelosPosibles(const std::vector<std::string>& nombres, int maximo, int criterio);
   // The two-sided p-value 2(1 - T(|b/se|; GetGLSCE)) of column j on the scale of the data;
   // MissingValue when its standard error is not positive.
   double PValorDeColumna(int j);

@@ -46,7 +46,8 @@ double TLinearRegressionModel::FormaCuadratica(int i, const TStatMatrix& G) cons
     const TvectorReal& columna = G.GetCol(static_cast<int>(k) + 1);
     long double u = 0;
     for (std::size_t l = 0; l < P; ++l)
-      if (x[l] != 0) u += static_cast<long double>(columna.Getvalue(static_cast<int>(l) + 1)) * x[l];
+      if (x[l] != 0)
+        u += static_cast<long double>(columna.Getvalue(static_cast<int>(l) + 1)) * x[l];
     h += u * x[k];
   }
   return static_cast<double>(h);

@@ -83,8 +83,7 @@ void TLinearRegressionModel::QuitarColumna(int j, std::vector<std::string>& nomb
   FX.DeleteColumn(j);
   xmedias.deleteitem(j);
   xdesvios.deleteitem(j);
-  if (static_cast<std::size_t>(j) <= nombres.size())
-    nombres.erase(nombres.begin() + (j - 1));
+  if (static_cast<std::size_t>(j) <= nombres.size()) nombres.erase(nombres.begin() + (j - 1));
 }
 
 void TLinearRegressionModel::BackwardSelection(std::vector<std::string>& nombres,
@@ -112,8 +111,8 @@ void TLinearRegressionModel::BackwardSelection(std::vector<std::string>& nombres
   }
 }
 
-void TLinearRegressionModel::ForwardSelection(std::vector<std::string>& nombres,
-                                              double pParaEntrar, double /*pParaRetener*/) {
+void TLinearRegressionModel::ForwardSelection(std::vector<std::string>& nombres, double pParaEntrar,
+                                              double /*pParaRetener*/) {
   if (!xeyestandarizados) EstandarizarXeY();
   const ColumnasCompletas completas(*this, nombres);
   const int primera = getConstant() ? 2 : 1;
@@ -168,7 +167,8 @@ void TLinearRegressionModel::StepWiseSelection(std::vector<std::string>& nombres
       x.push_back(a);
       y.push_back(b);
     }
-    const double r = CorrelacionDePearson(std::span<const double>(x), std::span<const double>(y)).valor;
+    const double r =
+        CorrelacionDePearson(std::span<const double>(x), std::span<const double>(y)).valor;
     clave.Setvalue(clave.Count() + 1, EsValido(r) ? -std::fabs(r) : 1.0);
     orden.Setvalue(orden.Count() + 1, j);
   }

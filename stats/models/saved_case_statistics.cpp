@@ -42,8 +42,8 @@ int ColumnaDeDestino(TGrilla& tabla, const std::string& etiqueta, bool sobrescri
 }  // namespace
 
 void TLinearRegressionModel::GrabarColumna(const std::string& etiqueta, bool sobrescribir,
-                                           const std::function<double(int)>& valor,
-                                           bool colorear, bool ajustarVentana) {
+                                           const std::function<double(int)>& valor, bool colorear,
+                                           bool ajustarVentana) {
   TGrilla* tabla = Metodo != nullptr ? Metodo->FuenteDatos() : nullptr;
   if (tabla == nullptr) return;
   const int j = ColumnaDeDestino(*tabla, etiqueta, sobrescribir);
@@ -64,59 +64,70 @@ void TLinearRegressionModel::GrabarColumna(const std::string& etiqueta, bool sob
 }
 
 void TLinearRegressionModel::GrabarResiduos(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    return FW.Getvalue(i) > 0 ? GetResidual(i) : MissingValue;
-  }, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? GetResidual(i) : MissingValue; }, false);
 }
 
 void TLinearRegressionModel::GrabarAbsResiduos(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    const double e = GetResidual(i);
-    return FW.Getvalue(i) > 0 && EsValido(e) ? std::fabs(e) : MissingValue;
-  }, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double e = GetResidual(i);
+        return FW.Getvalue(i) > 0 && EsValido(e) ? std::fabs(e) : MissingValue;
+      },
+      false);
 }
 
-void TLinearRegressionModel::GrabarREstudentizados(const std::string& etiqueta,
-                                                   bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    return FW.Getvalue(i) > 0 ? Getrs(i) : MissingValue;
-  }, true);
+void TLinearRegressionModel::GrabarREstudentizados(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? Getrs(i) : MissingValue; }, true);
 }
 
 void TLinearRegressionModel::GrabarREXS(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    return FW.Getvalue(i) > 0 ? Getrexs(i) : MissingValue;
-  }, true);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? Getrexs(i) : MissingValue; }, true);
 }
 
 void TLinearRegressionModel::GrabarDCook(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    return FW.Getvalue(i) > 0 ? GetCook(i) : MissingValue;
-  }, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? GetCook(i) : MissingValue; }, false);
 }
 
 void TLinearRegressionModel::GrabarLeverage(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    const double h = GetLeverage(i);
-    return h > 0 ? h : MissingValue;
-  }, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double h = GetLeverage(i);
+        return h > 0 ? h : MissingValue;
+      },
+      false);
 }
 
 void TLinearRegressionModel::GrabarPredicho(const std::string& etiqueta, bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    const double y = GetYPredicho(i);
-    return EsValido(y) ? y + Ycentro : MissingValue;
-  }, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double y = GetYPredicho(i);
+        return EsValido(y) ? y + Ycentro : MissingValue;
+      },
+      false);
 }
 
 void TLinearRegressionModel::GrabarResiduosJackniffe(const std::string& etiqueta,
                                                      bool sobrescribir) {
-  GrabarColumna(etiqueta, sobrescribir, [this](int i) {
-    const double e = GetResidual(i);
-    const double h = GetLeverage(i);
-    if (!(FW.Getvalue(i) > 0) || !EsValido(e) || EsLeverageUno(h)) return MissingValue;
-    return e / (1 - h);
-  }, false, false);
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double e = GetResidual(i);
+        const double h = GetLeverage(i);
+        if (!(FW.Getvalue(i) > 0) || !EsValido(e) || EsLeverageUno(h)) return MissingValue;
+        return e / (1 - h);
+      },
+      false, false);
 }
 
 namespace {
@@ -134,17 +145,20 @@ void TLinearRegressionModel::GrabarLimites(const std::string& etiqueta, bool sob
   const Texto intervalo =
       prediccion ? Texto::GuardarIntervaloPrediccion : Texto::GuardarIntervaloConfianza;
   for (const bool superior : {false, true}) {
-    const std::string nombre = PrepararEtiqueta(
-        etiqueta,
-        PrefijoDeLimite(intervalo,
-                        superior ? Texto::GuardarLimiteSuperior : Texto::GuardarLimiteInferior),
-        1, kAnchoDeEtiqueta);
-    GrabarColumna(nombre, sobrescribir, [&](int i) {
-      const double m = MitadDelIntervalo(i, q, prediccion);
-      const double y = GetYPredicho(i);
-      if (!EsValido(m) || !EsValido(y)) return MissingValue;
-      return (superior ? y + m : y - m) + Ycentro;
-    }, false);
+    const std::string nombre =
+        PrepararEtiqueta(etiqueta,
+                         PrefijoDeLimite(intervalo, superior ? Texto::GuardarLimiteSuperior
+                                                             : Texto::GuardarLimiteInferior),
+                         1, kAnchoDeEtiqueta);
+    GrabarColumna(
+        nombre, sobrescribir,
+        [&](int i) {
+          const double m = MitadDelIntervalo(i, q, prediccion);
+          const double y = GetYPredicho(i);
+          if (!EsValido(m) || !EsValido(y)) return MissingValue;
+          return (superior ? y + m : y - m) + Ycentro;
+        },
+        false);
   }
 }
 

@@ -84,7 +84,8 @@ TEST_F(TodosLosModelos, RankedListsEqualAnRBruteForce) {
     const Nombres nombres = prueba::Cargar(m, prueba::Mtcars());
     const std::vector<FilasDeTabla> tablas = Buscar(nombres, 10, c);
     ASSERT_EQ(tablas.size(), 3u);
-    CompararConR(tablas[2], 10, criterios[c].mejores, criterios[c].valores, criterios[c].encabezado);
+    CompararConR(tablas[2], 10, criterios[c].mejores, criterios[c].valores,
+                 criterios[c].encabezado);
     EXPECT_EQ(Bloques("<H1>").back(),
               "Mejores 10 modelos, seleccionados del conjunto de todos los modelos posibles");
     EXPECT_TRUE(Bloques("<W1>").empty());
@@ -130,16 +131,18 @@ TEST(TodosLosModelosEncabezado, ResponseNAndRegressors) {
 // estimated, so the failures list every subset in the order of evaluation: the full model,
 // the (3, 1) splits with both groups, the (2, 2) splits with the first group only.
 TEST_F(TodosLosModelos, EverySubsetOnceInTheOrderOfTheSplits) {
-  prueba::Llenar(m, {{2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 1, 1, 1}, {5, 5, 5, 5, 5, 5}},
+  prueba::Llenar(m,
+                 {{2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 1, 1, 1}, {5, 5, 5, 5, 5, 5}},
                  {1, 4, 2, 6, 3, 5}, true);
   const std::vector<FilasDeTabla> tablas = Buscar({"const", "a", "b", "c", "d"}, 10, 0);
   EXPECT_EQ(Bloques("<W1>"), Nombres{"Modelos que no pudieron estimarse:15"});
   const Nombres subtitulos = Bloques("<H2>");
-  const Nombres esperados{"a+b+c+d", "b+c+d", "a", "a+c+d", "b", "a+b+d", "c", "a+b+c", "d",
-                          "c+d",     "b+d",   "b+c", "a+d", "a+c", "a+b"};
+  const Nombres esperados{"a+b+c+d", "b+c+d", "a",   "a+c+d", "b",   "a+b+d", "c",  "a+b+c",
+                          "d",       "c+d",   "b+d", "b+c",   "a+d", "a+c",   "a+b"};
   ASSERT_GE(subtitulos.size(), esperados.size());
   EXPECT_EQ(Nombres(subtitulos.end() - 15, subtitulos.end()), esperados);
-  EXPECT_EQ(Bloques("<H1>")[1], "Mejores 0 modelos, seleccionados del conjunto de todos los modelos posibles");
+  EXPECT_EQ(Bloques("<H1>")[1],
+            "Mejores 0 modelos, seleccionados del conjunto de todos los modelos posibles");
   EXPECT_EQ(tablas.back().size(), 1u);  // the header alone
 
   // One caption per subset size, with the number of splits.
@@ -212,8 +215,8 @@ TEST_F(TodosLosModelos, AShortListKeepsTheBest) {
   const Nombres nombres = prueba::Cargar(m, prueba::Mtcars());
   const std::vector<FilasDeTabla> tablas = Buscar(nombres, 3, 1);
   std::vector<Nombres> tres(ref::Mtcars_Mejores1.begin(), ref::Mtcars_Mejores1.begin() + 3);
-  CompararConR(tablas[2], 10, tres, std::vector<double>(ref::Mtcars_Valores1.begin(),
-                                                          ref::Mtcars_Valores1.begin() + 3),
+  CompararConR(tablas[2], 10, tres,
+               std::vector<double>(ref::Mtcars_Valores1.begin(), ref::Mtcars_Valores1.begin() + 3),
                "R² Aj");
 }
 

@@ -75,14 +75,13 @@ TEST_F(Diagnosticos, OrdinaryFitAgainstR) {
   prueba::Llenar(m, {ref::X1, ref::X2}, y, true, w);
   ASSERT_TRUE(m.EstimarMC());
   CompararConR(m, {ref::Predicho, ref::Residuo, ref::Leverage, ref::RS, ref::REXS, ref::Cook,
-                   ref::ECMP, ref::ICInferior, ref::ICSuperior, ref::IPInferior,
-                   ref::IPSuperior});
+                   ref::ECMP, ref::ICInferior, ref::ICSuperior, ref::IPInferior, ref::IPSuperior});
   Cerca(m.GetYPredicho(21) + m.Ycentro, ref::PredichoExcluido, "predicted", 21);
   Cerca(m.GetLeverage(21), ref::LeverageExcluido, "leverage", 21);
   const double q = InverseTStudentDFunction(0.975, m.GetGLSCE());
   EXPECT_NEAR(m.GetICUp(21, q) + m.Ycentro, ref::ICSuperiorExcluido, 1e-5);
-  for (double v : {m.GetResidual(21), m.Getrs(21), m.Getrexs(21), m.GetCook(21),
-                   m.GetRParcial(21, 2)})
+  for (double v :
+       {m.GetResidual(21), m.Getrs(21), m.Getrexs(21), m.GetCook(21), m.GetRParcial(21, 2)})
     EXPECT_FALSE(EsValido(v));
 }
 
@@ -93,10 +92,10 @@ TEST_F(Diagnosticos, WeightedFitAgainstR) {
   prueba::Llenar(m, {ref::XPonderado}, ref::YPonderado, true, ref::Pesos);
   m.FMinimosCuadradosPonderados = true;
   ASSERT_TRUE(m.EstimarMC());
-  CompararConR(m, {ref::PonderadoPredicho, ref::PonderadoResiduo, ref::PonderadoLeverage,
-                   ref::PonderadoRS, ref::PonderadoREXS, ref::PonderadoCook, ref::PonderadoECMP,
-                   ref::PonderadoICInferior, ref::PonderadoICSuperior, ref::PonderadoIPInferior,
-                   ref::PonderadoIPSuperior});
+  CompararConR(
+      m, {ref::PonderadoPredicho, ref::PonderadoResiduo, ref::PonderadoLeverage, ref::PonderadoRS,
+          ref::PonderadoREXS, ref::PonderadoCook, ref::PonderadoECMP, ref::PonderadoICInferior,
+          ref::PonderadoICSuperior, ref::PonderadoIPInferior, ref::PonderadoIPSuperior});
   const double q = InverseTStudentDFunction(0.975, m.GetGLSCE());
   EXPECT_NEAR(m.Getrs(7), 1.849, 5e-4);
   EXPECT_NEAR(m.GetICUp(7, q) + m.Ycentro, 7.510, 5e-4);
@@ -138,7 +137,8 @@ TEST_F(Diagnosticos, LeverageOneAndPerfectlyFittedCases) {
   EXPECT_EQ(m.Getrexs(3), 0);
   EXPECT_EQ(m.GetCook(3), 0);
   EXPECT_NE(m.Getrs(1), 0);
-  EXPECT_DOUBLE_EQ(m.GetRParcial(2, 2), m.FX.Getvalue(2, 2) * m.FBeta.Getvalue(2) + m.GetResidual(2));
+  EXPECT_DOUBLE_EQ(m.GetRParcial(2, 2),
+                   m.FX.Getvalue(2, 2) * m.FBeta.Getvalue(2) + m.GetResidual(2));
   EXPECT_FALSE(EsValido(m.GetRParcial(2, 3)));
 }
 

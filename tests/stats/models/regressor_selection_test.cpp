@@ -77,7 +77,8 @@ TEST(SeleccionDeRegresoras, TheRetainedModelIsItsOwnFit) {
   prueba::Llenar(directo, {ref::Mtcars_wt, ref::Mtcars_cyl}, ref::Mtcars_mpg, true);
   ASSERT_TRUE(directo.EstimarMC());
   for (int j = 1; j <= 3; ++j) {
-    EXPECT_NEAR(m.FBetas.Getvalue(j), directo.FBetas.Getvalue(j), 1e-10 * std::fabs(directo.FBetas.Getvalue(j)));
+    EXPECT_NEAR(m.FBetas.Getvalue(j), directo.FBetas.Getvalue(j),
+                1e-10 * std::fabs(directo.FBetas.Getvalue(j)));
     EXPECT_NEAR(m.PValorDeColumna(j), directo.PValorDeColumna(j), 1e-12);
   }
 }
@@ -92,8 +93,10 @@ TEST(SeleccionDeRegresoras, AStepwiseEntryRemovesAnEarlierRegressor) {
 // xc holds one value: with the constant in the model it can never be estimated, takes no
 // part in any step and the search goes on with the others.
 TEST(SeleccionDeRegresoras, ACandidateThatCannotBeEstimatedIsSkipped) {
-  EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Forward, 0.15), ref::Dependiente_Seleccion[0]);
-  EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Stepwise, 0.15), ref::Dependiente_Seleccion[1]);
+  EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Forward, 0.15),
+            ref::Dependiente_Seleccion[0]);
+  EXPECT_EQ(Seleccionar(prueba::Dependiente(), Metodo::Stepwise, 0.15),
+            ref::Dependiente_Seleccion[1]);
 
   // x2 = x1 + x3 becomes dependent once two of the three are in: never all three.
   prueba::ConjuntoDeSeleccion c = prueba::Dependiente();
@@ -102,9 +105,29 @@ TEST(SeleccionDeRegresoras, ACandidateThatCannotBeEstimatedIsSkipped) {
   for (Metodo metodo : {Metodo::Forward, Metodo::Stepwise}) {
     const Nombres n = Seleccionar(c, metodo, 0.15);
     EXPECT_EQ(n.size(), 2u);
-    for (const char* x : {"x1", "x2", "x3"})
-      EXPECT_LE(std::count(n.begin(), n.end(), x), 1);
+    for (const char* x : {"x1", "x2", "x3"}) EXPECT_LE(std::count(n.begin(), n.end(), x), 1);
   }
+}
+
+// Two candidates equally correlated with the response (each is the response with one pair
+// of neighbours swapped): they enter in the order the sort of their keys leaves them.
+TEST(SeleccionDeRegresoras, StepwiseTiesKeepTheSortsOrder) {
+  TOperGen op;
+  TLinearRegressionModel m(&op);
+  prueba::Llenar(m, {{1, 2, 3, 4, 6, 5, 7, 8}, {2, 1, 3, 4, 5, 6, 7, 8}}, {1, 2, 3, 4, 5, 6, 7, 8},
+                 true);
+  Nombres nombres{"const", "a", "b"};
+  m.StepWiseSelection(nombres, 1, 1);
+  TvectorReal claves;
+  claves.Setvalue(1, -1);
+  claves.Setvalue(2, -1);
+  TVectorEntero orden;
+  orden.Setvalue(1, 1);
+  orden.Setvalue(2, 2);
+  claves.OrdenarArrastrando(orden, 1, 2);
+  const Nombres ab{"a", "b"};
+  EXPECT_EQ(nombres, (Nombres{"const", ab[static_cast<std::size_t>(orden.Getvalue(1) - 1)],
+                              ab[static_cast<std::size_t>(orden.Getvalue(2) - 1)]}));
 }
 
 // Nothing enters: the constant alone, estimated.

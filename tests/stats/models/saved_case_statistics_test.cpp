@@ -81,7 +81,8 @@ TEST_F(Guardar, EachWriterFillsItsCells) {
       EXPECT_EQ(Celda(i + 1, j), EsValido(v) ? Texto(v) : "") << e.etiqueta << " case " << i;
     }
     // The row without response: predicted value and leverage, no residual.
-    const bool deRespuesta = std::string(e.etiqueta) == "PRED y" || std::string(e.etiqueta) == "LEVE y";
+    const bool deRespuesta =
+        std::string(e.etiqueta) == "PRED y" || std::string(e.etiqueta) == "LEVE y";
     EXPECT_EQ(Celda(4, j).empty(), !deRespuesta) << e.etiqueta;
   }
 }
@@ -121,8 +122,8 @@ TEST(ColorDeEstudentizados, ByAbsoluteValue) {
   const struct {
     double r;
     TColor color;
-  } casos[] = {{0, 0xFFFFFF},     {2.49, 0xFFFFFF}, {-2.49, 0xFFFFFF}, {2.5, 0x00FFFF},
-               {2.99, 0x00FFFF},  {-2.7, 0x00FFFF}, {3.0, 0x0000FF},   {-3.2, 0x0000FF}};
+  } casos[] = {{0, 0xFFFFFF},    {2.49, 0xFFFFFF}, {-2.49, 0xFFFFFF}, {2.5, 0x00FFFF},
+               {2.99, 0x00FFFF}, {-2.7, 0x00FFFF}, {3.0, 0x0000FF},   {-3.2, 0x0000FF}};
   for (const auto& c : casos) EXPECT_EQ(ColorDeResiduoEstudentizado(c.r), c.color) << c.r;
 }
 
