@@ -29,18 +29,25 @@ std::string ComoFecha(const std::string& texto) {
   return EsUnaFecha(prueba) ? fechas : texto;
 }
 
-// Writes the raw value v of a table cell into (fila, j) by the column's type at this moment.
-// `real` tells whether the column became real here, so it takes the table column's decimals
-// once every cell is written (the cell writer sets 2 decimals for any number with a
+// The text a number cell is written with: blanks dropped, a decimal comma read as a point.
+std::string TextoNumerico(const std::string& v) {
+  return convertirnumeromalescrito(SacarEspacio(v));
+}
+
+// Writes the raw value of table cell (i, j) into data row i - 1 by the column's type at this
+// moment. `real` tells whether the column became real here, so it takes the table column's
+// decimals once every cell is written (the cell writer sets 2 decimals for any number with a
 // decimal separator).
-void EscribirValor(TGrilla& datos, int fila, int j, const std::string& v, bool& real) {
+void EscribirValor(const TTabla& tabla, TGrilla& datos, int i, int j, bool& real) {
+  const std::string v = tabla.GetValor(i, j);
+  const int fila = i - 1;
   const TTipoDato tipo = datos.LeerTipoDato(j);
   if (tipo == tdCategoria || tipo == tdfecha) {
     datos.GrabarCelda(Row{fila}, Col{j}, v);
     return;
   }
   // An empty row of the table holds a single blank in each cell.
-  const std::string t = convertirnumeromalescrito(SacarEspacio(v));
+  const std::string t = TextoNumerico(v);
   if (t.empty()) return;  // the cell stays empty, the column keeps its type
   if (const std::optional<double> x = celda::Numero(t)) {
     if (tipo == tdIndefinido) {
@@ -50,8 +57,13 @@ void EscribirValor(TGrilla& datos, int fila, int j, const std::string& v, bool& 
     if (EsValido(*x)) datos.GrabarCelda(Row{fila}, Col{j}, t);
     return;
   }
-  // Any other text makes the column categorical; the numbers already written stay, as texts.
+  // Any other text makes the column categorical. The numbers this conversion already wrote
+  // stay as the texts they were written with, not as the column's decimals would show them.
   datos.GrabarTipoDato(j, tdCategoria);
+  if (real)
+    for (int k = 2; k < i; ++k)
+      if (!datos.LeerCelda(Row{k - 1}, Col{j}).empty())
+        datos.GrabarCelda(Row{k - 1}, Col{j}, TextoNumerico(tabla.GetValor(k, j)));
   real = false;
   datos.GrabarCelda(Row{fila}, Col{j}, tipo == tdIndefinido ? ComoFecha(v) : v);
 }
@@ -79,7 +91,7 @@ void LlenarTablaDeDatos(const TTabla& tabla, const std::string& nombre, TGrilla&
     progreso.next();
     for (int j = 1; j <= columnas; ++j) {
       bool real = reales[static_cast<std::size_t>(j - 1)] != 0;
-      EscribirValor(datos, i - 1, j, tabla.GetValor(i, j), real);
+      EscribirValor(tabla, datos, i, j, real);
       reales[static_cast<std::size_t>(j - 1)] = real ? 1 : 0;
     }
   }

@@ -114,8 +114,10 @@ class ResultTablesRoadTest : public QObject {
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
       auto r = std::make_unique<TResultado>();
-      r->Title("T");
+      // Each table names itself after the title before it, which a table empties: two
+      // tables under the same title text are "T" and "T_2".
       for (int t = 1; t <= 2; ++t) {
+        r->Title("T");
         r->BeginTable();
         r->AddStr("x");
         r->AddStr("y");
