@@ -27,6 +27,7 @@ void TLinearRegressionModel::Inicializar() {
   FY.dim(0);
   FW.dim(0);
   FCeldaDeFila.clear();
+  FRInversa.clear();
   FNCalculado = false;
   Ycentro = 0;
   desbalanceado = false;
@@ -155,6 +156,11 @@ double TLinearRegressionModel::GetSCT() {
   return static_cast<double>(s);
 }
 
+double TLinearRegressionModel::SCEDe(long double suma, int gl) {
+  if (gl == 0) return 0;
+  return std::fabs(suma) < ErrorDeRepresentacion ? 0.0 : static_cast<double>(suma);
+}
+
 double TLinearRegressionModel::GetSCE() {
   if (GetGLSCE() == 0) return 0;
   long double s = 0;
@@ -162,7 +168,7 @@ double TLinearRegressionModel::GetSCE() {
     const double e = FR.Getvalue(r);
     if (FW.Getvalue(r) > 0 && EsValido(e)) s += static_cast<long double>(e) * e;
   }
-  return std::fabs(s) < ErrorDeRepresentacion ? 0.0 : static_cast<double>(s);
+  return SCEDe(s, GetGLSCE());
 }
 
 double TLinearRegressionModel::GetSCM() { return GetSCT() - GetSCE(); }
@@ -320,18 +326,19 @@ double TLinearRegressionModel::GetCpMallows(int j) {
   return (GetSCE() + sc) / cme - (GetN() - 2.0 * (GetP() - gl));
 }
 
-double TLinearRegressionModel::AIC() {
-  const double sce = GetSCE();
+double TLinearRegressionModel::AICDe(double sce, int n, int p) {
   if (!(sce > 0)) return 0;
-  const double n = GetN();
-  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) + 2.0 * GetP() + 2;
+  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) + 2.0 * p + 2;
 }
 
-double TLinearRegressionModel::BIC() {
-  const double sce = GetSCE();
+double TLinearRegressionModel::BICDe(double sce, int n, int p) {
   if (!(sce > 0)) return MissingValue;
-  const double n = GetN();
-  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) + std::log(n) * (GetP() + 1);
+  return n * (std::log(2 * std::numbers::pi * sce / n) + 1) +
+         std::log(static_cast<double>(n)) * (p + 1);
 }
+
+double TLinearRegressionModel::AIC() { return AICDe(GetSCE(), GetN(), GetP()); }
+
+double TLinearRegressionModel::BIC() { return BICDe(GetSCE(), GetN(), GetP()); }
 
 }  // namespace corvana

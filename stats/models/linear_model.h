@@ -140,6 +140,64 @@ class TLinearRegressionModel : public TModeloLineal {
   // FN, FVarianzas and FMInvXprimaX.
   void CalcularMediasyVarianzas(const std::string& termino);
 
+  // --- Case statistics; case i is the position of the row among the operator's selected
+  // rows (RegistrosDe). Values are on the scale of estimation: the response centred by
+  // Ycentro. MissingValue where a statistic cannot be computed.
+  // Σ xᵢⱼβⱼ for every row with complete regressors, whatever its weight.
+  double GetYPredicho(int i);
+  void SetResidual(int i, double e) { FR.Setvalue(i, e); }
+  // xᵢ'(X'WX)⁻¹xᵢ, times wᵢ under weighted least squares; 0 for a row with a missing
+  // regressor. Cached until the next estimation.
+  double GetLeverage(int i);
+  // Studentized and externally studentized residuals, Cook's distance.
+  double Getrs(int i);
+  double Getrexs(int i);
+  double GetCook(int i);
+  // xᵢⱼβⱼ + eᵢ for a row of positive weight.
+  double GetRParcial(int i, int j);
+  // Limits for the mean response and for a new observation, with the quantile q.
+  double GetICUp(int i, double q);
+  double GetICDown(int i, double q);
+  double GetIPUp(int i, double q);
+  double GetIPDown(int i, double q);
+  // The mean square of the deleted (PRESS) residuals over the error degrees of freedom.
+  double JackknifeCME();
+  // A leverage within ErrorDeRepresentacion of 1 (or missing) counts as 1: the case is
+  // fitted exactly and its deleted residual and studentized statistics do not exist.
+  static bool EsLeverageUno(double h);
+
+  // --- Case statistics written into the operator's table, one cell per selected row in
+  // the row the case came from. With `sobrescribir` a column of that label is reused,
+  // otherwise a new real column is appended and the table makes its label unique.
+  void GrabarResiduos(const std::string& etiqueta, bool sobrescribir);
+  void GrabarAbsResiduos(const std::string& etiqueta, bool sobrescribir);
+  void GrabarREstudentizados(const std::string& etiqueta, bool sobrescribir);
+  void GrabarREXS(const std::string& etiqueta, bool sobrescribir);
+  void GrabarDCook(const std::string& etiqueta, bool sobrescribir);
+  void GrabarLeverage(const std::string& etiqueta, bool sobrescribir);
+  void GrabarPredicho(const std::string& etiqueta, bool sobrescribir);
+  void GrabarResiduosJackniffe(const std::string& etiqueta, bool sobrescribir);
+  // Two columns, lower then upper limit, named "ICON(LI) <label>" ... at `nivel` percent.
+  void GrabarIntervaloDeConfianza(const std::string& etiqueta, bool sobrescribir, int nivel);
+  void GrabarIntervaloDePrediccion(const std::string& etiqueta, bool sobrescribir, int nivel);
+
+  // --- Regressor selection, on a model whose FX, FY and FW are loaded. `nombres` names the
+  // columns of FX (entry k - 1 column k, entry 0 the constant); the first three leave the
+  // model estimated on the retained columns, with FX, xmedias, xdesvios and `nombres`
+  // reduced to them. Column 1 is never a candidate for removal.
+  void BackwardSelection(std::vector<std::string>& nombres, double pParaRetener);
+  // The exit limit is not used by forward selection.
+  void ForwardSelection(std::vector<std::string>& nombres, double pParaEntrar, double pParaRetener);
+  void StepWiseSelection(std::vector<std::string>& nombres, double pParaEntrar,
+                         double pParaRetener);
+  // Every subset of the columns after the constant, the best `maximo` of them by the
+  // criterion (0 CME, 1 adjusted R², 2 deleted-residual mean square, 3 AIC, 4 BIC) written
+  // to the operator's result document. The model is left on the last subset evaluated.
+  void TodosLosModelosPosibles(const std::vector<std::string>& nombres, int maximo, int criterio);
+  // The two-sided p-value 2(1 - T(|b/se|; GetGLSCE)) of column j on the scale of the data;
+  // MissingValue when its standard error is not positive.
+  double PValorDeColumna(int j);
+
   bool Estimado() const { return FEstimado; }
 
   double Ycentro = 0;
@@ -184,6 +242,32 @@ class TLinearRegressionModel : public TModeloLineal {
   void ProductosCruzadosAumentados(TStatMatrix& a) const;
   // Whether column j of FX is a factor column (constant within each cell).
   std::vector<bool> ColumnasDeFactor() const;
+  // The classification model's generalized inverse of X'WX: the swept block, with the
+  // columns the sweep left out set to 0.
+  void InversaBarrida(TStatMatrix& G) const;
+  // xᵢ'(X'WX)⁻¹xᵢ without the case weight, from the regression solve's R⁻¹ or else from
+  // the classification model's generalized inverse G; MissingValue for a row with a
+  // missing regressor.
+  double FormaCuadratica(int i, const TStatMatrix& G) const;
+  void CalcularLeverages();
+  // Whether residual e counts as zero: below 1e-12 standard errors, or any residual of a
+  // model without error variance.
+  bool ResiduoNulo(double e);
+  double MitadDelIntervalo(int i, double q, bool prediccion);
+  // Writes valor(i) of every selected case into the column for `etiqueta` (empty where it
+  // is MissingValue), colouring the cells by |value| when asked.
+  void GrabarColumna(const std::string& etiqueta, bool sobrescribir,
+                     const std::function<double(int)>& valor, bool colorear,
+                     bool ajustarVentana = true);
+  // The lower and upper limits at `nivel` percent into two columns.
+  void GrabarLimites(const std::string& etiqueta, bool sobrescribir, int nivel, bool prediccion);
+  // The rules of GetSCE, AIC and BIC on a given residual sum of squares, N and P: the
+  // all-subsets search scores its subsets with them without refitting.
+  static double SCEDe(long double suma, int gl);
+  static double AICDe(double sce, int n, int p);
+  static double BICDe(double sce, int n, int p);
+  // Removes column j from FX, xmedias and xdesvios and entry j - 1 from `nombres`.
+  void QuitarColumna(int j, std::vector<std::string>& nombres);
 
   // Standardizes FX and centres FY from their raw values in extended precision; `fila`, when
   // given, receives each row's standardized regressors and centred response unrounded.
@@ -195,6 +279,9 @@ class TLinearRegressionModel : public TModeloLineal {
   long double FYcentroLargo = 0;
   std::vector<long double> FMediasLargas;
   std::vector<long double> FDesviosLargos;
+  // R⁻¹ of the last regression solve (upper triangle, column-major, P × P) for the
+  // leverages: xᵢ'(X'WX)⁻¹xᵢ = ‖R⁻ᵀxᵢ‖², never negative. Empty otherwise.
+  std::vector<long double> FRInversa;
   std::vector<int> FCeldaDeFila;  // per row, its present cell (0-based), -1 when unusable
   std::vector<bool> FColumnasBarridas;  // the design columns the last sweep took
 };

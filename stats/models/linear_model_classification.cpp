@@ -109,6 +109,7 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
     if (EsValido(FY.Getvalue(r))) FY.Setvalue(r, FY.Getvalue(r) - Ycentro);
   FEstimado = true;
   FLeverageCalculado = false;
+  FRInversa.clear();
   FNCalculado = false;
 
   ProductosCruzadosAumentados(FInvXprimaX);
@@ -178,7 +179,6 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
 }
 
 void TLinearRegressionModel::CalcularMediasyVarianzas(const std::string& termino) {
-  const int p = GetP();
   const int celdas = FXCero.GetRows();
   const int t = FEfectos.IndexOf(termino);
   // C: one column per level of the term (or per present cell), one row per present cell.
@@ -215,17 +215,8 @@ void TLinearRegressionModel::CalcularMediasyVarianzas(const std::string& termino
   }
   TStatMatrix L;
   C.PosMultiplicarTranspuestaPor(FMInversa, L);
-  // The generalized inverse: the swept block of X'WX, with the columns the sweep left out
-  // set to 0.
   TStatMatrix G;
-  G.dim(p, p);
-  for (int j = 1; j <= p; ++j)
-    for (int i = 1; i <= p; ++i) {
-      const bool dentro = static_cast<std::size_t>(std::max(i, j)) <= FColumnasBarridas.size() &&
-                          FColumnasBarridas[static_cast<std::size_t>(i - 1)] &&
-                          FColumnasBarridas[static_cast<std::size_t>(j - 1)];
-      G.Setvalue(i, j, dentro ? FInvXprimaX.Getvalue(i, j) : 0.0);
-    }
+  InversaBarrida(G);
   L.PosMultiplicarPorVector(FBeta, FMedias);
   TStatMatrix LG;
   L.PosMultiplicarPor(G, LG);
@@ -245,6 +236,18 @@ void TLinearRegressionModel::CalcularMediasyVarianzas(const std::string& termino
       FVarianzas.Setvalue(j, MissingValue);
     }
   }
+}
+
+void TLinearRegressionModel::InversaBarrida(TStatMatrix& G) const {
+  const int p = GetP();
+  G.dim(p, p);
+  for (int j = 1; j <= p; ++j)
+    for (int i = 1; i <= p; ++i) {
+      const bool dentro = static_cast<std::size_t>(std::max(i, j)) <= FColumnasBarridas.size() &&
+                          FColumnasBarridas[static_cast<std::size_t>(i - 1)] &&
+                          FColumnasBarridas[static_cast<std::size_t>(j - 1)];
+      G.Setvalue(i, j, dentro ? FInvXprimaX.Getvalue(i, j) : 0.0);
+    }
 }
 
 }  // namespace corvana

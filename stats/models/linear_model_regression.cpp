@@ -10,17 +10,14 @@
 #include <vector>
 
 #include "core/missing_value.h"
+#include "stats/models/givens_qr.h"
 #include "stats/models/linear_model.h"
 
 namespace corvana {
 
 namespace {
 
-using Largo = long double;
-
-// A column is taken as dependent on the ones before it when its diagonal entry of R is at
-// most this fraction of its own (weighted, standardized) norm.
-constexpr Largo kDependencia = 1e-10L;
+using Largo = FactorQR::Largo;
 
 // The mean and standard deviation (divisor n - 1) of the valid values, with the mean
 // corrected by the mean of its residuals.
@@ -58,55 +55,6 @@ MediaYDesvio Momentos(const TvectorReal& v) {
   m.desvio = m.n > 1 ? std::sqrt(cuadrados / (m.n - 1)) : 0;
   return m;
 }
-
-
-// The triangular factor R of √W·Z and Q'√W·y, built one row at a time by Givens rotations,
-// so that the solve needs no copy of the design.
-class FactorQR {
- public:
-  explicit FactorQR(std::size_t p) : p_(p), r_(p * p, 0), qb_(p, 0), normas_(p, 0) {}
-
-  void Agregar(std::vector<Largo>& v, Largo t) {
-    for (std::size_t k = 0; k < p_; ++k) normas_[k] += v[k] * v[k];
-    for (std::size_t k = 0; k < p_; ++k) {
-      if (v[k] == 0) continue;
-      Largo* fila = r_.data() + k * p_;
-      if (fila[k] == 0) {
-        for (std::size_t j = k; j < p_; ++j) fila[j] = v[j];
-        qb_[k] = t;
-        return;
-      }
-      const Largo h = std::hypot(fila[k], v[k]);
-      const Largo c = fila[k] / h;
-      const Largo s = v[k] / h;
-      fila[k] = h;
-      for (std::size_t j = k + 1; j < p_; ++j) {
-        const Largo a = fila[j];
-        fila[j] = c * a + s * v[j];
-        v[j] = c * v[j] - s * a;
-      }
-      const Largo a = qb_[k];
-      qb_[k] = c * a + s * t;
-      t = c * t - s * a;
-    }
-  }
-  // R(i, j), i <= j.
-  Largo R(std::size_t i, std::size_t j) const { return r_[i * p_ + j]; }
-  Largo Qb(std::size_t k) const { return qb_[k]; }
-  // A column whose diagonal entry is at most kDependencia of its own norm depends on the
-  // columns before it.
-  bool RangoCompleto() const {
-    for (std::size_t k = 0; k < p_; ++k)
-      if (!(std::fabs(R(k, k)) > kDependencia * std::sqrt(normas_[k]))) return false;
-    return true;
-  }
-
- private:
-  std::size_t p_;
-  std::vector<Largo> r_;  // row-major, upper triangle
-  std::vector<Largo> qb_;
-  std::vector<Largo> normas_;  // sums of squares of the columns
-};
 
 }  // namespace
 
@@ -169,6 +117,7 @@ bool TLinearRegressionModel::EstimarMC() {
   FNCalculado = false;
   FLeverageCalculado = false;
   FEstimado = false;
+  FRInversa.clear();
   const auto P = static_cast<std::size_t>(p);
   FactorQR qr(P);
   int filas = 0;
@@ -270,6 +219,7 @@ bool TLinearRegressionModel::EstimarMC() {
                              static_cast<double>(sn));
     }
   }
+  FRInversa = std::move(inversa);
   FEstimado = true;
   CalcularVectorDeErrores();
   FCMECalculado = false;

@@ -88,6 +88,15 @@ TEST(MuestrasPosibles, ThreeGroupsGiveEverySplitOnce) {
   EXPECT_EQ(memo, std::vector<std::string>{"3.000000\t|\t1.000000\t2.000000\t"});
 }
 
+// The multinomial count 10! / (3! 3! 4!), and as many arrangements.
+TEST(MuestrasPosibles, MultinomialCount) {
+  std::int64_t c = 0;
+  const Arreglos a = Enumerar({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 3, 4}, &c);
+  EXPECT_EQ(c, 4200);
+  EXPECT_EQ(a.size(), 4200u);
+  EXPECT_EQ(std::set<std::vector<double>>(a.begin(), a.end()).size(), 4200u);
+}
+
 TEST(MuestrasPosibles, OneGroupIsOneArrangement) {
   std::int64_t c = 0;
   EXPECT_EQ(Enumerar({7, 8, 9}, {3}, &c), (Arreglos{{7, 8, 9}}));

@@ -1,0 +1,175 @@
+// The case statistics of a fitted linear model written back to the operator's table as
+// real columns: each selected case's value goes to the row the case came from, rows outside
+// the partition are not touched.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "analysis/analysis_operator.h"
+#include "core/missing_value.h"
+#include "core/numeric/student_t_distribution.h"
+#include "core/resource_strings.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+#include "core/services/number_text.h"
+#include "data/table/grilla.h"
+#include "data/table/label_text.h"
+#include "stats/models/linear_model.h"
+#include "stats/models/studentized_colour.h"
+
+namespace corvana {
+
+namespace {
+
+// Labels of the saved interval columns are built within this many characters.
+constexpr int kAnchoDeEtiqueta = 35;
+
+// The column that receives a statistic: with `sobrescribir` the one already labelled so,
+// otherwise (or when there is none) a new real column labelled so, which the table makes
+// unique.
+int ColumnaDeDestino(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir) {
+  const std::string nombre = PrimerosCaracteres(etiqueta, tabla.LongMaxNombreDeColumnas);
+  if (sobrescribir) {
+    const int j = tabla.IndiceDe(nombre, 2);
+    if (j >= 1) return j;
+  }
+  tabla.AgregarColumna(tdReal);
+  const int j = tabla.LeerNroCampos();
+  tabla.GrabarEtiqueta(j, nombre);
+  return j;
+}
+
+}  // namespace
+
+void TLinearRegressionModel::GrabarColumna(const std::string& etiqueta, bool sobrescribir,
+                                           const std::function<double(int)>& valor, bool colorear,
+                                           bool ajustarVentana) {
+  TGrilla* tabla = Metodo != nullptr ? Metodo->FuenteDatos() : nullptr;
+  if (tabla == nullptr) return;
+  const int j = ColumnaDeDestino(*tabla, etiqueta, sobrescribir);
+  const TVectorEntero& registros = Metodo->RegistrosDe;
+  const int n = std::min(registros.Count(), FX.GetRows());
+  for (int i = 1; i <= n; ++i) {
+    const Row fila{registros.Getvalue(i)};
+    const double x = valor(i);
+    if (!EsValido(x)) {
+      tabla->grabarceldadirecta(fila, Col{j}, "");
+      continue;
+    }
+    tabla->grabarceldadirecta(fila, Col{j}, RtlFormat::EscribirGeneral(x, currentdecimalseparator));
+    if (colorear) tabla->Setcolor(fila, j, ColorDeResiduoEstudentizado(x));
+  }
+  tabla->AjustarAnchoColumna(j);
+  if (ajustarVentana) tabla->AjustarAnchoVentana();
+}
+
+void TLinearRegressionModel::GrabarResiduos(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? GetResidual(i) : MissingValue; }, false);
+}
+
+void TLinearRegressionModel::GrabarAbsResiduos(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double e = GetResidual(i);
+        return FW.Getvalue(i) > 0 && EsValido(e) ? std::fabs(e) : MissingValue;
+      },
+      false);
+}
+
+void TLinearRegressionModel::GrabarREstudentizados(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? Getrs(i) : MissingValue; }, true);
+}
+
+void TLinearRegressionModel::GrabarREXS(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? Getrexs(i) : MissingValue; }, true);
+}
+
+void TLinearRegressionModel::GrabarDCook(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) { return FW.Getvalue(i) > 0 ? GetCook(i) : MissingValue; }, false);
+}
+
+void TLinearRegressionModel::GrabarLeverage(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double h = GetLeverage(i);
+        return h > 0 ? h : MissingValue;
+      },
+      false);
+}
+
+void TLinearRegressionModel::GrabarPredicho(const std::string& etiqueta, bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double y = GetYPredicho(i);
+        return EsValido(y) ? y + Ycentro : MissingValue;
+      },
+      false);
+}
+
+void TLinearRegressionModel::GrabarResiduosJackniffe(const std::string& etiqueta,
+                                                     bool sobrescribir) {
+  GrabarColumna(
+      etiqueta, sobrescribir,
+      [this](int i) {
+        const double e = GetResidual(i);
+        const double h = GetLeverage(i);
+        if (!(FW.Getvalue(i) > 0) || !EsValido(e) || EsLeverageUno(h)) return MissingValue;
+        return e / (1 - h);
+      },
+      false, false);
+}
+
+namespace {
+
+// "ICON(LI)", ...: the prefix, then the limit in parentheses.
+std::string PrefijoDeLimite(Texto intervalo, Texto limite) {
+  return std::string(TextoDe(intervalo)) + "(" + std::string(TextoDe(limite)) + ")";
+}
+
+}  // namespace
+
+void TLinearRegressionModel::GrabarLimites(const std::string& etiqueta, bool sobrescribir,
+                                           int nivel, bool prediccion) {
+  const double q = InverseTStudentDFunction(1 - (1 - nivel / 100.0) / 2, GetGLSCE());
+  const Texto intervalo =
+      prediccion ? Texto::GuardarIntervaloPrediccion : Texto::GuardarIntervaloConfianza;
+  for (const bool superior : {false, true}) {
+    const std::string nombre =
+        PrepararEtiqueta(etiqueta,
+                         PrefijoDeLimite(intervalo, superior ? Texto::GuardarLimiteSuperior
+                                                             : Texto::GuardarLimiteInferior),
+                         1, kAnchoDeEtiqueta);
+    GrabarColumna(
+        nombre, sobrescribir,
+        [&](int i) {
+          const double m = MitadDelIntervalo(i, q, prediccion);
+          const double y = GetYPredicho(i);
+          if (!EsValido(m) || !EsValido(y)) return MissingValue;
+          return (superior ? y + m : y - m) + Ycentro;
+        },
+        false);
+  }
+}
+
+void TLinearRegressionModel::GrabarIntervaloDeConfianza(const std::string& etiqueta,
+                                                        bool sobrescribir, int nivel) {
+  GrabarLimites(etiqueta, sobrescribir, nivel, false);
+}
+
+void TLinearRegressionModel::GrabarIntervaloDePrediccion(const std::string& etiqueta,
+                                                         bool sobrescribir, int nivel) {
+  GrabarLimites(etiqueta, sobrescribir, nivel, true);
+}
+
+}  // namespace corvana
