@@ -109,6 +109,15 @@ class KruskalWallisDialogTest : public QObject {
     QVERIFY(!visible(d.TabCompMultiples));
   }
 
+  void theLabelShowsTheActivePartition() {
+    TKruskalWallisDialog d;
+    d.Metodo->ListaB.Add("Sitio");
+    d.Metodo->GrabarClaveActiva("Norte");
+    d.show();
+    QCOMPARE(d.Label3->text(), QString("Partición activa:"));
+    QCOMPARE(d.Label4->text(), QString("Norte"));
+  }
+
   void withoutContrastsAceptarCloses() {
     prueba::UiDePrueba ui;
     TKruskalWallisDialog d;
