@@ -1,6 +1,7 @@
 #include "stats/tests/kruskal_wallis_run.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
@@ -87,8 +88,14 @@ void PruebaDeKruskalWallis(TOperGen& op, const TOpcionesKruskalWallis& o) {
     else
       r.Title("");
 
-    if (op.Error && ShowErrorMessage)
-      op.ErrorMessage = clave + ":" + variable + ": " + op.ErrorMessage;
+    if (op.Error && ShowErrorMessage) {
+      std::string mensaje = clave;
+      mensaje += ':';
+      mensaje += variable;
+      mensaje += ": ";
+      mensaje += op.ErrorMessage;
+      op.ErrorMessage = std::move(mensaje);
+    }
     if (j < variables) r.InsertEmptyRow();
   }
   // Partitions without records are skipped, so the next partition's tables follow after an
