@@ -28,6 +28,7 @@
 #include "stats/tests/ui/median_test_dialog.h"
 #include "stats/tests/ui/van_der_waerden_dialog.h"
 #include "stats/tests/ui/friedman_dialog.h"
+#include "stats/tests/ui/kruskal_wallis_dialog.h"
 #include "stats/tests/ui/sign_test_dialog.h"
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
 
@@ -113,6 +114,9 @@ void RegistrarComandosDeAnalisis() {
       "ItemWilcoxon", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TTestSignoDialog>(
       "ItemPruebaDelSigno",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TKruskalWallisDialog>(
+      "ItemKruskalWallis",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFFriedmandialog>(
       "ItemFriedman", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});

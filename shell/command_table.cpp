@@ -327,7 +327,6 @@ const auto kFilas = std::to_array<FilaDeComando>({
 constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemTablasDeFrecuencias",
-    "ItemKruskalWallis",
     "ItemPruebaDeNormalidadShapiroWilksModificado",
     "ItemPruebaDeBondadDeAjusteKolmogorov",
     "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -11,6 +11,7 @@
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/text_helpers.h"
+#include "stats/tests/group_letters.h"
 
 namespace corvana {
 
@@ -20,13 +21,6 @@ namespace {
 constexpr double kT2Infinito = 1e30;
 // The columns of the list before its letters.
 constexpr int kColumnasFijas = 4;
-
-// "A" ... "Z", then "AA", "AB", ...
-std::string Letra(int i) {
-  std::string s;
-  for (++i; i > 0; i = (i - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (i - 1) % 26));
-  return s;
-}
 
 std::string Fijo3(double x) { return RtlFormat::EscribirFijo(x, 3, currentdecimalseparator); }
 
@@ -127,7 +121,7 @@ void TpresentacionEnlista::mostrar() const {
     r.AddFloat(Getvalue(i, 3));
     r.AddInt(static_cast<int>(Getvalue(i, 4)));
     for (int j = kColumnasFijas + 1; j <= GetColumns(); ++j)
-      r.AddStr(EsValido(Getvalue(i, j)) ? Letra(j - kColumnasFijas - 1) : " ");
+      r.AddStr(EsValido(Getvalue(i, j)) ? LetraDeGrupo(j - kColumnasFijas - 1) : " ");
   }
   r.EndTable();
   r.footnote(Formatear(Texto::FriedmanNotaLetras, Fijo3(Nivel)));

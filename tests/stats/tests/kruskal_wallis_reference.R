@@ -49,6 +49,18 @@ pares <- function(y, g) {
   out
 }
 
+# The yields of three varieties (the variedades table of the fixtures), 12 values with ties:
+# 34650 assignments, enumerated; the contrast 1 1 -2 of mean ranks with the tie factor.
+y_var <- c(4.5, 5, 5.5, 6, 3, 3.5, 4, 4.5, 6, 6.5, 7, 8.5)
+g_var <- rep(1:3, each = 4)
+kv <- kruskal.test(y_var, g_var)
+tv <- table(y_var)
+cv <- 1 - sum(tv^3 - tv) / (12^3 - 12)
+hv <- sapply(asignaciones(rank(y_var), c(4, 4, 4)), h_de) / cv
+exacta_var <- mean(hv >= kv$statistic * (1 - 1e-9))
+mr <- tapply(rank(y_var), g_var, mean)
+hc <- (mr[1] + mr[2] - 2 * mr[3])^2 / ((1 + 1 + 4) / 4 * 12 * 13 / 12 * cv)
+
 writeLines(c(
   "// Made by kruskal_wallis_reference.R from R's kruskal.test, pchisq and qchisq; do not edit",
   "// by hand.",
@@ -69,6 +81,11 @@ writeLines(c(
   sprintf("inline constexpr double EkEmpates = %.15g;", ke$statistic * C),
   sprintf("inline constexpr double PEmpates = %.15g;", ke$p.value),
   sprintf("inline constexpr double Corte05 = %.15g;", qchisq(0.95, 1)),
+  sprintf("inline constexpr double HVariedades = %.15g;", kv$statistic),
+  sprintf("inline constexpr double CVariedades = %.15g;", cv),
+  sprintf("inline constexpr double PExactaVariedades = %.15g;", exacta_var),
+  sprintf("inline constexpr double HContrasteVariedades = %.15g;", hc),
+  sprintf("inline constexpr double PContrasteVariedades = %.15g;", 1 - pchisq(hc, 1)),
   "",
   "struct Par {",
   "  int i, j;",
@@ -76,5 +93,6 @@ writeLines(c(
   "};",
   "inline constexpr Par ParesChico[3] = {", pares(y_chico, g_chico), "};",
   "inline constexpr Par ParesEmpates[3] = {", pares(y_empates, rep(1:3, each = 7)), "};",
+  "inline constexpr Par ParesVariedades[3] = {", pares(y_var, g_var), "};",
   "",
   "}  // namespace corvana::prueba::referencia_kruskal_wallis"), "kruskal_wallis_reference.h")

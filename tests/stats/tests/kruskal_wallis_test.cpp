@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
@@ -166,6 +168,27 @@ TEST(KruskalWallisComparaciones, LettersGroupTheTreatmentsInAscendingMeanRank) {
   generarpresentacionenlista(t.kw.Data, t.kw.Datay, a, MostrarEnListaKW::Nada, 0.5, t.kw.nn);
   EXPECT_EQ(Letras(a), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(a.Getvalue(1, 3), MissingValue);
+}
+
+TEST(KruskalWallisComparaciones, ATreatmentWithoutObservationsIsNeverGrouped) {
+  // The columns as the kernel fills them, the second one empty: its comparisons count as
+  // 10^30, so it takes a letter of its own although its mean rank (missing) sorts first.
+  TStatMatrix rangos, valores;
+  rangos.dim(0, 3);
+  valores.dim(0, 3);
+  for (auto [col, x] :
+       std::initializer_list<std::pair<int, double>>{{1, 1}, {1, 2}, {3, 3}, {3, 4}}) {
+    for (TStatMatrix* m : {&rangos, &valores}) {
+      TvectorReal& c = m->GetCol(col);
+      c.Setvalue(c.Count() + 1, x);
+    }
+  }
+  TStatMatrix a;
+  generarpresentacionenlista(rangos, valores, a, MostrarEnListaKW::Nada, 0.05, 4);
+  ASSERT_EQ(a.GetRows(), 3);
+  EXPECT_EQ(a.Getvalue(1, 1), 2);
+  EXPECT_EQ(a.Getvalue(1, 4), 0);
+  EXPECT_EQ(Letras(a), (std::vector<std::string>{"A", "B", "B"}));
 }
 
 TEST(KruskalWallisComparaciones, AContrastOfTwoTreatmentsIsThePairCorrectedForTies) {
