@@ -34,6 +34,8 @@ class TSynRSyn : public QsciLexerCustom {
  public:
   explicit TSynRSyn(QObject* owner = nullptr);
 
+  using QsciLexer::defaultColor;
+  using QsciLexer::defaultFont;
   const char* language() const override;
   QString description(int style) const override;
   QColor defaultColor(int style) const override;
