@@ -5,6 +5,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>

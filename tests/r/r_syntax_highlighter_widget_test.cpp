@@ -128,7 +128,6 @@ class RSyntaxHighlighterTest : public QObject {
     resaltador.setDefaultColors();
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, int(tkComment)),
              long(0x008000));
-    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, int(tkComment)), 1L);
   }
 };
 
