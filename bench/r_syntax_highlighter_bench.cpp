@@ -83,7 +83,6 @@ cat(sprintf("R parse(text = ...) of %d lines (keep.source = FALSE): %.1f ms elap
 }  // namespace
 
 int main(int argc, char** argv) {
-  return corvana::banco::CorrerJuntoAR(argc, argv, kCodigoR, [] {
-    return QStringList{QString::fromStdString(RutaDeLaMuestra())};
-  });
+  return corvana::banco::CorrerJuntoAR(
+      argc, argv, kCodigoR, [] { return QStringList{QString::fromStdString(RutaDeLaMuestra())}; });
 }

@@ -34,9 +34,28 @@ bool EsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 
 bool EsSimbolo(char c) {
   switch (c) {
-    case '!': case '%': case '&': case '(': case ')': case '*': case '+': case ',':
-    case '-': case '/': case ':': case ';': case '=': case '[': case '\\': case ']':
-    case '^': case '{': case '}': case '~': case '`': case '|':
+    case '!':
+    case '%':
+    case '&':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
+    case ':':
+    case ';':
+    case '=':
+    case '[':
+    case '\\':
+    case ']':
+    case '^':
+    case '{':
+    case '}':
+    case '~':
+    case '`':
+    case '|':
       return true;
     default:
       return false;
@@ -320,8 +339,8 @@ void EscanerR::Cadena(char comilla) {
     FTokenID = tkTrippleQuotedString;
     run_ += 3;
     fRange = CadenaTriple(comilla) ? rsUnKnown
-             : comilla == '\'' ? rsMultilineString
-                               : rsMultilineString2;
+             : comilla == '\''     ? rsMultilineString
+                                   : rsMultilineString2;
     return;
   }
   FTokenID = tkString;

@@ -41,8 +41,12 @@ class EscanerR {
   TtkTokenKind GetTokenID() const { return FTokenID; }
   // The current token: byte offset in the line, length in bytes, text.
   std::size_t GetTokenPos() const { return inicio_; }
-  std::size_t GetTokenLen() const { return std::min(run_, linea_.size()) - inicio_; }
-  std::string_view GetToken() const { return linea_.substr(inicio_, GetTokenLen()); }
+  std::size_t GetTokenLen() const {
+    return inicio_ < linea_.size() ? std::min(run_, linea_.size()) - inicio_ : 0;
+  }
+  std::string_view GetToken() const {
+    return inicio_ < linea_.size() ? linea_.substr(inicio_, GetTokenLen()) : std::string_view();
+  }
 
   RangoR GetRange() const { return {fRange, fStringStarter}; }
   void SetRange(RangoR rango);

@@ -123,23 +123,24 @@ void TSynRSyn::styleText(int start, int end) {
   int linea = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
   const int ultima =
       static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end - 1));
-  int posicion = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, linea));
+  int posicion =
+      static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, linea));
   startStyling(posicion);
   if (!habilitado_) {
     setStyling(end - posicion, tkNull);
     return;
   }
   // Styling does not change the text, so the pointer stays valid throughout.
-  const char* texto =
-      static_cast<const char*>(ed->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  const char* texto = static_cast<const char*>(
+      ed->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
   RangoR rango = linea > 0 ? RangoR::Desempaquetado(static_cast<int>(
                                  ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, linea - 1)))
                            : RangoR{};
   for (; linea < lineas; ++linea) {
-    const int siguiente =
-        linea + 1 < lineas
-            ? static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, linea + 1))
-            : largo;
+    const int siguiente = linea + 1 < lineas
+                              ? static_cast<int>(ed->SendScintilla(
+                                    QsciScintillaBase::SCI_POSITIONFROMLINE, linea + 1))
+                              : largo;
     escaner_.SetRange(rango);
     escaner_.SetLine(std::string_view(texto + posicion, siguiente - posicion));
     for (escaner_.Next(); !escaner_.GetEol(); escaner_.Next())

@@ -50,11 +50,12 @@ TEST(EscanerRBajoFuzz, CortaCadaLineaEnTokensYLeeLasPalabras) {
   const auto codigo = LeerArchivoCompleto(carpetas::Programa() + "tests/fixtures/r_code_sample.R");
   ASSERT_TRUE(codigo);
   const auto variantes = prueba::VariantesDe(
-      {{"r_code_sample.R", *codigo}, {"palabras.txt", kPalabras},
+      {{"r_code_sample.R", *codigo},
+       {"palabras.txt", kPalabras},
        {"cadenas.R", "x <- 'a\\\ny' \"\"\"b\n'''c\\'''\n\"d\\\"\" 019 0x1FL 1e+5j ñ$?@\r\n"}},
       {.bitsVolteados = 600, .bytesInvalidos = 150, .lineasCambiadas = 100});
-  const auto informe = prueba::ProbarVariantes(
-      "escaner_r", ".R", variantes, [&](const prueba::Variante& v) {
+  const auto informe =
+      prueba::ProbarVariantes("escaner_r", ".R", variantes, [&](const prueba::Variante& v) {
         return prueba::SoloErroresClaros([&] {
           const std::string ruta = carpeta.Escribir("variante.R", v.bytes);
           EscanerR escaner;

@@ -17,11 +17,22 @@ using prueba::TokenR;
 using prueba::TokensDeLinea;
 
 const char* Nombre(TtkTokenKind t) {
-  static const char* const nombres[] = {
-      "tkComment", "tkIdentifier", "tkKey",         "tkNull",
-      "tkNumber",  "tkSpace",      "tkString",      "tkSymbol",
-      "tkNonKeyword", "tkModifier", "tkTrippleQuotedString", "tkSystemDefined",
-      "tkHex",     "tkOct",        "tkFloat",       "tkUnknown"};
+  static const char* const nombres[] = {"tkComment",
+                                        "tkIdentifier",
+                                        "tkKey",
+                                        "tkNull",
+                                        "tkNumber",
+                                        "tkSpace",
+                                        "tkString",
+                                        "tkSymbol",
+                                        "tkNonKeyword",
+                                        "tkModifier",
+                                        "tkTrippleQuotedString",
+                                        "tkSystemDefined",
+                                        "tkHex",
+                                        "tkOct",
+                                        "tkFloat",
+                                        "tkUnknown"};
   return nombres[t];
 }
 
@@ -40,7 +51,11 @@ struct CasoDeLinea {
 TEST(EscanerR, DaLosTokensDeCadaLinea) {
   const std::vector<CasoDeLinea> casos = {
       {"x <- 1",
-       {{tkIdentifier, "x"}, {tkSpace, " "}, {tkSymbol, "<"}, {tkSymbol, "-"}, {tkSpace, " "},
+       {{tkIdentifier, "x"},
+        {tkSpace, " "},
+        {tkSymbol, "<"},
+        {tkSymbol, "-"},
+        {tkSpace, " "},
         {tkNumber, "1"}}},
       {"is.na(x)",
        {{tkNonKeyword, "is.na"}, {tkSymbol, "("}, {tkIdentifier, "x"}, {tkSymbol, ")"}}},
@@ -62,37 +77,63 @@ TEST(EscanerR, DaLosTokensDeCadaLinea) {
       {"1..2", {{tkNumber, "1"}, {tkIdentifier, "..2"}}},
       {"0.25", {{tkFloat, "0.25"}}},
       {"10", {{tkNumber, "10"}}},
-      {"1L 2i 2j", {{tkUnknown, "1L"}, {tkSpace, " "}, {tkUnknown, "2i"}, {tkSpace, " "},
-                    {tkFloat, "2j"}}},
+      {"1L 2i 2j",
+       {{tkUnknown, "1L"}, {tkSpace, " "}, {tkUnknown, "2i"}, {tkSpace, " "}, {tkFloat, "2j"}}},
       {"__init__", {{tkSystemDefined, "__init__"}}},
       {"__x", {{tkIdentifier, "__x"}}},
       {"___x__", {{tkIdentifier, "___x__"}}},
       {"TRUE true", {{tkKey, "TRUE"}, {tkSpace, " "}, {tkIdentifier, "true"}}},
       {"a$b", {{tkIdentifier, "a"}, {tkUnknown, "$"}, {tkIdentifier, "b"}}},
       {"?x@y", {{tkUnknown, "?"}, {tkIdentifier, "x"}, {tkUnknown, "@"}, {tkIdentifier, "y"}}},
-      {"a<=b>=z", {{tkIdentifier, "a"}, {tkSymbol, "<="}, {tkIdentifier, "b"}, {tkSymbol, ">="},
-                   {tkIdentifier, "z"}}},
+      {"a<=b>=z",
+       {{tkIdentifier, "a"},
+        {tkSymbol, "<="},
+        {tkIdentifier, "b"},
+        {tkSymbol, ">="},
+        {tkIdentifier, "z"}}},
       {"a<>b", {{tkIdentifier, "a"}, {tkSymbol, "<>"}, {tkIdentifier, "b"}}},
       {"->", {{tkSymbol, "-"}, {tkSymbol, ">"}}},
       {"#x", {{tkComment, "#x"}}},
       {"y # a comment 'with' \"quotes\"\n",
-       {{tkIdentifier, "y"}, {tkSpace, " "}, {tkComment, "# a comment 'with' \"quotes\""},
+       {{tkIdentifier, "y"},
+        {tkSpace, " "},
+        {tkComment, "# a comment 'with' \"quotes\""},
         {tkSpace, "\n"}}},
       {"\xC3\xB1", {{tkUnknown, "\xC3\xB1"}}},
-      {"a\xE2\x82\xAC" "b", {{tkIdentifier, "a"}, {tkUnknown, "\xE2\x82\xAC"}, {tkIdentifier, "b"}}},
+      {"a\xE2\x82\xAC"
+       "b",
+       {{tkIdentifier, "a"}, {tkUnknown, "\xE2\x82\xAC"}, {tkIdentifier, "b"}}},
       {"", {}},
       {".5", {{tkIdentifier, ".5"}}},
       {"\t x\r\n", {{tkSpace, "\t "}, {tkIdentifier, "x"}, {tkSpace, "\r\n"}}},
-      {"`a b`", {{tkSymbol, "`"}, {tkIdentifier, "a"}, {tkSpace, " "}, {tkIdentifier, "b"},
-                 {tkSymbol, "`"}}},
+      {"`a b`",
+       {{tkSymbol, "`"},
+        {tkIdentifier, "a"},
+        {tkSpace, " "},
+        {tkIdentifier, "b"},
+        {tkSymbol, "`"}}},
       {"'a' \"b\"", {{tkString, "'a'"}, {tkSpace, " "}, {tkString, "\"b\""}}},
       {"'it''s'", {{tkString, "'it'"}, {tkString, "'s'"}}},
       {"mean(col = 1)",
-       {{tkNonKeyword, "mean"}, {tkSymbol, "("}, {tkModifier, "col"}, {tkSpace, " "},
-        {tkSymbol, "="}, {tkSpace, " "}, {tkNumber, "1"}, {tkSymbol, ")"}}},
+       {{tkNonKeyword, "mean"},
+        {tkSymbol, "("},
+        {tkModifier, "col"},
+        {tkSpace, " "},
+        {tkSymbol, "="},
+        {tkSpace, " "},
+        {tkNumber, "1"},
+        {tkSymbol, ")"}}},
       {"if (abline) NULL else byrow",
-       {{tkKey, "if"}, {tkSpace, " "}, {tkSymbol, "("}, {tkModifier, "abline"}, {tkSymbol, ")"},
-        {tkSpace, " "}, {tkKey, "NULL"}, {tkSpace, " "}, {tkKey, "else"}, {tkSpace, " "},
+       {{tkKey, "if"},
+        {tkSpace, " "},
+        {tkSymbol, "("},
+        {tkModifier, "abline"},
+        {tkSymbol, ")"},
+        {tkSpace, " "},
+        {tkKey, "NULL"},
+        {tkSpace, " "},
+        {tkKey, "else"},
+        {tkSpace, " "},
         {tkNonKeyword, "byrow"}}},
   };
   for (const auto& caso : casos) {
@@ -138,8 +179,14 @@ void ProbarLineas(const std::vector<LineaConRango>& lineas) {
 
 TEST(EscanerR, LasCadenasCruzanLineasSoloComoDebe) {
   // A one-quote string that meets the line end ends there.
-  ProbarLineas({{"s <- 'abc", {{tkIdentifier, "s"}, {tkSpace, " "}, {tkSymbol, "<"},
-                               {tkSymbol, "-"}, {tkSpace, " "}, {tkString, "'abc"}}, rsUnKnown},
+  ProbarLineas({{"s <- 'abc",
+                 {{tkIdentifier, "s"},
+                  {tkSpace, " "},
+                  {tkSymbol, "<"},
+                  {tkSymbol, "-"},
+                  {tkSpace, " "},
+                  {tkString, "'abc"}},
+                 rsUnKnown},
                 {"x'", {{tkIdentifier, "x"}, {tkString, "'"}}, rsUnKnown}});
   // A final backslash carries it on; an unbackslashed line end then closes it.
   ProbarLineas({{"'ab\\", {{tkString, "'ab\\"}}, rsMultilineString3},
@@ -147,29 +194,41 @@ TEST(EscanerR, LasCadenasCruzanLineasSoloComoDebe) {
                 {"ef", {{tkString, "ef"}}, rsUnKnown},
                 {"g", {{tkIdentifier, "g"}}, rsUnKnown}});
   // The continued string closes at its own quote only, the other quote being text.
-  ProbarLineas({{"x = \"it's\\\n", {{tkIdentifier, "x"}, {tkSpace, " "}, {tkSymbol, "="},
-                                    {tkSpace, " "}, {tkString, "\"it's\\"}, {tkSpace, "\n"}},
-                 rsMultilineString3},
-                {"ok' \" + 1", {{tkString, "ok' \""}, {tkSpace, " "}, {tkSymbol, "+"},
-                                {tkSpace, " "}, {tkNumber, "1"}}, rsUnKnown}});
+  ProbarLineas(
+      {{"x = \"it's\\\n",
+        {{tkIdentifier, "x"},
+         {tkSpace, " "},
+         {tkSymbol, "="},
+         {tkSpace, " "},
+         {tkString, "\"it's\\"},
+         {tkSpace, "\n"}},
+        rsMultilineString3},
+       {"ok' \" + 1",
+        {{tkString, "ok' \""}, {tkSpace, " "}, {tkSymbol, "+"}, {tkSpace, " "}, {tkNumber, "1"}},
+        rsUnKnown}});
   // Triple quotes span lines.
-  ProbarLineas({{"d = '''doc", {{tkIdentifier, "d"}, {tkSpace, " "}, {tkSymbol, "="},
-                                {tkSpace, " "}, {tkTrippleQuotedString, "'''doc"}},
+  ProbarLineas({{"d = '''doc",
+                 {{tkIdentifier, "d"},
+                  {tkSpace, " "},
+                  {tkSymbol, "="},
+                  {tkSpace, " "},
+                  {tkTrippleQuotedString, "'''doc"}},
                  rsMultilineString},
                 {"x \"\"\" y", {{tkTrippleQuotedString, "x \"\"\" y"}}, rsMultilineString},
-                {"end''' z", {{tkTrippleQuotedString, "end'''"}, {tkSpace, " "},
-                              {tkIdentifier, "z"}}, rsUnKnown}});
-  ProbarLineas({{"\"\"\"a\r\n", {{tkTrippleQuotedString, "\"\"\"a"}, {tkSpace, "\r\n"}},
-                 rsMultilineString2},
-                {"b\"\"\"", {{tkTrippleQuotedString, "b\"\"\""}}, rsUnKnown}});
-  ProbarLineas({{"'''a\\'''b''' z", {{tkTrippleQuotedString, "'''a\\'''b'''"}, {tkSpace, " "},
-                                     {tkIdentifier, "z"}}, rsUnKnown}});
+                {"end''' z",
+                 {{tkTrippleQuotedString, "end'''"}, {tkSpace, " "}, {tkIdentifier, "z"}},
+                 rsUnKnown}});
+  ProbarLineas(
+      {{"\"\"\"a\r\n", {{tkTrippleQuotedString, "\"\"\"a"}, {tkSpace, "\r\n"}}, rsMultilineString2},
+       {"b\"\"\"", {{tkTrippleQuotedString, "b\"\"\""}}, rsUnKnown}});
+  ProbarLineas({{"'''a\\'''b''' z",
+                 {{tkTrippleQuotedString, "'''a\\'''b'''"}, {tkSpace, " "}, {tkIdentifier, "z"}},
+                 rsUnKnown}});
   // An odd number of backslashes escapes the quote, an even number does not.
-  ProbarLineas({{"'a\\'b' z", {{tkString, "'a\\'b'"}, {tkSpace, " "}, {tkIdentifier, "z"}},
-                 rsUnKnown},
-                {"'a\\\\' z", {{tkString, "'a\\\\'"}, {tkSpace, " "}, {tkIdentifier, "z"}},
-                 rsUnKnown},
-                {"'a\\\\\\' z'", {{tkString, "'a\\\\\\' z'"}}, rsUnKnown}});
+  ProbarLineas(
+      {{"'a\\'b' z", {{tkString, "'a\\'b'"}, {tkSpace, " "}, {tkIdentifier, "z"}}, rsUnKnown},
+       {"'a\\\\' z", {{tkString, "'a\\\\'"}, {tkSpace, " "}, {tkIdentifier, "z"}}, rsUnKnown},
+       {"'a\\\\\\' z'", {{tkString, "'a\\\\\\' z'"}}, rsUnKnown}});
 }
 
 TEST(EscanerR, ElRangoSeGuardaComoUnNumeroPorLinea) {
@@ -207,10 +266,11 @@ TEST(EscanerR, TieneLasTresListasIncorporadas) {
   EXPECT_EQ(lista.Cantidad(),
             26u + 102u + PalabrasNoReservadasR().size());  // the three lists share no word
   // Names of each base package, and the microarray names at the end.
-  for (std::string_view w : {"is.na", "mean", "data.frame", "rnorm", "lm", "getParseData",
-                             "plot", "grid.newpage", "mclapply", "setClass", "iris", "bs",
-                             "mle", "tclvalue", "file_ext", "cmpfun", "rgb", "par",
-                             "read.maimages", "lmFit", "Test_Contrast", "topTable", "byrow"})
+  for (std::string_view w :
+       {"is.na",         "mean",         "data.frame",    "rnorm",    "lm",   "getParseData",
+        "plot",          "grid.newpage", "mclapply",      "setClass", "iris", "bs",
+        "mle",           "tclvalue",     "file_ext",      "cmpfun",   "rgb",  "par",
+        "read.maimages", "lmFit",        "Test_Contrast", "topTable", "byrow"})
     EXPECT_EQ(lista.Buscar(w), tkNonKeyword) << w;
   EXPECT_EQ(PalabrasNoReservadasR().back(), "byrow");
   EXPECT_GT(PalabrasNoReservadasR().size(), 3000u);
@@ -226,7 +286,8 @@ TEST(EscanerR, TieneLasTresListasIncorporadas) {
 
 TEST(EscanerR, LasListasExternasReemplazanOAgreganPalabras) {
   prueba::CarpetasDePrueba carpeta;
-  const std::string variables = carpeta.Escribir("vars.txt", "peso\r\naltura\r\n\r\nTRUE\r\npeso\r\n");
+  const std::string variables =
+      carpeta.Escribir("vars.txt", "peso\r\naltura\r\n\r\nTRUE\r\npeso\r\n");
   const std::string extra = carpeta.Escribir("extra.txt", "alfa\nmean\ncaña\npeso\n");
   const std::string falta = carpeta.Ruta("no_existe.txt");
 
@@ -239,9 +300,9 @@ TEST(EscanerR, LasListasExternasReemplazanOAgreganPalabras) {
   EXPECT_EQ(escaner.FKeywords().Buscar("peso"), tkNonKeyword);
   EXPECT_EQ(escaner.FKeywords().Buscar("altura"), tkNonKeyword);
   EXPECT_EQ(escaner.FKeywords().Buscar("TRUE"), tkNonKeyword);
-  EXPECT_EQ(Mostrar(TokensDeLinea(escaner, "mean(peso)")),
-            Mostrar({{tkIdentifier, "mean"}, {tkSymbol, "("}, {tkNonKeyword, "peso"},
-                     {tkSymbol, ")"}}));
+  EXPECT_EQ(
+      Mostrar(TokensDeLinea(escaner, "mean(peso)")),
+      Mostrar({{tkIdentifier, "mean"}, {tkSymbol, "("}, {tkNonKeyword, "peso"}, {tkSymbol, ")"}}));
 
   // add = true: appended with their kind; a word already there keeps its kind.
   escaner.LoadExternalKeyWords(extra, tkModifier, true);
