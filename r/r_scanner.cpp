@@ -362,10 +362,15 @@ void EscanerR::FinDeCadena() {
 }
 
 void EscanerR::GetKeywordIdentifiers(ListaDePalabrasR& lista) {
-  lista.Vaciar();
-  lista.Agregar(PalabrasReservadasR(), tkKey);
-  lista.Agregar(PalabrasNoReservadasR(), tkNonKeyword);
-  lista.Agregar(PalabrasModificadorasR(), tkModifier);
+  // Sorted once; every highlighter starts from a copy.
+  static const ListaDePalabrasR incorporadas = [] {
+    ListaDePalabrasR l;
+    l.Agregar(PalabrasReservadasR(), tkKey);
+    l.Agregar(PalabrasNoReservadasR(), tkNonKeyword);
+    l.Agregar(PalabrasModificadorasR(), tkModifier);
+    return l;
+  }();
+  lista = incorporadas;
 }
 
 void EscanerR::LoadExternalKeyWords(const std::string& archivo, TtkTokenKind tipo, bool add) {

@@ -54,24 +54,29 @@ TEST(EscanerRBajoFuzz, CortaCadaLineaEnTokensYLeeLasPalabras) {
        {"palabras.txt", kPalabras},
        {"cadenas.R", "x <- 'a\\\ny' \"\"\"b\n'''c\\'''\n\"d\\\"\" 019 0x1FL 1e+5j ñ$?@\r\n"}},
       {.bitsVolteados = 600, .bytesInvalidos = 150, .lineasCambiadas = 100});
-  const auto informe =
-      prueba::ProbarVariantes("escaner_r", ".R", variantes, [&](const prueba::Variante& v) {
-        return prueba::SoloErroresClaros([&] {
-          const std::string ruta = carpeta.Escribir("variante.R", v.bytes);
-          EscanerR escaner;
-          escaner.LoadExternalKeyWords(ruta, tkNonKeyword, false);
-          if (std::string falla = JuzgarPalabras(escaner); !falla.empty()) return falla;
-          std::string_view resto = v.bytes;
-          while (!resto.empty()) {
-            const std::size_t corte = resto.find('\n');
-            const std::size_t largo = corte == std::string_view::npos ? resto.size() : corte + 1;
-            if (std::string falla = JuzgarLinea(escaner, resto.substr(0, largo)); !falla.empty())
-              return falla;
-            resto.remove_prefix(largo);
-          }
-          return std::string();
-        });
-      });
+  // One scanner for all: loading with add = false replaces its whole word list. A variant
+  // with a line of 10 MB is read twice, as a word file and as code, hence the longer limit.
+  EscanerR escaner;
+  prueba::LimitesDeVariante limites;
+  limites.segundos = 4.0;
+  const auto leer = [&](const prueba::Variante& v) {
+    return prueba::SoloErroresClaros([&] {
+      const std::string ruta = carpeta.Escribir("variante.R", v.bytes);
+      escaner.ResetRange();
+      escaner.LoadExternalKeyWords(ruta, tkNonKeyword, false);
+      if (std::string falla = JuzgarPalabras(escaner); !falla.empty()) return falla;
+      std::string_view resto = v.bytes;
+      while (!resto.empty()) {
+        const std::size_t corte = resto.find('\n');
+        const std::size_t largo = corte == std::string_view::npos ? resto.size() : corte + 1;
+        if (std::string falla = JuzgarLinea(escaner, resto.substr(0, largo)); !falla.empty())
+          return falla;
+        resto.remove_prefix(largo);
+      }
+      return std::string();
+    });
+  };
+  const auto informe = prueba::ProbarVariantes("escaner_r", ".R", variantes, leer, limites);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 1000u);
 }
