@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -213,10 +214,15 @@ void TOperGen::SetCategoriasDinamicas(int ix, const std::vector<std::string>& li
 const std::vector<std::string>& TOperGen::LeerDatosXCategorias(int j) {
   std::vector<std::string>& categorias = GetCategoriasDinamicas(j - 1);
   if (categorias.empty()) {
+    // Only the distinct spellings, in the order they first appear: the list is built from
+    // them alone, and a column of a million cells usually holds a handful.
     const int n = RegistrosDe.Count();
+    std::unordered_set<std::string> vistos;
     std::vector<std::string> textos;
-    textos.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) textos.push_back(LeerDatosXclave(i, j));
+    for (int i = 1; i <= n; ++i) {
+      std::string t = LeerDatosXclave(i, j);
+      if (!t.empty() && vistos.insert(t).second) textos.push_back(std::move(t));
+    }
     std::vector<const std::string*> punteros;
     punteros.reserve(textos.size());
     for (const std::string& t : textos) punteros.push_back(&t);

@@ -1,5 +1,6 @@
 #include "stats/tests/two_sample_pairs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -51,12 +52,17 @@ std::vector<int> GruposDeLosRegistros(TOperGen& op, int ix) {
 // neither sample and are not in it.
 TvectorReal VectorDeLosGrupos(TOperGen& op, const std::vector<int>& grupos, int iy,
                               bool conFrecuencias) {
+  // Sized once: frequency 1 and case 0 until set, values all written below.
+  const auto enLosGrupos = std::count_if(grupos.begin(), grupos.end(),
+                                         [](int g) { return g == 0 || g == 1; });
   TvectorReal par;
+  par.dim(static_cast<int>(enLosGrupos));
+  int k = 0;
   for (std::size_t r = 0; r < grupos.size(); ++r) {
     const int grupo = grupos[r];
     if (grupo != 0 && grupo != 1) continue;
     const int i = static_cast<int>(r) + 1;
-    const int k = par.Count() + 1;
+    ++k;
     par.Setvalue(k, op.LeerDatosY(i, iy));
     par.SetCaso(k, grupo);
     if (conFrecuencias) par.SetFreq(k, static_cast<std::int32_t>(std::trunc(op.LeerDatosF(i, 1))));
