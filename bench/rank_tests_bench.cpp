@@ -28,6 +28,8 @@ using banco::Rol;
 // One two-sample test with its design-time boxes, from the columns to the document.
 template <class Prueba, class Opciones>
 void BM_DosMuestras(benchmark::State& state) {
+  // The shared table is built once, outside the timing of whichever benchmark runs first.
+  banco::TablaDeDosGrupos();
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
@@ -42,6 +44,7 @@ void BM_DosMuestras(benchmark::State& state) {
 }
 
 void BM_PruebaDeRachas(benchmark::State& state) {
+  banco::TablaDeDosGrupos();
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());

@@ -10,16 +10,30 @@ namespace corvana {
 
 TDosMuestras SepararMuestras(const TvectorReal& y) {
   TDosMuestras d;
-  for (int i = 1; i <= y.Count(); ++i) {
+  // The sample of element i, -1 for none; the samples are sized first, so that each element
+  // is written once in place.
+  const auto muestraDe = [&y](int i) {
     const std::intptr_t c = y.GetCaso(i);
-    const double x = y.Getvalue(i);
-    if ((c != 0 && c != 1) || !EsValido(x)) continue;
+    return (c == 0 || c == 1) && EsValido(y.Getvalue(i)) ? static_cast<int>(c) : -1;
+  };
+  int n[2] = {0, 0};
+  for (int i = 1; i <= y.Count(); ++i)
+    if (const int c = muestraDe(i); c >= 0) ++n[c];
+  d.muestra1.dim(n[0]);
+  d.muestra2.dim(n[1]);
+  int k[2] = {0, 0};
+  for (int i = 1; i <= y.Count(); ++i) {
+    const int c = muestraDe(i);
+    if (c < 0) continue;
     TvectorReal& m = c == 0 ? d.muestra1 : d.muestra2;
-    const int k = m.Count() + 1;
-    m.Setvalue(k, x);
-    m.SetFreq(k, y.GetFreq(i));
-    m.SetCaso(k, c);
+    const int j = ++k[c];
+    m.Setvalue(j, y.Getvalue(i));
+    m.SetFreq(j, y.GetFreq(i));
+    m.SetCaso(j, c);
   }
+  // Sub-sequences of an ordered vector are ordered, which spares their medians a selection.
+  d.muestra1.Setsorted(y.GetSorted());
+  d.muestra2.Setsorted(y.GetSorted());
   const TvectorReal& a = d.muestra1;
   const TvectorReal& b = d.muestra2;
   d.d = {.nn1 = a.NumeroDeObservaciones(),
