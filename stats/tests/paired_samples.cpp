@@ -24,20 +24,39 @@ void Encabezamiento(TOperGen& op, TPruebaApareada& prueba) {
   for (const std::string& h : prueba.Encabezados()) r.AddStr(h);
 }
 
-TParesValidos Pares(const std::vector<double>& xa, const std::vector<double>& xb) {
+// A mean from its sum, divided as `TvectorReal::Media` divides; missing without values.
+double MediaDeSuma(double suma, std::size_t n) {
+  if (n == 0) return MissingValue;
+  return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
+}
+
+// The pairs are counted first, so that the differences are laid out once at their size.
+TParesValidos Pares(const std::vector<double>& xa, const std::vector<double>& xb,
+                    bool conMuestras) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < xa.size(); ++i)
+    if (EsValido(xa[i]) && EsValido(xb[i])) ++n;
   TParesValidos p;
-  p.primera.reserve(xa.size());
-  p.segunda.reserve(xa.size());
+  p.dif.dim(static_cast<int>(n));
+  if (conMuestras) {
+    p.primera.reserve(n);
+    p.segunda.reserve(n);
+  }
+  // The means are summed over the valid pairs, as a vector's mean sums its values.
+  double suma1 = 0, suma2 = 0;
+  int k = 0;
   for (std::size_t i = 0; i < xa.size(); ++i) {
     if (!EsValido(xa[i]) || !EsValido(xb[i])) continue;
-    p.primera.push_back(xa[i]);
-    p.segunda.push_back(xb[i]);
+    suma1 += xa[i];
+    suma2 += xb[i];
+    p.dif.Setvalue(++k, xa[i] - xb[i]);
+    if (conMuestras) {
+      p.primera.push_back(xa[i]);
+      p.segunda.push_back(xb[i]);
+    }
   }
-  p.dif.dim(p.Count());
-  for (int i = 0; i < p.Count(); ++i) {
-    const auto u = static_cast<std::size_t>(i);
-    p.dif.Setvalue(i + 1, p.primera[u] - p.segunda[u]);
-  }
+  p.media1 = MediaDeSuma(suma1, n);
+  p.media2 = MediaDeSuma(suma2, n);
   return p;
 }
 
@@ -58,14 +77,15 @@ void CompararMuestrasApareadas(TOperGen& op, TPruebaApareada& prueba) {
   std::vector<std::vector<double>> columnas(static_cast<std::size_t>(k));
   for (int j = 1; j <= k; ++j) {
     std::vector<double>& c = columnas[static_cast<std::size_t>(j - 1)];
-    c.resize(static_cast<std::size_t>(filas));
-    for (int i = 1; i <= filas; ++i) c[static_cast<std::size_t>(i - 1)] = op.LeerDatosY(i, j);
+    c.reserve(static_cast<std::size_t>(filas));
+    for (int i = 1; i <= filas; ++i) c.push_back(op.LeerDatosY(i, j));
   }
   TResultado& r = *op.Resultado;
   for (int a = 1; a < k; ++a) {
     for (int b = a + 1; b <= k; ++b) {
       const TParesValidos pares = Pares(columnas[static_cast<std::size_t>(a - 1)],
-                                        columnas[static_cast<std::size_t>(b - 1)]);
+                                        columnas[static_cast<std::size_t>(b - 1)],
+                                        prueba.LeeLasMuestras());
       op.Error = pares.Count() < kParesMinimos;
       if (op.Error)
         prueba.PocosPares(pares);
