@@ -30,31 +30,32 @@ double MediaDeSuma(double suma, std::size_t n) {
   return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
 }
 
-// The pairs are counted first, so that the differences are laid out once at their size.
-TParesValidos Pares(const std::vector<double>& xa, const std::vector<double>& xb,
-                    bool conMuestras) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < xa.size(); ++i)
-    if (EsValido(xa[i]) && EsValido(xb[i])) ++n;
+// Both variables are read together, record by record, straight into the differences: no
+// copy of either column is held, which keeps the run's memory to the one vector.
+TParesValidos Pares(const TOperGen& op, int a, int b, bool conMuestras) {
+  const int filas = op.RegistrosDe.Count();
   TParesValidos p;
-  p.dif.dim(static_cast<int>(n));
+  p.dif.dim(filas);
   if (conMuestras) {
-    p.primera.reserve(n);
-    p.segunda.reserve(n);
+    p.primera.reserve(static_cast<std::size_t>(filas));
+    p.segunda.reserve(static_cast<std::size_t>(filas));
   }
   // The means are summed over the valid pairs, as a vector's mean sums its values.
   double suma1 = 0, suma2 = 0;
-  int k = 0;
-  for (std::size_t i = 0; i < xa.size(); ++i) {
-    if (!EsValido(xa[i]) || !EsValido(xb[i])) continue;
-    suma1 += xa[i];
-    suma2 += xb[i];
-    p.dif.Setvalue(++k, xa[i] - xb[i]);
+  for (int i = 1; i <= filas; ++i) {
+    const double xa = op.LeerDatosY(i, a);
+    const double xb = op.LeerDatosY(i, b);
+    if (!EsValido(xa) || !EsValido(xb)) continue;
+    suma1 += xa;
+    suma2 += xb;
+    ++p.validos;
+    p.dif.Setvalue(i, xa - xb);
     if (conMuestras) {
-      p.primera.push_back(xa[i]);
-      p.segunda.push_back(xb[i]);
+      p.primera.push_back(xa);
+      p.segunda.push_back(xb);
     }
   }
+  const auto n = static_cast<std::size_t>(p.validos);
   p.media1 = MediaDeSuma(suma1, n);
   p.media2 = MediaDeSuma(suma2, n);
   return p;
@@ -71,21 +72,11 @@ std::vector<std::string> EncabezadosMarcados(
 }
 
 void CompararMuestrasApareadas(TOperGen& op, TPruebaApareada& prueba) {
-  const int filas = op.RegistrosDe.Count();
   const int k = op.ListaY.Count();
-  // Each variable is read once for all its pairs.
-  std::vector<std::vector<double>> columnas(static_cast<std::size_t>(k));
-  for (int j = 1; j <= k; ++j) {
-    std::vector<double>& c = columnas[static_cast<std::size_t>(j - 1)];
-    c.reserve(static_cast<std::size_t>(filas));
-    for (int i = 1; i <= filas; ++i) c.push_back(op.LeerDatosY(i, j));
-  }
   TResultado& r = *op.Resultado;
   for (int a = 1; a < k; ++a) {
     for (int b = a + 1; b <= k; ++b) {
-      const TParesValidos pares = Pares(columnas[static_cast<std::size_t>(a - 1)],
-                                        columnas[static_cast<std::size_t>(b - 1)],
-                                        prueba.LeeLasMuestras());
+      const TParesValidos pares = Pares(op, a, b, prueba.LeeLasMuestras());
       op.Error = pares.Count() < kParesMinimos;
       if (op.Error)
         prueba.PocosPares(pares);

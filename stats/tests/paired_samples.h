@@ -18,13 +18,16 @@ namespace corvana {
 class TOperGen;
 class TResultado;
 
-// The valid pairs of two variables, in record order. The two samples' values are kept only
-// for a test that reads them (TPruebaApareada::LeeLasMuestras); their means always.
+// The pairs of two variables, in record order. The differences keep one element per record,
+// missing where either value is, as every statistic of a vector skips those; the two samples'
+// values are kept only for a test that reads them (TPruebaApareada::LeeLasMuestras), their
+// means always.
 struct TParesValidos {
-  std::vector<double> primera, segunda;
+  std::vector<double> primera, segunda;  // the valid pairs
   TvectorReal dif;  // primera - segunda, frequencies 1
-  double media1 = 0, media2 = 0;  // missing without pairs
-  int Count() const { return dif.Count(); }
+  double media1 = 0, media2 = 0;  // missing without valid pairs
+  int validos = 0;
+  int Count() const { return validos; }
 };
 
 // What one test adds to the shared run.
