@@ -179,8 +179,10 @@ struct TEstadistico {
   std::function<double(const TvectorReal&)> valor;
 };
 
-void Parametricos(TOperGen& op, const TOpcionesIntervalos& o, int jj, const TvectorReal& datos,
-                  const TvectorReal& exitos, const std::string& proporcion, double alfa) {
+// The proportion is the last row, so its recoding of the values to successes and failures
+// is done on the values themselves once the other rows are written: no copy is needed.
+void Parametricos(TOperGen& op, const TOpcionesIntervalos& o, int jj, TvectorReal& datos,
+                  double umbral, int comparacion, const std::string& proporcion, double alfa) {
   const int n = datos.NumeroDeObservaciones();
   if (o.media) {
     const double est = datos.Media(), se = datos.ErrorEstandar();
@@ -199,6 +201,8 @@ void Parametricos(TOperGen& op, const TOpcionesIntervalos& o, int jj, const Tvec
     mostrar(op, o.lado, jj, Nombre(Texto::IntervalosVarianza), v, se, n, l.li, l.ls);
   }
   if (o.proporcion) {
+    datos.dicotomizar(umbral, comparacion);
+    const TvectorReal& exitos = datos;
     const double p = exitos.Media();
     const double se = n > 0 ? std::sqrt(exitos.SumaDeCuadradosCorregida()) / n : MissingValue;
     const TLimites l =
@@ -288,9 +292,9 @@ void IntervalosDeConfianza(TOperGen& op, const TOpcionesIntervalos& o) {
     datos.dim(filas);
     for (int i = 1; i <= filas; ++i) datos.Setvalue(i, op.LeerDatosY(i, j));
     datos.DropMissing();
-    // The recoding works on a copy: the other statistics need the values themselves.
+    // The bootstrap's recoding works on a copy: the rows after it need the values themselves.
     TvectorReal exitos;
-    if (o.proporcion) {
+    if (o.proporcion && o.bootstrap) {
       exitos = datos;
       exitos.dicotomizar(c, comparacion);
     }
@@ -298,7 +302,7 @@ void IntervalosDeConfianza(TOperGen& op, const TOpcionesIntervalos& o) {
     if (o.bootstrap)
       Bootstrap(op, o, j, datos, exitos, proporcion, alfa);
     else
-      Parametricos(op, o, j, datos, exitos, proporcion, alfa);
+      Parametricos(op, o, j, datos, c, comparacion, proporcion, alfa);
   }
   TerminarParticion(op);
 }

@@ -24,20 +24,40 @@ void Encabezamiento(TOperGen& op, TPruebaApareada& prueba) {
   for (const std::string& h : prueba.Encabezados()) r.AddStr(h);
 }
 
-TParesValidos Pares(const std::vector<double>& xa, const std::vector<double>& xb) {
+// A mean from its sum, divided as `TvectorReal::Media` divides; missing without values.
+double MediaDeSuma(double suma, std::size_t n) {
+  if (n == 0) return MissingValue;
+  return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
+}
+
+// Both variables are read together, record by record, straight into the differences: no
+// copy of either column is held, which keeps the run's memory to the one vector.
+TParesValidos Pares(const TOperGen& op, int a, int b, bool conMuestras) {
+  const int filas = op.RegistrosDe.Count();
   TParesValidos p;
-  p.primera.reserve(xa.size());
-  p.segunda.reserve(xa.size());
-  for (std::size_t i = 0; i < xa.size(); ++i) {
-    if (!EsValido(xa[i]) || !EsValido(xb[i])) continue;
-    p.primera.push_back(xa[i]);
-    p.segunda.push_back(xb[i]);
+  p.dif.dim(filas);
+  if (conMuestras) {
+    p.primera.reserve(static_cast<std::size_t>(filas));
+    p.segunda.reserve(static_cast<std::size_t>(filas));
   }
-  p.dif.dim(p.Count());
-  for (int i = 0; i < p.Count(); ++i) {
-    const auto u = static_cast<std::size_t>(i);
-    p.dif.Setvalue(i + 1, p.primera[u] - p.segunda[u]);
+  // The means are summed over the valid pairs, as a vector's mean sums its values.
+  double suma1 = 0, suma2 = 0;
+  for (int i = 1; i <= filas; ++i) {
+    const double xa = op.LeerDatosY(i, a);
+    const double xb = op.LeerDatosY(i, b);
+    if (!EsValido(xa) || !EsValido(xb)) continue;
+    suma1 += xa;
+    suma2 += xb;
+    ++p.validos;
+    p.dif.Setvalue(i, xa - xb);
+    if (conMuestras) {
+      p.primera.push_back(xa);
+      p.segunda.push_back(xb);
+    }
   }
+  const auto n = static_cast<std::size_t>(p.validos);
+  p.media1 = MediaDeSuma(suma1, n);
+  p.media2 = MediaDeSuma(suma2, n);
   return p;
 }
 
@@ -52,20 +72,11 @@ std::vector<std::string> EncabezadosMarcados(
 }
 
 void CompararMuestrasApareadas(TOperGen& op, TPruebaApareada& prueba) {
-  const int filas = op.RegistrosDe.Count();
   const int k = op.ListaY.Count();
-  // Each variable is read once for all its pairs.
-  std::vector<std::vector<double>> columnas(static_cast<std::size_t>(k));
-  for (int j = 1; j <= k; ++j) {
-    std::vector<double>& c = columnas[static_cast<std::size_t>(j - 1)];
-    c.resize(static_cast<std::size_t>(filas));
-    for (int i = 1; i <= filas; ++i) c[static_cast<std::size_t>(i - 1)] = op.LeerDatosY(i, j);
-  }
   TResultado& r = *op.Resultado;
   for (int a = 1; a < k; ++a) {
     for (int b = a + 1; b <= k; ++b) {
-      const TParesValidos pares = Pares(columnas[static_cast<std::size_t>(a - 1)],
-                                        columnas[static_cast<std::size_t>(b - 1)]);
+      const TParesValidos pares = Pares(op, a, b, prueba.LeeLasMuestras());
       op.Error = pares.Count() < kParesMinimos;
       if (op.Error)
         prueba.PocosPares(pares);

@@ -18,17 +18,24 @@ namespace corvana {
 class TOperGen;
 class TResultado;
 
-// The valid pairs of two variables, in record order.
+// The pairs of two variables, in record order. The differences keep one element per record,
+// missing where either value is, as every statistic of a vector skips those; the two samples'
+// values are kept only for a test that reads them (TPruebaApareada::LeeLasMuestras), their
+// means always.
 struct TParesValidos {
-  std::vector<double> primera, segunda;
+  std::vector<double> primera, segunda;  // the valid pairs
   TvectorReal dif;  // primera - segunda, frequencies 1
-  int Count() const { return static_cast<int>(primera.size()); }
+  double media1 = 0, media2 = 0;  // missing without valid pairs
+  int validos = 0;
+  int Count() const { return validos; }
 };
 
 // What one test adds to the shared run.
 class TPruebaApareada {
  public:
   virtual ~TPruebaApareada() = default;
+  // Whether the test reads the values of the two samples, not only their differences.
+  virtual bool LeeLasMuestras() const { return true; }
   // Too few valid pairs to test: the counts are those the test shows for them and the other
   // statistics missing.
   virtual void PocosPares(const TParesValidos& pares) = 0;

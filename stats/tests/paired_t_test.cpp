@@ -15,23 +15,11 @@ namespace corvana {
 
 namespace {
 
-// A mean from its sum, divided as `TvectorReal::Media` divides; missing without values.
-double MediaDeSuma(double suma, std::size_t n) {
-  if (n == 0) return MissingValue;
-  return static_cast<double>(static_cast<long double>(suma) / static_cast<long double>(n));
-}
-
-// The two means are summed over the valid pairs, as a vector's mean sums its values.
-double MediaDe(const std::vector<double>& valores) {
-  double suma = 0;
-  for (double x : valores) suma += x;
-  return MediaDeSuma(suma, valores.size());
-}
-
 class TTApareada final : public TPruebaApareada {
  public:
   explicit TTApareada(const TOpcionesPruebaTApareada& o) : o_(o) {}
 
+  bool LeeLasMuestras() const override { return false; }
   void PocosPares(const TParesValidos& pares) override { SinPrueba(pares); }
   bool Calcular(const TParesValidos& pares) override {
     SinPrueba(pares);
@@ -80,8 +68,8 @@ class TTApareada final : public TPruebaApareada {
     m_ = pares.dif.Media();
     ds_ = pares.dif.Desvio();
     li_ = ls_ = t_ = P_ = MissingValue;
-    media1_ = MediaDe(pares.primera);
-    media2_ = MediaDe(pares.segunda);
+    media1_ = pares.media1;
+    media2_ = pares.media2;
   }
 
   const TOpcionesPruebaTApareada& o_;

@@ -24,6 +24,7 @@ class TSigno final : public TPruebaApareada {
  public:
   explicit TSigno(const TOpcionesPruebaDelSigno& o) : o_(o) {}
 
+  bool LeeLasMuestras() const override { return false; }
   void PocosPares(const TParesValidos& pares) override {
     nplus_ = nminus_ = ncero_ = 0;
     Z_ = P_ = MissingValue;
