@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench/support/scrambled_rows.h"
 #include "stats/multivariate/distance_matrix.h"
 #include "stats/multivariate/hierarchical_clustering.h"
 
@@ -15,21 +16,8 @@ namespace {
 using namespace corvana;
 using M = TMetodoConglomerado;
 
-// Value (i, j) of the shared data: a deterministic scramble with two decimals.
-double Valor(std::int64_t i, std::int64_t j) {
-  return static_cast<double>((i * 7919 + j * 104729 + i * j * 31) % 1000003) / 100;
-}
-
-TStatMatrix& Filas5000() {
-  static TStatMatrix m = [] {
-    TStatMatrix x;
-    x.dim(5000, 20);
-    for (int i = 1; i <= 5000; ++i)
-      for (int j = 1; j <= 20; ++j) x.Setvalue(i, j, Valor(i, j));
-    return x;
-  }();
-  return m;
-}
+using banco::Filas5000;
+constexpr auto Valor = banco::ValorRevuelto;
 
 TDistancia& Distancias(TTipoDistancia tipo) {
   static TDistancia euclidea, cuadrado;
