@@ -254,6 +254,9 @@ class TLinearRegressionModel : public TModeloLineal {
   // model without error variance.
   bool ResiduoNulo(double e);
   double MitadDelIntervalo(int i, double q, bool prediccion);
+  // The lower or upper limit, without Ycentro, of the interval for the mean or for a new
+  // observation at row i; MissingValue where the prediction or the half-width is.
+  double LimiteDelIntervalo(int i, double q, bool prediccion, bool superior);
   // Writes valor(i) of every selected case into the column for `etiqueta` (empty where it
   // is MissingValue), colouring the cells by |value| when asked.
   void GrabarColumna(const std::string& etiqueta, bool sobrescribir,

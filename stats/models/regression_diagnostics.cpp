@@ -123,7 +123,7 @@ double TLinearRegressionModel::Getrexs(int i) {
   const double h = GetLeverage(i);
   if (EsLeverageUno(h)) return MissingValue;
   if (ResiduoNulo(e)) return 0;
-  const double r = Getrs(i);
+  const double r = e / std::sqrt((1 - h) * GetCME());
   // The variance without case i has N - P - 1 degrees of freedom; with none, or when case
   // i carries the whole residual sum of squares, it is 0 and the statistic undefined.
   const int gl = GetGLSCE();
@@ -171,28 +171,28 @@ double TLinearRegressionModel::MitadDelIntervalo(int i, double q, bool prediccio
   return mitad;
 }
 
-double TLinearRegressionModel::GetICUp(int i, double q) {
+double TLinearRegressionModel::LimiteDelIntervalo(int i, double q, bool prediccion,
+                                                  bool superior) {
   const double y = GetYPredicho(i);
-  const double m = MitadDelIntervalo(i, q, false);
-  return EsValido(y) && EsValido(m) ? y + m : MissingValue;
+  const double m = MitadDelIntervalo(i, q, prediccion);
+  if (!EsValido(y) || !EsValido(m)) return MissingValue;
+  return superior ? y + m : y - m;
+}
+
+double TLinearRegressionModel::GetICUp(int i, double q) {
+  return LimiteDelIntervalo(i, q, false, true);
 }
 
 double TLinearRegressionModel::GetICDown(int i, double q) {
-  const double y = GetYPredicho(i);
-  const double m = MitadDelIntervalo(i, q, false);
-  return EsValido(y) && EsValido(m) ? y - m : MissingValue;
+  return LimiteDelIntervalo(i, q, false, false);
 }
 
 double TLinearRegressionModel::GetIPUp(int i, double q) {
-  const double y = GetYPredicho(i);
-  const double m = MitadDelIntervalo(i, q, true);
-  return EsValido(y) && EsValido(m) ? y + m : MissingValue;
+  return LimiteDelIntervalo(i, q, true, true);
 }
 
 double TLinearRegressionModel::GetIPDown(int i, double q) {
-  const double y = GetYPredicho(i);
-  const double m = MitadDelIntervalo(i, q, true);
-  return EsValido(y) && EsValido(m) ? y - m : MissingValue;
+  return LimiteDelIntervalo(i, q, true, false);
 }
 
 double TLinearRegressionModel::JackknifeCME() {

@@ -153,10 +153,8 @@ void TLinearRegressionModel::GrabarLimites(const std::string& etiqueta, bool sob
     GrabarColumna(
         nombre, sobrescribir,
         [&](int i) {
-          const double m = MitadDelIntervalo(i, q, prediccion);
-          const double y = GetYPredicho(i);
-          if (!EsValido(m) || !EsValido(y)) return MissingValue;
-          return (superior ? y + m : y - m) + Ycentro;
+          const double l = LimiteDelIntervalo(i, q, prediccion, superior);
+          return EsValido(l) ? l + Ycentro : MissingValue;
         },
         false);
   }
