@@ -11,11 +11,6 @@ namespace {
 
 using T = TTipoDistancia;
 
-// The similarity a distance kind of the binary range transforms.
-constexpr T CoeficienteDe(T distancia) {
-  return static_cast<T>(Ordinal(distancia) - Ordinal(T::DSimpleMatch) + Ordinal(T::SimpleMatch));
-}
-
 std::string Nombre(Texto id) { return std::string(TextoDe(id)); }
 
 }  // namespace

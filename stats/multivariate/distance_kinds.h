@@ -75,6 +75,13 @@ inline constexpr int NumeroDeTiposDeDistancia = 56;
 
 constexpr int Ordinal(TTipoDistancia t) { return static_cast<int>(t); }
 
+// The similarity that a distance kind of the binary range (DSimpleMatch..DYuleKendall)
+// transforms: both ranges list their coefficients in the same order.
+constexpr TTipoDistancia CoeficienteDe(TTipoDistancia distancia) {
+  return static_cast<TTipoDistancia>(Ordinal(distancia) - Ordinal(TTipoDistancia::DSimpleMatch) +
+                                     Ordinal(TTipoDistancia::SimpleMatch));
+}
+
 // The kinds whose p-values and pair counts are stored beside the values.
 constexpr bool RequierePvaloryN(TTipoDistancia t) {
   return t == TTipoDistancia::Pearson || t == TTipoDistancia::Spearman ||

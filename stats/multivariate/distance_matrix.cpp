@@ -17,13 +17,6 @@ TDistancia::~TDistancia() = default;
 
 // --- Storage ---------------------------------------------------------------------------------
 
-std::int64_t TDistancia::indice(int a, int b) const {
-  const std::int64_t g = std::min(a, b);
-  const std::int64_t f = std::max(a, b);
-  const std::int64_t n = FRows;
-  return (g - 1) * (2 * n - g + 2) / 2 + (f - g);
-}
-
 std::int64_t TDistancia::Posicion(int i, int j) const {
   if (i < 1 || j < 1 || i > FRows || j > FRows || i > indices.Count() || j > indices.Count())
     return -1;

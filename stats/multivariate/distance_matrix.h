@@ -59,7 +59,11 @@ class TDistancia : public TStatMatrix {
   int getn(int i, int j) const;
   double getprob(int i, int j) const;
   // The 0-based position of stored rows a and b (1-based) in the packed triangle.
-  std::int64_t indice(int a, int b) const;
+  std::int64_t indice(int a, int b) const {
+    const std::int64_t g = a < b ? a : b;
+    const std::int64_t f = a < b ? b : a;
+    return (g - 1) * (2 * std::int64_t{FRows} - g + 2) / 2 + (f - g);
+  }
   // 0-based position of the last item of ListaDistancias with that kind, -1 when none.
   int indecedeladistancia(TTipoDistancia tipo) const;
 

@@ -297,9 +297,7 @@ Tdist TDistancia::Medir(T tipo, Fila x, Fila y, bool mismaFila, Tdist t) const {
     return t;
   }
   if (EntreTipos(tipo, T::DSimpleMatch, T::DYuleKendall)) {
-    const auto coeficiente =
-        static_cast<T>(Ordinal(tipo) - Ordinal(T::DSimpleMatch) + Ordinal(T::SimpleMatch));
-    t.value = transformacion(MITransformacion, Binario(coeficiente, x, y, mismaFila));
+    t.value = transformacion(MITransformacion, Binario(CoeficienteDe(tipo), x, y, mismaFila));
     return t;
   }
   if (EntreTipos(tipo, T::SimpleMatch, T::YuleKendall)) {

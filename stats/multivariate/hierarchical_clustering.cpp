@@ -14,11 +14,6 @@ namespace corvana {
 
 namespace {
 
-// The position of (i, j), i <= j, in the upper triangle with the diagonal of n objects.
-std::size_t Celda(std::int64_t n, std::int64_t i, std::int64_t j) {
-  return static_cast<std::size_t>((i - 1) * (2 * n - i + 2) / 2 + (j - i));
-}
-
 std::size_t Celdas(std::int64_t n) { return static_cast<std::size_t>(n * (n + 1) / 2); }
 
 double MayorValida(double a, double b) {
@@ -69,7 +64,7 @@ void THCluster::CopiarLasDadas() {
     return;
   }
   for (int i = 1; i <= n; ++i) {
-    std::size_t u = Celda(n, i, i);
+    auto u = static_cast<std::size_t>(dcopia.indice(i, i));
     for (int j = i; j <= n; ++j, ++u) dcopia.FValues[u] = FD->Getvalue(i, j);
   }
 }
@@ -204,7 +199,7 @@ std::vector<double> THCluster::MatrizCofenetica() const {
       const double altura = H.Getvalue(k);
       for (int a = l; a != 0; a = siguiente[a])
         for (int b = h; b != 0; b = siguiente[b])
-          c[a < b ? Celda(n, a, b) : Celda(n, b, a)] = altura;
+          c[static_cast<std::size_t>(dcopia.indice(a, b))] = altura;
       siguiente[ultimo[l]] = h;
       ultimo[l] = ultimo[h];
       absorbido[h] = 1;
@@ -212,7 +207,7 @@ std::vector<double> THCluster::MatrizCofenetica() const {
     if (arbol) return c;
   }
   for (int i = 1; i <= n; ++i) {
-    std::size_t u = Celda(n, i, i) + 1;
+    auto u = static_cast<std::size_t>(dcopia.indice(i, i)) + 1;
     for (int j = i + 1; j <= n; ++j, ++u) c[u] = Union(i, j);
   }
   return c;
@@ -227,7 +222,7 @@ double THCluster::GetCorrCof() const {
   // sums of squares and products.
   const auto recorrer = [&](auto&& f) {
     for (int i = 1; i < n; ++i) {
-      std::size_t u = Celda(n, i, i) + 1;
+      auto u = static_cast<std::size_t>(dcopia.indice(i, i)) + 1;
       for (int j = i + 1; j <= n; ++j, ++u)
         if (EsValido(d[u]) && EsValido(c[u])) f(d[u], c[u]);
     }
