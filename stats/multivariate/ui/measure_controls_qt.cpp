@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace corvana {
+#include "core/ui/qt_text.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace corvana {
 
 // --- Measure list ------------------------------------------------------------------------------
 
@@ -44,7 +42,7 @@ bool ListaDeVerificacionQt::eventFilter(QObject* objeto, QEvent* evento) {
 void ListaDeVerificacionQt::Llenar(const std::vector<std::string>& textos) {
   lista_->clear();
   for (const std::string& t : textos) {
-    auto* item = new QListWidgetItem(Q(t), lista_);
+    auto* item = new QListWidgetItem(QDesdeUtf8(t), lista_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(Qt::Unchecked);
   }
@@ -98,7 +96,7 @@ void GrupoDeOpcionesQt::Llenar(const std::vector<std::string>& textos) {
   auto* disposicion = qobject_cast<QVBoxLayout*>(grupo_->layout());
   if (disposicion == nullptr) disposicion = new QVBoxLayout(grupo_);
   for (std::size_t k = 0; k < textos.size(); ++k) {
-    auto* boton = new QRadioButton(Q(textos[k]), grupo_);
+    auto* boton = new QRadioButton(QDesdeUtf8(textos[k]), grupo_);
     boton->setObjectName(QStringLiteral("Transformacion%1").arg(k));
     disposicion->addWidget(boton);
     botones_->addButton(boton, static_cast<int>(k));
@@ -114,7 +112,7 @@ void GrupoDeOpcionesQt::SetItemIndex(int i) {
 bool GrupoDeOpcionesQt::Enabled() const { return grupo_->isEnabled(); }
 void GrupoDeOpcionesQt::SetEnabled(bool habilitado) { grupo_->setEnabled(habilitado); }
 std::string GrupoDeOpcionesQt::Caption() const { return grupo_->title().toStdString(); }
-void GrupoDeOpcionesQt::SetCaption(const std::string& titulo) { grupo_->setTitle(Q(titulo)); }
+void GrupoDeOpcionesQt::SetCaption(const std::string& titulo) { grupo_->setTitle(QDesdeUtf8(titulo)); }
 void GrupoDeOpcionesQt::AlHacerClic(std::function<void()> accion) { clic_ = std::move(accion); }
 
 // --- Standardised-data box ---------------------------------------------------------------------
