@@ -2,8 +2,6 @@
 
 #include "charts/axis.h"
 #include "charts/canvas.h"
-#include "charts/graph.h"
-#include "charts/plot_frame.h"
 #include "charts/plotted_item.h"
 #include "charts/series.h"
 #include "core/services/arithmetic_helpers.h"
@@ -45,7 +43,7 @@ std::optional<double> TError::ExtremoInferior(double y, double base, double larg
 void TError::Show(const TItemGrafico& item, TCanvas& canvas, double arriba,
                   double abajo) const {
   const TSerie& serie = *item.FTheSerie;
-  const TEje& ejeY = serie.FEjeY ? *serie.FEjeY : serie.Fowner->coordenadas->PrimerEjeY();
+  const TEje& ejeY = item.EjeY();
   const double xx = item.getxx();
   const double y = item.GetYY();
   const TRect& cuerpo = item.cuerpo.marco;

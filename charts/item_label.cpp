@@ -47,11 +47,7 @@ std::string TextoDeX(const TEje& ejeX, double x, bool enteroComoEntero) {
 
 }  // namespace
 
-std::string TItemGrafico::GetYlabel() const {
-  const TEje& ejeY = FTheSerie->FEjeY ? *FTheSerie->FEjeY
-                                      : FTheSerie->Fowner->coordenadas->PrimerEjeY();
-  return EnFormatoDe(*ejeY.LaEscala, GetYY());
-}
+std::string TItemGrafico::GetYlabel() const { return EnFormatoDe(*EjeY().LaEscala, GetYY()); }
 
 std::string TItemGrafico::TextoDeEtiqueta() const {
   if (Tipo == stLinePlot) return {};

@@ -41,7 +41,7 @@ void TVector::Show(TCanvas& canvas) const {
   if (editado ? !visible : !serie.FVectores.visible) return;
   canvas.Pen = editado ? Pen : serie.FVectores.Pen;
   const TEje& ejeX = *grafico.coordenadas->EjeX;
-  const TEje& ejeY = serie.FEjeY ? *serie.FEjeY : grafico.coordenadas->PrimerEjeY();
+  const TEje& ejeY = ElItem->EjeY();
   const TDireccion desde{ElItem->getxx(), ElItem->GetYY()};
   const TDireccion fin =
       Extremo(desde, Direccion, {ejeX.FMin, ejeX.FMax, ejeY.FMin, ejeY.FMax});

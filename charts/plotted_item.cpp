@@ -165,19 +165,13 @@ int TItemGrafico::GetIndice() const { return FTheSerie->IndiceDe(this); }
 
 // --- Mapping -------------------------------------------------------------------------------
 
-namespace {
-
-const TEje& EjeYDe(const TSerie& serie) {
-  return serie.FEjeY ? *serie.FEjeY : serie.Fowner->coordenadas->PrimerEjeY();
+const TEje& TItemGrafico::EjeY() const {
+  return FTheSerie->FEjeY ? *FTheSerie->FEjeY : FTheSerie->Fowner->coordenadas->PrimerEjeY();
 }
-
-}  // namespace
-
-const TEje& TItemGrafico::EjeY() const { return EjeYDe(*FTheSerie); }
 
 TPoint TItemGrafico::FitToCoord(double x, double y) const {
   const TCoordenadas& marco = *FTheSerie->Fowner->coordenadas;
-  const TEje& ejeY = EjeYDe(*FTheSerie);
+  const TEje& ejeY = EjeY();
   const TEje& ejeX = *marco.EjeX;
   double xmin = ejeX.FMin;
   double xmax = ejeX.FMax;
@@ -202,7 +196,7 @@ double TItemGrafico::CoordToXX(int px) const {
 
 double TItemGrafico::CoordToYY(int py) const {
   const TCoordenadas& marco = *FTheSerie->Fowner->coordenadas;
-  const TEje& ejeY = EjeYDe(*FTheSerie);
+  const TEje& ejeY = EjeY();
   if (marco.GetBottom() == marco.GetTop()) return 0;
   return ejeY.FMin +
          (ejeY.FMax - ejeY.FMin) * (1 - double(py - marco.GetTop()) / marco.GetHeight());

@@ -87,6 +87,8 @@ class TItemGrafico {
   virtual double GetErrorRight() const { return 0; }
 
   // --- Mapping.
+  // The series' Y axis, or the graph's first one.
+  const TEje& EjeY() const;
   // The pixel point of data point (x, y).
   TPoint FitToCoord(double x, double y) const;
   // The data values of pixel coordinates, untransformed and without the graph's origin.
@@ -164,8 +166,6 @@ class TItemGrafico {
   TPoint Punto() const { return FitToCoord(getxx(), GetYY()); }
   // The pixel row of value v on the series' Y axis at the item's X.
   int FilaDe(double v) const { return FitToCoord(getxx(), v).Y; }
-  // The series' Y axis, or the graph's first one.
-  const TEje& EjeY() const;
 
  private:
   // Appends a new item to its series and numbers it.

@@ -66,9 +66,7 @@ TEST_F(Conectores, OrdenaPorXSalvoLasEstrellas) {
   }
   auto* estrella = Serie<TStarPlotSerie>(ststarplot, "E");
   for (const double x : {3.0, -3.0, 0.0, 3.0, 1.0, 1.0, 1.0, 1.0}) {
-    TItemGrafico* punto = TItemGrafico::Create<TStarPlotItem>(estrella);
-    punto->FDatos.Setvalue(1, 0);
-    punto->setXX(x);
+    Punto<TStarPlotItem>(*estrella, x, 0);
   }
   DibujarConector(*estrella);
   EXPECT_FALSE(estrella->FOrdenada);
@@ -81,9 +79,7 @@ TEST_F(Conectores, LasBarrasApiladasSeUnenPorSusTechos) {
   Rangos(0, 4, 0, 4);
   std::vector<TItemGrafico*> barras;
   for (int i = 1; i <= 3; ++i) {
-    TItemGrafico* barra = TItemGrafico::Create<TStackbarPlotItem>(serie);
-    barra->FDatos.Setvalue(1, i);
-    barra->setXX(i);
+    TItemGrafico* barra = Punto<TStackbarPlotItem>(*serie, i, i);
     barras.push_back(barra);
   }
   serie->FConnector.SetVisible(true);
@@ -114,9 +110,7 @@ TEST_F(Conectores, LaEstrellaSeCierraYSeDetiene) {
   };
   for (const Dato d : {Dato{-3, -3}, Dato{3, -3}, Dato{0, 3}, Dato{-3, -3}, Dato{5, -5},
                        Dato{5, -5}, Dato{5, -5}, Dato{5, -5}}) {
-    TItemGrafico* punto = TItemGrafico::Create<TStarPlotItem>(estrella);
-    punto->FDatos.Setvalue(1, d.y);
-    punto->setXX(d.x);
+    Punto<TStarPlotItem>(*estrella, d.x, d.y);
   }
   DibujarConector(*estrella);
   const auto centro = [&](int i) { return Centro(*estrella->Item(i)); };
@@ -155,9 +149,7 @@ class Envolventes : public prueba::DibujoDeItems {
     serie->FError.UpVisible = serie->FError.DownVisible = false;
     serie->FBordeCuerpoVisible = serie->FRellenoCuerpoVisible = false;
     for (const double x : xs) {
-      TItemGrafico* dot = TItemGrafico::Create<TDotplotItem>(serie);
-      dot->FDatos.Setvalue(1, 0.5);
-      dot->setXX(x);
+      Punto<TDotplotItem>(*serie, x, 0.5);
     }
     serie->FEnvelope.FVisible = true;
     return serie;

@@ -145,9 +145,7 @@ TEST_F(Cuerpos, ElEptagonoNoTieneCuerpoPeroSiBarrasVectorYEtiqueta) {
   puntos->FIdentificador.Tipo = IdY;
   puntos->FIdentificador.FVisible = true;
   puntos->SetDefaultSize(11);
-  TItemGrafico* dot = TItemGrafico::Create<TDotplotItem>(puntos);
-  dot->FDatos.Setvalue(1, 0.4);
-  dot->setXX(0.3);
+  TItemGrafico* dot = Punto<TDotplotItem>(*puntos, 0.3, 0.4);
   dot->vector.Direccion = {0.9, 0.4};
   for (const Tsimbolo simbolo : {cuadrado, eptagono}) {
     Borrar();

@@ -15,6 +15,7 @@
 #include "core/missing_value.h"
 #include "core/services/globals.h"
 #include "tests/charts/item_drawing_fixture.h"
+#include "tests/charts/test_points.h"
 
 namespace corvana {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 using prueba::kAzul;
 using prueba::kRojo;
 using prueba::kVerde;
+using prueba::Punto;
 
 class Clases : public prueba::DibujoDeItems {};
 
@@ -91,12 +93,8 @@ TEST_F(Clases, UnaBarraBajoLaBaseInvierteSusTriangulosSoloParaSi) {
   serie->FError.UpVisible = serie->FError.DownVisible = false;
   Rangos(0, 3, -1, 1);
   g.y.Fbase = 0;
-  TItemGrafico* abajo = TItemGrafico::Create<TBarPlotItem>(serie);
-  abajo->FDatos.Setvalue(1, -0.5);
-  abajo->setXX(1);
-  TItemGrafico* arriba = TItemGrafico::Create<TBarPlotItem>(serie);
-  arriba->FDatos.Setvalue(1, 0.5);
-  arriba->setXX(2);
+  TItemGrafico* abajo = Punto<TBarPlotItem>(*serie, 1, -0.5);
+  TItemGrafico* arriba = Punto<TBarPlotItem>(*serie, 2, 0.5);
   Dibujar(*serie);
   EXPECT_EQ(serie->FSimbolo, triangulo1);
   // Both point away from the base: the lower bar's wide side is on top, at the base.
@@ -113,9 +111,7 @@ TEST_F(Clases, UnaBarraBajoLaBaseInvierteSusTriangulosSoloParaSi) {
 TEST_F(Clases, LasBarrasDelHistogramaDejanLibreLaPlumaDelEje) {
   auto* histograma = Serie<THistograma>(sthistograma);
   Rangos(0, 1, 0, 1);
-  TItemGrafico* clase = TItemGrafico::Create<THistogramItem>(histograma);
-  clase->FDatos.Setvalue(1, 0.5);
-  clase->setXX(0.5);
+  TItemGrafico* clase = Punto<THistogramItem>(*histograma, 0.5, 0.5);
   clase->xl = 0;
   clase->xr = 1;
   const int x0 = g.x.TheBegin.X;
@@ -156,9 +152,7 @@ TEST_F(Clases, LasBarrasApiladasParten) {
     TItemGrafico* b = nullptr;
     for (TSerie* serie : {primera, segunda}) {
       serie->FSubTipo = 2;
-      TItemGrafico* item = TItemGrafico::Create<TStackbarPlotItem>(serie);
-      item->FDatos.Setvalue(1, 1);
-      item->setXX(1);
+      TItemGrafico* item = Punto<TStackbarPlotItem>(*serie, 1, 1);
       (serie == primera ? a : b) = item;
     }
     Rangos(0, 2, c.minimo, 3);
@@ -218,9 +212,7 @@ TEST_F(Clases, LaCuartaEstrellaDeTresPorFila) {
     for (int k = 0; k < 4; ++k) {
       auto* estrella = Serie<TStarPlotSerie>(ststarplot, "E" + std::to_string(k));
       estrella->columnasenelarreglo = c.columnas;
-      TItemGrafico* punto = TItemGrafico::Create<TStarPlotItem>(estrella);
-      punto->FDatos.Setvalue(1, 0);
-      punto->setXX(0);
+      Punto<TStarPlotItem>(*estrella, 0, 0);
       estrellas.push_back(estrella);
     }
     TItemGrafico& cuarta = *estrellas[3]->Item(0);
@@ -242,9 +234,7 @@ TEST_F(Clases, LosCincoUltimosItemsDeLaEstrella) {
   Rangos(0, 10, 0, 10);
   estrella->FVectores.visible = true;
   for (int i = 0; i < 9; ++i) {
-    TItemGrafico* punto = TItemGrafico::Create<TStarPlotItem>(estrella);
-    punto->FDatos.Setvalue(1, i % 3);
-    punto->setXX(i % 4);
+    Punto<TStarPlotItem>(*estrella, i % 4, i % 3);
   }
   const int tamanio = estrella->FSize;
   estrella->Item(0)->SetSize(tamanio + 10);
@@ -330,9 +320,7 @@ TEST_F(Clases, ElCentroDeUnPoligonoEnElColorComplementario) {
   poligonos->SetDefaultSize(9);
   poligonos->FRellenoCuerpoVisible = false;
   poligonos->FSimbolo = cuadrado;
-  auto* centro = TItemGrafico::Create<TPolygonItem>(poligonos);
-  centro->FDatos.Setvalue(1, 0.5);
-  centro->setXX(0.5);
+  auto* centro = Punto<TPolygonItem>(*poligonos, 0.5, 0.5);
   const TColor pluma = poligonos->FPen.Color;
   Dibujar(*poligonos);
   EXPECT_EQ(En(centro->cuerpo.marco.Left, centro->cuerpo.marco.Top + 2), 0xFF0000u);
@@ -344,9 +332,7 @@ TEST_F(Clases, ElDetalleDeUnPoligono) {
   Rangos(0, 1, 0, 1);
   poligonos->Variable = "Rinde";
   poligonos->grupo = 3;
-  auto* centro = TItemGrafico::Create<TPolygonItem>(poligonos);
-  centro->FDatos.Setvalue(1, 0.5);
-  centro->setXX(0.5);
+  auto* centro = Punto<TPolygonItem>(*poligonos, 0.5, 0.5);
   centro->cuerpo.marco = {100, 100, 110, 110};
   const std::vector<std::string> fijas{"Zonas", "Variable:Rinde", "Zona:3"};
   const auto con = [&](std::vector<std::string> resto) {

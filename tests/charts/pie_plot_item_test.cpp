@@ -10,6 +10,7 @@
 #include "charts/item_kinds.h"
 #include "charts/pie_plot_series.h"
 #include "tests/charts/item_drawing_fixture.h"
+#include "tests/charts/test_points.h"
 
 namespace corvana {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using prueba::kAzul;
 using prueba::kRojo;
 using prueba::kVerde;
+using prueba::Punto;
 
 class Tortas : public prueba::DibujoDeItems {
  protected:
@@ -26,9 +28,7 @@ class Tortas : public prueba::DibujoDeItems {
     auto* serie = Serie<TPiePlotSerie>(stPiePlot, nombre);
     serie->Fbrush.Color = color;
     serie->FPen.Color = color;
-    TItemGrafico* sector = TItemGrafico::Create<TPiePlotItem>(serie);
-    sector->FDatos.Setvalue(1, valor);
-    sector->setXX(150);
+    TItemGrafico* sector = Punto<TPiePlotItem>(*serie, 150, valor);
     sector->tag = 1;
     Rangos(0, 300, 0, 200);
     return serie;
