@@ -15,12 +15,12 @@ namespace corvana {
 
 namespace {
 
-// Why the variable fails, should the test not find two treatments with data: the records,
-// the treatments and the spread of the values of the records that belong to one, in that
-// order.
-Texto Motivo(const TOperGen& op, const TvectorReal& y) {
+// Why the variable failed: the records, the treatments there were before the test dropped
+// those without data, and the spread of the values of the records that belong to one, in
+// that order. Asked only on failure, so a run that succeeds never copies its values twice.
+Texto Motivo(const TOperGen& op, const TvectorReal& y, int tratamientos) {
   if (op.RegistrosDe.Count() == 0) return Texto::NoHayDatosParaElConjuntoSeleccionado;
-  if (op.ListaTratamientos.Count() < 2) return Texto::KWNoHayDosOMasPoblaciones;
+  if (tratamientos < 2) return Texto::KWNoHayDosOMasPoblaciones;
   TvectorReal enTratamientos;
   for (int i = 1; i <= y.Count(); ++i)
     if (i <= op.IndiceTrat.Count() && op.IndiceTrat.Getvalue(i) >= 0 && EsValido(y.Getvalue(i)))
@@ -67,14 +67,15 @@ void PruebaDeKruskalWallis(TOperGen& op, const TOpcionesKruskalWallis& o) {
     const int n = op.RegistrosDe.Count();
     y.dim(n);
     for (int i = 1; i <= n; ++i) y.Setvalue(i, op.LeerDatosY(i, j));
+    const int tratamientos = op.ListaTratamientos.Count();
     op.Error = true;
-    op.ErrorMessage = TextoDe(Motivo(op, y));
     kw.y = &y;
     kw.Metodo = &op;
     kw.execute();
     // Two treatments with data but no spread to rank (a constant variable): no statistic,
     // and the run says why.
     if (!EsValido(kw.H)) op.Error = true;
+    if (op.Error) op.ErrorMessage = TextoDe(Motivo(op, y, tratamientos));
 
     rotulos.tratamientos.clear();
     for (int t = 0; t < op.ListaTratamientos.Count(); ++t)
