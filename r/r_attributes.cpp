@@ -9,7 +9,6 @@ namespace {
 // As 0x00BBGGRR.
 constexpr TColor kGris = 0x808080;
 constexpr TColor kVerde = 0x008000;
-constexpr TColor kNegro = 0x000000;
 constexpr TColor kRojo = 0x0000FF;
 constexpr TColor kAzulMarino = 0x800000;
 constexpr TColor kAzul = 0xFF0000;
@@ -32,7 +31,7 @@ const std::array<AtributoR, kAtributosR>& AtributosR() {
       {"Comment", Visible(Texto::AtributoComentario), tkComment, Color(kGris, false, true),
        Color(kVerde, true, true)},
       {"Identifier", Visible(Texto::AtributoIdentificador), tkIdentifier, kPredeterminado,
-       Color(kNegro)},
+       Color(clBlack)},
       {"ReservedWord", Visible(Texto::AtributoPalabraReservada), tkKey, kNegrita,
        Color(kRojo, true)},
       {"NonreservedKeyword", Visible(Texto::AtributoPalabraNoReservada), tkNonKeyword,

@@ -39,8 +39,6 @@ void ListaDePalabrasR::Agregar(const std::vector<std::string_view>& palabras, Tt
   Unir(std::move(nuevas));
 }
 
-void ListaDePalabrasR::Agregar(const ListaDePalabrasR& otra) { Unir(otra.palabras_); }
-
 std::optional<TtkTokenKind> ListaDePalabrasR::Buscar(std::string_view palabra) const {
   auto it = std::lower_bound(palabras_.begin(), palabras_.end(), palabra,
                              [](const Palabra& p, std::string_view w) { return p.first < w; });

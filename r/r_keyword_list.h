@@ -20,8 +20,6 @@ class ListaDePalabrasR {
 
   // Adds the words, each with the given kind.
   void Agregar(const std::vector<std::string_view>& palabras, TtkTokenKind tipo);
-  // Adds the words of another list with their kinds.
-  void Agregar(const ListaDePalabrasR& otra);
   void Vaciar() { palabras_.clear(); }
 
   // The kind of a word with exactly these letters and case, if the list has it.

@@ -198,6 +198,9 @@ void EscanerR::Numero() {
     switch (estado) {
       case Inicio:
       case Punto:
+      case FaltaReal:
+        // A leading zero with an 8 or 9 (FaltaReal) reads as a decimal number, unless letters
+        // or ".." follow.
         if (EsDigito(c)) {
           ++run_;
         } else if (exponente) {
@@ -207,34 +210,14 @@ void EscanerR::Numero() {
           FTokenID = tkFloat;
           return;
         } else if (c == '.') {
-          if (dosPuntos()) return;
-          if (estado == Punto) {
+          if (dosPuntos()) {
+            if (estado != FaltaReal) return;
+            estado = Malo;
+          } else if (estado == Punto) {
             estado = Malo;
           } else {
             estado = Punto;
             FTokenID = tkFloat;
-            ++run_;
-          }
-        } else if (IsIdentChar(c)) {
-          estado = Malo;
-        } else {
-          return;
-        }
-        break;
-      case FaltaReal:
-        // A leading zero with an 8 or 9 reads as a decimal number, unless letters follow.
-        if (EsDigito(c)) {
-          ++run_;
-        } else if (exponente) {
-          estado = Exponente;
-        } else if (imaginaria) {
-          ++run_;
-          return;
-        } else if (c == '.') {
-          if (dosPuntos()) {
-            estado = Malo;
-          } else {
-            estado = Punto;
             ++run_;
           }
         } else if (IsIdentChar(c)) {
@@ -375,10 +358,8 @@ void EscanerR::GetKeywordIdentifiers(ListaDePalabrasR& lista) {
 
 void EscanerR::LoadExternalKeyWords(const std::string& archivo, TtkTokenKind tipo, bool add) {
   const std::vector<std::string> leidas = LeerArchivoDePalabras(archivo);
-  ListaDePalabrasR nuevas;
-  nuevas.Agregar(std::vector<std::string_view>(leidas.begin(), leidas.end()), tipo);
   if (!add) fKeywords_.Vaciar();
-  fKeywords_.Agregar(nuevas);
+  fKeywords_.Agregar(std::vector<std::string_view>(leidas.begin(), leidas.end()), tipo);
 }
 
 std::string GetSampleSource() {

@@ -6,11 +6,13 @@
 #include <QPalette>
 #include <string_view>
 
+#include "core/ui/qt_color.h"
+
 namespace corvana {
 
 namespace {
 
-constexpr std::string_view kFiltroR = "R Files (*.r)|*.r";
+QString FiltroR() { return QStringLiteral("R Files (*.r)|*.r"); }
 
 const AtributoR* AtributoDelEstilo(int estilo) {
   if (estilo < 0 || estilo >= kTiposDeToken) return nullptr;
@@ -20,8 +22,7 @@ const AtributoR* AtributoDelEstilo(int estilo) {
 
 }  // namespace
 
-TSynRSyn::TSynRSyn(QObject* owner)
-    : QsciLexerCustom(owner), filtro_(QString::fromUtf8(kFiltroR.data(), kFiltroR.size())) {}
+TSynRSyn::TSynRSyn(QObject* owner) : QsciLexerCustom(owner), filtro_(FiltroR()) {}
 
 const char* TSynRSyn::language() const { return "R"; }
 
@@ -39,7 +40,7 @@ QString TSynRSyn::description(int style) const {
 QColor TSynRSyn::Color(const EstiloDeAtributoR& estilo) const {
   if (estilo.colorDeTextoDeVentana) return QGuiApplication::palette().color(QPalette::WindowText);
   if (estilo.frente == clNone) return QsciLexer::defaultColor();
-  return QColor(estilo.frente & 0xFF, (estilo.frente >> 8) & 0xFF, (estilo.frente >> 16) & 0xFF);
+  return QColorDe(estilo.frente);
 }
 
 QFont TSynRSyn::Letra(int estilo, const EstiloDeAtributoR& atributo) const {
@@ -74,9 +75,7 @@ TtkTokenKind TSynRSyn::GetDefaultAttribute(int indice) const {
   }
 }
 
-bool TSynRSyn::IsFilterStored() const {
-  return filtro_ != QString::fromUtf8(kFiltroR.data(), kFiltroR.size());
-}
+bool TSynRSyn::IsFilterStored() const { return filtro_ != FiltroR(); }
 
 void TSynRSyn::SetEnabled(bool habilitado) {
   if (habilitado == habilitado_) return;
