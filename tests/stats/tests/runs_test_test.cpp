@@ -57,6 +57,8 @@ TEST(PruebadeRachas, RunsSizesAndRoads) {
     EXPECT_NEAR(t.p, c.p, 1e-12 + 3e-3 * c.p);
   }
   EXPECT_NEAR(PruebadeRachas(Secuencia(s315)).z, ref::Z315, 1e-12);
+  // The capped case does reach past the cap; its z itself is kept as computed.
+  EXPECT_GT(PruebadeRachas(Secuencia(Repetir("01", 200))).z, 10);
 }
 
 TEST(PruebadeRachas, ExactDistributionEqualsTheEnumeration) {

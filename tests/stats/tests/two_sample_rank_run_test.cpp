@@ -88,6 +88,19 @@ TEST_F(CorridaDeDosMuestras, PairsRowsAndTheLastPairsState) {
   EXPECT_TRUE(std::isnan(Numero(f[7][8])));
   EXPECT_EQ(ui.ui.Textos(), Textos{"-Tres:Y3: No hay dos poblaciones para comparar"});
 
+  // The failing classification first (the selector keeps the table's order): the last pair
+  // succeeds, so nothing is reported.
+  Columna(1, "Mal", tdCategoria, {"x", "y", "z", "x", "y", "z"});
+  Columna(2, "Bien", tdCategoria, {"a", "a", "a", "b", "b", "b"});
+  ui.ui.mensajes.clear();
+  s.roles = {{TCajaDeRol::Y, {"Y1", "Y2", "Y3"}}, {TCajaDeRol::X, {"Mal", "Bien"}}};
+  EXPECT_TRUE(Correr());
+  EXPECT_TRUE(ui.ui.mensajes.empty());
+  f = Tabla();
+  ASSERT_EQ(f.size(), 1u + 3 + 1 + 3);
+  EXPECT_EQ(f[1][0], "CMal");
+  EXPECT_EQ(f[7][0], "CBien");
+
   // Without the switch the message is the test's own; one category: an empty "Grupo 2".
   ShowErrorMessage = false;
   s.roles = {{TCajaDeRol::Y, {"Y1"}}, {TCajaDeRol::X, {"Uno"}}};
