@@ -179,13 +179,10 @@ TEST_F(BarrasYVectores, LaFlechaSigueLaConfiguracionDeSuSerieSalvoEditada) {
     bool deLaSerie, editado, propio;
     TColor color;
   };
+  // The item does not call an edited arrow while its series' setting is hidden.
   const Caso casos[] = {
-      // The item does not call an edited arrow while its series' setting is hidden.
-      {false, true, true, clWhite},
-      {false, false, true, clWhite},
-      {true, false, false, kMagenta},
-      {true, true, true, kAmarillo},
-      {true, true, false, clWhite},
+      {false, true, true, clWhite},  {false, false, true, clWhite}, {true, false, false, kMagenta},
+      {true, true, true, kAmarillo}, {true, true, false, clWhite},
   };
   for (const Caso& c : casos) {
     Borrar();

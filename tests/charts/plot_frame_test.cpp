@@ -98,12 +98,8 @@ TEST_F(Marco, ElMargenSuperiorGuardaLaSalaDeLosTitulos) {
     int escala;
   };
   const Caso casos[] = {
-      {true, "Título", "", 1},
-      {false, "Título", "Sub", 1},
-      {true, "", "Sub", 1},
-      {true, "Título", "Sub", 1},
-      {true, "T", "Un subtítulo$_i", 1},
-      {true, "Título", "", 2},
+      {true, "Título", "", 1},    {false, "Título", "Sub", 1},       {true, "", "Sub", 1},
+      {true, "Título", "Sub", 1}, {true, "T", "Un subtítulo$_i", 1}, {true, "Título", "", 2},
   };
   for (const Caso& c : casos) {
     titulo.SetVisible(c.tituloVisible);
