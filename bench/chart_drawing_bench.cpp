@@ -35,7 +35,6 @@ struct Grafico {
   Grafico() : lienzo(kTamanio) { grafico.ElLienzo = &lienzo; }
   void Pasada() {
     grafico.Setundoactivo(false);
-    grafico.coordenadas->calculate();
     grafico.Show();
   }
   LienzoSinVentana lienzo;

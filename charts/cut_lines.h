@@ -8,6 +8,7 @@
 
 namespace corvana {
 
+class TCanvas;
 class TEje;
 
 class TPuntosDeCorte : public ListaDeTextos<TPen> {
@@ -15,6 +16,9 @@ class TPuntosDeCorte : public ListaDeTextos<TPen> {
   explicit TPuntosDeCorte(TEje* eje) : ElEje(eje) {}
 
   void Setopacity(double opacidad) { Fopacity = opacidad; }
+  // Draws the marks over the plot, before the axes. Their notation is not read yet, so
+  // there is nothing to draw.
+  void Show(TCanvas&) const {}
 
   TEje* ElEje;
   // Opacity of translucent fills.

@@ -25,6 +25,13 @@ constexpr int MaximoParaDeshacer = 5000;
 }  // namespace
 
 TGrafico::TGrafico() {
+  Titulo = std::make_unique<TTitulo>(this);
+  Titulo->FCentrado = true;
+  SubTitulo = std::make_unique<TTitulo>(this);
+  SubTitulo->SetText("");
+  SubTitulo->Font.Bold = false;
+  SubTitulo->SetDefaultFontSize(8);
+  SubTitulo->FCentrado = true;
   coordenadas = std::make_unique<TCoordenadas>(this);
   ElLienzo = VentanaDeGraficosEnlazada().Lienzo();
   if (!ElLienzo) {
@@ -121,6 +128,11 @@ void TGrafico::Componer(TCanvas& canvas) {
   }
   canvas.FillRect({0, 0, ancho, alto});
   OcultarEjesSinSentido();
+  // Laid out twice: a categorical Y axis takes its tick count in the first layout. The
+  // legend, which sizes itself as it draws, belongs between the two; the graph has none yet.
+  coordenadas->calculate();
+  coordenadas->calculate();
+  coordenadas->Show(canvas);
   for (int i = 0; i < Count(); ++i) Objeto(i)->Show(canvas);
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i)->FVisible) Objeto(i)->MostrarIdentificadores(canvas);

@@ -16,6 +16,7 @@
 #include "charts/background_grid.h"
 #include "charts/canvas.h"
 #include "charts/drawing_surface.h"
+#include "charts/movable_text.h"
 #include "charts/series.h"
 #include "core/geometry.h"
 #include "data/table/text_list.h"
@@ -93,6 +94,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
   TCanvas* ElCanvas = nullptr;
   TLienzo* ElLienzo = nullptr;
   Tgrilla LaGrilla{this};
+  // The title and the subtitle above the plot, whose rooms the frame layout keeps free.
+  std::unique_ptr<TTitulo> Titulo;
+  std::unique_ptr<TTitulo> SubTitulo;
   // The plot frame with the X axis and the Y axes.
   std::unique_ptr<TCoordenadas> coordenadas;
   // The full paths of the undo snapshot files, oldest first.

@@ -33,10 +33,10 @@ void AjustarCategorias(TEje& eje) {
 
 }  // namespace
 
-// The rooms of the Y axes on one side, each with the side's shift, and the side's half or
-// whole horizontal margin.
+// The rooms of the Y axes on one side, each with the side's shift, the legend's room there,
+// and the side's half or whole horizontal margin.
 int TCoordenadas::MargenDelLado(Tposicion lado, int desplazamiento) const {
-  int margen = 0;
+  int margen = EspacioDeLaLeyenda(lado);
   bool hayEje = false;
   for (int i = 0; i < EjesY->Count(); ++i) {
     const TEjeY& eje = *EjesY->GetEje(i);
@@ -47,16 +47,24 @@ int TCoordenadas::MargenDelLado(Tposicion lado, int desplazamiento) const {
   return margen + (hayEje ? GetMargenHorizontal() / 2 : GetMargenHorizontal());
 }
 
+// The graph holds no legend yet; a new legend is hidden, so it takes no room.
+int TCoordenadas::EspacioDeLaLeyenda(Tposicion) const { return 0; }
+
 int TCoordenadas::GetLeftMargin() const { return MargenDelLado(izquierda, GetShiftLeft()); }
 
 int TCoordenadas::GetRightMargin() const {
   return ElGrafico->textwidth("W", EjeX->Font) + MargenDelLado(derecha, GetShiftRight());
 }
 
-int TCoordenadas::GetTopMargin() const { return GetMargenVertical() / 2; }
+// The titles' room is twice the larger of the title's room and half the subtitle's.
+int TCoordenadas::GetTopMargin() const {
+  const int titulos = std::max(ElGrafico->Titulo->Ancho(), ElGrafico->SubTitulo->Ancho() / 2);
+  return 2 * titulos + GetMargenVertical() / 2 + EspacioDeLaLeyenda(arriba);
+}
 
 int TCoordenadas::GetBottomMargin() const {
-  return EjeX->AnchoTotal() + GetMargenVertical() / 2 + GetShiftBottom();
+  return EjeX->AnchoTotal() + GetMargenVertical() / 2 + EspacioDeLaLeyenda(abajo) +
+         GetShiftBottom();
 }
 
 void TCoordenadas::ResetEjes() {
@@ -136,6 +144,8 @@ void TCoordenadas::calculate() {
 
 void TCoordenadas::Show(TCanvas& canvas) {
   if (ElGrafico->GetNumSeriesVisible() < 1) return;
+  EjeX->PuntosDeCorte->Show(canvas);
+  for (int k = 0; k < EjesY->Count(); ++k) EjesY->GetEje(k)->PuntosDeCorte->Show(canvas);
   EjeX->Show(canvas);
   EjesY->Show(canvas);
 }

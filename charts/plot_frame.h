@@ -26,7 +26,8 @@ class TCoordenadas {
   void ResetEjes();
   // Lays the axes out in the picture: their pixel ends and tick intervals.
   void calculate();
-  // Draws the X axis, then the Y axes, when the graph shows some series.
+  // Draws the cut lines of every axis, then the X axis, then the Y axes, when the graph
+  // shows some series.
   void Show(TCanvas& canvas);
 
   // The room around the plot, in pixels.
@@ -68,6 +69,9 @@ class TCoordenadas {
 
  private:
   int MargenDelLado(Tposicion lado, int desplazamiento) const;
+  // The room the legend takes on the side: its width on the left or right, its height at
+  // the top or bottom, when it is visible, not free-floating and placed on that side.
+  int EspacioDeLaLeyenda(Tposicion lado) const;
 };
 
 }  // namespace corvana

@@ -1,10 +1,14 @@
 // Error-bar settings and item arrows: their creation and copies, where the parts of an
-// error bar end, and where an arrow is cut off at the axis ranges.
+// error bar end, where an arrow is cut off at the axis ranges, and which of their lines a
+// dot of the 400 x 300 test graph draws.
 #include <gtest/gtest.h>
 
 #include "charts/error_bars.h"
+#include "charts/item_kinds.h"
 #include "charts/item_vector.h"
 #include "core/missing_value.h"
+#include "tests/charts/item_drawing_fixture.h"
+#include "tests/charts/test_points.h"
 
 namespace corvana {
 namespace {
@@ -105,6 +109,101 @@ TEST(TVector, ValoresAlCrearseYCopiaDeLaConfiguracion) {
   EXPECT_TRUE(copia.visible);
   EXPECT_EQ(copia.Pen.Width, 4);
   EXPECT_EQ(copia.LaSerie, reinterpret_cast<TSerie*>(&fuente));
+}
+
+using prueba::kVerde;
+using prueba::Punto;
+
+class BarrasYVectores : public prueba::DibujoDeItems {
+ protected:
+  // A dot at (0.5, 0.4) on axes of 0 .. 1, with a constant error of 0.2 in green.
+  BarrasYVectores() {
+    Rangos(0, 1, 0, 1);
+    serie = Serie(stDotPlot, "P");
+    serie->FError.Tipo = etConstante;
+    serie->FError.Confianza = 0.2;
+    serie->FError.Pen.Color = kVerde;
+    serie->SetDefaultSize(11);
+    dot = Punto<TDotplotItem>(*serie, 0.5, 0.4);
+  }
+  TSerie* serie;
+  TDotplotItem* dot;
+};
+
+TEST_F(BarrasYVectores, ElBrazoYLaBarraDeTerminacionSeDibujanSegunSusBanderas) {
+  struct Caso {
+    bool brazo, barra;
+  };
+  for (const Caso c : {Caso{true, true}, Caso{false, true}, Caso{true, false}}) {
+    Borrar();
+    serie->FError.UpVisible = serie->FError.DownVisible = true;
+    serie->FError.BrazoVisible = c.brazo;
+    serie->FError.BarradeTerminacionVisible = c.barra;
+    Dibujar(*serie);
+    const TRect& cuerpo = dot->cuerpo.marco;
+    const int columna = dot->FitToCoord(0.5, 0.4).X;
+    for (const double fin : {0.6, 0.2}) {
+      const int fila = dot->FitToCoord(0.5, fin).Y;
+      // The arm, halfway between the value and the end.
+      const int medio = dot->FitToCoord(0.5, (fin + 0.4) / 2).Y;
+      EXPECT_EQ(En(columna, medio) == kVerde, c.brazo) << fin;
+      // The cap runs across the body's frame, from its left edge to its right one.
+      EXPECT_EQ(En(cuerpo.Left, fila) == kVerde, c.barra) << fin;
+      EXPECT_EQ(En(cuerpo.Right - 1, fila) == kVerde, c.barra) << fin;
+      EXPECT_NE(En(cuerpo.Left - 1, fila), kVerde) << fin;
+      EXPECT_NE(En(cuerpo.Right, fila), kVerde) << fin;
+      // Nothing beyond the end.
+      EXPECT_NE(En(columna, fin > 0.4 ? fila - 1 : fila + 1), kVerde) << fin;
+    }
+  }
+  // A length of 0 draws neither part, whatever the flags.
+  Borrar();
+  serie->FError.Confianza = 0;
+  serie->FError.BrazoVisible = serie->FError.BarradeTerminacionVisible = true;
+  Dibujar(*serie);
+  const TRect& cuerpo = dot->cuerpo.marco;
+  for (int y = 0; y < 300; ++y) {
+    if (y >= cuerpo.Top && y <= cuerpo.Bottom) continue;
+    for (int x = 0; x < 400; ++x) ASSERT_NE(En(x, y), kVerde) << x << "," << y;
+  }
+}
+
+TEST_F(BarrasYVectores, LaFlechaSigueLaConfiguracionDeSuSerieSalvoEditada) {
+  constexpr TColor kAmarillo = 0x00FFFF;
+  constexpr TColor kMagenta = 0xFF00FF;
+  serie->FError.Tipo = etNinguno;
+  serie->FVectores.Pen.Color = kMagenta;
+  dot->vector.Pen.Color = kAmarillo;
+  dot->vector.Direccion = {0.9, 0.4};
+  struct Caso {
+    bool deLaSerie, editado, propio;
+    TColor color;
+  };
+  // The item does not call an edited arrow while its series' setting is hidden.
+  const Caso casos[] = {
+      {false, true, true, clWhite},  {false, false, true, clWhite}, {true, false, false, kMagenta},
+      {true, true, true, kAmarillo}, {true, true, false, clWhite},
+  };
+  for (const Caso& c : casos) {
+    Borrar();
+    serie->FVectores.visible = c.deLaSerie;
+    dot->vector.editado = c.editado;
+    dot->vector.visible = c.propio;
+    Dibujar(*serie);
+    const TPoint flecha = dot->FitToCoord(0.7, 0.4);
+    EXPECT_EQ(En(flecha.X, flecha.Y), c.color) << c.deLaSerie << c.editado << c.propio;
+  }
+  // An end beyond the X maximum is cut at the frame's right edge; no arrowhead is drawn.
+  Borrar();
+  serie->FVectores.visible = true;
+  dot->vector.editado = false;
+  dot->vector.Direccion = {3, 0.4};
+  Dibujar(*serie);
+  const TPoint borde = dot->FitToCoord(1, 0.4);
+  EXPECT_EQ(En(borde.X - 1, borde.Y), kMagenta);
+  EXPECT_EQ(En(borde.X + 1, borde.Y), clWhite);
+  EXPECT_EQ(En(borde.X - 3, borde.Y - 2), clWhite);
+  EXPECT_EQ(En(borde.X - 3, borde.Y + 2), clWhite);
 }
 
 }  // namespace

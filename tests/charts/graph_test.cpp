@@ -13,12 +13,14 @@
 #include "core/ui/qt_color.h"
 #include "data/table/grilla.h"
 #include "tests/charts/graph_window_double.h"
+#include "tests/charts/hidden_axes.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
 namespace {
 
+using prueba::SinEjes;
 using prueba::VentanaDeGraficosDePrueba;
 
 constexpr TColor kRojo = 0x0000FF;
@@ -84,6 +86,17 @@ TEST(TGrafico, CreateDejaLosValoresInicialesYTomaLaTablaActiva) {
   EXPECT_EQ(grafico.ElLienzo, &lienzo);
   EXPECT_EQ(grafico.LaImagen.size(), QSize(400, 250));
 
+  // The title is centred; the subtitle is empty, 8 points, italic and centred.
+  EXPECT_EQ(grafico.Titulo->FText, "Título");
+  EXPECT_TRUE(grafico.Titulo->FCentrado);
+  EXPECT_TRUE(grafico.Titulo->FVisible);
+  const TTitulo& subtitulo = *grafico.SubTitulo;
+  EXPECT_EQ(subtitulo.FText, "");
+  EXPECT_EQ(subtitulo.FDefaultFontSize, 8);
+  EXPECT_TRUE(subtitulo.Font.Italic);
+  EXPECT_FALSE(subtitulo.Font.Bold);
+  EXPECT_TRUE(subtitulo.FCentrado);
+
   const TGrafico sinTabla;
   EXPECT_TRUE(sinTabla.FAssociatedFileName.empty());
   EXPECT_TRUE(sinTabla.FLaTabla.empty());
@@ -127,6 +140,7 @@ TEST(Show, LaSuperficieRecibeUnaImagenPorPasadaIgualAlBufer) {
   TGrafico grafico;
   grafico.setcaption("Dispersión");
   SerieDePrueba* serie = Agregar(grafico);
+  SinEjes(grafico);
   ventana.llamadas.clear();
   grafico.Show();
   EXPECT_EQ(lienzo.imagenesTomadas, 1);

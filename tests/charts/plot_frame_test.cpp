@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "charts/chart_numerics.h"
 #include "charts/graph.h"
@@ -69,6 +70,10 @@ TEST_F(Marco, DisposicionConUnEjeYALaIzquierda) {
   EXPECT_EQ(x.TheEnd.Y, x.TheBegin.Y);
   EXPECT_EQ(marco().GetBottomMargin(), x.AnchoTotal() + 20 / 2);
   EXPECT_EQ(marco().GetRightMargin(), grafico->textwidth("W", x.Font) + mh);
+  // A new graph has its title and an empty subtitle.
+  const TTitulo& titulo = *grafico->Titulo;
+  ASSERT_EQ(titulo.FText, "Título");
+  EXPECT_EQ(marco().GetTopMargin(), 2 * (grafico->TextHeight(titulo.FText, titulo.Font) + 4) + 10);
   const int altoDeA = grafico->TextHeight("A", grafico->EstadoDelCanvas.Font);
   EXPECT_EQ(y.TheEnd.Y, std::max(marco().GetTopMargin(), altoDeA));
   EXPECT_EQ(y.TheBegin.X, x.TheBegin.X);
@@ -79,6 +84,34 @@ TEST_F(Marco, DisposicionConUnEjeYALaIzquierda) {
   EXPECT_EQ(marco().GetRight(), x.TheEnd.X);
   EXPECT_EQ(marco().GetTop(), y.TheEnd.Y);
   EXPECT_EQ(marco().GetBottom(), y.TheBegin.Y);
+}
+
+TEST_F(Marco, ElMargenSuperiorGuardaLaSalaDeLosTitulos) {
+  TTitulo& titulo = *grafico->Titulo;
+  TTitulo& subtitulo = *grafico->SubTitulo;
+  const auto sala = [&](const TTitulo& t, int gap) {
+    return grafico->TextHeight(t.FText, t.Font) + gap;
+  };
+  struct Caso {
+    bool tituloVisible;
+    std::string textoDelTitulo, textoDelSubtitulo;
+    int escala;
+  };
+  const Caso casos[] = {
+      {true, "Título", "", 1},    {false, "Título", "Sub", 1},       {true, "", "Sub", 1},
+      {true, "Título", "Sub", 1}, {true, "T", "Un subtítulo$_i", 1}, {true, "Título", "", 2},
+  };
+  for (const Caso& c : casos) {
+    titulo.SetVisible(c.tituloVisible);
+    titulo.SetText(c.textoDelTitulo);
+    subtitulo.SetText(c.textoDelSubtitulo);
+    grafico->Fescala = c.escala;
+    const int gap = 4 * c.escala;
+    const int deTitulo = c.tituloVisible && !c.textoDelTitulo.empty() ? sala(titulo, gap) : 0;
+    const int deSubtitulo = c.textoDelSubtitulo.empty() ? 0 : sala(subtitulo, gap);
+    EXPECT_EQ(marco().GetTopMargin(), 2 * std::max(deTitulo, deSubtitulo / 2) + 10 * c.escala)
+        << c.textoDelTitulo << " / " << c.textoDelSubtitulo << " x" << c.escala;
+  }
 }
 
 TEST_F(Marco, TicksSegunElTipoDelEjeX) {
@@ -198,11 +231,11 @@ TEST_F(Marco, SinSeriesVisiblesNoDibujaEjes) {
       ASSERT_EQ(TColorDe(grafico->LaImagen.pixelColor(c, f)), clWhite) << c << "," << f;
 }
 
-TEST_F(Marco, ConUnaSerieVisibleDibujaElEjeXYLaGrilla) {
+TEST_F(Marco, UnaPasadaConUnaSerieVisibleDibujaElEjeXYLaGrilla) {
   Agregar(0, 1, 0, 1);
   marco().Pen.Color = kRojo;
   grafico->LaGrilla.visible = true;
-  Dibujar();
+  grafico->Show();
   const TEjeX& x = *marco().EjeX;
   const TEjeY& y = marco().PrimerEjeY();
   const auto en = [&](int c, int f) { return TColorDe(grafico->LaImagen.pixelColor(c, f)); };
@@ -214,6 +247,35 @@ TEST_F(Marco, ConUnaSerieVisibleDibujaElEjeXYLaGrilla) {
   EXPECT_NE(en(tick(0), medio), 0xC0C0C0u);
   // The Y axis stands on the X axis's begin column.
   EXPECT_EQ(en(y.TheBegin.X, medio), kRojo);
+}
+
+TEST_F(Marco, LosEjesYSeDibujanDespuesDelEjeX) {
+  Agregar(0, 1, 0, 1);
+  marco().Pen.Color = kRojo;
+  grafico->LaGrilla.visible = true;
+  const TEjeY& derecho = *marco().EjesY->AddEje();
+  grafico->Show();
+  const TEjeX& x = *marco().EjeX;
+  const TEjeY& y = marco().PrimerEjeY();
+  ASSERT_EQ(derecho.TheBegin.X, x.TheEnd.X);
+  // The X axis's grid line at its last tick lies under the right Y axis, which covers it;
+  // the row lies between two Y ticks, off their grid lines.
+  const int fila = Round(y.TheBegin.Y - 1.5 * y.TickInterval);
+  EXPECT_EQ(TColorDe(grafico->LaImagen.pixelColor(x.TheEnd.X, fila)), kRojo);
+  EXPECT_EQ(TColorDe(grafico->LaImagen.pixelColor(x.TheEnd.X - 1, fila)), clWhite);
+  EXPECT_EQ(TColorDe(grafico->LaImagen.pixelColor(x.TheEnd.X - 1, fila + 1)), clWhite);
+}
+
+TEST_F(Marco, UnaImagenMasChicaQueSusMargenesDaEjesInvertidos) {
+  lienzo.SetTamanio(QSize(30, 20));
+  Agregar(0, 1, 0, 1);
+  grafico->Show();
+  const TEjeX& x = *marco().EjeX;
+  const TEjeY& y = marco().PrimerEjeY();
+  EXPECT_EQ(grafico->LaImagen.size(), QSize(30, 20));
+  EXPECT_LT(x.TheEnd.X, x.TheBegin.X);
+  EXPECT_GT(y.TheEnd.Y, y.TheBegin.Y);
+  EXPECT_LT(marco().GetWidth(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "charts/graph.h"
 #include "core/ui/qt_color.h"
+#include "tests/charts/hidden_axes.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/scratch_environment.h"
 
@@ -36,6 +37,7 @@ TEST(CosturaDeDibujo, LasCoordenadasDelModeloValenEnCadaDispositivo) {
   TGrafico grafico;
   grafico.ElLienzo = &lienzo;
   grafico.AddSerie(std::make_unique<Dibujo>(&grafico));
+  prueba::SinEjes(grafico);
   TFont fuente;
   fuente.SetSize(10);
   const int alto = grafico.TextHeight("x$^2", fuente);
