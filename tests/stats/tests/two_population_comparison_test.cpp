@@ -103,8 +103,7 @@ TEST_F(CorridaDeDosGrupos, PairsTreatmentsInListOrder) {
   // loaded with that variable's values.
   const std::vector<std::vector<std::string>> medias{{"R1.5", "R5", "R10.5", "R20.5"},
                                                      {"R5.5", "R1.5", "R4", "R2"}};
-  const std::vector<std::pair<int, int>> posiciones{{0, 1}, {0, 2}, {0, 3},
-                                                    {1, 2}, {1, 3}, {2, 3}};
+  const std::vector<std::pair<int, int>> posiciones{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
   for (std::size_t k = 0; k < 12; ++k) {
     const Textos& fila = t[0][k + 1];
     EXPECT_EQ(fila[1], k < 6 ? "CY" : "CZ") << k;
