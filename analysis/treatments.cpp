@@ -1,7 +1,9 @@
 // Treatments: the cases of the active partition grouped by the combination of their
 // classification values, the per-case treatment and record indices, and the names and
 // heading of treatments.
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
+#include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -118,17 +121,48 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   std::unordered_map<std::string, std::size_t> posicion;
   std::vector<std::string> nombres;
   std::vector<std::unique_ptr<TVectorEntero>> casos;
-  for (int p = 1; p <= n; ++p) {
-    pb->next();
+  constexpr std::size_t Omitido = static_cast<std::size_t>(-1);
+  const auto tratamientoDe = [&](int p) {
     bool omitido = false;
     std::string nombre = NombreDeTratamiento(p, columnas, omitido);
-    if (omitido) continue;
+    if (omitido) return Omitido;
     auto [lugar, nuevo] = posicion.try_emplace(nombre, nombres.size());
     if (nuevo) {
       nombres.push_back(std::move(nombre));
       casos.push_back(std::make_unique<TVectorEntero>());
     }
-    TVectorEntero& v = *casos[lugar->second];
+    return lugar->second;
+  };
+  // A case's name follows from the texts of its classification cells alone, and those
+  // repeat from case to case: each distinct combination of texts is named once. (Column 0,
+  // the case number, names every case apart.)
+  const bool porTextos = std::ranges::all_of(
+      columnas, [this](int j) { return j >= 1 && FDatos->LeerColumnas(j) != nullptr; });
+  std::unordered_map<std::string, std::size_t> tratamientoDeTextos;
+  std::string textos;
+  for (int p = 1; p <= n; ++p) {
+    pb->next();
+    std::size_t t = Omitido;
+    if (porTextos) {
+      textos.clear();
+      const int r = Registro(p);
+      for (int j : columnas) {
+        const TColumnaGrilla& c = *FDatos->LeerColumnas(j);
+        const std::string_view texto =
+            r >= 1 && r < c.Count() ? std::string_view(c.Strings(r)) : std::string_view();
+        // Each text behind its length, so no two combinations read alike.
+        const std::size_t largo = texto.size();
+        textos.append(reinterpret_cast<const char*>(&largo), sizeof largo);
+        textos.append(texto);
+      }
+      auto [lugar, nuevo] = tratamientoDeTextos.try_emplace(textos, Omitido);
+      if (nuevo) lugar->second = tratamientoDe(p);
+      t = lugar->second;
+    } else {
+      t = tratamientoDe(p);
+    }
+    if (t == Omitido) continue;
+    TVectorEntero& v = *casos[t];
     v.Setvalue(v.Count() + 1, p);
   }
   ListaTratamientos.Reemplazar(std::move(nombres), std::move(casos));

@@ -54,6 +54,7 @@ void Preparar(TOperGen& op) {
 }
 
 void BM_PruebaTTodosContraTodos(benchmark::State& state) {
+  LaTabla();  // the table is the input, not part of the run
   for (auto _ : state) {
     TOperGen op;
     Preparar(op);
@@ -68,6 +69,7 @@ void BM_PruebaTTodosContraTodos(benchmark::State& state) {
 // The share of the frame: the partition's records and its treatments, which the test
 // identifies once before its 45 comparisons.
 void BM_SoloTratamientos(benchmark::State& state) {
+  LaTabla();
   for (auto _ : state) {
     TOperGen op;
     Preparar(op);

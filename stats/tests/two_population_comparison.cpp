@@ -159,26 +159,44 @@ std::string TComparacionDeDosPoblaciones::gettipodeprueba() const {
 
 std::vector<int> TComparacionDeDosPoblaciones::CasosDe(const std::vector<std::string>& grupo) const {
   std::vector<int> casos;
+  int tratamientos = 0;
   for (const std::string& nombre : grupo) {
     const auto lugar = tratamientosDe_.find(nombre);
     if (lugar == tratamientosDe_.end()) continue;
     for (int t : lugar->second) {
       const TVectorEntero* v = FMetodo.ListaTratamientos.Objects(t);
       if (!v) continue;
+      ++tratamientos;
       for (int k = 1; k <= v->Count(); ++k) casos.push_back(v->Getvalue(k));
     }
   }
-  // Each treatment's cases are in record order already; a group of several is merged.
-  if (grupo.size() > 1) std::ranges::sort(casos);
+  // Each treatment's cases are in record order already; several treatments are merged
+  // (two of them may also share one compacted name).
+  if (tratamientos > 1) std::ranges::sort(casos);
   return casos;
 }
 
-void TComparacionDeDosPoblaciones::Cargar(TvectorReal& x,
+void TComparacionDeDosPoblaciones::Llenar(TvectorReal& x,
                                           const std::vector<std::string>& grupo) const {
   const std::vector<int> casos = CasosDe(grupo);
   x.dim(static_cast<int>(casos.size()));
   for (std::size_t k = 0; k < casos.size(); ++k)
     x.Setvalue(static_cast<int>(k) + 1, valores_[static_cast<std::size_t>(casos[k] - 1)]);
+}
+
+void TComparacionDeDosPoblaciones::Cargar(TvectorReal& x, const std::vector<std::string>& grupo) {
+  if (grupo.size() != 1) {
+    Llenar(x, grupo);
+    return;
+  }
+  auto [lugar, nuevo] = cargados_.try_emplace(grupo.front());
+  if (nuevo) {
+    Llenar(lugar->second, grupo);
+    // Every check reads them; the copies below carry them along.
+    lugar->second.Media();
+    lugar->second.Varianza();
+  }
+  x = lugar->second;
 }
 
 void TComparacionDeDosPoblaciones::cargardatos(int variable) {
@@ -189,6 +207,7 @@ void TComparacionDeDosPoblaciones::cargardatos(int variable) {
     for (int i = 1; i <= n; ++i)
       valores_[static_cast<std::size_t>(i - 1)] = FMetodo.LeerDatosY(i, variable);
     variableLeida_ = variable;
+    cargados_.clear();
   }
   Cargar(x1, grupo1);
   Cargar(x2, grupo2);

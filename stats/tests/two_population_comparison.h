@@ -107,7 +107,8 @@ class TComparacionDeDosPoblaciones {
   void Comparar(int variable);
   // The partition's record positions of a group's cases, in record order.
   std::vector<int> CasosDe(const std::vector<std::string>& grupo) const;
-  void Cargar(TvectorReal& x, const std::vector<std::string>& grupo) const;
+  void Llenar(TvectorReal& x, const std::vector<std::string>& grupo) const;
+  void Cargar(TvectorReal& x, const std::vector<std::string>& grupo);
 
   TControlesDeComparacion& Fcontroles;
   TOperGen& FMetodo;
@@ -118,6 +119,9 @@ class TComparacionDeDosPoblaciones {
   // The values of dependent variable variableLeida_ for the partition's cases 1..n.
   std::vector<double> valores_;
   int variableLeida_ = 0;
+  // The groups of one name met so far for variableLeida_, with their count, mean and
+  // variance worked out: all against all meets each of them in several comparisons.
+  std::unordered_map<std::string, TvectorReal> cargados_;
 };
 
 }  // namespace corvana

@@ -91,6 +91,27 @@ TEST_F(Tratamientos, VariasXSeUnenConDosPuntosYUnaParteFaltanteOmiteElCaso) {
   EXPECT_EQ(op.EncabezamientoTratamiento(), "Sexo*Dia*Peso= ");
 }
 
+// Names come from the cells' texts: texts that join alike are still told apart, and two
+// texts of one number are one treatment.
+TEST_F(Tratamientos, LasCombinacionesDeTextosNoSeConfundenYUnNumeroEsUnTratamiento) {
+  Columna(1, "A", tdCategoria, {"ab", "a", "ab", "a"});
+  Columna(2, "B", tdCategoria, {"c", "bc", "c", "bc"});
+  Columna(3, "Peso", tdReal, {"1.5", "1.50", "1.5", "2"}, 1);
+  Seleccionar();
+  Rol(op.ListaX, 1);
+  Rol(op.ListaX, 2);
+  op.ListaTratamientos.SetSorted(false);
+  op.IdentificarTratamientos();
+  EXPECT_EQ(Nombres(op.ListaTratamientos), (Textos{"ab:c", "a:bc"}));
+  EXPECT_EQ(Elementos(*op.ListaTratamientos.Objects(1)), (Enteros{2, 4}));
+
+  op.ListaX.Clear();
+  Rol(op.ListaX, 3);
+  op.IdentificarTratamientos();
+  ASSERT_EQ(op.ListaTratamientos.Count(), 2);
+  EXPECT_EQ(Elementos(*op.ListaTratamientos.Objects(0)), (Enteros{1, 2, 3}));
+}
+
 TEST_F(Tratamientos, SinXTodosLosCasosSonUnTratamiento) {
   Seleccionar();
   op.IdentificarTratamientos();

@@ -99,10 +99,20 @@ TEST_F(CorridaDeDosGrupos, PairsTreatmentsInListOrder) {
   const std::vector<std::pair<std::string, std::string>> pares{
       {"C{A}", "C{B}"}, {"C{A}", "C{C}"}, {"C{A}", "C{D}"},
       {"C{B}", "C{C}"}, {"C{B}", "C{D}"}, {"C{C}", "C{D}"}};
+  // Each group's mean of each variable: a group met again, or in the next variable, is
+  // loaded with that variable's values.
+  const std::vector<std::vector<std::string>> medias{{"R1.5", "R5", "R10.5", "R20.5"},
+                                                     {"R5.5", "R1.5", "R4", "R2"}};
+  const std::vector<std::pair<int, int>> posiciones{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
   for (std::size_t k = 0; k < 12; ++k) {
     const Textos& fila = t[0][k + 1];
     EXPECT_EQ(fila[1], k < 6 ? "CY" : "CZ") << k;
     EXPECT_EQ(std::pair(fila[2], fila[3]), pares[k % 6]) << k;
+    const auto [a, b] = posiciones[k % 6];
+    const auto& m = medias[k / 6];
+    EXPECT_EQ(std::pair(fila[6], fila[7]),
+              std::pair(m[static_cast<std::size_t>(a)], m[static_cast<std::size_t>(b)]))
+        << k;
   }
 
   // A and C selected: one comparison of {A,C} against {B,D}, its values pooled in order.
