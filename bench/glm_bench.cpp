@@ -43,8 +43,8 @@ void Llenar(TModeloLinealGeneralizado& m) {
   }
   m.ListaDeTerminos.limpiar();
   for (int j = 2; j <= kCovariables + 1; ++j) {
-    TTermino& t = m.ListaDeTerminos.CrearyAgregarUnTermino("x" + std::to_string(j - 1), true,
-                                                           &m.X, &m.w);
+    TTermino& t =
+        m.ListaDeTerminos.CrearyAgregarUnTermino("x" + std::to_string(j - 1), true, &m.X, &m.w);
     t.IndicesDeLasColumnasDeX.Setvalue(1, j);
   }
 }
@@ -80,6 +80,8 @@ cat(sprintf("R glm, 1e6 x 10: %.3f s cpu (%d iterations); drop1: %.3f s; togethe
 
 }  // namespace
 
-BENCHMARK(BM_LogisticaConPruebasDeRazonDeVerosimilitud)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LogisticaConPruebasDeRazonDeVerosimilitud)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }

@@ -24,10 +24,10 @@ constexpr std::size_t FilasPorBloque = 4096;
 
 double Densidad(double z) { return std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi); }
 
-// φ(Φ⁻¹(μ)): dμ/dη of the probit link; missing outside 0 < μ < 1.
+// φ(Φ⁻¹(μ)): dμ/dη of the probit link; NaN outside 0 < μ < 1, which the weights drop.
 double DensidadEnCuantil(double mu) {
   const double z = InverseNormalDFunction(mu, 0, 1);
-  return EsValido(z) ? Densidad(z) : MissingValue;
+  return EsValido(z) ? Densidad(z) : std::nan("");
 }
 
 double Cuadrado(double x) { return x * x; }
@@ -50,52 +50,72 @@ double InversaDelEnlace(Tlinkfunction enlace, double x) {
   return MissingValue;
 }
 
+// The working weights of each distribution by link; 0 for a link without one.
+double PesoNormal(Tlinkfunction enlace, double mu) {
+  switch (enlace) {
+    case Tlinkfunction::Identity:
+      return 1;
+    case Tlinkfunction::Logit:
+      return Cuadrado(mu * (1 - mu));
+    case Tlinkfunction::Probit:
+      return Cuadrado(DensidadEnCuantil(mu));
+    case Tlinkfunction::Log:
+      return mu * mu;
+    default:
+      return 0;
+  }
+}
+
+double PesoBinomial(Tlinkfunction enlace, double mu) {
+  const double m = std::clamp(mu, MuMinimo, MuMaximo);
+  switch (enlace) {
+    case Tlinkfunction::Identity:
+      return 1 / (m * (1 - m));
+    case Tlinkfunction::Logit:
+      return m * (1 - m);
+    case Tlinkfunction::Probit:
+      return Cuadrado(DensidadEnCuantil(m)) / (m * (1 - m));
+    case Tlinkfunction::Log:
+      return m / (1 - m);
+    default:
+      return 0;
+  }
+}
+
+double PesoPoisson(Tlinkfunction enlace, double mu) {
+  switch (enlace) {
+    case Tlinkfunction::Identity:
+      return 1 / mu;
+    case Tlinkfunction::Logit:
+      return mu * Cuadrado(1 - mu);
+    case Tlinkfunction::Probit:
+      return Cuadrado(DensidadEnCuantil(mu)) / mu;
+    case Tlinkfunction::Log:
+      return mu;
+    default:
+      return 0;
+  }
+}
+
 double PesoDe(TDistribution dist, Tlinkfunction enlace, double mu) {
   if (!EsValido(mu)) return 0;
   double v = 0;
   switch (dist) {
     case TDistribution::normal:
-      switch (enlace) {
-        case Tlinkfunction::Identity: v = 1; break;
-        case Tlinkfunction::Logit: v = Cuadrado(mu * (1 - mu)); break;
-        case Tlinkfunction::Probit: {
-          const double d = DensidadEnCuantil(mu);
-          v = EsValido(d) ? d * d : 0;
-          break;
-        }
-        case Tlinkfunction::Log: v = mu * mu; break;
-        default: break;
-      }
+      v = PesoNormal(enlace, mu);
       break;
-    case TDistribution::binomial: {
-      const double m = std::clamp(mu, MuMinimo, MuMaximo);
-      switch (enlace) {
-        case Tlinkfunction::Identity: v = 1 / (m * (1 - m)); break;
-        case Tlinkfunction::Logit: v = m * (1 - m); break;
-        case Tlinkfunction::Probit: v = Cuadrado(DensidadEnCuantil(m)) / (m * (1 - m)); break;
-        case Tlinkfunction::Log: v = m / (1 - m); break;
-        default: break;
-      }
+    case TDistribution::binomial:
+      v = PesoBinomial(enlace, mu);
       break;
-    }
     case TDistribution::poisson:
-      switch (enlace) {
-        case Tlinkfunction::Identity: v = 1 / mu; break;
-        case Tlinkfunction::Logit: v = mu * Cuadrado(1 - mu); break;
-        case Tlinkfunction::Probit: {
-          const double d = DensidadEnCuantil(mu);
-          v = EsValido(d) ? d * d / mu : 0;
-          break;
-        }
-        case Tlinkfunction::Log: v = mu; break;
-        default: break;
-      }
+      v = PesoPoisson(enlace, mu);
       break;
     default:
       break;
   }
-  // A weight that the arithmetic cannot give (a Poisson mean of 0 under the identity link)
-  // leaves the case out of the step instead of spreading an infinity.
+  // A weight that the arithmetic cannot give (a Poisson mean of 0 under the identity link, a
+  // probit mean outside (0, 1)) leaves the case out of the step instead of spreading an
+  // infinity.
   return std::isfinite(v) ? v : 0;
 }
 
@@ -312,8 +332,9 @@ bool TModeloLinealGeneralizado::Paso(Casos& d, const std::vector<int>& columnas,
   for (std::size_t l = 0; l < k; ++l) {
     long double suma = 0;
     for (std::size_t r = 0; r < k; ++r)
-      suma += static_cast<long double>(cov.Getvalue(static_cast<int>(l) + 1, static_cast<int>(r) + 1)) *
-              a[r + k * k];
+      suma +=
+          static_cast<long double>(cov.Getvalue(static_cast<int>(l) + 1, static_cast<int>(r) + 1)) *
+          a[r + k * k];
     b[l] = static_cast<double>(suma);
   }
   return true;
@@ -382,8 +403,7 @@ bool TModeloLinealGeneralizado::Estimar_PorMinimosCuadradosPonderadosIterados() 
   return ok;
 }
 
-void TModeloLinealGeneralizado::CalcularLoglikeDevianceVariance(double& L, double& D,
-                                                                double& var) {
+void TModeloLinealGeneralizado::CalcularLoglikeDevianceVariance(double& L, double& D, double& var) {
   const bool temporal = !casos_;
   Casos& d = Datos();
   ActualizarETAs();

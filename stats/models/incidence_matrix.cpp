@@ -67,9 +67,9 @@ void NivelesDelFactor(TOperGen& metodo, int lookUp, std::vector<std::string>& ni
 }
 
 // The partial design of one component.
-void ColumnasDelComponente(TOperGen& metodo, TvectorReal& w, bool parametrizacionR,
-                           bool constante, TListaDeTerminos& terminos, bool conocidos,
-                           const TComponente& c, TMatrizDeDisenioParcial& parcial) {
+void ColumnasDelComponente(TOperGen& metodo, TvectorReal& w, bool parametrizacionR, bool constante,
+                           TListaDeTerminos& terminos, bool conocidos, const TComponente& c,
+                           TMatrizDeDisenioParcial& parcial) {
   const int n = metodo.RegistrosDe.Count();
   parcial.L.clear();
   if (c.tipo != tdCategoria) {
@@ -106,7 +106,8 @@ void ColumnasDelComponente(TOperGen& metodo, TvectorReal& w, bool parametrizacio
     TvectorReal v;
     v.dim(n);
     for (int p = 1; p <= n; ++p) {
-      const int nivel = p <= static_cast<int>(nivelDe.size()) ? nivelDe[static_cast<std::size_t>(p - 1)] : -1;
+      const int nivel =
+          p <= static_cast<int>(nivelDe.size()) ? nivelDe[static_cast<std::size_t>(p - 1)] : -1;
       v.Setvalue(p, nivel == l - 1 ? 1.0 : 0.0);
     }
     parcial.MM.SetCol(l - desde + 1, v);
@@ -182,9 +183,10 @@ bool ChequearConsistenciaDelModelo(TOperGen& metodo, std::vector<std::string>& l
 }
 
 void GenerarLasColumnasDeXCorrespondientesAlTermino(TOperGen& metodo, TvectorReal& w,
-                                                   TStatMatrix& X, bool parametrizacionR,
-                                                   bool constante, std::vector<std::string>& nombres,
-                                                   TListaDeTerminos& terminos, TTermino& t) {
+                                                    TStatMatrix& X, bool parametrizacionR,
+                                                    bool constante,
+                                                    std::vector<std::string>& nombres,
+                                                    TListaDeTerminos& terminos, TTermino& t) {
   const int n = metodo.RegistrosDe.Count();
   const bool conocidos = ComponentesConocidos(terminos, t);
   t.IndicesDeLasColumnasDeX.dim(0);

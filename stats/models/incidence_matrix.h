@@ -37,8 +37,9 @@ void GenerarLaMatrizDeIncidencia(TOperGen& metodo, const std::vector<std::string
 
 // Appends to X the columns of one term whose components are already parsed.
 void GenerarLasColumnasDeXCorrespondientesAlTermino(TOperGen& metodo, TvectorReal& w,
-                                                   TStatMatrix& X, bool parametrizacionR,
-                                                   bool constante, std::vector<std::string>& nombres,
-                                                   TListaDeTerminos& terminos, TTermino& t);
+                                                    TStatMatrix& X, bool parametrizacionR,
+                                                    bool constante,
+                                                    std::vector<std::string>& nombres,
+                                                    TListaDeTerminos& terminos, TTermino& t);
 
 }  // namespace corvana

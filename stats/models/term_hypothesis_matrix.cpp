@@ -80,7 +80,8 @@ void TTermino::GenerarLaMatrizDeHipotesis(bool constante) {
   TvectorReal orden;
   orden.dim(static_cast<int>(claves.size()));
   for (std::size_t k = 0; k < claves.size(); ++k)
-    orden.Setvalue(static_cast<int>(k) + 1, -static_cast<double>(celdas[claves[k]].patrones.size()));
+    orden.Setvalue(static_cast<int>(k) + 1,
+                   -static_cast<double>(celdas[claves[k]].patrones.size()));
   orden.OrdenarArrastrandoUnStringList(claves, 1, orden.Count());
 
   const int m = static_cast<int>(claves.size());
@@ -90,7 +91,8 @@ void TTermino::GenerarLaMatrizDeHipotesis(bool constante) {
     const Celda& celda = celdas[claves[static_cast<std::size_t>(k - 1)]];
     for (int j = 1; j <= p; ++j) {
       long double suma = 0;
-      for (const std::vector<double>& fila : celda.filas) suma += fila[static_cast<std::size_t>(j - 1)];
+      for (const std::vector<double>& fila : celda.filas)
+        suma += fila[static_cast<std::size_t>(j - 1)];
       h.Setvalue(j, k, static_cast<double>(suma / static_cast<long double>(celda.filas.size())));
     }
   }

@@ -73,7 +73,7 @@ int TListaDeTerminos::IndexOf(const std::string& nombre) const {
 }
 
 TTermino& TListaDeTerminos::CrearyAgregarUnTermino(const std::string& texto, bool /*constante*/,
-                                                    TStatMatrix* x, TvectorReal* w) {
+                                                   TStatMatrix* x, TvectorReal* w) {
   nombres_.push_back(texto);
   terminos_.push_back(std::make_unique<TTermino>(this, x, w));
   return *terminos_.back();

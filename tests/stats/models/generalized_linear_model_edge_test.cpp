@@ -49,8 +49,7 @@ TEST_F(Borde, Defaults) {
   EXPECT_EQ(m.Distribucion, TDistribution::binomial);
   EXPECT_TRUE(m.constant);
   EXPECT_TRUE(m.mostrarbarradeprogreso);
-  EXPECT_FALSE(m.probarhipotesis || m.wald || m.PruebasSecuenciales || m.codR ||
-               m.estimarvarianza);
+  EXPECT_FALSE(m.probarhipotesis || m.wald || m.PruebasSecuenciales || m.codR || m.estimarvarianza);
 }
 
 // The slope is exactly 0 at every step: two zero coefficients count as unchanged, so the fit

@@ -9,7 +9,8 @@
 #   values written are logLik(fit) plus or minus those sums.
 # - Likelihood-ratio statistics of a term are deviance differences against refits on the
 #   model matrix without the term's columns (glm.fit); the sequential ones are
-#   anova(fit, test = "Chisq"); Wald statistics are car::linearHypothesis(..., test = "Chisq").
+#   anova(fit, test = "Chisq"); Wald statistics are car::linearHypothesis(..., test = "Chisq"),
+#   on a term's columns or, for a main effect beside its interaction, on its averaged rows.
 # - Confidence limits of the mean: linkinv(eta + qnorm(a) * se) from
 #   predict(type = "link", se.fit = TRUE), a = 0.025 and 0.975.
 # Run from this folder:  Rscript generalized_linear_model_reference.R
@@ -101,6 +102,12 @@ txt("WbWool", as.character(w$wool)); txt("WbTension", as.character(w$tension)); 
 wb <- glm(breaks ~ wool * tension, poisson, w, contrasts = list(wool = "contr.SAS", tension = "contr.SAS"), control = ctl)
 ajuste("Wb", wb, sum(lfactorial(w$breaks))); marginales("Wb", wb)
 vec("WbSecuencial", anova(wb, test = "Chisq")$Deviance[-1])
+# Wald tests of the main effects in the presence of their interaction: each level's design
+# row averaged over the levels of the other factor (coefficients in R's column order).
+lh <- function(L) linearHypothesis(wb, L, test = "Chisq")$Chisq[2]
+vec("WbWald", c(lh(rbind(c(0, 1, 0, 0, 1/3, 1/3))),
+                lh(rbind(c(0, 0, 1, 0, 1/2, 0), c(0, 0, 0, 1, 0, 1/2))),
+                lh(rbind(c(0, 0, 0, 0, 1, 0), c(0, 0, 0, 0, 0, 1)))))
 wbR <- glm(breaks ~ wool * tension, poisson, w, contrasts = list(wool = "contr.treatment", tension = "contr.treatment"), control = ctl)
 ajuste("WbR", wbR, sum(lfactorial(w$breaks)))
 # The design matrices, column by column, in R's column order.

@@ -129,7 +129,8 @@ void Coeficientes(const TModeloLinealGeneralizado& m, const std::vector<double>&
 
 std::vector<double> Chi(const TModeloLinealGeneralizado& m) {
   std::vector<double> chi;
-  for (int t = 0; t < m.ListaDeTerminos.Count(); ++t) chi.push_back(m.ListaDeTerminos.GetEfecto(t).chi);
+  for (int t = 0; t < m.ListaDeTerminos.Count(); ++t)
+    chi.push_back(m.ListaDeTerminos.GetEfecto(t).chi);
   return chi;
 }
 
@@ -206,7 +207,8 @@ TEST_F(Ajuste, ProportionsWithTrialsAsFrequenciesOnEsoph) {
   Columna(4, "casos", tdReal, Celdas(ref::EsCasos));
   s.roles = {{TCajaDeRol::Y, {"casos"}}, {TCajaDeRol::X, {"agegp", "alcgp", "tobgp"}}};
   Opciones o;
-  for (std::size_t i = 0; i < ref::EsCasos.size(); ++i) o.y.push_back(ref::EsCasos[i] / ref::EsTotal[i]);
+  for (std::size_t i = 0; i < ref::EsCasos.size(); ++i)
+    o.y.push_back(ref::EsCasos[i] / ref::EsTotal[i]);
   o.frecuencias = ref::EsTotal;
   Ajustar({"agegp", "alcgp", "tobgp"}, o, [](TModeloLinealGeneralizado& m) {
     double total = 0;
@@ -278,19 +280,20 @@ TEST_F(Ajuste, TermTestsOnBirthwt) {
     Coeficientes(m, ref::LogitBeta, ref::LogitEE, 1e-8);
     TodosCerca([&](int i) { return m.predicho(i); }, ref::LogitPredicho, 1e-9);
   });
-  for (const std::string titulo : {"FijarTitulo(Estimando parámetros)",
-                                    "FijarTitulo(Contrastando hipótesis)"})
-    EXPECT_NE(std::find(ui.ui.progreso.begin(), ui.ui.progreso.end(), titulo),
-              ui.ui.progreso.end())
+  for (const std::string titulo :
+       {"FijarTitulo(Estimando parámetros)", "FijarTitulo(Contrastando hipótesis)"})
+    EXPECT_NE(std::find(ui.ui.progreso.begin(), ui.ui.progreso.end(), titulo), ui.ui.progreso.end())
         << titulo;
   o.secuenciales = true;
-  Ajustar(birthwt_, o, [](TModeloLinealGeneralizado& m) { ChiCerca(m, ref::LogitSecuencial, 1e-8); });
+  Ajustar(birthwt_, o,
+          [](TModeloLinealGeneralizado& m) { ChiCerca(m, ref::LogitSecuencial, 1e-8); });
   o.secuenciales = false;
   o.wald = true;
   Ajustar(birthwt_, o, [](TModeloLinealGeneralizado& m) {
     ChiCerca(m, ref::LogitWald, 1e-8);
     const std::vector<int> gl = {1, 1, 2, 1};
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(m.ListaDeTerminos.GetEfecto(t).gl, gl[static_cast<std::size_t>(t)]);
+    for (int t = 0; t < 4; ++t)
+      EXPECT_EQ(m.ListaDeTerminos.GetEfecto(t).gl, gl[static_cast<std::size_t>(t)]);
   });
 }
 
@@ -318,7 +321,27 @@ TEST_F(Ajuste, LikelihoodRatioTestsOnWarpbreaks) {
     ChiCerca(m, ref::WbRVMarginal, 1e-8);
   });
   o.secuenciales = true;
-  Ajustar(warpbreaks_, o, [](TModeloLinealGeneralizado& m) { ChiCerca(m, ref::WbSecuencial, 1e-8); });
+  Ajustar(warpbreaks_, o,
+          [](TModeloLinealGeneralizado& m) { ChiCerca(m, ref::WbSecuencial, 1e-8); });
+}
+
+// Beside their interaction, the main effects are tested on their design rows averaged over
+// the levels of the other factor; the interaction on its own columns.
+TEST_F(Ajuste, WaldTestsBesideAnInteractionOnWarpbreaks) {
+  Warpbreaks();
+  Opciones o;
+  o.distribucion = TDistribution::poisson;
+  o.enlace = Tlinkfunction::Log;
+  o.y = ref::WbBreaks;
+  o.maxiter = 100;
+  o.probar = true;
+  o.wald = true;
+  Ajustar(warpbreaks_, o, [](TModeloLinealGeneralizado& m) {
+    ChiCerca(m, ref::WbWald, 1e-8);
+    const std::vector<int> gl = {1, 2, 2};
+    for (int t = 0; t < 3; ++t)
+      EXPECT_EQ(m.ListaDeTerminos.GetEfecto(t).gl, gl[static_cast<std::size_t>(t)]);
+  });
 }
 
 // One step only: the fit stops unconverged, without an error.

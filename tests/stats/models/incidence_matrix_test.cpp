@@ -105,7 +105,8 @@ TEST_F(Incidencia, TermLinesGiveTheirColumnsAndNames) {
         const int m = c.columnasPorTermino[static_cast<std::size_t>(t)];
         EXPECT_EQ(termino.gl, m);
         ASSERT_EQ(termino.IndicesDeLasColumnasDeX.Count(), m);
-        for (int k = 1; k <= m; ++k) EXPECT_EQ(termino.IndicesDeLasColumnasDeX.Getvalue(k), siguiente++);
+        for (int k = 1; k <= m; ++k)
+          EXPECT_EQ(termino.IndicesDeLasColumnasDeX.Getvalue(k), siguiente++);
       }
     });
   }
@@ -120,9 +121,11 @@ TEST_F(Incidencia, ColumnsHoldIndicatorsProductsAndCovariateValues) {
     EXPECT_EQ(d.X.Getvalue(2, 3), 1);
     EXPECT_EQ(d.X.Getvalue(3, 2), 0);
     EXPECT_EQ(d.X.Getvalue(3, 3), 0);
-    // A*z after A: A drops its reference level, so a3 rows are 0 in the product.
+    // z is no term of its own, so A keeps all its levels in A*z: columns 4 to 6.
+    EXPECT_EQ(d.X.GetColumns(), 6);
     EXPECT_EQ(d.X.Getvalue(2, 5), 1.5);
     EXPECT_EQ(d.X.Getvalue(3, 5), 0);
+    EXPECT_EQ(d.X.Getvalue(3, 6), 2);
     EXPECT_EQ(d.X.Getvalue(4, 4), 3.25);
     // The count of cases with weight in s.
     EXPECT_EQ(d.s.GetRows(), 1);
@@ -193,7 +196,9 @@ TEST_F(Incidencia, ModelCheck) {
     ui.ui.mensajes.clear();
     std::vector<std::string> lineas = c.lineas;
     bool valido = !c.valido;
-    algoritmo = [&](TOperGen& o) { valido = ChequearConsistenciaDelModelo(o, lineas, c.constante); };
+    algoritmo = [&](TOperGen& o) {
+      valido = ChequearConsistenciaDelModelo(o, lineas, c.constante);
+    };
     ASSERT_TRUE(Correr());
     EXPECT_EQ(valido, c.valido);
     EXPECT_EQ(ui.ui.Textos(), c.mensajes);
