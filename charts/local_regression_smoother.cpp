@@ -21,10 +21,10 @@ void TLocalWeightedRegressionSmooth::execute() {
   const int n = filas_->n();
   f = std::clamp(f, 0.0, 1.0);
   // m is the smaller of the counts of valid Y and valid X.
-  const int m = std::min(filas_->validosY, filas_->validosX);
+  const int m = std::min(filas_->ValidosY(), filas_->ValidosX());
   vecinos_ = std::max(std::min(m, Round(m * f) + 1), 1);
-  pesos.dim(vecinos_);
-  indices.dim(vecinos_);
+  pesos.assign(static_cast<std::size_t>(vecinos_), 0.0);
+  indices.assign(static_cast<std::size_t>(vecinos_), 0);
 
   TBarradeProgreso& barra = *smoother_barradeprogreso;
   barra.setmin(0);
@@ -33,7 +33,7 @@ void TLocalWeightedRegressionSmooth::execute() {
   barra.Show();
   TvectorReal& suavizada = Data->GetCol(3);
   for (int i = 1; i <= n; ++i) {
-    if (!filas_->util[static_cast<std::size_t>(i - 1)]) continue;
+    if (!filas_->Util(i - 1)) continue;
     barra.setposicion(i);
     calcularpesos(i);
     suavizada.Setvalue(i, EstimarPorMinimosCuadradosPonderados(i));
@@ -51,21 +51,21 @@ int TLocalWeightedRegressionSmooth::calcularpesos(int i) {
   // The distances wait in pesos until the b-th one is known.
   RecorrerVecinos(*filas_, i - 1, std::max(i - 1 - b, 0), std::min(i - 1 + b, n - 1),
                   [&](int k, double d) {
-                    ++encontrados_;
-                    indices.Setvalue(encontrados_, k + 1);
-                    pesos.Setvalue(encontrados_, d);
+                    indices[static_cast<std::size_t>(encontrados_)] = k;
+                    pesos[static_cast<std::size_t>(encontrados_)] = d;
                     distanciaMayor_ = d;
-                    return encontrados_ < b;
+                    return ++encontrados_ < b;
                   });
   const double D = distanciaMayor_;
-  for (int j = 1; j <= encontrados_; ++j) {
-    double w = 1;
+  for (int j = 0; j < encontrados_; ++j) {
+    double& w = pesos[static_cast<std::size_t>(j)];
     if (D > 0) {
-      const double r = pesos.Getvalue(j) / D;
+      const double r = w / D;
       const double c = 1 - r * r * r;
       w = c * c * c;
+    } else {
+      w = 1;
     }
-    pesos.Setvalue(j, w);
   }
   return encontrados_;
 }
@@ -75,15 +75,15 @@ double TLocalWeightedRegressionSmooth::EstimarPorMinimosCuadradosPonderados(int 
   // intercept), from normal equations that no longer depend on the units or the spread of X,
   // which would otherwise let a narrow neighbourhood fall below the generalised inverse's
   // zero and turn the line into a weighted mean.
-  const double xi = filas_->x[static_cast<std::size_t>(i - 1)];
+  const double xi = filas_->X(i - 1);
   const double escala = distanciaMayor_ > 0 ? distanciaMayor_ : 1;
   // The weights lie in [0, 1] and u in [-1, 1]: plain sums keep the digits the fit needs.
   double s0 = 0, s1 = 0, s2 = 0, t0 = 0, t1 = 0;
-  for (int j = 1; j <= encontrados_; ++j) {
-    const auto k = static_cast<std::size_t>(indices.Getvalue(j)) - 1;
-    const double w = pesos.Getvalue(j);
-    const double u = (filas_->x[k] - xi) / escala;
-    const double wy = w * filas_->y[k];
+  for (int j = 0; j < encontrados_; ++j) {
+    const int k = indices[static_cast<std::size_t>(j)];
+    const double w = pesos[static_cast<std::size_t>(j)];
+    const double u = (filas_->X(k) - xi) / escala;
+    const double wy = w * filas_->Y(k);
     s0 += w;
     s1 += w * u;
     s2 += w * u * u;

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "charts/smoother.h"
 #include "charts/smoother_rows.h"
-#include "core/numeric/real_vector.h"
 #include "core/services/progress_window.h"
 
 namespace corvana {
@@ -22,14 +22,16 @@ class TLocalWeightedRegressionSmooth : public TSuavizador {
   void execute() override;
   // The neighbours of row i (1-based) during execute: the b nearest in X among rows i - b ..
   // i + b with valid X and Y, row i first, into indices (their rows) and pesos (tricube
-  // weights on the b-th distance D, all 1 when D is 0). Gives how many were found.
+  // weights on the b-th distance D, all 1 when D is 0), both 0-based. Gives how many were
+  // found.
   int calcularpesos(int i);
   // The weighted line through those neighbours, evaluated at x_i.
   double EstimarPorMinimosCuadradosPonderados(int i);
 
   double f = 0.2;
-  TvectorReal pesos;
-  TvectorReal indices;
+  // Plain arrays, as the innermost loops of the fit read and write them.
+  std::vector<double> pesos;
+  std::vector<int> indices;
   std::unique_ptr<TBarradeProgreso> smoother_barradeprogreso;
 
  private:

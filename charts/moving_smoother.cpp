@@ -27,13 +27,13 @@ void TMovilSmooth::execute() {
     const int p = 2 * std::max(periodo / 2, 1) + 1;
     for (int i = 0; i < n; ++i) {
       barra.setposicion(i + 1);
-      if (!filas.util[static_cast<std::size_t>(i)]) continue;
+      if (!filas.Util(i)) continue;
       ventana.dim(0);
       int tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
                       [&](int k, double d) {
                         if (tomados >= p && d > 0) return false;
-                        ventana.Setvalue(++tomados, filas.y[static_cast<std::size_t>(k)]);
+                        ventana.Setvalue(++tomados, filas.Y(k));
                         return true;
                       });
       suavizada.Setvalue(i + 1, LaFuncion(ventana));
@@ -42,8 +42,7 @@ void TMovilSmooth::execute() {
     for (int i = std::max(periodo, 1); i <= n; ++i) {
       barra.setposicion(i);
       ventana.dim(0);
-      for (int k = i - periodo + 1; k <= i; ++k)
-        ventana.Setvalue(k - i + periodo, filas.y[static_cast<std::size_t>(k - 1)]);
+      for (int k = i - periodo + 1; k <= i; ++k) ventana.Setvalue(k - i + periodo, filas.Y(k - 1));
       suavizada.Setvalue(i, LaFuncion(ventana));
     }
   }

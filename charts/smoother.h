@@ -3,6 +3,8 @@
 // column 3 the smoothed values (and column 4 the trend of Holt's method).
 #pragma once
 
+#include <vector>
+
 #include "core/numeric/stat_matrix.h"
 
 namespace corvana {
@@ -27,6 +29,8 @@ class TSuavizador {
   // column 3; a wider one keeps its rows and has column 3 reset. Column 3 is then missing in
   // every row. False, with nothing changed, without Data or without an X column.
   bool PrepararDatos();
+  // Row k of the matrix becomes its row orden[k - 1].
+  static void Permutar(TStatMatrix& m, const std::vector<int>& orden);
   // Column j exists (added, with the columns before it) and holds MissingValue in every row.
   void ColumnaFaltante(int j);
 };

@@ -1,52 +1,76 @@
-// The working copy of a prepared smoother matrix (X and Y as plain arrays, 0-based, with the
-// rows where both are valid) and the walk through the neighbours of a row in order of
-// distance, which the moving windows and the local regression share.
+// The rows of a prepared smoother matrix as the methods read them (0-based, X and Y, usable
+// when both are valid), and the walk through the neighbours of a row in order of distance,
+// which the moving windows and the local regression share.
 #pragma once
 
-#include <vector>
-
+#include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 
 namespace corvana {
 
-struct TFilasSuavizador {
-  explicit TFilasSuavizador(const TStatMatrix& datos);
-  int n() const { return static_cast<int>(x.size()); }
+// A view of the matrix's two columns, without a copy: for a million rows a copy costs more
+// than the calls through the columns it would save.
+class TFilasSuavizador {
+ public:
+  explicit TFilasSuavizador(const TStatMatrix& datos)
+      : y_(datos.GetCol(1)), x_(datos.GetCol(2)), n_(datos.GetRows()) {}
+  int n() const { return n_; }
+  double X(int k) const { return x_.Getvalue(k + 1); }
+  double Y(int k) const { return y_.Getvalue(k + 1); }
+  bool Util(int k) const { return EsValido(X(k)) && EsValido(Y(k)); }
+  // The numbers of valid X and of valid Y, whatever their frequencies.
+  int ValidosX() const { return Validos(x_); }
+  int ValidosY() const { return Validos(y_); }
 
-  std::vector<double> x;
-  std::vector<double> y;
-  std::vector<char> util;  // both X and Y valid
-  int validosX = 0;
-  int validosY = 0;
+ private:
+  int Validos(const TvectorReal& v) const {
+    int validos = 0;
+    for (int k = 1; k <= n_; ++k) validos += EsValido(v.Getvalue(k));
+    return validos;
+  }
+
+  const TvectorReal& y_;
+  const TvectorReal& x_;
+  int n_;
 };
 
 // On rows sorted by X, the rows lo..hi in increasing distance |x_k - x_i| from row i are the
 // merge of the run to the left of i and the run to the right, each already in that order, so
 // no candidate list is sorted. Row i comes first; of two rows at the same distance the left
 // one enters first. Rows that are not usable are passed over. visitar(k, d) is called for each
-// row in turn and returns false to end the walk. Rows are 0-based.
+// row in turn and returns false to end the walk.
 template <class Visitar>
 void RecorrerVecinos(const TFilasSuavizador& filas, int i, int lo, int hi, Visitar&& visitar) {
   if (!visitar(i, 0.0)) return;
-  const std::vector<double>& x = filas.x;
-  const std::vector<char>& util = filas.util;
-  const double xi = x[static_cast<std::size_t>(i)];
-  int izq = i - 1;
-  int der = i + 1;
+  const double xi = filas.X(i);
+  // The next usable row on each side and its distance; past the end, no row.
+  int izq = i;
+  int der = i;
+  double dIzq = 0;
+  double dDer = 0;
+  const auto siguienteIzq = [&] {
+    do --izq;
+    while (izq >= lo && !filas.Util(izq));
+    if (izq >= lo) dIzq = xi - filas.X(izq);
+  };
+  const auto siguienteDer = [&] {
+    do ++der;
+    while (der <= hi && !filas.Util(der));
+    if (der <= hi) dDer = filas.X(der) - xi;
+  };
+  siguienteIzq();
+  siguienteDer();
   for (;;) {
-    while (izq >= lo && !util[static_cast<std::size_t>(izq)]) --izq;
-    while (der <= hi && !util[static_cast<std::size_t>(der)]) ++der;
     const bool hayIzq = izq >= lo;
     const bool hayDer = der <= hi;
-    if (!hayIzq && !hayDer) return;
-    const double dIzq = hayIzq ? xi - x[static_cast<std::size_t>(izq)] : 0.0;
-    const double dDer = hayDer ? x[static_cast<std::size_t>(der)] - xi : 0.0;
     if (hayIzq && (!hayDer || dIzq <= dDer)) {
       if (!visitar(izq, dIzq)) return;
-      --izq;
-    } else {
+      siguienteIzq();
+    } else if (hayDer) {
       if (!visitar(der, dDer)) return;
-      ++der;
+      siguienteDer();
+    } else {
+      return;
     }
   }
 }
