@@ -50,7 +50,7 @@ int TLocalWeightedRegressionSmooth::calcularpesos(int i) {
   distanciaMayor_ = 0;
   // The distances wait in pesos until the b-th one is known.
   RecorrerVecinos(*filas_, i - 1, std::max(i - 1 - b, 0), std::min(i - 1 + b, n - 1),
-                  [&](int k, double d) {
+                  [&](int k, double d, double) {
                     indices[static_cast<std::size_t>(encontrados_)] = k;
                     pesos[static_cast<std::size_t>(encontrados_)] = d;
                     distanciaMayor_ = d;

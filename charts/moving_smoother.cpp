@@ -31,9 +31,9 @@ void TMovilSmooth::execute() {
       ventana.dim(0);
       int tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
-                      [&](int k, double d) {
+                      [&](int, double d, double y) {
                         if (tomados >= p && d > 0) return false;
-                        ventana.Setvalue(++tomados, filas.Y(k));
+                        ventana.Setvalue(++tomados, y);
                         return true;
                       });
       suavizada.Setvalue(i + 1, LaFuncion(ventana));

@@ -37,38 +37,41 @@ class TFilasSuavizador {
 // On rows sorted by X, the rows lo..hi in increasing distance |x_k - x_i| from row i are the
 // merge of the run to the left of i and the run to the right, each already in that order, so
 // no candidate list is sorted. Row i comes first; of two rows at the same distance the left
-// one enters first. Rows that are not usable are passed over. visitar(k, d) is called for each
-// row in turn and returns false to end the walk.
+// one enters first. Rows that are not usable are passed over. visitar(k, d, y_k) is called
+// for each row in turn and returns false to end the walk.
 template <class Visitar>
 void RecorrerVecinos(const TFilasSuavizador& filas, int i, int lo, int hi, Visitar&& visitar) {
-  if (!visitar(i, 0.0)) return;
+  if (!visitar(i, 0.0, filas.Y(i))) return;
   const double xi = filas.X(i);
-  // The next usable row on each side and its distance; past the end, no row.
-  int izq = i;
-  int der = i;
-  double dIzq = 0;
-  double dDer = 0;
-  const auto siguienteIzq = [&] {
-    do --izq;
-    while (izq >= lo && !filas.Util(izq));
-    if (izq >= lo) dIzq = xi - filas.X(izq);
+  // The next usable row on each side with its distance and Y; past the end, no row.
+  struct Siguiente {
+    int k;
+    double d = 0;
+    double y = 0;
   };
-  const auto siguienteDer = [&] {
-    do ++der;
-    while (der <= hi && !filas.Util(der));
-    if (der <= hi) dDer = filas.X(der) - xi;
+  const auto avanzar = [&](Siguiente& s, int paso, int fin) {
+    for (s.k += paso; s.k * paso <= fin * paso; s.k += paso) {
+      const double x = filas.X(s.k);
+      s.y = filas.Y(s.k);
+      if (EsValido(x) && EsValido(s.y)) {
+        s.d = paso > 0 ? x - xi : xi - x;
+        return;
+      }
+    }
   };
-  siguienteIzq();
-  siguienteDer();
+  Siguiente izq{i};
+  Siguiente der{i};
+  avanzar(izq, -1, lo);
+  avanzar(der, 1, hi);
   for (;;) {
-    const bool hayIzq = izq >= lo;
-    const bool hayDer = der <= hi;
-    if (hayIzq && (!hayDer || dIzq <= dDer)) {
-      if (!visitar(izq, dIzq)) return;
-      siguienteIzq();
+    const bool hayIzq = izq.k >= lo;
+    const bool hayDer = der.k <= hi;
+    if (hayIzq && (!hayDer || izq.d <= der.d)) {
+      if (!visitar(izq.k, izq.d, izq.y)) return;
+      avanzar(izq, -1, lo);
     } else if (hayDer) {
-      if (!visitar(der, dDer)) return;
-      siguienteDer();
+      if (!visitar(der.k, der.d, der.y)) return;
+      avanzar(der, 1, hi);
     } else {
       return;
     }
