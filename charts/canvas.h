@@ -6,9 +6,10 @@
 // The rules: LineTo paints up to its end point, not including it; rectangles, ellipses,
 // pies and fills cover the columns left .. right - 1 and the rows top .. bottom - 1 with the
 // outline inside; a polygon's outline runs through the pixels of its points, and without an
-// outline its fill covers the columns left .. right - 1 of its points; TextOut puts the text's top-left corner at (x, y) and fills its
-// cell with the brush unless the brush is clear. Lines, shapes and text are antialiased;
-// one-pixel lines run between pixel centres, so axes, ticks and grid lines stay sharp.
+// outline its fill covers the columns left .. right - 1 of its points; TextOut puts the text's
+// top-left corner at (x, y) and fills its cell with the brush unless the brush is clear. Lines,
+// shapes and text are antialiased; one-pixel lines run between pixel centres, so axes, ticks and
+// grid lines stay sharp.
 #pragma once
 
 #include <QtGui/QFont>

@@ -1,0 +1,104 @@
+#include "charts/local_regression_smoother.h"
+
+#include <algorithm>
+
+#include "charts/chart_numerics.h"
+#include "core/missing_value.h"
+#include "core/resource_strings.h"
+
+namespace corvana {
+
+TLocalWeightedRegressionSmooth::TLocalWeightedRegressionSmooth()
+    : smoother_barradeprogreso(std::make_unique<TBarradeProgreso>()) {
+  smoother_barradeprogreso->setCaption(std::string(TextoDe(Texto::Suavizando)));
+}
+
+TLocalWeightedRegressionSmooth::~TLocalWeightedRegressionSmooth() = default;
+
+void TLocalWeightedRegressionSmooth::execute() {
+  if (!PrepararDatos()) return;
+  filas_ = std::make_unique<TFilasSuavizador>(*Data);
+  const int n = filas_->n();
+  f = std::clamp(f, 0.0, 1.0);
+  // m is the smaller of the counts of valid Y and valid X.
+  const int m = std::min(filas_->ValidosY(), filas_->ValidosX());
+  vecinos_ = std::max(std::min(m, Round(m * f) + 1), 1);
+  pesos.assign(static_cast<std::size_t>(vecinos_), 0.0);
+  indices.assign(static_cast<std::size_t>(vecinos_), 0);
+
+  TBarradeProgreso& barra = *smoother_barradeprogreso;
+  barra.setmin(0);
+  barra.setMostrarCadaTantoPorciento(5);
+  barra.setmax(n);
+  barra.Show();
+  TvectorReal& suavizada = Data->GetCol(3);
+  for (int i = 1; i <= n; ++i) {
+    if (!filas_->Util(i - 1)) continue;
+    barra.setposicion(i);
+    calcularpesos(i);
+    suavizada.Setvalue(i, EstimarPorMinimosCuadradosPonderados(i));
+  }
+  Data->ResetearFlags();
+  barra.Hide();
+  filas_.reset();
+}
+
+int TLocalWeightedRegressionSmooth::calcularpesos(int i) {
+  const int n = filas_->n();
+  const int b = vecinos_;
+  encontrados_ = 0;
+  distanciaMayor_ = 0;
+  // The distances wait in pesos until the b-th one is known.
+  RecorrerVecinos(*filas_, i - 1, std::max(i - 1 - b, 0), std::min(i - 1 + b, n - 1),
+                  [&](int k, double d, double) {
+                    indices[static_cast<std::size_t>(encontrados_)] = k;
+                    pesos[static_cast<std::size_t>(encontrados_)] = d;
+                    distanciaMayor_ = d;
+                    return ++encontrados_ < b;
+                  });
+  const double D = distanciaMayor_;
+  for (int j = 0; j < encontrados_; ++j) {
+    double& w = pesos[static_cast<std::size_t>(j)];
+    if (D > 0) {
+      const double r = w / D;
+      const double c = 1 - r * r * r;
+      w = c * c * c;
+    } else {
+      w = 1;
+    }
+  }
+  return encontrados_;
+}
+
+double TLocalWeightedRegressionSmooth::EstimarPorMinimosCuadradosPonderados(int i) {
+  // The line is fitted on u = (x - x_i) / D rather than on x: the same fitted value (the
+  // intercept), from normal equations that no longer depend on the units or the spread of X,
+  // which would otherwise let a narrow neighbourhood fall below the generalised inverse's
+  // zero and turn the line into a weighted mean.
+  const double xi = filas_->X(i - 1);
+  const double escala = distanciaMayor_ > 0 ? distanciaMayor_ : 1;
+  // The weights lie in [0, 1] and u in [-1, 1]: plain sums keep the digits the fit needs.
+  double s0 = 0, s1 = 0, s2 = 0, t0 = 0, t1 = 0;
+  for (int j = 0; j < encontrados_; ++j) {
+    const int k = indices[static_cast<std::size_t>(j)];
+    const double w = pesos[static_cast<std::size_t>(j)];
+    const double u = (filas_->X(k) - xi) / escala;
+    const double wy = w * filas_->Y(k);
+    s0 += w;
+    s1 += w * u;
+    s2 += w * u * u;
+    t0 += wy;
+    t1 += wy * u;
+  }
+  TStatMatrix XprimaWX;
+  XprimaWX.dim(2, 2);
+  XprimaWX.Setvalue(1, 1, s0);
+  XprimaWX.Setvalue(1, 2, s1);
+  XprimaWX.Setvalue(2, 1, s1);
+  XprimaWX.Setvalue(2, 2, s2);
+  if (!XprimaWX.GInvertir()) return MissingValue;
+  // beta_0 at u = 0, the first neighbour's place (row i itself).
+  return XprimaWX.Getvalue(1, 1) * t0 + XprimaWX.Getvalue(1, 2) * t1;
+}
+
+}  // namespace corvana

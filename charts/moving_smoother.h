@@ -1,0 +1,40 @@
+// The moving-window smoothers: each point takes a statistic (LaFuncion) of a window of Y
+// values, either the points nearest in X (centred) or the point and those before it
+// (trailing). TMediaMovilSmooth takes the mean, TMedianaMovilSmooth the median.
+#pragma once
+
+#include "charts/smoother.h"
+#include "core/numeric/real_vector.h"
+
+namespace corvana {
+
+class TMovilSmooth : public TSuavizador {
+ public:
+  // Data starts as a matrix of the smoother's own, until the series hands over its one.
+  TMovilSmooth();
+
+  // Centred: the window has p = 2 * max(periodo div 2, 1) + 1 points, the p nearest in X
+  // among rows i - p + 1 .. i + p - 1 (all of them tied with x_i when more than p are).
+  // Trailing: rows i - periodo + 1 .. i, from row periodo on; the rows before stay missing.
+  void execute() override;
+  // The statistic of a window; the base has none and gives MissingValue.
+  virtual double LaFuncion(const TvectorReal& ventana) const;
+
+  int periodo = 0;
+  bool centrada = true;
+
+ private:
+  TStatMatrix propia_;
+};
+
+class TMediaMovilSmooth : public TMovilSmooth {
+ public:
+  double LaFuncion(const TvectorReal& ventana) const override;
+};
+
+class TMedianaMovilSmooth : public TMovilSmooth {
+ public:
+  double LaFuncion(const TvectorReal& ventana) const override;
+};
+
+}  // namespace corvana
