@@ -225,18 +225,18 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
     xs = std::span<const double>(x.v, static_cast<std::size_t>(p_));
     ys = std::span<const double>(y.v, static_cast<std::size_t>(p_));
   } else {
-    xs_.clear();
-    ys_.clear();
-    xs_.reserve(static_cast<std::size_t>(p_));
-    ys_.reserve(static_cast<std::size_t>(p_));
+    // Without branches: every value is written and the position moves on only for a pair.
+    xs_.resize(static_cast<std::size_t>(p_));
+    ys_.resize(static_cast<std::size_t>(p_));
+    std::size_t m = 0;
     for (int k = 0; k < p_; ++k) {
       validosX += x.ok[k];
-      if (!(x.ok[k] & y.ok[k])) continue;
-      xs_.push_back(x.v[k]);
-      ys_.push_back(y.v[k]);
+      xs_[m] = x.v[k];
+      ys_[m] = y.v[k];
+      m += static_cast<std::size_t>(x.ok[k] & y.ok[k]);
     }
-    xs = xs_;
-    ys = ys_;
+    xs = std::span<const double>(xs_.data(), m);
+    ys = std::span<const double>(ys_.data(), m);
   }
   const int k = static_cast<int>(xs.size());
   const bool diagonal =
@@ -469,7 +469,12 @@ void TDistancia::EstadisticasDeColumnas() {
   medias.dim(p_);
   rangos_.assign(p, 0.0);
   MinimoEnLosDatos = 1e30;
-  for (std::size_t c = 0; c < p; ++c) {
+  // The column statistics serve the binary, Gower and Bray-Curtis kinds; the correlation
+  // kinds never read them, and across a million columns they cost more than the pairs.
+  const bool sinEstadisticas = Tipo == T::Pearson || Tipo == T::Spearman || Tipo == T::Covarianza ||
+                               Tipo == T::concordancia || Tipo == T::sumadecuadrados ||
+                               Tipo == T::taubKendal;
+  for (std::size_t c = 0; c < (sinEstadisticas ? 0 : p); ++c) {
     long double s = 0;
     int k = 0;
     double mn = 1e300, mx = -1e300;

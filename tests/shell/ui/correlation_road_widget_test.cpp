@@ -91,6 +91,8 @@ class CorrelationRoadTest : public QObject {
       Guion guion;
       guion.Agregar([&c](QWidget& selector) {
         QCOMPARE(selector.windowTitle(), c.titulo);
+        // The selector keeps the roles of the table's last run.
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnReset"), Qt::LeftButton);
         auto* variables = Hijo<QListWidget>(selector, "ListaVar");
         Elegir(*variables, c.y);
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
