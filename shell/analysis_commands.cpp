@@ -31,6 +31,8 @@
 #include "stats/tests/ui/kruskal_wallis_dialog.h"
 #include "stats/tests/ui/sign_test_dialog.h"
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
+#include "stats/tests/ui/correlation_dialog.h"
+#include "stats/tests/ui/correlation_forms.h"
 
 namespace corvana {
 
@@ -120,6 +122,16 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFFriedmandialog>(
       "ItemFriedman", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFcorrelacionDialog>(
+      "ItemCoeficientesDeCorrelacion",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar,
+       .conResultados = [](TFcorrelacionDialog& d) { return !d.GuardaComoTabla(); }});
+  RegistrarAnalisis<TCorrelacionParcialDialog>(
+      "ItemCorrelacionesParciales",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TPathAnalysisDialog>(
+      "ItemAnalisisDeSenderoPathAnalysis",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana

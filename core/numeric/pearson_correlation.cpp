@@ -7,9 +7,6 @@
 
 namespace corvana {
 
-namespace {
-
-// The mean with one correction pass: the residuals' mean recovers what the first sum lost.
 double MediaCorregida(std::span<const double> v) {
   long double s = 0;
   for (double x : v) s += x;
@@ -20,14 +17,18 @@ double MediaCorregida(std::span<const double> v) {
   return static_cast<double>(m + r / k);
 }
 
-}  // namespace
-
 SumasCentradas SumarCentrado(std::span<const double> x, std::span<const double> y) {
+  if (x.empty()) return {};
+  return SumarCentrado(x, y, MediaCorregida(x), MediaCorregida(y));
+}
+
+SumasCentradas SumarCentrado(std::span<const double> x, std::span<const double> y, double mediaX,
+                             double mediaY) {
   SumasCentradas s;
   s.k = static_cast<int>(x.size());
   if (s.k == 0) return s;
-  s.mediaX = MediaCorregida(x);
-  s.mediaY = MediaCorregida(y);
+  s.mediaX = mediaX;
+  s.mediaY = mediaY;
   double xx = 0, yy = 0, xy = 0;
   for (std::size_t i = 0; i < x.size(); ++i) {
     const double dx = x[i] - s.mediaX;

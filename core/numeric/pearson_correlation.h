@@ -20,6 +20,13 @@ struct SumasCentradas {
 
 // x and y hold the complete pairs only, of the same length.
 SumasCentradas SumarCentrado(std::span<const double> x, std::span<const double> y);
+// The same with the means already known (MediaCorregida of x and of y), for callers that
+// pair one series with many others.
+SumasCentradas SumarCentrado(std::span<const double> x, std::span<const double> y, double mediaX,
+                             double mediaY);
+
+// The mean with one correction pass: the residuals' mean recovers what the first sum lost.
+double MediaCorregida(std::span<const double> v);
 
 struct CorrelacionConP {
   double valor = MissingValue;

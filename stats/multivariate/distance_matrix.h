@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class TDistancia : public TStatMatrix {
   // The same between the columns of m over the given rows of m (1-based), without building
   // the transpose: the grouped cross products of many rows go this way.
   void executeEntreColumnas(const Tmatriz& m, const std::vector<int>& filas);
+  // Only the copy that executeEntreColumnas makes, for callers that then measure chosen
+  // pairs with calculardistancia instead of the whole triangle.
+  void PrepararEntreColumnas(const Tmatriz& m, const std::vector<int>& filas);
   // One entry between rows i and j of data with the given kind, from the copy of data that
   // the last execute made; p starts at 0 and n at 0, and a kind without computation leaves
   // value as the given record had it.
@@ -131,14 +135,24 @@ class TDistancia : public TStatMatrix {
   TvectorReal medias;
 
  private:
-  // Two rows of data: values and validity flags, p columns.
+  // Two rows of data: values and validity flags, p columns; the row's 0-based number in the
+  // copied data, or -1 for a row copied on its own (the direct routines).
   struct Fila {
     const double* v;
     const std::uint8_t* ok;
+    int fila = -1;
   };
   // The one pair kernel of execute, calculardistancia and the direct routines.
   Tdist Medir(TTipoDistancia tipo, Fila x, Fila y, bool mismaFila, Tdist t) const;
   Tdist Correlacion(TTipoDistancia tipo, Fila x, Fila y, bool mismaFila) const;
+  // A pair of copied rows without a missing value uses every column: the correlation kinds
+  // then read the rows in place, with the mean and the ranks of each row computed once for
+  // all its pairs (the same numbers as gathering the pair's values).
+  bool AmbasCompletas(Fila x, Fila y) const;
+  double MediaDeFila(int fila) const;
+  const std::vector<double>& RangosDeFila(int fila, bool& empates) const;
+  Tdist SpearmanDeRangos(std::span<const double> a, bool empatesA, std::span<const double> b,
+                         bool empatesB) const;
   TCoefSimilitud coeficientessimilitud(Fila x, Fila y) const;
   double Binario(TTipoDistancia tipo, Fila x, Fila y, bool mismaFila) const;
   double GowerDe(Fila x, Fila y) const;
@@ -159,11 +173,17 @@ class TDistancia : public TStatMatrix {
   void ClickEnGrupo();
   void QuitarObjeto(int k);
 
-  int filas_ = 0;                      // rows of the copied data
-  int p_ = 0;                          // columns of the copied data
-  std::vector<double> bloque_;         // rows of data, row-major
-  std::vector<std::uint8_t> validos_;  // 1 where the value is valid
-  std::vector<double> rangos_;         // column ranges (Gower)
+  int filas_ = 0;                       // rows of the copied data
+  int p_ = 0;                           // columns of the copied data
+  std::vector<double> bloque_;          // rows of data, row-major
+  std::vector<std::uint8_t> validos_;   // 1 where the value is valid
+  std::vector<double> rangos_;          // column ranges (Gower)
+  std::vector<std::uint8_t> completa_;  // per copied row, 1 when none of its values is missing
+  // Per complete row, filled on first use after each copy.
+  mutable std::vector<double> mediaDeFila_;
+  mutable std::vector<std::uint8_t> conMedia_;
+  mutable std::vector<std::vector<double>> rangosDeFila_;
+  mutable std::vector<std::uint8_t> empatesDeFila_;
   // Gathered complete pairs, reused between pairs.
   mutable std::vector<double> xs_, ys_;
   int columnaBorrada_ = 0;  // the object whose column was just deleted

@@ -167,70 +167,134 @@ double TDistancia::MahalanobisDe(Fila x, Fila y) const {
   return EsValido(q) && q >= 0 ? std::sqrt(q) : MissingValue;
 }
 
-Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
-  xs_.clear();
-  ys_.clear();
-  xs_.reserve(static_cast<std::size_t>(p_));
-  ys_.reserve(static_cast<std::size_t>(p_));
-  int validosX = 0;
-  for (int k = 0; k < p_; ++k) {
-    validosX += x.ok[k];
-    if (!(x.ok[k] & y.ok[k])) continue;
-    xs_.push_back(x.v[k]);
-    ys_.push_back(y.v[k]);
+bool TDistancia::AmbasCompletas(Fila x, Fila y) const {
+  return x.fila >= 0 && y.fila >= 0 && completa_[static_cast<std::size_t>(x.fila)] &&
+         completa_[static_cast<std::size_t>(y.fila)];
+}
+
+double TDistancia::MediaDeFila(int fila) const {
+  const auto f = static_cast<std::size_t>(fila);
+  if (!conMedia_[f]) {
+    mediaDeFila_[f] = MediaCorregida(std::span<const double>(
+        bloque_.data() + f * static_cast<std::size_t>(p_), static_cast<std::size_t>(p_)));
+    conMedia_[f] = 1;
   }
-  const int k = static_cast<int>(xs_.size());
+  return mediaDeFila_[f];
+}
+
+const std::vector<double>& TDistancia::RangosDeFila(int fila, bool& empates) const {
+  const auto f = static_cast<std::size_t>(fila);
+  std::vector<double>& r = rangosDeFila_[f];
+  if (r.empty() && p_ > 0) {
+    TvectorReal v, rv;
+    v.dim(p_);
+    const double* x = bloque_.data() + f * static_cast<std::size_t>(p_);
+    for (int c = 0; c < p_; ++c) v.Setvalue(c + 1, x[c]);
+    TVectorEntero t;
+    v.rank(rv, t);
+    r.resize(static_cast<std::size_t>(p_));
+    for (int c = 0; c < p_; ++c) r[static_cast<std::size_t>(c)] = rv.Getvalue(c + 1);
+    empatesDeFila_[f] = t.Count() > 0;
+  }
+  empates = empatesDeFila_[f] != 0;
+  return r;
+}
+
+Tdist TDistancia::SpearmanDeRangos(std::span<const double> a, bool empatesA,
+                                   std::span<const double> b, bool empatesB) const {
+  const auto k = static_cast<int>(a.size());
+  // With ties the coefficient is Pearson's on the mid-ranks.
+  if (empatesA || empatesB) return DeCorrelacion(CorrelacionDePearson(a, b));
+  Tdist t{MissingValue, MissingValue, k};
+  double d2 = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const double d = a[i] - b[i];
+    d2 += d * d;
+  }
+  t.value = 1 - 6 * d2 / (k * (static_cast<double>(k) * k - 1));
+  if (k > 2) t.p = 2 * (1 - NormalDFunction(std::sqrt(k - 1.0) * std::abs(t.value), 0, 1));
+  return t;
+}
+
+Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
+  const bool completas = AmbasCompletas(x, y);
+  int validosX = 0;
+  std::span<const double> xs, ys;
+  if (completas) {
+    validosX = p_;
+    xs = std::span<const double>(x.v, static_cast<std::size_t>(p_));
+    ys = std::span<const double>(y.v, static_cast<std::size_t>(p_));
+  } else {
+    // Without branches: every value is written and the position moves on only for a pair.
+    xs_.resize(static_cast<std::size_t>(p_));
+    ys_.resize(static_cast<std::size_t>(p_));
+    std::size_t m = 0;
+    for (int k = 0; k < p_; ++k) {
+      validosX += x.ok[k];
+      xs_[m] = x.v[k];
+      ys_[m] = y.v[k];
+      m += static_cast<std::size_t>(x.ok[k] & y.ok[k]);
+    }
+    xs = std::span<const double>(xs_.data(), m);
+    ys = std::span<const double>(ys_.data(), m);
+  }
+  const int k = static_cast<int>(xs.size());
   const bool diagonal =
       mismaFila && (tipo == T::Pearson || tipo == T::Spearman || tipo == T::concordancia);
   if (diagonal) return {1, 0, validosX};
+  // The centred sums of the pair, on the rows' own means when both rows are complete.
+  const auto sumas = [&] {
+    return completas ? SumarCentrado(xs, ys, MediaDeFila(x.fila), MediaDeFila(y.fila))
+                     : SumarCentrado(xs, ys);
+  };
   switch (tipo) {
     case T::Pearson:
-      return DeCorrelacion(CorrelacionDePearson(xs_, ys_));
+      return k < 2 ? Tdist{MissingValue, MissingValue, k}
+                   : DeCorrelacion(CorrelacionDePearson(sumas()));
     case T::Spearman: {
-      Tdist t{MissingValue, MissingValue, k};
-      if (k < 2) return t;
+      if (k < 2) return {MissingValue, MissingValue, k};
+      if (completas) {
+        bool ex = false, ey = false;
+        const std::vector<double>& a = RangosDeFila(x.fila, ex);
+        const std::vector<double>& b = RangosDeFila(y.fila, ey);
+        return SpearmanDeRangos(a, ex, b, ey);
+      }
       TvectorReal vx, vy, rx, ry;
       vx.dim(k);
       vy.dim(k);
       for (int i = 0; i < k; ++i) {
-        vx.Setvalue(i + 1, xs_[static_cast<std::size_t>(i)]);
-        vy.Setvalue(i + 1, ys_[static_cast<std::size_t>(i)]);
+        vx.Setvalue(i + 1, xs[static_cast<std::size_t>(i)]);
+        vy.Setvalue(i + 1, ys[static_cast<std::size_t>(i)]);
       }
       TVectorEntero tx, ty;
       vx.rank(rx, tx);
       vy.rank(ry, ty);
       std::vector<double> a(static_cast<std::size_t>(k)), b(static_cast<std::size_t>(k));
-      double d2 = 0;
       for (int i = 0; i < k; ++i) {
         a[static_cast<std::size_t>(i)] = rx.Getvalue(i + 1);
         b[static_cast<std::size_t>(i)] = ry.Getvalue(i + 1);
-        const double d = a[static_cast<std::size_t>(i)] - b[static_cast<std::size_t>(i)];
-        d2 += d * d;
       }
-      if (tx.Count() > 0 || ty.Count() > 0) return DeCorrelacion(CorrelacionDePearson(a, b));
-      t.value = 1 - 6 * d2 / (k * (static_cast<double>(k) * k - 1));
-      if (k > 2) t.p = 2 * (1 - NormalDFunction(std::sqrt(k - 1.0) * std::abs(t.value), 0, 1));
-      return t;
+      return SpearmanDeRangos(a, tx.Count() > 0, b, ty.Count() > 0);
     }
     case T::sumadecuadrados: {
       if (k < 2) return {0, 0, 0};
-      return {SumarCentrado(xs_, ys_).Cxy, 0, 0};
+      return {sumas().Cxy, 0, 0};
     }
     case T::Covarianza: {
       // p missing below two pairs: a p of 0 would read as significant.
       if (k < 2) return {0, MissingValue, 0};
-      const SumasCentradas s = SumarCentrado(xs_, ys_);
+      const SumasCentradas s = sumas();
       Tdist t{s.Cxy / (k - 1), MissingValue, k};
       const double d = std::sqrt(s.Cxx) * std::sqrt(s.Cyy);
       if (d > 0 && std::abs(s.Cxy / d) < 1 && k > 2) t.p = PValorDeCorrelacion(s.Cxy / d, k);
       return t;
     }
     case T::taubKendal:
-      return Kendall(xs_, ys_);
+      return Kendall(xs, ys);
     case T::concordancia: {
       Tdist t{MissingValue, MissingValue, k};
       if (k < 2) return t;
-      const SumasCentradas s = SumarCentrado(xs_, ys_);
+      const SumasCentradas s = sumas();
       const double dm = s.mediaX - s.mediaY;
       const double V = s.Cxx / (k - 1) + s.Cyy / (k - 1) + dm * dm;
       const double E = 2 * s.Cxy / (k - 1);
@@ -390,10 +454,27 @@ void TDistancia::EstadisticasDeColumnas() {
   const auto p = static_cast<std::size_t>(p_);
   validos_.assign(bloque_.size(), 0);
   for (std::size_t u = 0; u < bloque_.size(); ++u) validos_[u] = EsValido(bloque_[u]);
+  const auto n = static_cast<std::size_t>(filas_);
+  completa_.assign(n, 1);
+  for (std::size_t f = 0; f < n; ++f)
+    for (std::size_t c = 0; c < p; ++c)
+      if (!validos_[f * p + c]) {
+        completa_[f] = 0;
+        break;
+      }
+  mediaDeFila_.assign(n, 0.0);
+  conMedia_.assign(n, 0);
+  rangosDeFila_.assign(n, {});
+  empatesDeFila_.assign(n, 0);
   medias.dim(p_);
   rangos_.assign(p, 0.0);
   MinimoEnLosDatos = 1e30;
-  for (std::size_t c = 0; c < p; ++c) {
+  // The column statistics serve the binary, Gower and Bray-Curtis kinds; the correlation
+  // kinds never read them, and across a million columns they cost more than the pairs.
+  const bool sinEstadisticas = Tipo == T::Pearson || Tipo == T::Spearman || Tipo == T::Covarianza ||
+                               Tipo == T::concordancia || Tipo == T::sumadecuadrados ||
+                               Tipo == T::taubKendal;
+  for (std::size_t c = 0; c < (sinEstadisticas ? 0 : p); ++c) {
     long double s = 0;
     int k = 0;
     double mn = 1e300, mx = -1e300;
@@ -434,7 +515,7 @@ Tdist TDistancia::calculardistancia(T tipo, int i, int j, Tdist t) {
   if (i < 1 || j < 1 || i > filas_ || j > filas_) return {MissingValue, 0, 0};
   const auto fila = [this](int r) {
     const std::size_t u = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(p_);
-    return Fila{bloque_.data() + u, validos_.data() + u};
+    return Fila{bloque_.data() + u, validos_.data() + u, r - 1};
   };
   return Medir(tipo, fila(i), fila(j), i == j, t);
 }
@@ -454,8 +535,8 @@ Tdist TDistancia::Directo(T tipo, int i, int j) {
   }
   const int guardado = p_;
   p_ = p;
-  const Tdist t =
-      Correlacion(tipo, Fila{v.data(), ok.data()}, Fila{v.data() + p, ok.data() + p}, i == j);
+  const Tdist t = Correlacion(tipo, Fila{v.data(), ok.data(), -1},
+                              Fila{v.data() + p, ok.data() + p, -1}, i == j);
   p_ = guardado;
   return t;
 }
@@ -464,6 +545,10 @@ Tdist TDistancia::APearson(int i, int j) { return Directo(T::Pearson, i, j); }
 Tdist TDistancia::Aspearman(int i, int j) { return Directo(T::Spearman, i, j); }
 Tdist TDistancia::AConcordancia(int i, int j) { return Directo(T::concordancia, i, j); }
 Tdist TDistancia::ACovarianza(int i, int j) { return Directo(T::Covarianza, i, j); }
+
+void TDistancia::PrepararEntreColumnas(const Tmatriz& m, const std::vector<int>& filas) {
+  PrepararTranspuesta(m, filas);
+}
 
 void TDistancia::execute() {
   PrepararDatos();
