@@ -31,7 +31,8 @@ class LectorExcelBajoFuzz : public ::testing::Test {
 
   // Writes each variant as a workbook of the extension and reads it.
   InformeDeVariantes Probar(const std::string& lector, const std::string& extension,
-                            const std::vector<Variante>& variantes) {
+                            const std::vector<Variante>& variantes,
+                            const LimitesDeVariante& limites = {}) {
     const std::string ruta = carpeta.Ruta("variante" + extension);
     return ProbarVariantes(lector, extension, variantes, [&](const Variante& v) {
       carpeta.Escribir("variante" + extension, v.bytes);
@@ -46,7 +47,7 @@ class LectorExcelBajoFuzz : public ::testing::Test {
         if (celdas > MaximoDeCeldasDeHoja) return "read " + std::to_string(celdas) + " cells";
         return CeldasAlcanzables(*t);
       });
-    });
+    }, limites);
   }
 
   // The variants of a .xlsx workbook: the zip file itself damaged, and each XML part damaged

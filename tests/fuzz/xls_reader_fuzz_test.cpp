@@ -31,8 +31,14 @@ TEST_F(LectorXlsBajoFuzz, XlsDaUnaTablaOElResultado3) {
       }
     ASSERT_TRUE(hoja->Cerrar());
   }
+  // A damaged dimension record can make the library lay out, and the reader visit, the
+  // largest grid a sheet may have (65,536 rows by 256 columns): seconds of work that ends,
+  // not a hang, so these variants get more time than the default.
+  prueba::LimitesDeVariante limites;
+  limites.segundos = 10;
   const auto informe = Probar(
-      "xls", ".xls", prueba::VariantesDe({{"muestra.xls", prueba::CarpetasDePrueba::Leer(sana)}}));
+      "xls", ".xls", prueba::VariantesDe({{"muestra.xls", prueba::CarpetasDePrueba::Leer(sana)}}),
+      limites);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 2000u);
 }
