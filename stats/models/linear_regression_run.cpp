@@ -262,7 +262,8 @@ void TRegresionLineal::MetodoAlgoritmo(TOperGen& op) {
         try {
           switch (metodo) {
             case TMetodoDeSeleccion::Ninguno:
-              op.Error = !Modelo->EstimarMC();
+              // A pass that fits does not clear the failure of an earlier one.
+              if (!Modelo->EstimarMC()) op.Error = true;
               break;
             case TMetodoDeSeleccion::Backward:
               Modelo->BackwardSelection(ListaXampliada, pParaRetener_);

@@ -25,7 +25,7 @@ val <- function(name, v) lines <<- c(lines, sprintf("inline constexpr double %s 
 
 Dosis <- c(1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6)
 Variedad <- rep(c("A", "B", "C"), 4)
-Rend <- c(2.1, 3.9, 5.2, 6.8, 7.1, 8.4, 2.5, 4.4, 4.9, 6.1, 7.9, 7.7)
+Rend <- c(2.1, 3.9, 5.2, 6.8, 7.1, 8.6, 2.5, 4.4, 4.9, 6.1, 8.0, 7.7)
 Bloque <- rep(c("I", "II"), each = 6)
 datos("Dosis", Dosis); datos("Rend", Rend)
 V <- factor(Variedad, levels = c("C", "A", "B"))
