@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/missing_value.h"
 #include "stats/models/givens_qr.h"
 
 namespace corvana {
@@ -45,26 +44,17 @@ TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionM
   for (int j = 1; j <= p; ++j)
     if (std::find(orden.begin(), orden.end(), j) == orden.end()) orden.push_back(j);
 
-  FactorQR qr(P);
-  std::vector<const TvectorReal*> columnas;
-  for (int j : orden) columnas.push_back(&modelo.FX.GetCol(j));
-  std::vector<Largo> v(P);
-  const int n = modelo.FX.GetRows();
-  for (int i = 1; i <= n; ++i) {
-    const double w = modelo.FW.Getvalue(i);
-    const double y = modelo.FY.Getvalue(i);
-    if (!(w > 0) || !EsValido(y)) continue;
-    const Largo raiz = std::sqrt(static_cast<Largo>(w));
-    for (std::size_t k = 0; k < P; ++k) {
-      const double x = columnas[k]->Getvalue(i);
-      v[k] = EsValido(x) ? raiz * x : 0;
-    }
-    qr.Agregar(v, raiz * y);
-  }
-
   TSumasDeCuadradosDeRegresion s;
   s.secuencial.assign(P, 0);
   s.glSecuencial.assign(P, 0);
+  s.marginal.assign(grupos.size(), 0);
+  s.glMarginal.assign(grupos.size(), 0);
+  const FactorQR* ajuste = modelo.FactorDelAjuste();
+  if (ajuste == nullptr || ajuste->Columnas() != P) return s;
+  std::vector<std::size_t> pivotes;
+  for (int j : orden) pivotes.push_back(static_cast<std::size_t>(j - 1));
+  const FactorQR qr = Reordenado(*ajuste, pivotes);
+
   for (std::size_t k = 0; k < P; ++k) {
     if (!Independiente(qr, k)) continue;
     const auto j = static_cast<std::size_t>(orden[k] - 1);
@@ -74,7 +64,8 @@ TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionM
   }
 
   // Each group last in turn: what its columns add after all the others.
-  for (const std::vector<int>& g : grupos) {
+  for (std::size_t e = 0; e < grupos.size(); ++e) {
+    const std::vector<int>& g = grupos[e];
     std::vector<std::size_t> posiciones;
     for (std::size_t k = 0; k < P; ++k)
       if (std::find(g.begin(), g.end(), orden[k]) == g.end()) posiciones.push_back(k);
@@ -90,8 +81,8 @@ TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionM
       sc += r.Qb(k) * r.Qb(k);
       ++gl;
     }
-    s.marginal.push_back(static_cast<double>(sc));
-    s.glMarginal.push_back(gl);
+    s.marginal[e] = static_cast<double>(sc);
+    s.glMarginal[e] = gl;
   }
   return s;
 }

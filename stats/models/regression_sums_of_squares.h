@@ -24,9 +24,9 @@ struct TSumasDeCuadradosDeRegresion {
   int glModelo = 0;
 };
 
-// `modelo` has been estimated (FX standardized, FY centred); `atkinson` is the Atkinson
-// variable's design column, 0 for none; `grupos` lists each entry's design columns (1-based)
-// in order.
+// `modelo` has been estimated: its factor is re-triangularized in the order above. `atkinson`
+// is the Atkinson variable's design column, 0 for none; `grupos` lists each entry's design
+// columns (1-based) in order. Nothing is computed for a model without a factor.
 TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionModel& modelo,
                                                         int atkinson,
                                                         const std::vector<std::vector<int>>& grupos);

@@ -76,6 +76,18 @@ TEST_F(CorridaStRD, CertifiedCoefficientsErrorsAndF) {
       lreCoef = std::min(lreCoef, LRE(Numero(f[1]), c.beta[static_cast<std::size_t>(j)]));
       lreEE = std::min(lreEE, LRE(Numero(f[2]), c.ee[static_cast<std::size_t>(j)]));
     }
+    // Each power keeps its degree of freedom in the sequential table, x^10 of Filip too.
+    if (c.grado > 1) {
+      const Filas* secuencial = nullptr;
+      for (const Filas& t : tablas)
+        if (!t.empty() && !t[0].empty() && t[0][0] == "CF.V.") {
+          secuencial = &t;
+          break;
+        }
+      ASSERT_EQ(static_cast<int>(secuencial->size()), orden + 4) << nombre;
+      for (int k = 1; k <= orden; ++k)
+        EXPECT_EQ((*secuencial)[static_cast<std::size_t>(k) + 1].at(2), "I1") << nombre << " x^" << k;
+    }
     const std::vector<std::string>& modelo = (*anava)[1];
     ASSERT_EQ(modelo[0], "CModelo") << nombre;
     const double f = Numero(modelo[4]);

@@ -412,9 +412,18 @@ TEST_F(CorridaRegresion, ACaseWithoutWeightIsLeftOut) {
   Ensayo();
   s.roles = {{TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::W, {"Peso"}}};
   Entrada(1, 1, tdReal, 1);
-  regresion.opciones.cbResiduos = true;
-  regresion.opciones.cbRParcial = true;
+  TOpcionesRegresion& o = regresion.opciones;
+  o.cbResiduos = o.cbResiduosJackknife = o.cbREstudentizado = o.cbREXS = o.cbpredicho = true;
+  o.cbLeverage = o.cbDCook = o.cbIConfianza = o.CbIPrediccion = o.cbRParcial = true;
+  o.seConfianza = 90;
+  const int antes = tabla->LeerNroCampos();
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  Textos nuevas;
+  for (int j = antes + 1; j <= tabla->LeerNroCampos(); ++j) nuevas.push_back(tabla->LeerEtiqueta(j));
+  EXPECT_EQ(nuevas, (Textos{"RDUO Rendimiento", "RJack Rendimiento", "RE Rendimiento",
+                            "RES Rendimiento", "PRED Rendimiento", "LEVE Rendimiento",
+                            "COOK Rendimiento", "ICON(LI) Rendimiento", "ICON(LS) Rendimiento",
+                            "IPRE(LI) Rendimiento", "IPRE(LS) Rendimiento", "Rendi RPAR_Dosis"}));
   const Textos subtitulos = Bloques("<H2>");
   EXPECT_NE(std::find(subtitulos.begin(), subtitulos.end(),
                       "Regresión por mínimos cuadrados ponderados. Variable de pesos: Peso"),
@@ -659,6 +668,7 @@ TEST_F(CorridaRegresion, ChartsNeedAnErrorSumOfSquares) {
   GraficosContados graficos;
   regresion.Graficos = &graficos;
   regresion.opciones.cbMostrarAjuste = true;
+  regresion.opciones.CbResumen = true;
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(graficos.diagnosticos, 0);
   EXPECT_EQ(graficos.ajustes, 1);
@@ -667,12 +677,39 @@ TEST_F(CorridaRegresion, ChartsNeedAnErrorSumOfSquares) {
   EXPECT_TRUE(std::isnan(Numero(r[1][2])));
   EXPECT_EQ(TablaTras(kCoeficientes).size(), 4u);
   EXPECT_EQ(TablaTras(kTipoI).size(), 6u);
+  // Every case is fitted exactly, with leverage 1: the residual and Cook columns of the
+  // diagnostic summary have no values to show.
+  const Filas d = TablaTras("Tabla resumen criterios de diagnóstico");
+  ASSERT_EQ(d.size(), 3u);
+  for (std::size_t fila = 1; fila <= 2; ++fila) {
+    ASSERT_EQ(d[fila].size(), 12u);
+    for (std::size_t k : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 10u, 11u}) EXPECT_EQ(d[fila][k], "C");
+    EXPECT_NEAR(Numero(d[fila][9]), 1, 1e-9);
+  }
 
   Columna(1, "x", tdReal, {"1", "2", "4", "5"});
   Columna(2, "y", tdReal, {"1.5", "2.1", "4.6", "4.4"});
   op.Resultado->Clear();
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(graficos.diagnosticos, 1);
+}
+
+// The form is shown on the first partition only; leaving it with anything but "Aceptar" ends
+// the request without output.
+TEST_F(CorridaRegresion, TheFormIsShownOncePerRequest) {
+  Ensayo();
+  s.roles = {{TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::By, {"Bloque"}}};
+  Entrada(1, 1, tdReal, 1);
+  int veces = 0;
+  regresion.MostrarDialogo = [&](TOperGen&) { return ++veces > 0; };
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(TablasTras(kCoeficientes).size(), 2u);
+
+  regresion.MostrarDialogo = [&](TOperGen&) { return false; };
+  EXPECT_FALSE(Correr());
+  EXPECT_EQ(op.Estado, 1);
+  EXPECT_TRUE(Tablas().empty());
 }
 
 }  // namespace
