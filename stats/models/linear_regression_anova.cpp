@@ -43,8 +43,7 @@ void Fila(TResultado& r, const std::string& fuente, double sc, int gl, double cm
 }
 
 // A row whose last `blancos` cells are blank.
-void FilaSinPrueba(TResultado& r, Texto fuente, double sc, int gl, const double* cm,
-                   int blancos) {
+void FilaSinPrueba(TResultado& r, Texto fuente, double sc, int gl, const double* cm, int blancos) {
   r.InsertNewTableRow();
   r.AddStr(std::string(TextoDe(fuente)));
   r.AddFloat(sc);

@@ -29,13 +29,7 @@ struct TEntradaRegresora {
 };
 
 // The items of "Método de selección de modelo", in their order.
-enum class TMetodoDeSeleccion {
-  Ninguno,
-  Backward,
-  Forward,
-  Stepwise,
-  TodosLosModelosPosibles
-};
+enum class TMetodoDeSeleccion { Ninguno, Backward, Forward, Stepwise, TodosLosModelosPosibles };
 
 struct TOpcionesRegresion {
   // "Mostrar...."

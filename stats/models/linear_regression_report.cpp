@@ -120,8 +120,8 @@ void TRegresionLineal::MostrarCoeficientes(TOperGen& op) {
       r.SubTitle(std::string(TextoDe(Texto::RegLinStepwise)) + "\r" +
                  Formatear(Texto::RegLinMaxEntrar, entrar) + "\r" +
                  Formatear(Texto::RegLinMaxRetener, retener));
-    r.SubTitle(Formatear(Texto::RegLinRegresorasRetenidas, NumeroTotalDevariables - c,
-                         m.GetP() - c));
+    r.SubTitle(
+        Formatear(Texto::RegLinRegresorasRetenidas, NumeroTotalDevariables - c, m.GetP() - c));
   }
   r.SubTitle("");
   r.Title(std::string(TextoDe(Texto::RegLinCoeficientes)));
@@ -185,7 +185,11 @@ void TRegresionLineal::MostrarCoeficientesenColumnas(TOperGen& op, int y) {
   const int glE = m.GetGLSCE();
   for (int j = 1; j <= m.GetP(); ++j) {
     const double se = m.GetEEBetas(j);
-    r.AddPvalue(EsValido(se) && se > 0 ? PValorT(m.FBetas.Getvalue(j), se, glE) : MissingValue);
+    // Without a positive standard error the missing p-value is a number cell.
+    if (EsValido(se) && se > 0)
+      r.AddPvalue(PValorT(m.FBetas.Getvalue(j), se, glE));
+    else
+      r.AddFloat(MissingValue);
   }
   const double cme = m.GetCME();
   r.AddFloat(cme > 0 ? cme : MissingValue);
@@ -232,8 +236,8 @@ void TRegresionLineal::MostrarResumenDiagnostico(TOperGen& op) {
   r.Title("");
   r.Title(std::string(TextoDe(Texto::RegLinResumenDiagnostico)));
   r.BeginTable();
-  for (Texto t : {Texto::RegLinRsMin, Texto::RegLinRsMax, Texto::RegLinResMin,
-                  Texto::RegLinResMax, Texto::RegLinLevMax, Texto::RegLinCookMax}) {
+  for (Texto t : {Texto::RegLinRsMin, Texto::RegLinRsMax, Texto::RegLinResMin, Texto::RegLinResMax,
+                  Texto::RegLinLevMax, Texto::RegLinCookMax}) {
     r.AddStr(std::string(TextoDe(Texto::Caso)));
     r.AddStr(std::string(TextoDe(t)));
   }

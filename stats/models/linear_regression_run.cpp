@@ -235,8 +235,7 @@ void TRegresionLineal::MetodoAlgoritmo(TOperGen& op) {
 
   Modelo->setConstant(opciones.cbConstante);
   const bool simples = opciones.cbTodasLasRegresionesSimples;
-  const int pasadas =
-      simples ? std::max(static_cast<int>(ListBoxZAmpliada.size()) - 1, 0) + 1 : 1;
+  const int pasadas = simples ? std::max(static_cast<int>(ListBoxZAmpliada.size()) - 1, 0) + 1 : 1;
   const TMetodoDeSeleccion metodo = opciones.rgMetodoDeSeleccion;
   std::string mensajeDeFallo;  // the message of the last pass that failed
   for (int r = 0; r < pasadas; ++r) {
@@ -353,10 +352,9 @@ void TRegresionLineal::GrabarResiduosParciales(TOperGen& op, const std::string& 
   const int n = std::min(op.RegistrosDe.Count(), m.FX.GetRows());
   for (int k = 1; k <= m.GetP(); ++k) {
     if (m.getConstant() && k == 1) continue;
-    const std::string nombre =
-        PrepararEtiqueta(std::string(TextoDe(Texto::RegLinGuardarParcial)) +
-                             ListaXampliada[static_cast<std::size_t>(k - 1)],
-                         PrimerosCaracteres(ylab, 5), 1, kAnchoDeEtiqueta);
+    const std::string nombre = PrepararEtiqueta(std::string(TextoDe(Texto::RegLinGuardarParcial)) +
+                                                    ListaXampliada[static_cast<std::size_t>(k - 1)],
+                                                PrimerosCaracteres(ylab, 5), 1, kAnchoDeEtiqueta);
     int j = -1;
     if (opciones.cbSobreEscribir)
       for (int c = 1; c <= tabla->LeerNroCampos() && j < 0; ++c)

@@ -31,9 +31,9 @@ FactorQR Reordenado(const FactorQR& base, const std::vector<std::size_t>& orden)
 
 }  // namespace
 
-TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionModel& modelo,
-                                                        int atkinson,
-                                                        const std::vector<std::vector<int>>& grupos) {
+TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(
+    const TLinearRegressionModel& modelo, int atkinson,
+    const std::vector<std::vector<int>>& grupos) {
   const int p = modelo.GetP();
   const auto P = static_cast<std::size_t>(p);
   // The pivot order, as 1-based design columns.

@@ -27,8 +27,8 @@ struct TSumasDeCuadradosDeRegresion {
 // `modelo` has been estimated: its factor is re-triangularized in the order above. `atkinson`
 // is the Atkinson variable's design column, 0 for none; `grupos` lists each entry's design
 // columns (1-based) in order. Nothing is computed for a model without a factor.
-TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(const TLinearRegressionModel& modelo,
-                                                        int atkinson,
-                                                        const std::vector<std::vector<int>>& grupos);
+TSumasDeCuadradosDeRegresion SumasDeCuadradosPorEntrada(
+    const TLinearRegressionModel& modelo, int atkinson,
+    const std::vector<std::vector<int>>& grupos);
 
 }  // namespace corvana

@@ -86,7 +86,8 @@ TEST_F(CorridaStRD, CertifiedCoefficientsErrorsAndF) {
         }
       ASSERT_EQ(static_cast<int>(secuencial->size()), orden + 4) << nombre;
       for (int k = 1; k <= orden; ++k)
-        EXPECT_EQ((*secuencial)[static_cast<std::size_t>(k) + 1].at(2), "I1") << nombre << " x^" << k;
+        EXPECT_EQ((*secuencial)[static_cast<std::size_t>(k) + 1].at(2), "I1")
+            << nombre << " x^" << k;
     }
     const std::vector<std::string>& modelo = (*anava)[1];
     ASSERT_EQ(modelo[0], "CModelo") << nombre;

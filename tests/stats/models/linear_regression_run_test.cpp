@@ -45,9 +45,11 @@ class CorridaRegresion : public prueba::CorridaDePrueba {
   // The trial: Dosis (1), Variedad (2), Rendimiento (3), Bloque (4), Peso (5).
   void Ensayo() {
     Columna(1, "Dosis", tdReal, prueba::Celdas(ref::Dosis));
-    Columna(2, "Variedad", tdCategoria, {"A", "B", "C", "A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Columna(2, "Variedad", tdCategoria,
+            {"A", "B", "C", "A", "B", "C", "A", "B", "C", "A", "B", "C"});
     Columna(3, "Rendimiento", tdReal, prueba::Celdas(ref::Rend));
-    Columna(4, "Bloque", tdCategoria, {"I", "I", "I", "I", "I", "I", "II", "II", "II", "II", "II", "II"});
+    Columna(4, "Bloque", tdCategoria,
+            {"I", "I", "I", "I", "I", "I", "II", "II", "II", "II", "II", "II"});
     std::vector<double> pesos = ref::Pesos;
     for (double& w : pesos)
       if (w < 0) w = std::nan("");
@@ -201,13 +203,13 @@ TEST_F(CorridaRegresion, AQuadraticAndACategoricalRegressorGiveRsTables) {
                  {"Error", sce, 7, nan, nan},
                  {"Total", ref::EnsayoSCT, 11, nan, nan}});
   const Filas iii = TablaTras(kTipoIII);
-  CompararAnava(iii, {modelo,
-                      {"Dosis", ref::EnsayoSCTipoIII[0], 2, ref::EnsayoFTipoIII[0],
-                       ref::EnsayoPTipoIII[0]},
-                      {"Variedad", ref::EnsayoSCTipoIII[1], 2, ref::EnsayoFTipoIII[1],
-                       ref::EnsayoPTipoIII[1]},
-                      {"Error", sce, 7, nan, nan},
-                      {"Total", ref::EnsayoSCT, 11, nan, nan}});
+  CompararAnava(
+      iii,
+      {modelo,
+       {"Dosis", ref::EnsayoSCTipoIII[0], 2, ref::EnsayoFTipoIII[0], ref::EnsayoPTipoIII[0]},
+       {"Variedad", ref::EnsayoSCTipoIII[1], 2, ref::EnsayoFTipoIII[1], ref::EnsayoPTipoIII[1]},
+       {"Error", sce, 7, nan, nan},
+       {"Total", ref::EnsayoSCT, 11, nan, nan}});
   EXPECT_EQ(iii[4], (Textos{"CError", iii[4][1], "I7", iii[4][3], "C", "C"}));
   Cerca(iii[4][3], sce / 7, 1e-9, "CME");
   EXPECT_EQ(iii[5], (Textos{"CTotal", iii[5][1], "I11", "C", "C", "C"}));
@@ -220,9 +222,10 @@ TEST_F(CorridaRegresion, AQuadraticAndACategoricalRegressorGiveRsTables) {
   const struct {
     const std::vector<double>& valores;
     const std::vector<double>& casos;
-  } columnas[] = {{ref::EnsayoRSMin, ref::EnsayoRSCasoMin},     {ref::EnsayoRSMax, ref::EnsayoRSCasoMax},
-                  {ref::EnsayoREXSMin, ref::EnsayoREXSCasoMin}, {ref::EnsayoREXSMax, ref::EnsayoREXSCasoMax},
-                  {ref::EnsayoLevMax, ref::EnsayoLevCasoMax},   {ref::EnsayoCookMax, ref::EnsayoCookCasoMax}};
+  } columnas[] = {
+      {ref::EnsayoRSMin, ref::EnsayoRSCasoMin},     {ref::EnsayoRSMax, ref::EnsayoRSCasoMax},
+      {ref::EnsayoREXSMin, ref::EnsayoREXSCasoMin}, {ref::EnsayoREXSMax, ref::EnsayoREXSCasoMax},
+      {ref::EnsayoLevMax, ref::EnsayoLevCasoMax},   {ref::EnsayoCookMax, ref::EnsayoCookCasoMax}};
   for (std::size_t fila = 0; fila < 2; ++fila) {
     ASSERT_EQ(d[fila + 1].size(), 12u);
     for (std::size_t k = 0; k < 6; ++k) {
@@ -269,13 +272,12 @@ TEST_F(CorridaRegresion, AModelWithoutConstant) {
   }
   const double nan = std::nan("");
   const double sce = ref::SinConstanteSCE;
-  CompararAnava(TablaTras(kTipoIII),
-                {{"Modelo", ref::SinConstanteSCT - sce, 2, ref::SinConstanteFModelo,
-                  ref::SinConstantePModelo},
-                 {"Dosis", ref::SinConstanteSCT - sce, 2, ref::SinConstanteFModelo,
-                  ref::SinConstantePModelo},
-                 {"Error", sce, 10, nan, nan},
-                 {"Total", ref::SinConstanteSCT, 12, nan, nan}});
+  CompararAnava(TablaTras(kTipoIII), {{"Modelo", ref::SinConstanteSCT - sce, 2,
+                                       ref::SinConstanteFModelo, ref::SinConstantePModelo},
+                                      {"Dosis", ref::SinConstanteSCT - sce, 2,
+                                       ref::SinConstanteFModelo, ref::SinConstantePModelo},
+                                      {"Error", sce, 10, nan, nan},
+                                      {"Total", ref::SinConstanteSCT, 12, nan, nan}});
   const Filas v = TablaTras("Matriz de covarianzas de los coef. de regresión");
   EXPECT_EQ(v[0], (Textos{"C", "Cbeta[1]", "Cbeta[2]"}));
   for (std::size_t k = 0; k < 4; ++k)
@@ -410,7 +412,8 @@ TEST_F(CorridaRegresion, AtkinsonsVariable) {
 // cells empty.
 TEST_F(CorridaRegresion, ACaseWithoutWeightIsLeftOut) {
   Ensayo();
-  s.roles = {{TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::W, {"Peso"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::W, {"Peso"}}};
   Entrada(1, 1, tdReal, 1);
   TOpcionesRegresion& o = regresion.opciones;
   o.cbResiduos = o.cbResiduosJackknife = o.cbREstudentizado = o.cbREXS = o.cbpredicho = true;
@@ -419,7 +422,8 @@ TEST_F(CorridaRegresion, ACaseWithoutWeightIsLeftOut) {
   const int antes = tabla->LeerNroCampos();
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   Textos nuevas;
-  for (int j = antes + 1; j <= tabla->LeerNroCampos(); ++j) nuevas.push_back(tabla->LeerEtiqueta(j));
+  for (int j = antes + 1; j <= tabla->LeerNroCampos(); ++j)
+    nuevas.push_back(tabla->LeerEtiqueta(j));
   EXPECT_EQ(nuevas, (Textos{"RDUO Rendimiento", "RJack Rendimiento", "RE Rendimiento",
                             "RES Rendimiento", "PRED Rendimiento", "LEVE Rendimiento",
                             "COOK Rendimiento", "ICON(LI) Rendimiento", "ICON(LS) Rendimiento",
@@ -482,7 +486,8 @@ TEST_F(CorridaRegresion, PartialResidualsAsR) {
 // partition, closed after the last; the saved columns are still written.
 TEST_F(CorridaRegresion, CoefficientsOnlyShareOneTableAcrossPartitions) {
   Ensayo();
-  s.roles = {{TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::By, {"Bloque"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::By, {"Bloque"}}};
   Entrada(1, 1, tdReal, 1);
   regresion.opciones.cbSoloCoeficientes = true;
   regresion.opciones.cbpredicho = true;
@@ -497,9 +502,10 @@ TEST_F(CorridaRegresion, CoefficientsOnlyShareOneTableAcrossPartitions) {
     const std::vector<double>& est;
     const std::vector<double>& p;
     double ecm, ecmp, r2;
-  } bloques[] = {{"I", ref::BloqueIEst, ref::BloqueIP, ref::BloqueIECM, ref::BloqueIECMP, ref::BloqueIR2},
-                 {"II", ref::BloqueIIEst, ref::BloqueIIP, ref::BloqueIIECM, ref::BloqueIIECMP,
-                  ref::BloqueIIR2}};
+  } bloques[] = {
+      {"I", ref::BloqueIEst, ref::BloqueIP, ref::BloqueIECM, ref::BloqueIECMP, ref::BloqueIR2},
+      {"II", ref::BloqueIIEst, ref::BloqueIIP, ref::BloqueIIECM, ref::BloqueIIECMP,
+       ref::BloqueIIR2}};
   for (std::size_t b = 0; b < 2; ++b) {
     const Textos& f = t[b + 1];
     ASSERT_EQ(f.size(), 9u);
@@ -562,8 +568,8 @@ TEST_F(CorridaRegresion, SelectionMethodsTakeTheirLimitsByMeaning) {
   namespace sel = prueba::referencia_seleccion;
   Columna(1, "Fertility", tdReal, prueba::Celdas(sel::Swiss_Fertility));
   const std::vector<const std::vector<double>*> x = {
-      &sel::Swiss_Agriculture, &sel::Swiss_Examination, &sel::Swiss_Education,
-      &sel::Swiss_Catholic, &sel::Swiss_Infant_Mortality};
+      &sel::Swiss_Agriculture, &sel::Swiss_Examination, &sel::Swiss_Education, &sel::Swiss_Catholic,
+      &sel::Swiss_Infant_Mortality};
   Textos regresoras;
   for (std::size_t k = 0; k < x.size(); ++k) {
     const int j = static_cast<int>(k) + 2;
@@ -590,8 +596,9 @@ TEST_F(CorridaRegresion, SelectionMethodsTakeTheirLimitsByMeaning) {
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(retenidas(), sel::Swiss_Seleccion1[1]);
   const std::string n = std::to_string(sel::Swiss_Seleccion1[1].size());
-  EXPECT_EQ(subtitulos(), (Textos{"Selección Forward. Máximo p-valor para entrar: 0.15",
-                                  "Número original de regresoras: 5,regresoras retenidas en el modelo " + n}));
+  EXPECT_EQ(subtitulos(),
+            (Textos{"Selección Forward. Máximo p-valor para entrar: 0.15",
+                    "Número original de regresoras: 5,regresoras retenidas en el modelo " + n}));
   const Textos notas = Bloques("<FN>");
   ASSERT_EQ(notas.size(), 1u);
   EXPECT_EQ(notas[0].rfind("Error cuadrático medio: ", 0), 0u);
@@ -610,8 +617,9 @@ TEST_F(CorridaRegresion, SelectionMethodsTakeTheirLimitsByMeaning) {
   regresion.opciones.edPParaEntrar = "0.15";
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(retenidas(), sel::Swiss_Seleccion1[2]);
-  EXPECT_EQ(subtitulos().at(0),
-            "Selección Stepwise.\rMáximo p-valor para entrar: 0.15\rMáximo p-valor para retener: 0.15");
+  EXPECT_EQ(
+      subtitulos().at(0),
+      "Selección Stepwise.\rMáximo p-valor para entrar: 0.15\rMáximo p-valor para retener: 0.15");
 
   // All subsets: the search's report alone, for the response, without saving.
   op.Resultado->Clear();
@@ -698,7 +706,8 @@ TEST_F(CorridaRegresion, ChartsNeedAnErrorSumOfSquares) {
 // the request without output.
 TEST_F(CorridaRegresion, TheFormIsShownOncePerRequest) {
   Ensayo();
-  s.roles = {{TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::By, {"Bloque"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"Rendimiento"}}, {TCajaDeRol::X, {"Dosis"}}, {TCajaDeRol::By, {"Bloque"}}};
   Entrada(1, 1, tdReal, 1);
   int veces = 0;
   regresion.MostrarDialogo = [&](TOperGen&) { return ++veces > 0; };
