@@ -32,7 +32,9 @@ class FactorQR {
         qb_[k] = t;
         return;
       }
-      const Largo h = std::hypot(fila[k], v[k]);
+      // Squares of doubles cannot overflow in extended precision, so the plain root serves
+      // and costs far less than hypot.
+      const Largo h = std::sqrt(fila[k] * fila[k] + v[k] * v[k]);
       const Largo c = fila[k] / h;
       const Largo s = v[k] / h;
       fila[k] = h;

@@ -28,6 +28,7 @@ void TLinearRegressionModel::Inicializar() {
   FW.dim(0);
   FCeldaDeFila.clear();
   FRInversa.clear();
+  FFactor.reset();
   FNCalculado = false;
   Ycentro = 0;
   desbalanceado = false;

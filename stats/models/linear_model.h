@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 namespace corvana {
 
+class FactorQR;
 class TOperGen;
 class TModeloLineal;
 
@@ -199,6 +201,10 @@ class TLinearRegressionModel : public TModeloLineal {
   double PValorDeColumna(int j);
 
   bool Estimado() const { return FEstimado; }
+  // The orthogonal factor of the last regression solve (the weighted, standardized columns in
+  // design order and the centred response), from which tables re-triangularize other column
+  // orders without going back to the data; none before a solve succeeds.
+  const FactorQR* FactorDelAjuste() const { return FFactor.get(); }
 
   double Ycentro = 0;
   bool FSCErrorPuroCalculado = false;
@@ -285,6 +291,7 @@ class TLinearRegressionModel : public TModeloLineal {
   // R⁻¹ of the last regression solve (upper triangle, column-major, P × P) for the
   // leverages: xᵢ'(X'WX)⁻¹xᵢ = ‖R⁻ᵀxᵢ‖², never negative. Empty otherwise.
   std::vector<long double> FRInversa;
+  std::shared_ptr<const FactorQR> FFactor;
   std::vector<int> FCeldaDeFila;  // per row, its present cell (0-based), -1 when unusable
   std::vector<bool> FColumnasBarridas;  // the design columns the last sweep took
 };

@@ -118,6 +118,7 @@ bool TLinearRegressionModel::EstimarMC() {
   FLeverageCalculado = false;
   FEstimado = false;
   FRInversa.clear();
+  FFactor.reset();
   const auto P = static_cast<std::size_t>(p);
   FactorQR qr(P);
   int filas = 0;
@@ -220,6 +221,7 @@ bool TLinearRegressionModel::EstimarMC() {
     }
   }
   FRInversa = std::move(inversa);
+  FFactor = std::make_shared<const FactorQR>(std::move(qr));
   FEstimado = true;
   CalcularVectorDeErrores();
   FCMECalculado = false;
