@@ -381,7 +381,9 @@ TEST_F(Leyenda, MuestraConConectorLineaYSimboloChico) {
     EXPECT_EQ(Pixel(c.cx - q, c.cy + q - 1), encima);
     EXPECT_EQ(Pixel(c.cx, c.cy - q - 1), kAmarillo);
     EXPECT_EQ(Pixel(c.cx, c.cy + q), kAmarillo);
-    if (tamanio == 0) EXPECT_EQ(Pixel(c.cx, c.cy), kAzul);
+    if (tamanio == 0) {
+      EXPECT_EQ(Pixel(c.cx, c.cy), kAzul);
+    }
   }
 }
 
@@ -472,8 +474,11 @@ TEST_F(Leyenda, ArrastrarYSoltar) {
   // The window moves the overlay and stores the new place; the release redraws there.
   l.Origen = {area.Left - 10, area.Top - 20};
   l.SetMovida(true);
+  const std::size_t antesDeSoltar = ventana.llamadas.size();
   l.Exit();
-  EXPECT_EQ(ventana.llamadas.back(), "OcultarCapaDeArrastre");
+  // The overlay goes first, then the graph is drawn again.
+  ASSERT_GT(ventana.llamadas.size(), antesDeSoltar + 1);
+  EXPECT_EQ(ventana.llamadas[antesDeSoltar], "OcultarCapaDeArrastre");
   EXPECT_FALSE(l.FModificada);
   EXPECT_FALSE(grafico->FNeedRepaint);
   EXPECT_EQ(lienzo.imagenesTomadas, tomadas + 2);
