@@ -33,6 +33,8 @@ TGrafico::TGrafico() {
   SubTitulo->SetDefaultFontSize(8);
   SubTitulo->FCentrado = true;
   coordenadas = std::make_unique<TCoordenadas>(this);
+  Paleta = std::make_unique<TPaleta>();
+  Leyenda = std::make_unique<TLeyenda>(this);
   ElLienzo = VentanaDeGraficosEnlazada().Lienzo();
   if (!ElLienzo) {
     lienzoPropio_ = std::make_unique<LienzoSinVentana>();
@@ -59,6 +61,7 @@ void TGrafico::AddSerie(std::unique_ptr<TSerie> serie) {
   ejeX.SetMin(Min(nueva->FXMIN, ejeX.FMin));
   ejeX.SetMax(Max(nueva->FXMAX, ejeX.FMax));
   nueva->SubscribirAlEjeY(0, true);
+  Leyenda->Etiquetas.push_back(nombre);
   VentanaDeGraficosEnlazada().HabilitarPestanas();
 }
 
@@ -128,14 +131,17 @@ void TGrafico::Componer(TCanvas& canvas) {
   }
   canvas.FillRect({0, 0, ancho, alto});
   OcultarEjesSinSentido();
-  // Laid out twice: a categorical Y axis takes its tick count in the first layout. The
-  // legend, which sizes itself as it draws, belongs between the two; the graph has none yet.
+  // Laid out twice: a categorical Y axis takes its tick count in the first layout, and the
+  // legend, which lists its entries as it draws, has its size for the second.
   coordenadas->calculate();
+  Leyenda->Show(canvas);
   coordenadas->calculate();
   coordenadas->Show(canvas);
   for (int i = 0; i < Count(); ++i) Objeto(i)->Show(canvas);
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i)->FVisible) Objeto(i)->MostrarIdentificadores(canvas);
+  // Once more on top of everything drawn since.
+  Leyenda->Show(canvas);
 }
 
 void TGrafico::OcultarEjesSinSentido() {
@@ -218,11 +224,17 @@ void TGrafico::expandir(int escala) {
   if (G && escala > 1) ++G->EstadoDelCanvas.Pen.Width;
   Fescala *= escala;
   DimensionarImagen();
+  Leyenda->Origen = {Leyenda->Origen.X * escala, Leyenda->Origen.Y * escala};
+  Leyenda->Setescala(escala);
+  Leyenda->Font.Height *= escala;
   for (int i = 0; i < Count(); ++i) Objeto(i)->SetDefaultSize(Objeto(i)->FSize * escala);
 }
 
 void TGrafico::contraer(int escala) {
   Fescala /= escala;
+  Leyenda->Origen = {Leyenda->Origen.X / escala, Leyenda->Origen.Y / escala};
+  Leyenda->Setescala(1);
+  Leyenda->Font.Height /= escala;
   if (G && escala > 1) --G->EstadoDelCanvas.Pen.Width;
   for (int i = 0; i < Count(); ++i) Objeto(i)->SetDefaultSize(Objeto(i)->FSize / escala);
 }

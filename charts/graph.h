@@ -16,7 +16,9 @@
 #include "charts/background_grid.h"
 #include "charts/canvas.h"
 #include "charts/drawing_surface.h"
+#include "charts/legend.h"
 #include "charts/movable_text.h"
+#include "charts/palette.h"
 #include "charts/series.h"
 #include "core/geometry.h"
 #include "data/table/text_list.h"
@@ -99,6 +101,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
   std::unique_ptr<TTitulo> SubTitulo;
   // The plot frame with the X axis and the Y axes.
   std::unique_ptr<TCoordenadas> coordenadas;
+  // The colours the graph's series and elements take theirs from.
+  std::unique_ptr<TPaleta> Paleta;
+  std::unique_ptr<TLeyenda> Leyenda;
   // The full paths of the undo snapshot files, oldest first.
   std::vector<std::string> listaundofiles;
   bool sealcanzoelmaximo = false;

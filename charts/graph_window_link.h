@@ -8,6 +8,8 @@
 
 #include "core/geometry.h"
 
+class QImage;
+
 namespace corvana {
 
 class TCajaDeTexto;
@@ -43,6 +45,10 @@ class EnlaceConVentanaDeGraficos {
   // lays the transparent item overlay, carrying that menu, exactly over the frame.
   virtual void MostrarDetallesSobreItem(const TRect& /*marco*/,
                                         const std::vector<std::string>& /*entradas*/) {}
+  // Shows the graph window's drag overlay in front with the picture, its top-left corner at
+  // the point (picture pixels); the window moves it with the mouse until the drag ends.
+  virtual void MostrarCapaDeArrastre(const QImage& /*imagen*/, const TPoint& /*origen*/) {}
+  virtual void OcultarCapaDeArrastre() {}
 };
 
 // The link in force: the installed one, or the headless one.

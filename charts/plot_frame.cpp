@@ -47,8 +47,11 @@ int TCoordenadas::MargenDelLado(Tposicion lado, int desplazamiento) const {
   return margen + (hayEje ? GetMargenHorizontal() / 2 : GetMargenHorizontal());
 }
 
-// The graph holds no legend yet; a new legend is hidden, so it takes no room.
-int TCoordenadas::EspacioDeLaLeyenda(Tposicion) const { return 0; }
+int TCoordenadas::EspacioDeLaLeyenda(Tposicion lado) const {
+  TLeyenda& leyenda = *ElGrafico->Leyenda;
+  if (!leyenda.visible || leyenda.GetPosicion() == libre || leyenda.GetPosicion() != lado) return 0;
+  return lado == izquierda || lado == derecha ? leyenda.Width() : leyenda.Height();
+}
 
 int TCoordenadas::GetLeftMargin() const { return MargenDelLado(izquierda, GetShiftLeft()); }
 

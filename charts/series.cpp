@@ -48,7 +48,11 @@ void TSerie::SetEtiqueta(const std::string& texto) {
     if (Fowner->getSerie(i) == this) Fowner->SetString(i, FEtiqueta);
 }
 
-TColor TSerie::getpaleta(int i) { return TPaleta::Getcolor(i % ColoresDeSeries + 1); }
+TColor TSerie::getpaleta(int i) {
+  // Every graph's palette holds the same entries; series are coloured before they join one.
+  static const TPaleta paleta;
+  return paleta.Getcolor(i % ColoresDeSeries + 1);
+}
 
 void TSerie::limpiar() {
   while (!Items.empty()) Items.pop_back();

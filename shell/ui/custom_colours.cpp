@@ -3,13 +3,12 @@
 
 #include <QtWidgets/QColorDialog>
 
+#include "charts/palette.h"
 #include "core/platform/file_system.h"
 #include "core/platform/text_file.h"
 #include "shell/recent_files.h"
 
 namespace corvana {
-
-namespace {}  // namespace
 
 void CargarColoresPersonalizados() {
   if (!fs::Existe(ArchivoDeColores())) return;
@@ -30,6 +29,15 @@ bool GrabarColoresPersonalizados() {
   ArchivoDeTexto archivo;
   archivo.lineas = LineasDeColores(colores);
   return EscribirArchivoDeTexto(ArchivoDeColores(), archivo);
+}
+
+void InstalarDialogoDeColorDelPrograma(QWidget* ventana) {
+  if (!ventana) return InstalarDialogoDeColor({});
+  InstalarDialogoDeColor([ventana]() -> std::optional<TColor> {
+    const QColor elegido = QColorDialog::getColor(Qt::white, ventana);
+    if (!elegido.isValid()) return std::nullopt;
+    return TColorDe(elegido);
+  });
 }
 
 }  // namespace corvana

@@ -114,6 +114,7 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   InstalarCorvaMainForm(this);
   InstalarVentanaPrincipalDeAnalisis(this);
   InstalarAnfitrionDeLanzamientos(this);
+  InstalarDialogoDeColorDelPrograma(this);
 }
 
 TCorvaMainForm::~TCorvaMainForm() {
@@ -121,6 +122,7 @@ TCorvaMainForm::~TCorvaMainForm() {
   // The kept analysis dialogs are the program's; they go with the window that ran them.
   LiberarDialogosConservados();
   if (AnfitrionDeLanzamientos() == this) InstalarAnfitrionDeLanzamientos(nullptr);
+  InstalarDialogoDeColorDelPrograma(nullptr);
   for (QAction** repetir : {&LastMenuItem, &LastMenuAction})
     for (QObject* o = *repetir; o; o = o->parent())
       if (o == this) {

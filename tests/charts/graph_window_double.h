@@ -2,6 +2,7 @@
 // call as a line, installed for its lifetime.
 #pragma once
 
+#include <QtGui/QImage>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,20 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
     detalles = e;
   }
 
+  void MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) override {
+    llamadas.push_back("MostrarCapaDeArrastre(" + std::to_string(origen.X) + "," +
+                       std::to_string(origen.Y) + ")");
+    capaDeArrastre = imagen;
+  }
+  void OcultarCapaDeArrastre() override { llamadas.push_back("OcultarCapaDeArrastre"); }
+
   int proximaPestana = 0;
   TLienzo* lienzo = nullptr;
   std::vector<std::string> llamadas;
   // The entries of the last details menu.
   std::vector<std::string> detalles;
+  // The picture of the last drag overlay shown.
+  QImage capaDeArrastre;
 };
 
 }  // namespace corvana::prueba

@@ -401,11 +401,12 @@ TEST_F(Series, BuscarPorRotuloMarcaLosItemsYLosCopiaEnUnaSerieNueva) {
 }
 
 TEST_F(Series, LosColoresDeSeriesRecorrenVeintiseisEntradas) {
-  EXPECT_EQ(TSerie::getpaleta(0), TPaleta::Getcolor(1));
+  const TPaleta paleta;
+  EXPECT_EQ(TSerie::getpaleta(0), paleta.Getcolor(1));
   EXPECT_EQ(TSerie::getpaleta(26), TSerie::getpaleta(0));
-  EXPECT_EQ(TSerie::getpaleta(25), TPaleta::Getcolor(26));
-  EXPECT_EQ(TPaleta::Getcolor(1), 0x0000FFu);
-  EXPECT_EQ(TPaleta::Getcolor(26), 0xFF80FFu);
+  EXPECT_EQ(TSerie::getpaleta(25), paleta.Getcolor(26));
+  EXPECT_EQ(paleta.Getcolor(1), 0x0000FFu);
+  EXPECT_EQ(paleta.Getcolor(26), 0xFF80FFu);
 }
 
 }  // namespace
