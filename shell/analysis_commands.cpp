@@ -31,6 +31,8 @@
 #include "stats/tests/ui/kruskal_wallis_dialog.h"
 #include "stats/tests/ui/sign_test_dialog.h"
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
+#include "stats/sampling/ui/all_possible_samples_dialog.h"
+#include "stats/sampling/ui/empirical_sampling_dialog.h"
 
 namespace corvana {
 
@@ -120,6 +122,11 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFFriedmandialog>(
       "ItemFriedman", {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMuestrasPosiblesDialog>(
+      "ItemTodasLasMuestrasPosibles", {.uso = Uso::Nuevo, .selector = 1, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(
+      "ItemMuestreoDesdeLaDistribucionEmpirica",
+      {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
 }
 
 }  // namespace corvana
