@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/missing_value.h"
@@ -33,20 +34,27 @@ bool EsLista(TResultadoDeMuestra r) {
   return r == TResultadoDeMuestra::Indices || r == TResultadoDeMuestra::Valores;
 }
 
-// Refreshes the progress window every 2 % of its range; cheap to call for every sample.
+// Moves the progress window every 2 % of its range; cheap to call for every sample. The
+// window repaints only at its own steps of a twentieth of its range, so each position given
+// is the last of those steps reached.
 class AvanceCadaDosPorciento {
  public:
   AvanceCadaDosPorciento(TBarradeProgreso& barra, std::int64_t total)
-      : barra_(barra), paso_(std::max<std::int64_t>(total / 50, 1)), falta_(paso_) {}
+      : barra_(barra),
+        paso_(std::max<std::int64_t>(total / 50, 1)),
+        pasoDeLaVentana_(std::max<std::int64_t>(std::llround(static_cast<double>(total) / 20), 1)),
+        falta_(paso_) {}
   void Avanzar(std::int64_t posicion) {
     if (--falta_ > 0) return;
     falta_ = paso_;
-    barra_.setposicion(static_cast<int>(std::min<std::int64_t>(posicion, barra_.max())));
+    posicion = std::min<std::int64_t>(posicion, barra_.max());
+    barra_.setposicion(static_cast<int>(posicion - posicion % pasoDeLaVentana_));
   }
 
  private:
   TBarradeProgreso& barra_;
   std::int64_t paso_;
+  std::int64_t pasoDeLaVentana_;
   std::int64_t falta_;
 };
 

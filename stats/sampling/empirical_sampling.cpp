@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -40,7 +40,7 @@ TDistribucionEmpirica DistribucionEmpirica(const std::vector<double>& valores,
   d.x.resize(filas.size());
   d.F.resize(filas.size());
   // Tied values share their F, so it is asked once per distinct value.
-  for (int i = filas.size(); i >= 1; --i) {
+  for (int i = static_cast<int>(filas.size()); i >= 1; --i) {
     const auto r = static_cast<std::size_t>(i - 1);
     const bool igualAlSiguiente = r + 1 < filas.size() && filas[r + 1].first == filas[r].first;
     d.F[r] = igualAlSiguiente ? d.F[r + 1] : v.FrecuenciaRelativaAcumulada(i);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/missing_value.h"
 #include "core/resource_strings.h"
