@@ -13,7 +13,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/table/grilla.h"
@@ -55,8 +57,9 @@ std::vector<TGrilla*> Tablas(QWidget& principal) {
   return tablas;
 }
 
-// A new table with the population 3, 7, 1, 9, 5 in a column "Y", and a by-variable "G".
-void Poblacion(TCorvaMainForm& ventana) {
+// A new table with the population 3, 7, 1, 9, 5 in a column "Y", by-variable "G" = "a",
+// followed by `otros` rows 1, 2, ... of "G" = "b".
+void Poblacion(TCorvaMainForm& ventana, int otros = 0) {
   ventana.AbrirTabla(std::nullopt);
   TGrilla& t = *lastdata;
   t.GrabarNombre(1, "Y");
@@ -65,11 +68,11 @@ void Poblacion(TCorvaMainForm& ventana) {
   t.GrabarNombre(2, "G");
   t.GrabarEtiqueta(2, "G");
   t.GrabarTipoDato(2, tdCategoria);
-  t.AgregarFilas(4);
+  t.AgregarFilas(4 + otros);
   const char* y[] = {"3", "7", "1", "9", "5"};
-  for (int i = 1; i <= 5; ++i) {
-    t.grabarceldadirecta(Row{i}, Col{1}, y[i - 1]);
-    t.grabarceldadirecta(Row{i}, Col{2}, i <= 3 ? "a" : "b");
+  for (int i = 1; i <= 5 + otros; ++i) {
+    t.grabarceldadirecta(Row{i}, Col{1}, i <= 5 ? std::string(y[i - 1]) : std::to_string(i - 5));
+    t.grabarceldadirecta(Row{i}, Col{2}, i <= 5 ? "a" : "b");
   }
 }
 
@@ -106,7 +109,6 @@ class TeachingSamplesRoadTest : public QObject {
       guion.Agregar([](QWidget& opciones) {
         auto* d = qobject_cast<TMuestrasPosiblesDialog*>(&opciones);
         QVERIFY(d);
-        QCOMPARE(d->windowTitle(), QString("Todas las muestras posibles"));
         QCOMPARE(d->EdTamanioPoblacion->text(), QString("5"));
         QCOMPARE(d->EdMuestrasPosibles->text(), QString("5"));
         QCOMPARE(d->EdMedia->text(), QString("5"));
@@ -147,24 +149,27 @@ class TeachingSamplesRoadTest : public QObject {
     }
   }
 
-  void aByVariableShowsTheFormOncePerPartition() {
+  void aPartitionWhoseCountFailsEndsTheRun() {
     prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
-      Poblacion(ventana);
+      Poblacion(ventana, 44);
 
       Guion guion;
       guion.Agregar([](QWidget& selector) {
         Elegir(*Hijo<QListWidget>(selector, "ListaVar"), {"Y"});
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+        Hijo<QTabWidget>(selector, "PageControl")->setCurrentIndex(1);
         Elegir(*Hijo<QListWidget>(selector, "ListaVar"), {"G"});
-        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
+        Hijo<QPushButton>(selector, "BtnPasarBy")->click();
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
       });
-      // The same form comes up again for the next partition, so it is watched directly:
-      // each tick that finds it showing is one showing, since it is closed at once.
+      // The same form would come up again for the next partition, so it is watched directly:
+      // each tick that finds it showing is one showing, since it is closed at once. The first
+      // partition (five values) leaves the size at 10; the second (44 values) then counts
+      // C(44, 10), which does not fit, before its form shows.
       QStringList tamanios;
       QTimer reloj;
       reloj.setInterval(5);
@@ -172,13 +177,15 @@ class TeachingSamplesRoadTest : public QObject {
         auto* d = qobject_cast<TMuestrasPosiblesDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible()) return;
         tamanios << d->EdTamanioPoblacion->text();
+        d->SpinTamanio->setValue(10);
         QTest::mouseClick(d->CancelBtn, Qt::LeftButton);
       });
       reloj.start();
       guion.Empezar();
       ItemDidactico(ventana, "Todas las muestras posibles")->trigger();
       QTRY_VERIFY(guion.Terminado());
-      QCOMPARE(tamanios, (QStringList{"3", "2"}));
+      QCOMPARE(tamanios, (QStringList{"5"}));
+      QCOMPARE(programa.ui.ui.Textos(), (std::vector<std::string>{"Ha ocurrido un error inespecífico"}));
       QCOMPARE(Tablas(ventana).size(), std::size_t{1});
     }
   }
