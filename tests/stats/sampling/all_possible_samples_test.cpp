@@ -45,7 +45,7 @@ std::vector<std::vector<int>> Combinaciones(int N, int k) {
   return todas;
 }
 
-class MuestrasPosibles : public ::testing::Test {
+class MuestrasDeUnaPoblacion : public ::testing::Test {
  protected:
   // Counts and enumerates as the form does: the count shown, then the samples.
   void Obtener(std::vector<double> y, TOpcionesMuestrasPosibles o) {
@@ -73,7 +73,7 @@ class MuestrasPosibles : public ::testing::Test {
   TEnumeracionDeMuestras e;
 };
 
-TEST_F(MuestrasPosibles, SimpleRandomSamplesComeInCombnOrderWithTheirResults) {
+TEST_F(MuestrasDeUnaPoblacion, SimpleRandomSamplesComeInCombnOrderWithTheirResults) {
   const std::vector<double> y = {3, 7, 1, 9, 5};
   Obtener(y, Opciones(2, R::Indices));
   EXPECT_EQ(Filas(), referencia::kConjuntos52);
@@ -101,7 +101,7 @@ TEST_F(MuestrasPosibles, SimpleRandomSamplesComeInCombnOrderWithTheirResults) {
   EXPECT_DOUBLE_EQ(e.Resultados()[0], 8);  // {3, 7}, divisor k - 1
 }
 
-TEST_F(MuestrasPosibles, SuccessesCountTheThresholdItself) {
+TEST_F(MuestrasDeUnaPoblacion, SuccessesCountTheThresholdItself) {
   TOpcionesMuestrasPosibles o = Opciones(2, R::Proporcion);
   o.umbral = "3";
   Obtener({3, 5, 1}, o);
@@ -113,7 +113,7 @@ TEST_F(MuestrasPosibles, SuccessesCountTheThresholdItself) {
   EXPECT_EQ(e.Filas(), 0);
 }
 
-TEST_F(MuestrasPosibles, SystematicSamplesAndSizesAboveThePopulation) {
+TEST_F(MuestrasDeUnaPoblacion, SystematicSamplesAndSizesAboveThePopulation) {
   e.FijarPoblacion(Secuencia(6));
   EXPECT_EQ(e.TextoDelConteo(2, true), "3");
   Obtener(Secuencia(6), Opciones(2, R::Indices, true));
@@ -135,7 +135,7 @@ TEST_F(MuestrasPosibles, SystematicSamplesAndSizesAboveThePopulation) {
   EXPECT_EQ(e.Filas(), 0);
 }
 
-TEST_F(MuestrasPosibles, TheNoticeIsShownOnceUntilTheCountFallsOrAnEnumerationEnds) {
+TEST_F(MuestrasDeUnaPoblacion, TheNoticeIsShownOnceUntilTheCountFallsOrAnEnumerationEnds) {
   e.FijarPoblacion(Secuencia(30));
   e.Recontar("10000");
   EXPECT_FALSE(e.Muestrear);
@@ -164,7 +164,7 @@ TEST_F(MuestrasPosibles, TheNoticeIsShownOnceUntilTheCountFallsOrAnEnumerationEn
   EXPECT_EQ(ui.ui.mensajes.size(), 2u);
 }
 
-TEST_F(MuestrasPosibles, LargeCountsKeepEveryPthSetFromARandomStart) {
+TEST_F(MuestrasDeUnaPoblacion, LargeCountsKeepEveryPthSetFromARandomStart) {
   const auto todas = Combinaciones(30, 5);
   ASSERT_EQ(static_cast<std::int64_t>(todas.size()), referencia::kC30_5);
   std::vector<std::int64_t> arranques;
@@ -188,7 +188,7 @@ TEST_F(MuestrasPosibles, LargeCountsKeepEveryPthSetFromARandomStart) {
   EXPECT_EQ(e.Filas(), referencia::kC20_5);
 }
 
-TEST_F(MuestrasPosibles, ACountAboveTheIntegerRangeFailsAfterItIsShown) {
+TEST_F(MuestrasDeUnaPoblacion, ACountAboveTheIntegerRangeFailsAfterItIsShown) {
   e.FijarPoblacion(Secuencia(44));
   const std::string conteo = e.TextoDelConteo(10, false);
   EXPECT_EQ(conteo, referencia::kC44_10);
@@ -203,7 +203,7 @@ TEST_F(MuestrasPosibles, ACountAboveTheIntegerRangeFailsAfterItIsShown) {
   EXPECT_EQ(e.Filas(), 0);
 }
 
-class TablaDeMuestras : public MuestrasPosibles {
+class TablaDeMuestras : public MuestrasDeUnaPoblacion {
  protected:
   prueba::VentanaPrincipalDeTablasNuevas principal;
 };
