@@ -8,12 +8,15 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,10 +53,16 @@ QAction* ItemDidactico(QMainWindow& principal, const QString& texto) {
   return nullptr;
 }
 
-// The tables of the data windows, in the order they were opened.
+// The tables of the data windows, one per child window of the main window's area (a data
+// window has no meta-object of its own, so it is found by its C++ type).
 std::vector<TGrilla*> Tablas(QWidget& principal) {
   std::vector<TGrilla*> tablas;
-  for (TDatos* d : principal.findChildren<TDatos*>()) tablas.push_back(d->LaTabla());
+  for (QMdiSubWindow* w : principal.findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder))
+    for (QWidget* hijo : w->findChildren<QWidget*>())
+      if (auto* d = dynamic_cast<TDatos*>(hijo); d && d->LaTabla()) {
+        tablas.push_back(d->LaTabla());
+        break;
+      }
   return tablas;
 }
 

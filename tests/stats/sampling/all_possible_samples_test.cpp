@@ -152,16 +152,17 @@ TEST_F(MuestrasDeUnaPoblacion, TheNoticeIsShownOnceUntilTheCountFallsOrAnEnumera
   e.Recontar("10001");
   EXPECT_EQ(ui.ui.mensajes.size(), 2u);
 
+  // Still above 10000: silent; an enumeration lets the next count show it again.
   ui.ui.mensajes.clear();
+  e.Recontar(e.TextoDelConteo(5, false));
+  EXPECT_TRUE(ui.ui.mensajes.empty());
+  e.ObtenerMuestras(Opciones(5, R::Media));
   e.Recontar(e.TextoDelConteo(5, false));
   e.Recontar(e.TextoDelConteo(5, false));
   ASSERT_EQ(ui.ui.mensajes.size(), 1u);
   EXPECT_EQ(ui.ui.mensajes[0].texto,
             "El numero de muestras posibles (142506) excede (10000). Corvana, hará un submuestreo "
             "sistemático con arranque aleatorio de tamaño 10179");
-  e.ObtenerMuestras(Opciones(5, R::Media));
-  e.Recontar(e.TextoDelConteo(5, false));
-  EXPECT_EQ(ui.ui.mensajes.size(), 2u);
 }
 
 TEST_F(MuestrasDeUnaPoblacion, LargeCountsKeepEveryPthSetFromARandomStart) {
