@@ -66,11 +66,13 @@ class VentanaPrincipalSinVentanas final : public ServiciosDeVentanaPrincipal {
   void EscribirEnEdit1(const std::string&) override {}
   QSize TamanioDeVentana() const override { return {1200, 800}; }
   void AbrirTabla(const std::optional<std::string>&) override {
-    ventana_.reset();
-    ventana_ = std::make_unique<Ventana>();
-    ventana_->datos.SetFileName("Nueva tabla");
-    ventana_->datos.AbrirTabla(ventana_->datos.GetFileName());
-    ventana_->datos.Activar();
+    // The previous table goes only after the new one is active, so the two never share an
+    // address, which would read as no new table.
+    auto nueva = std::make_unique<Ventana>();
+    nueva->datos.SetFileName("Nueva tabla");
+    nueva->datos.AbrirTabla(nueva->datos.GetFileName());
+    nueva->datos.Activar();
+    ventana_ = std::move(nueva);
   }
   void ActualizarListadeArchivosUsados() override {}
   void ActualizarLastMenu(QAction*) override {}

@@ -14,6 +14,7 @@
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
+#include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 #include "stats/sampling/new_data_table.h"
 
@@ -120,19 +121,20 @@ void MuestrearDesdeDistribucionEmpirica(TOperGen& op, const TOpcionesMuestreoEmp
       if (!tabla) return;
       progreso.Show();
     }
+    // The columns are typed already and every text written is a number, so the cells are
+    // set directly rather than checked one by one.
     const std::string muestra = std::to_string(s);
+    TColumnaGrilla* numeros = tabla->LeerColumnas(o.unicaColumna ? 1 : s);
+    TColumnaGrilla* valores = tabla->LeerColumnas(o.unicaColumna ? 2 : s);
+    const int primera = o.unicaColumna ? (s - 1) * o.tamanio : 0;
     for (int k = 1; k <= o.tamanio; ++k) {
-      const std::string valor = RtlFormat::EscribirGeneral(ValorPorInversion(d, uniforme()), separador);
-      if (o.unicaColumna) {
-        const Row fila{(s - 1) * o.tamanio + k};
-        tabla->grabarceldadirecta(fila, Col{1}, muestra);
-        tabla->grabarceldadirecta(fila, Col{2}, valor);
-      } else {
-        tabla->grabarceldadirecta(Row{k}, Col{s}, valor);
-      }
+      if (o.unicaColumna) numeros->SetString(primera + k, muestra);
+      valores->SetString(primera + k,
+                         RtlFormat::EscribirGeneral(ValorPorInversion(d, uniforme()), separador));
       progreso.setposicion(++escritos);
     }
   }
+  tabla->SetEditada(true);
   tabla->AjustarAnchoColumnas();
   tabla->SetEnabled(true);
   tabla->show();
