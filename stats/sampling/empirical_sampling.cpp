@@ -52,10 +52,11 @@ TDistribucionEmpirica DistribucionEmpirica(const std::vector<double>& valores,
 
 double ValorPorInversion(const TDistribucionEmpirica& d, double u) {
   if (d.x.empty()) return MissingValue;
-  // F is not decreasing; a missing F (a single observation) reaches no u.
-  const auto r = static_cast<std::size_t>(
-      std::find_if(d.F.begin(), d.F.end(), [u](double F) { return EsValido(F) && F >= u; }) -
-      d.F.begin());
+  // A single observation has a missing F, which reaches no u; otherwise F does not
+  // decrease, so the first row reaching u is found by bisection.
+  if (!EsValido(d.F.front())) return d.x.back();
+  const auto r =
+      static_cast<std::size_t>(std::lower_bound(d.F.begin(), d.F.end(), u) - d.F.begin());
   if (r == d.F.size()) return d.x.back();
   // At or below the first F the tie at the minimum holds the mass: nothing lies below it.
   if (r == 0) return d.x[0];
