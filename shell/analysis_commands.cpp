@@ -33,6 +33,8 @@
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
 #include "stats/tests/ui/correlation_dialog.h"
 #include "stats/tests/ui/correlation_forms.h"
+#include "stats/sampling/ui/all_possible_samples_dialog.h"
+#include "stats/sampling/ui/empirical_sampling_dialog.h"
 
 namespace corvana {
 
@@ -132,6 +134,11 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TPathAnalysisDialog>(
       "ItemAnalisisDeSenderoPathAnalysis",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMuestrasPosiblesDialog>(
+      "ItemTodasLasMuestrasPosibles", {.uso = Uso::Nuevo, .selector = 1, .fin = Fin::Liberar});
+  RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(
+      "ItemMuestreoDesdeLaDistribucionEmpirica",
+      {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
 }
 
 }  // namespace corvana

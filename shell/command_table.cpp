@@ -418,8 +418,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemAnalsisDeComponentesPrincipales",
     "ItemGraficosDeFuncionesDeDensidadContinuas",
     "ItemDidacticasIntervalosDeConfianza",
-    "ItemTodasLasMuestrasPosibles",
-    "ItemMuestreoDesdeLaDistribucionEmpirica",
     "ItemRemuestreo",
     "ItemIndicesDeDiversidadBiologica",
     "ItemCurvasDeAcumulacionDeEspecies",

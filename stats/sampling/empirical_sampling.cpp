@@ -1,0 +1,145 @@
+#include "stats/sampling/empirical_sampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "analysis/analysis_operator.h"
+#include "core/missing_value.h"
+#include "core/numeric/real_vector.h"
+#include "core/platform/platform_random.h"
+#include "core/resource_strings.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+#include "core/services/progress_window.h"
+#include "data/table/grid_column.h"
+#include "data/table/grilla.h"
+#include "stats/sampling/new_data_table.h"
+
+namespace corvana {
+
+TDistribucionEmpirica DistribucionEmpirica(const std::vector<double>& valores,
+                                           const std::vector<double>& frecuencias) {
+  std::vector<std::pair<double, std::int32_t>> filas;
+  for (std::size_t i = 0; i < valores.size(); ++i) {
+    if (!EsValido(valores[i])) continue;
+    const double f = i < frecuencias.size() ? frecuencias[i] : 1.0;
+    filas.emplace_back(valores[i],
+                       EsValido(f) && f > 0 ? static_cast<std::int32_t>(std::nearbyint(f)) : 0);
+  }
+  std::stable_sort(filas.begin(), filas.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  TvectorReal v;
+  v.dim(static_cast<int>(filas.size()));
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    v.Setvalue(static_cast<int>(i) + 1, filas[i].first);
+    v.SetFreq(static_cast<int>(i) + 1, filas[i].second);
+  }
+  TDistribucionEmpirica d;
+  d.x.resize(filas.size());
+  d.F.resize(filas.size());
+  // Tied values share their F, so it is asked once per distinct value.
+  for (int i = static_cast<int>(filas.size()); i >= 1; --i) {
+    const auto r = static_cast<std::size_t>(i - 1);
+    const bool igualAlSiguiente = r + 1 < filas.size() && filas[r + 1].first == filas[r].first;
+    d.F[r] = igualAlSiguiente ? d.F[r + 1] : v.FrecuenciaRelativaAcumulada(i);
+    d.x[r] = filas[r].first;
+  }
+  return d;
+}
+
+double ValorPorInversion(const TDistribucionEmpirica& d, double u) {
+  if (d.x.empty()) return MissingValue;
+  // A single observation has a missing F, which reaches no u; otherwise F does not
+  // decrease, so the first row reaching u is found by bisection.
+  if (!EsValido(d.F.front())) return d.x.back();
+  const auto r =
+      static_cast<std::size_t>(std::lower_bound(d.F.begin(), d.F.end(), u) - d.F.begin());
+  if (r == d.F.size()) return d.x.back();
+  // At or below the first F the tie at the minimum holds the mass: nothing lies below it.
+  if (r == 0) return d.x[0];
+  const double xlo = d.x[r - 1];
+  const double Flo = d.F[r - 1];
+  return xlo + (d.x[r] - xlo) / (d.F[r] - Flo) * (u - Flo);
+}
+
+namespace {
+
+// The table the samples go into, opened and shaped at the first sample.
+TGrilla* PrepararTabla(const TOpcionesMuestreoEmpirico& o, const std::string& etiqueta) {
+  TGrilla* tabla = AbrirTablaNueva(std::string(TextoDe(Texto::MdeMuestras)));
+  if (!tabla) return nullptr;
+  tabla->SetEnabled(false);
+  tabla->GrabarTipoDato(1, tdReal);
+  if (o.unicaColumna) {
+    tabla->AgregarColumna(tdReal);
+    tabla->GrabarEtiqueta(1, std::string(TextoDe(Texto::MdeMuestra)));
+    tabla->GrabarTipoDato(1, tdEntero);
+    tabla->GrabarEtiqueta(2, etiqueta);
+    tabla->AgregarFilas(o.muestras * o.tamanio - tabla->LeerNroRegistros());
+  } else {
+    for (int s = 2; s <= o.muestras; ++s) tabla->AgregarColumna(tdReal);
+    tabla->AgregarFilas(o.tamanio - tabla->LeerNroRegistros());
+    for (int s = 1; s <= o.muestras; ++s)
+      tabla->GrabarEtiqueta(s, Formatear(Texto::MdeEtiquetaDeColumna, etiqueta, std::to_string(s)));
+  }
+  return tabla;
+}
+
+}  // namespace
+
+void MuestrearDesdeDistribucionEmpirica(TOperGen& op, const TOpcionesMuestreoEmpirico& o,
+                                        std::function<double()> uniforme) {
+  const int registros = op.RegistrosDe.Count();
+  std::vector<double> valores(static_cast<std::size_t>(registros));
+  std::vector<double> frecuencias(static_cast<std::size_t>(registros));
+  for (int i = 1; i <= registros; ++i) {
+    valores[static_cast<std::size_t>(i - 1)] = op.LeerDatosY(i, 1);
+    frecuencias[static_cast<std::size_t>(i - 1)] = op.LeerDatosF(i, 1);
+  }
+  const TDistribucionEmpirica d = DistribucionEmpirica(valores, frecuencias);
+  if (d.x.empty()) {
+    op.Error = true;
+    op.ErrorMessage = std::string(TextoDe(Texto::NoHayDatosDisponibles));
+    return;
+  }
+  if (!uniforme) {
+    PlatformRandom::SembrarConReloj();
+    uniforme = [] { return PlatformRandom::Uniforme(); };
+  }
+  const std::string etiqueta = op.LeerListaYEtiqueta(0);
+  TBarradeProgreso progreso;
+  progreso.setmin(0);
+  progreso.setmax(o.muestras * o.tamanio);
+  TGrilla* tabla = nullptr;
+  const char separador = currentdecimalseparator;
+  int escritos = 0;
+  for (int s = 1; s <= o.muestras; ++s) {
+    if (s == 1) {
+      tabla = PrepararTabla(o, etiqueta);
+      if (!tabla) return;
+      progreso.Show();
+    }
+    // The columns are typed already and every text written is a number, so the cells are
+    // set directly rather than checked one by one.
+    const std::string muestra = std::to_string(s);
+    TColumnaGrilla* numeros = tabla->LeerColumnas(o.unicaColumna ? 1 : s);
+    TColumnaGrilla* valores = tabla->LeerColumnas(o.unicaColumna ? 2 : s);
+    const int primera = o.unicaColumna ? (s - 1) * o.tamanio : 0;
+    for (int k = 1; k <= o.tamanio; ++k) {
+      if (o.unicaColumna) numeros->SetString(primera + k, muestra);
+      valores->SetString(primera + k,
+                         RtlFormat::EscribirGeneral(ValorPorInversion(d, uniforme()), separador));
+      progreso.setposicion(++escritos);
+    }
+  }
+  tabla->SetEditada(true);
+  tabla->AjustarAnchoColumnas();
+  tabla->SetEnabled(true);
+  tabla->show();
+  progreso.Hide();
+}
+
+}  // namespace corvana

@@ -1,0 +1,144 @@
+// Drawing from an empirical distribution: the cumulative relative frequencies with and
+// without frequencies, the inversion against R's approx, the tied minimum, the one-value
+// and all-equal columns, and the table in columns or in one column.
+#include "stats/sampling/empirical_sampling.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/missing_value.h"
+#include "core/platform/platform_random.h"
+#include "core/services/number_conversion.h"
+#include "tests/analysis/operator_table.h"
+#include "tests/stats/sampling/new_table_windows.h"
+
+namespace corvana {
+namespace {
+
+using Textos = std::vector<std::string>;
+
+TEST(DistribucionEmpirica, CumulativeFrequenciesWithAndWithoutFrequencies) {
+  const TDistribucionEmpirica d = DistribucionEmpirica({5, 2, 4, 1, 3}, {});
+  EXPECT_EQ(d.x, (std::vector<double>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(d.F, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+  // R: approx((rank(x) - 1) / 4, x, xout = 0.6) = 3.4.
+  EXPECT_DOUBLE_EQ(ValorPorInversion(d, 0.6), 3.4);
+  EXPECT_DOUBLE_EQ(ValorPorInversion(d, 0.0), 1);
+  EXPECT_DOUBLE_EQ(ValorPorInversion(d, 0.999), 4.996);
+
+  const TDistribucionEmpirica f = DistribucionEmpirica({10, 20, 30}, {2, 1, 1});
+  EXPECT_EQ(f.F[0], 0);
+  EXPECT_DOUBLE_EQ(f.F[1], 2.0 / 3);
+  EXPECT_EQ(f.F[2], 1);
+  // Frequencies are rounded to nearest with halves to even; negative and missing count 0.
+  EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2.5, 1, 1}).F, f.F);
+  EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2, -1, 1}).F,
+            DistribucionEmpirica({10, 20, 30}, {2, MissingValue, 1}).F);
+  EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2, 0, 1}).F,
+            (std::vector<double>{0, 0.5, 1}));
+  // Missing values leave the distribution.
+  EXPECT_EQ(DistribucionEmpirica({3, MissingValue, 1}, {}).x, (std::vector<double>{1, 3}));
+}
+
+TEST(DistribucionEmpirica, NothingIsDrawnOutsideTheObservedValues) {
+  // A tied minimum has F = 1/3: a u at or below it draws the minimum, never below it.
+  const TDistribucionEmpirica d = DistribucionEmpirica({10, 10, 20, 30}, {});
+  EXPECT_DOUBLE_EQ(d.F[0], 1.0 / 3);
+  for (const double u : {0.0, 0.2, 1.0 / 3}) EXPECT_EQ(ValorPorInversion(d, u), 10) << u;
+  EXPECT_DOUBLE_EQ(ValorPorInversion(d, 0.5), 15);
+  PlatformRandom::FijarSemilla(7);
+  for (int i = 0; i < 10000; ++i) {
+    const double x = ValorPorInversion(d, PlatformRandom::Uniforme());
+    ASSERT_GE(x, 10);
+    ASSERT_LE(x, 30);
+  }
+  // One valid value, and equal values whose F stays below 1: the largest value.
+  EXPECT_EQ(ValorPorInversion(DistribucionEmpirica({7}, {}), 0.3), 7);
+  EXPECT_EQ(ValorPorInversion(DistribucionEmpirica({5, 5}, {3, 1}), 0.9), 5);
+}
+
+class MuestreoEmpirico : public ::testing::Test, public prueba::OperadorConTabla {
+ protected:
+  MuestreoEmpirico() {
+    Columna(1, "Peso", tdReal, {"1", "2", "3", "4", "5", ""});
+    Rol(op.ListaY, 1);
+    Seleccionar();
+  }
+  // Draws the scripted u's in turn, 0.5 once they run out.
+  std::function<double()> Uniformes(std::deque<double> u) {
+    return [u]() mutable {
+      if (u.empty()) return 0.5;
+      const double x = u.front();
+      u.pop_front();
+      return x;
+    };
+  }
+  prueba::VentanaPrincipalDeTablasNuevas principal;
+};
+
+TEST_F(MuestreoEmpirico, SamplesStackedInOneColumnWithTheirNumber) {
+  TOpcionesMuestreoEmpirico o;
+  o.muestras = 3;
+  o.tamanio = 10;
+  o.unicaColumna = true;
+  MuestrearDesdeDistribucionEmpirica(op, o, Uniformes({0.6, 0.0}));
+  ASSERT_EQ(principal.ventanas.size(), 1u);
+  TGrilla& t = principal.Tabla(0);
+  EXPECT_EQ(principal.Nombre(0), "Muestras");
+  ASSERT_EQ(t.LeerNroCampos(), 2);
+  ASSERT_EQ(t.LeerNroRegistros(), 30);
+  EXPECT_EQ(t.LeerEtiqueta(1), "Muestra");
+  EXPECT_EQ(t.LeerTipoDato(1), tdEntero);
+  EXPECT_EQ(t.LeerEtiqueta(2), "Peso");
+  EXPECT_EQ(t.LeerTipoDato(2), tdReal);
+  const Textos muestra = principal.Columna(0, 1);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(muestra[i], std::to_string(i / 10 + 1)) << i;
+  const Textos valores = principal.Columna(0, 2);
+  EXPECT_EQ(valores[0], "3.4");
+  EXPECT_EQ(valores[1], "1");
+  EXPECT_EQ(valores[29], "3");
+  EXPECT_TRUE(t.GetEnabled());
+  EXPECT_FALSE(op.Error);
+}
+
+TEST_F(MuestreoEmpirico, SamplesInColumnsOfTheirOwn) {
+  TOpcionesMuestreoEmpirico o;
+  o.muestras = 3;
+  o.tamanio = 10;
+  PlatformRandom::FijarSemilla(42);
+  MuestrearDesdeDistribucionEmpirica(op, o, [] { return PlatformRandom::Uniforme(); });
+  TGrilla& t = principal.Tabla(0);
+  ASSERT_EQ(t.LeerNroCampos(), 3);
+  ASSERT_EQ(t.LeerNroRegistros(), 10);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(t.LeerEtiqueta(s), "Peso_" + std::to_string(s));
+    EXPECT_EQ(t.LeerTipoDato(s), tdReal);
+    for (int k = 1; k <= 10; ++k) {
+      const double x = t.LeerValor(Row{k}, Col{s});
+      EXPECT_GE(x, 1);
+      EXPECT_LE(x, 5);
+    }
+  }
+  // The same seed draws the same samples.
+  PlatformRandom::FijarSemilla(42);
+  MuestrearDesdeDistribucionEmpirica(op, o, [] { return PlatformRandom::Uniforme(); });
+  ASSERT_EQ(principal.ventanas.size(), 2u);
+  EXPECT_EQ(principal.Columna(1, 3), principal.Columna(0, 3));
+}
+
+TEST_F(MuestreoEmpirico, AColumnWithoutValidValuesMakesNoTable) {
+  Columna(2, "Vacia", tdReal, {"", "", "", "", "", ""});
+  op.ListaY.Clear();
+  Rol(op.ListaY, 2);
+  Seleccionar();
+  MuestrearDesdeDistribucionEmpirica(op, TOpcionesMuestreoEmpirico{}, Uniformes({}));
+  EXPECT_TRUE(op.Error);
+  EXPECT_EQ(op.ErrorMessage, "No hay datos disponibles");
+  EXPECT_TRUE(principal.ventanas.empty());
+}
+
+}  // namespace
+}  // namespace corvana
