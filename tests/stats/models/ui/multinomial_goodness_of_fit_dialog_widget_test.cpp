@@ -131,6 +131,21 @@ class MultinomialDialogTest : public QObject {
     // The key read the grid with its messages: none for equal, non-negative frequencies.
     QTRY_COMPARE(d.SumaO->text(), QString("12"));
     QVERIFY(ui.ui.mensajes.empty());
+    // Enter in an open editor keeps the text and moves on by one row.
+    Tipear(d, {{"5", "5"}, {"7", "7"}, {"", ""}});
+    d.SGrid->setCurrentCell(3, 1);
+    d.SGrid->editItem(d.SGrid->item(3, 1));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor->parentWidget() == d.SGrid->viewport());
+    QTest::keyClicks(editor, "9");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(Texto(*d.SGrid, 3, 1), QString("9"));
+    QTest::qWait(50);
+    QCOMPARE(d.SGrid->currentRow(), 4);
+    QCOMPARE(ui.ui.Textos(),
+             std::vector<std::string>{"Advertencia: las sumas de frecuencias observadas y "
+                                      "esperadas no coinciden-esto puede no ser un error"});
+    d.SGrid->setFocus();
     QTest::keyClick(d.SGrid, Qt::Key_Delete);
     QCOMPARE(Texto(*d.SGrid, 1, 1), QString());
     QCOMPARE(Texto(*d.SGrid, 2, 2), QString());
