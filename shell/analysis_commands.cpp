@@ -8,6 +8,7 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
@@ -139,6 +140,15 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(
       "ItemMuestreoDesdeLaDistribucionEmpirica",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
+  // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
+  RegistrarComando(
+      "ItemPruebaDeBondadDeAjusteMultinomial",
+      [pasos = LanzamientoDe<TFPruebaMultinomialDialog>(
+           {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno})](QAction* item) {
+        while (Lanzar(pasos, item)) {
+        }
+        if (DialogoLanzable* d = DialogoConservado(pasos.clase)) d->Cerrar();
+      });
 }
 
 }  // namespace corvana

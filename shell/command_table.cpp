@@ -329,7 +329,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemTablasDeFrecuencias",
     "ItemPruebaDeNormalidadShapiroWilksModificado",
     "ItemPruebaDeBondadDeAjusteKolmogorov",
-    "ItemPruebaDeBondadDeAjusteMultinomial",
     "ItemAnalisisDeLaVarianza",
     "ItemMLMEstimacion",
     "ItemMLMExploracion",
