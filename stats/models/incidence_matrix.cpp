@@ -10,16 +10,11 @@
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
+#include "stats/models/term_pieces.h"
 
 namespace corvana {
 
 namespace {
-
-int Posicion(const ListaDeRol& lista, const std::string& nombre) {
-  for (int i = 0; i < lista.Count(); ++i)
-    if (lista.Strings(i) == nombre) return i + 1;
-  return 0;
-}
 
 // Appends v to X as its last column, X having `filas` rows.
 void AgregarColumna(TStatMatrix& x, int filas, const TvectorReal& v) {
@@ -122,38 +117,21 @@ bool IdentificarComponentesDentroDeUnTerminoDelModelo(TOperGen& metodo, const st
   t.ListaDeComponentes.limpiar();
   const TGrilla* tabla = metodo.FuenteDatos();
   bool correcto = true;
-  std::string resto = termino;
-  while (!resto.empty()) {
-    const std::size_t corte = std::min(resto.find('*'), resto.find('>'));
-    char separador = '\0';
-    std::string pieza = resto;
-    if (corte != std::string::npos) {
-      separador = resto[corte];
-      pieza = resto.substr(0, corte);
-      resto = resto.substr(corte + 1);
-    } else {
-      resto.clear();
-    }
-    pieza = SacarEspacio(pieza);
-    const int columna = tabla != nullptr && !pieza.empty() ? tabla->IndiceDe(pieza, 2) : -1;
-    if (columna < 0) continue;
-    const std::string nombre = tabla->LeerNombre(columna);
-    const int g = Posicion(metodo.ListaX, nombre);
-    const int f = Posicion(metodo.ListaZ, nombre);
-    if (g == 0 && f == 0) {
+  for (const PiezaDeTermino& p : PiezasDeTermino(metodo, termino)) {
+    if (p.enX == 0 && p.enZ == 0) {
       correcto = false;
       continue;
     }
     TComponente c;
     c.Termino = termino;
-    c.ID = tabla->LeerEtiqueta(columna);
-    c.separador = separador;
-    if (g >= f) {
-      c.Lookup = g;
+    c.ID = tabla->LeerEtiqueta(p.columna);
+    c.separador = p.separador;
+    if (p.enX >= p.enZ) {
+      c.Lookup = p.enX;
       c.tipo = tdCategoria;
-      c.parametros = static_cast<int>(metodo.LeerDatosXCategorias(g).size());
+      c.parametros = static_cast<int>(metodo.LeerDatosXCategorias(p.enX).size());
     } else {
-      c.Lookup = f;
+      c.Lookup = p.enZ;
       c.tipo = tdReal;
       c.parametros = 1;
     }

@@ -10,16 +10,11 @@
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "stats/models/linear_model.h"
+#include "stats/models/term_pieces.h"
 
 namespace corvana {
 
 namespace {
-
-int Posicion(const ListaDeRol& lista, const std::string& nombre) {
-  for (int i = 0; i < lista.Count(); ++i)
-    if (lista.Strings(i) == nombre) return i + 1;
-  return 0;
-}
 
 int CategoriasDe(TOperGen& op, int j) { return static_cast<int>(op.LeerDatosXCategorias(j).size()); }
 
@@ -37,35 +32,15 @@ void Contraste(int m, TStatMatrix& c) {
 
 void TModeloLineal::IdentificarCampos(const std::string& termino, TEfectos& campos) const {
   campos.clear();
-  const TGrilla* tabla = Metodo != nullptr ? Metodo->FuenteDatos() : nullptr;
-  if (tabla == nullptr) return;
-  std::string resto = termino;
-  while (!resto.empty()) {
-    const std::size_t cruce = resto.find('*');
-    const std::size_t anidado = resto.find('>');
-    const std::size_t corte = std::min(cruce, anidado);
-    char separador = '>';
-    std::string pieza = resto;
-    if (corte != std::string::npos) {
-      separador = resto[corte];
-      pieza = resto.substr(0, corte);
-      resto = resto.substr(corte + 1);
-    } else {
-      resto.clear();
-    }
-    pieza = SacarEspacio(pieza);
-    const int columna = tabla->IndiceDe(pieza, 2);
-    if (pieza.empty() || columna < 0) continue;
-    const std::string nombre = tabla->LeerNombre(columna);
-    const int f = Posicion(Metodo->ListaZ, nombre);
-    const int g = Posicion(Metodo->ListaX, nombre);
-    if (f == 0 && g == 0) continue;
+  if (Metodo == nullptr) return;
+  for (const PiezaDeTermino& p : PiezasDeTermino(*Metodo, termino)) {
+    if (p.enZ == 0 && p.enX == 0) continue;
     auto efecto = std::make_unique<TEfecto>();
-    efecto->LookUp = std::max(f, g);
-    efecto->separador = separador;
-    efecto->tipo = g < f ? tdReal : tdCategoria;
+    efecto->LookUp = std::max(p.enZ, p.enX);
+    efecto->separador = p.separador == '\0' ? '>' : p.separador;
+    efecto->tipo = p.enX < p.enZ ? tdReal : tdCategoria;
     efecto->Parametros = efecto->tipo == tdCategoria ? CategoriasDe(*Metodo, efecto->LookUp) : 1;
-    campos.addObject(pieza, std::move(efecto));
+    campos.addObject(p.texto, std::move(efecto));
   }
 }
 
