@@ -16,12 +16,6 @@ namespace corvana {
 
 namespace {
 
-// Colours in the 0x00BBGGRR form.
-constexpr TColor kNegro = 0x000000;
-constexpr TColor kAzul = 0xFF0000;
-constexpr TColor kRojo = 0x0000FF;
-constexpr TColor kVerde = 0x008000;
-
 // Documents up to this many lines render without showing the progress window.
 constexpr int kLineasSinProgreso = 10000;
 constexpr int kTamanoMinimoDeNotas = 5;
@@ -50,7 +44,7 @@ class Renderizado {
   Renderizado(TResultado& r, VistaDeResultados& RE) : r_(r), RE_(RE) {}
 
   void Documento() {
-    at_ = {kNegro, CurrentFontStyleForOutput, RE_.TamanoDeFuente()};
+    at_ = {clBlack, CurrentFontStyleForOutput, RE_.TamanoDeFuente()};
     r_.SetActualLine(0);
     r_.SetEndOfResults(false);
     Linea(r_.GetName());
@@ -59,13 +53,13 @@ class Renderizado {
       if (!r_.GetThisLineIsAComand()) continue;  // stray text outside blocks
       const std::string comando = r_.GetCommand();
       if (comando == "H1")
-        Titulo(kAzul, fsBold, "/H1", true);
+        Titulo(clBlue, fsBold, "/H1", true);
       else if (comando == "W1")
-        Titulo(kRojo, fsBold, "/W1", false);
+        Titulo(clRed, fsBold, "/W1", false);
       else if (comando == "H2")
         Subtitulo();
       else if (comando == "W2")
-        Titulo(kVerde, fsItalic, "/W2", false);
+        Titulo(clGreen, fsItalic, "/W2", false);
       else if (comando == "FN")
         Nota();
       else if (comando == "LTR")

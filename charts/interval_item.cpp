@@ -5,12 +5,6 @@
 
 namespace corvana {
 
-namespace {
-
-constexpr TColor kRojo = 0x0000FF;
-
-}  // namespace
-
 TIntervaloPlotItem::TIntervaloPlotItem(TSerie* serie) : TDotplotItem(serie) {
   Tipo = stIntervalos;
   Setincluyealparametro(false);
@@ -20,7 +14,7 @@ void TIntervaloPlotItem::Setincluyealparametro(bool incluye) {
   Fincluyealparametro = incluye;
   usomipen = !incluye;
   TPen& pen = usomipen ? MiPenPropio() : FTheSerie->FPen;
-  pen.Color = incluye ? FTheSerie->FError.Pen.Color : kRojo;
+  pen.Color = incluye ? FTheSerie->FError.Pen.Color : clRed;
 }
 
 double TIntervaloPlotItem::GetYY() const {

@@ -6,16 +6,6 @@ namespace corvana {
 
 namespace {
 
-// As 0x00BBGGRR.
-constexpr TColor kGris = 0x808080;
-constexpr TColor kVerde = 0x008000;
-constexpr TColor kRojo = 0x0000FF;
-constexpr TColor kAzulMarino = 0x800000;
-constexpr TColor kAzul = 0xFF0000;
-constexpr TColor kFucsia = 0xFF00FF;
-constexpr TColor kVioleta = 0x800080;
-constexpr TColor kVerdeAzulado = 0x808000;
-
 constexpr EstiloDeAtributoR kPredeterminado{};
 constexpr EstiloDeAtributoR kNegrita{clNone, false, true, false};
 constexpr EstiloDeAtributoR Color(TColor c, bool negrita = false, bool cursiva = false) {
@@ -28,29 +18,29 @@ std::string Visible(Texto id) { return std::string(TextoDe(id)); }
 
 const std::array<AtributoR, kAtributosR>& AtributosR() {
   static const std::array<AtributoR, kAtributosR> tabla{{
-      {"Comment", Visible(Texto::AtributoComentario), tkComment, Color(kGris, false, true),
-       Color(kVerde, true, true)},
+      {"Comment", Visible(Texto::AtributoComentario), tkComment, Color(clGray, false, true),
+       Color(clGreen, true, true)},
       {"Identifier", Visible(Texto::AtributoIdentificador), tkIdentifier, kPredeterminado,
        Color(clBlack)},
       {"ReservedWord", Visible(Texto::AtributoPalabraReservada), tkKey, kNegrita,
-       Color(kRojo, true)},
+       Color(clRed, true)},
       {"NonreservedKeyword", Visible(Texto::AtributoPalabraNoReservada), tkNonKeyword,
-       Color(kAzulMarino, true), Color(kAzul, true)},
+       Color(clNavy, true), Color(clBlue, true)},
       {"Modifier keywords", "Aditional arguments for some function", tkModifier,
-       Color(kFucsia, true), std::nullopt},
+       Color(clFuchsia, true), std::nullopt},
       {"SystemFunctionsAndVariables", Visible(Texto::AtributoFuncionesDelSistema), tkSystemDefined,
        kNegrita, std::nullopt},
-      {"Number", Visible(Texto::AtributoNumero), tkNumber, Color(kAzul), Color(kVioleta)},
-      {"Hexadecimal", Visible(Texto::AtributoHexadecimal), tkHex, Color(kAzul), Color(kVioleta)},
-      {"Octal", Visible(Texto::AtributoOctal), tkOct, Color(kAzul), Color(kVioleta)},
-      {"Float", Visible(Texto::AtributoReal), tkFloat, Color(kAzul), Color(kVioleta)},
+      {"Number", Visible(Texto::AtributoNumero), tkNumber, Color(clBlue), Color(clPurple)},
+      {"Hexadecimal", Visible(Texto::AtributoHexadecimal), tkHex, Color(clBlue), Color(clPurple)},
+      {"Octal", Visible(Texto::AtributoOctal), tkOct, Color(clBlue), Color(clPurple)},
+      {"Float", Visible(Texto::AtributoReal), tkFloat, Color(clBlue), Color(clPurple)},
       {"Space", Visible(Texto::AtributoEspacio), tkSpace, kPredeterminado,
        EstiloDeAtributoR{clNone, true, false, false}},
-      {"String", Visible(Texto::AtributoCadena), tkString, Color(kAzul), Color(kVerdeAzulado)},
+      {"String", Visible(Texto::AtributoCadena), tkString, Color(clBlue), Color(clTeal)},
       {"Documentation", Visible(Texto::AtributoDocumentacion), tkTrippleQuotedString,
-       Color(kVerdeAzulado), std::nullopt},
-      {"Symbol", Visible(Texto::AtributoSimbolo), tkSymbol, kPredeterminado, Color(kRojo)},
-      {"SyntaxError", Visible(Texto::AtributoErrorDeSintaxis), tkUnknown, Color(kRojo),
+       Color(clTeal), std::nullopt},
+      {"Symbol", Visible(Texto::AtributoSimbolo), tkSymbol, kPredeterminado, Color(clRed)},
+      {"SyntaxError", Visible(Texto::AtributoErrorDeSintaxis), tkUnknown, Color(clRed),
        std::nullopt},
   }};
   return tabla;

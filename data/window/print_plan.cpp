@@ -13,8 +13,6 @@ namespace corvana {
 namespace {
 
 constexpr TColor kFondoDeEncabezado = 0xE6E6E6;
-constexpr TColor kGris = 0x808080;
-constexpr TColor kNegro = 0x000000;
 // Long tables repeat few texts; the measures kept are bounded so that memory does not grow
 // with the rows.
 constexpr std::size_t kMedidasGuardadas = 1 << 16;
@@ -133,17 +131,17 @@ CeldaImpresa PlanDeImpresion::Celda(int fila, int columna, int x, int ancho, int
     letra = LetraDeImpresion::Negrita;
   } else if (!t.GetFilaSeleccionada(fila)) {
     c.fondo = t.clFilaOmitida;
-    c.color = kGris;
+    c.color = clGray;
   } else if (t.CeldaSeleccionadaParaCortar(fila, columna)) {
     c.fondo = t.clSeleccionParaCortar;
-    c.color = kGris;
+    c.color = clGray;
     letra = LetraDeImpresion::Cursiva;
   } else if (columna > 0) {
     const TColumnaGrilla* col = t.LeerColumnas(columna);
     const TColor colorColumna = col ? col->Atributos->color : clWhite;
     c.fondo = CombinarColores(CombinarColores(colorColumna, t.GetColorFila(fila), 0.6),
                               t.getcolor(fila, columna), 0.5);
-    if (c.fondo == kNegro) c.color = clWhite;
+    if (c.fondo == clBlack) c.color = clWhite;
   } else {
     c.fondo = kFondoDeEncabezado;
   }
