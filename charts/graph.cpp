@@ -25,9 +25,10 @@ constexpr int MaximoParaDeshacer = 5000;
 }  // namespace
 
 TGrafico::TGrafico() {
-  Titulo = std::make_unique<TTitulo>(this);
+  Titulo = std::make_unique<TTituloGrafico>(this);
   Titulo->FCentrado = true;
-  SubTitulo = std::make_unique<TTitulo>(this);
+  Titulo->editbox = VentanaDeGraficosEnlazada().CajaDeTituloDelGrafico();
+  SubTitulo = std::make_unique<TSubTituloGrafico>(this);
   SubTitulo->SetText("");
   SubTitulo->Font.Bold = false;
   SubTitulo->SetDefaultFontSize(8);
@@ -63,6 +64,11 @@ void TGrafico::AddSerie(std::unique_ptr<TSerie> serie) {
   nueva->SubscribirAlEjeY(0, true);
   Leyenda->Etiquetas.push_back(nombre);
   VentanaDeGraficosEnlazada().HabilitarPestanas();
+}
+
+void TGrafico::addEtiqueta(std::unique_ptr<TTitulo> etiqueta) {
+  const std::string texto = etiqueta->FText;
+  FEtiquetas.Add(texto, std::move(etiqueta));
 }
 
 TSerie* TGrafico::getSerie(int i) const { return i >= 0 && i < Count() ? Objeto(i) : nullptr; }
@@ -140,6 +146,9 @@ void TGrafico::Componer(TCanvas& canvas) {
   for (int i = 0; i < Count(); ++i) Objeto(i)->Show(canvas);
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i)->FVisible) Objeto(i)->MostrarIdentificadores(canvas);
+  FEtiquetas.Show(canvas);
+  Titulo->Show(canvas);
+  SubTitulo->Show(canvas);
   // Once more on top of everything drawn since.
   Leyenda->Show(canvas);
 }

@@ -54,6 +54,13 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // At least one series, all of the first one's kind.
   bool gethomogeneo() const;
 
+  // --- Free labels.
+  // Appends the label under its text.
+  void addEtiqueta(std::unique_ptr<TTitulo> etiqueta);
+  void deleteEtiqueta(int i) { FEtiquetas.deleteEtiqueta(i); }
+  // Label i, or none outside the list.
+  TTitulo* etiqueta(int i) const { return FEtiquetas.getetiqueta(i); }
+
   // --- Drawing.
   // One full drawing pass. A pass that throws leaves the surface's previous picture and the
   // canvas state as they were.
@@ -97,8 +104,10 @@ class TGrafico : public ListaDeTextos<TSerie> {
   TLienzo* ElLienzo = nullptr;
   Tgrilla LaGrilla{this};
   // The title and the subtitle above the plot, whose rooms the frame layout keeps free.
-  std::unique_ptr<TTitulo> Titulo;
-  std::unique_ptr<TTitulo> SubTitulo;
+  std::unique_ptr<TTituloGrafico> Titulo;
+  std::unique_ptr<TSubTituloGrafico> SubTitulo;
+  // The free labels that the user or an analysis put on the graph, drawn after the series.
+  TListadeEtiquetas FEtiquetas{this};
   // The plot frame with the X axis and the Y axes.
   std::unique_ptr<TCoordenadas> coordenadas;
   // The colours the graph's series and elements take theirs from.

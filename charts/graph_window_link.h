@@ -14,6 +14,8 @@ namespace corvana {
 
 class TCajaDeTexto;
 class TLienzo;
+class TTitulo;
+struct TFont;
 
 class EnlaceConVentanaDeGraficos {
  public:
@@ -34,6 +36,8 @@ class EnlaceConVentanaDeGraficos {
   // without a window.
   virtual TCajaDeTexto* CajaDeTituloDelEjeX() { return nullptr; }
   virtual TCajaDeTexto* CajaDeTituloDelEjeY() { return nullptr; }
+  // The tools window's field of the graph's title; none without a window.
+  virtual TCajaDeTexto* CajaDeTituloDelGrafico() { return nullptr; }
   // Shows or hides the tools window's option panel of a series kind ("gbErrores", ...); an
   // empty name names no panel.
   virtual void MostrarPanelDeOpciones(const std::string& /*grupo*/, bool /*visible*/) {}
@@ -49,6 +53,14 @@ class EnlaceConVentanaDeGraficos {
   // the point (picture pixels); the window moves it with the mouse until the drag ends.
   virtual void MostrarCapaDeArrastre(const QImage& /*imagen*/, const TPoint& /*origen*/) {}
   virtual void OcultarCapaDeArrastre() {}
+  // Shows the picture in the graph window's overlay picture, laid over the frame (picture
+  // pixels) and brought to the front: a text being edited shows there as it was drawn.
+  virtual void MostrarImagenSuperpuesta(const QImage& /*imagen*/, const TRect& /*marco*/) {}
+  // Starts the in-place edit of a movable text: the graph window's editor goes over the frame,
+  // bound to the text (not owned), with the text and the font, its caret at the start, and
+  // the editor's on-enter handler runs.
+  virtual void EditarEnSitio(TTitulo* /*titulo*/, const TRect& /*marco*/,
+                             const std::string& /*texto*/, const TFont& /*fuente*/) {}
 };
 
 // The link in force: the installed one, or the headless one.

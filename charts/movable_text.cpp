@@ -1,5 +1,6 @@
 #include "charts/movable_text.h"
 
+#include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +8,12 @@
 #include "charts/canvas.h"
 #include "charts/chart_numerics.h"
 #include "charts/graph.h"
+#include "charts/graph_window_link.h"
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
 #include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
+#include "core/ui/qt_color.h"
 
 namespace corvana {
 
@@ -157,8 +160,9 @@ void TTitulo::Show(TCanvas& canvas) {
       break;
     }
     case DiagonalPositiva: {
-      const int w = ElGrafico->textwidth(FText + "A", Font);
-      const int wA = ElGrafico->textwidth("A", Font);
+      // Measured as written: diagonal texts take their characters literally.
+      const int w = canvas.TextWidth(FText + "A");
+      const int wA = canvas.TextWidth("A");
       // Diagonal texts fill no background.
       canvas.Brush.Style = bsClear;
       canvas.TextOutGirado(GetLeft() - Round(w / 2.0 * 0.707) - wA,
@@ -166,6 +170,61 @@ void TTitulo::Show(TCanvas& canvas) {
       break;
     }
   }
+}
+
+bool TTitulo::Selected(int x, int y) {
+  if (!GetVisible()) return false;
+  const TRect caja{GetLeft(), GetTop(), GetRight(), GetBottom()};
+  if (!inside({x, y}, caja)) return false;
+  const QRect zona(caja.Left, caja.Top, std::max(0, caja.Right - caja.Left),
+                   std::max(0, caja.Bottom - caja.Top));
+  // The visible picture is the last pass's back buffer, which stays whole for the next copy
+  // or export; the window gets a copy with the text framed and blanked.
+  QImage vista = ElGrafico->LaImagen.copy();
+  {
+    QPainter pintor(&vista);
+    pintor.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(zona.adjusted(-1, -1, 0, 0));
+  }
+  // The text as drawn, over its background where it leaves the picture.
+  QImage instantanea(zona.size(), QImage::Format_ARGB32_Premultiplied);
+  instantanea.fill(QColorDe(brush.Color));
+  {
+    QPainter pintor(&instantanea);
+    pintor.setCompositionMode(QPainter::CompositionMode_Source);
+    pintor.drawImage(QPoint(0, 0), vista, zona);
+  }
+  {
+    QPainter pintor(&vista);
+    pintor.fillRect(zona, QColorDe(ElGrafico->FColor));
+  }
+  ElGrafico->ElLienzo->Limpiar();
+  ElGrafico->ElLienzo->TomarImagen(vista);
+  EnlaceConVentanaDeGraficos& ventana = VentanaDeGraficosEnlazada();
+  ventana.MostrarImagenSuperpuesta(instantanea, caja);
+  ventana.EditarEnSitio(this, caja, FText, Font);
+  ElGrafico->FNeedRepaint = true;
+  return true;
+}
+
+void TTituloGrafico::Show(TCanvas& canvas) {
+  if (FDefaultPos) {
+    const TCoordenadas& marco = *ElGrafico->coordenadas;
+    const int puntos = Font.Size();
+    SetLeft(marco.GetLeft() + marco.GetWidth() / 2 - GetWidth() / 2);
+    SetTop(marco.GetTop() - puntos - Round(puntos * 2.8));
+  }
+  TTitulo::Show(canvas);
+}
+
+void TSubTituloGrafico::Show(TCanvas& canvas) {
+  if (FDefaultPos) {
+    const TCoordenadas& marco = *ElGrafico->coordenadas;
+    SetLeft(marco.GetLeft() + marco.GetWidth() / 2 - GetWidth() / 2);
+    SetTop(marco.GetTop() - ElGrafico->TextHeight("A", Font) - 2);
+  }
+  TTitulo::Show(canvas);
 }
 
 void TListadeEtiquetas::addEtiqueta(int x, int y, TCajaDeTexto* caja, const std::string& texto) {

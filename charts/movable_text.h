@@ -4,6 +4,9 @@
 // and turned into pixels whenever it is measured or drawn. Flags remember what the user
 // changed, so that automatic steps leave it alone.
 //
+// TTituloGrafico and TSubTituloGrafico: the graph's title and subtitle, which find their
+// automatic place above the plot frame.
+//
 // TListadeEtiquetas: a list of such texts, owned by the list (a graph's free labels, a
 // scale's tick labels).
 #pragma once
@@ -64,6 +67,10 @@ class TTitulo {
   int Readoverhead() const;
   // The room the text takes in a layout: none when hidden or empty.
   int Ancho() const;
+  // A press at (x, y) of the picture on the visible text, edges included, turns the text into
+  // the graph window's in-place editor: the picture shows the place framed and blank, the
+  // overlay carries the text as drawn, and the editor stands over it.
+  bool Selected(int x, int y);
 
   TGrafico* ElGrafico;
   TItemGrafico* ItemGraficoAsociado = nullptr;
@@ -84,6 +91,21 @@ class TTitulo {
   bool FfondoEditado = false;
   bool FTipografiaEditada = false;
   bool FVisible = true;
+};
+
+class TTituloGrafico : public TTitulo {
+ public:
+  using TTitulo::TTitulo;
+  // At its automatic place: centred over the frame, above it by the font size and 2.8 times
+  // more.
+  void Show(TCanvas& canvas) override;
+};
+
+class TSubTituloGrafico : public TTitulo {
+ public:
+  using TTitulo::TTitulo;
+  // At its automatic place: centred over the frame, right above it.
+  void Show(TCanvas& canvas) override;
 };
 
 class TListadeEtiquetas : public ListaDeTextos<TTitulo> {

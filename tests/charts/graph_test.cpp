@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "charts/graph_collection.h"
+#include "charts/plot_frame.h"
 #include "core/ui/label_painter.h"
 #include "core/ui/qt_color.h"
 #include "data/table/grilla.h"
@@ -141,6 +142,8 @@ TEST(Show, LaSuperficieRecibeUnaImagenPorPasadaIgualAlBufer) {
   grafico.setcaption("Dispersión");
   SerieDePrueba* serie = Agregar(grafico);
   SinEjes(grafico);
+  // The title stands where the fonts put it; only the series' box is read back.
+  grafico.Titulo->SetVisible(false);
   ventana.llamadas.clear();
   grafico.Show();
   EXPECT_EQ(lienzo.imagenesTomadas, 1);
@@ -158,6 +161,62 @@ TEST(Show, LaSuperficieRecibeUnaImagenPorPasadaIgualAlBufer) {
   grafico.ActualizarImagen();
   EXPECT_EQ(lienzo.imagenesTomadas, 3);
   EXPECT_EQ(serie->dibujos, 2);
+}
+
+class CajaDeTituloDePrueba final : public TCajaDeTexto {
+ public:
+  void SetText(const std::string& texto) override { this->texto = texto; }
+  std::string texto;
+};
+
+// Whether some pixel inside the text's box differs from the colour.
+bool HayTextoEn(const QImage& imagen, const TTitulo& t, TColor fondo) {
+  for (int fila = t.GetTop(); fila < t.GetBottom(); ++fila)
+    for (int columna = t.GetLeft(); columna < t.GetRight(); ++columna)
+      if (En(imagen, columna, fila) != fondo) return true;
+  return false;
+}
+
+TEST(Show, LasEtiquetasLibresElTituloYElSubtituloSeDibujanEnLaPasada) {
+  LienzoSinVentana lienzo(QSize(400, 300));
+  VentanaDeGraficosDePrueba ventana;
+  CajaDeTituloDePrueba caja;
+  ventana.lienzo = &lienzo;
+  ventana.cajaDeTitulo = &caja;
+  TGrafico grafico;
+  // The title is mirrored in the tools window's title field.
+  EXPECT_EQ(grafico.Titulo->editbox, &caja);
+  grafico.Titulo->SetText("Riego");
+  EXPECT_EQ(caja.texto, "Riego");
+  grafico.SubTitulo->SetText("Campaña 2024");
+  Agregar(grafico);
+  SinEjes(grafico);
+
+  auto nota = std::make_unique<TTitulo>(&grafico);
+  nota->SetText("nota");
+  nota->FfondoEditado = true;
+  nota->brush.Color = kRojo;
+  TTitulo* puntero = nota.get();
+  grafico.addEtiqueta(std::move(nota));
+  // Kept under its text.
+  ASSERT_EQ(grafico.FEtiquetas.Count(), 1);
+  EXPECT_EQ(grafico.FEtiquetas.Strings(0), "nota");
+  EXPECT_EQ(grafico.etiqueta(0), puntero);
+  EXPECT_EQ(grafico.etiqueta(1), nullptr);
+
+  grafico.Show();
+  const QImage& imagen = lienzo.Imagen();
+  EXPECT_EQ(En(imagen, puntero->GetLeft() + 1, puntero->GetTop() + 1), kRojo);
+  EXPECT_TRUE(HayTextoEn(imagen, *grafico.Titulo, clWhite));
+  EXPECT_TRUE(HayTextoEn(imagen, *grafico.SubTitulo, clWhite));
+  // Both at their automatic places above the frame.
+  const TCoordenadas& marco = *grafico.coordenadas;
+  EXPECT_EQ(grafico.Titulo->GetTop(), marco.GetTop() - 34);
+  EXPECT_EQ(grafico.SubTitulo->GetTop(),
+            marco.GetTop() - grafico.TextHeight("A", grafico.SubTitulo->Font) - 2);
+
+  grafico.deleteEtiqueta(0);
+  EXPECT_EQ(grafico.FEtiquetas.Count(), 0);
 }
 
 TEST(Show, UnaSerieInvisibleNoMuestraSusIdentificadores) {
@@ -188,6 +247,10 @@ TEST(Show, UnaPasadaQueFallaDejaLaImagenAnteriorYElEstadoDelCanvas) {
   ventana.lienzo = &lienzo;
   TGrafico grafico;
   SerieDePrueba* serie = Agregar(grafico);
+  // The titles, drawn after the series, leave their own pen width; the series' pen is the
+  // last one without them.
+  grafico.Titulo->SetVisible(false);
+  grafico.SubTitulo->SetVisible(false);
   grafico.Show();
   const QImage antes = lienzo.Imagen();
   EXPECT_EQ(grafico.EstadoDelCanvas.Pen.Width, 7);

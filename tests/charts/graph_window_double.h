@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/drawing_tools.h"
 #include "charts/graph_window_link.h"
 
 namespace corvana::prueba {
@@ -52,8 +53,30 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
     capaDeArrastre = imagen;
   }
   void OcultarCapaDeArrastre() override { llamadas.push_back("OcultarCapaDeArrastre"); }
+  TCajaDeTexto* CajaDeTituloDelGrafico() override { return cajaDeTitulo; }
+  void MostrarImagenSuperpuesta(const QImage& imagen, const TRect& m) override {
+    llamadas.push_back("MostrarImagenSuperpuesta(" + Marco(m) + ")");
+    imagenSuperpuesta = imagen;
+  }
+  void EditarEnSitio(TTitulo* titulo, const TRect& m, const std::string& texto,
+                     const TFont& fuente) override {
+    llamadas.push_back("EditarEnSitio(" + Marco(m) + "," + texto + ")");
+    editado = titulo;
+    fuenteDelEditor = fuente;
+  }
+
+  static std::string Marco(const TRect& m) {
+    return std::to_string(m.Left) + "," + std::to_string(m.Top) + "," + std::to_string(m.Right) +
+           "," + std::to_string(m.Bottom);
+  }
 
   int proximaPestana = 0;
+  TCajaDeTexto* cajaDeTitulo = nullptr;
+  // The picture of the last overlay shown, the text last given to the in-place editor and
+  // the editor's font.
+  QImage imagenSuperpuesta;
+  TTitulo* editado = nullptr;
+  TFont fuenteDelEditor;
   TLienzo* lienzo = nullptr;
   std::vector<std::string> llamadas;
   // The entries of the last details menu.
