@@ -115,6 +115,8 @@ TEST(Show, ElFondoSeLeeEnElBufer) {
   VentanaDeGraficosDePrueba ventana;
   ventana.lienzo = &lienzo;
   TGrafico grafico;
+  // Only the background is read back; the title stands where the fonts put it.
+  grafico.Titulo->SetVisible(false);
   // A new buffer starts transparent.
   EXPECT_EQ(qAlpha(grafico.LaImagen.pixel(5, 5)), 0);
   grafico.Show();
