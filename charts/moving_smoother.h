@@ -3,6 +3,8 @@
 // (trailing). TMediaMovilSmooth takes the mean, TMedianaMovilSmooth the median.
 #pragma once
 
+#include <vector>
+
 #include "charts/smoother.h"
 #include "core/numeric/real_vector.h"
 
@@ -23,6 +25,13 @@ class TMovilSmooth : public TSuavizador {
   int periodo = 0;
   bool centrada = true;
 
+ protected:
+  // The statistic of a window's Y values, in the order they were taken (missing ones
+  // included): LaFuncion of them as a vector. The mean and the median compute it on the
+  // values themselves, with the same arithmetic, so that a million windows build no vector
+  // and copy nothing.
+  virtual double DeLaVentana(std::vector<double>& valores) const;
+
  private:
   TStatMatrix propia_;
 };
@@ -30,11 +39,17 @@ class TMovilSmooth : public TSuavizador {
 class TMediaMovilSmooth : public TMovilSmooth {
  public:
   double LaFuncion(const TvectorReal& ventana) const override;
+
+ protected:
+  double DeLaVentana(std::vector<double>& valores) const override;
 };
 
 class TMedianaMovilSmooth : public TMovilSmooth {
  public:
   double LaFuncion(const TvectorReal& ventana) const override;
+
+ protected:
+  double DeLaVentana(std::vector<double>& valores) const override;
 };
 
 }  // namespace corvana

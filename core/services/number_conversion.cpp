@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace corvana::RtlFormat {
 
@@ -104,37 +103,50 @@ std::string EscribirGeneral(double x, char separadorDecimal, int significativos)
   if (auto especial = NoFinito(x)) return *especial;
   if (x == 0) return "0";
   significativos = std::clamp(significativos, 1, 15);
+  // The digits and the exponent of the scientific form, then the text built in a buffer on
+  // the stack: a table of a million numbers so allocates only the cells' own texts.
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
-                               significativos - 1);
-  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-  const bool negativo = s.front() == '-';
-  const std::size_t e = s.find('e');
-  std::string digitos;
-  for (const char ch : s.substr(0, e))
-    if (EsDigito(ch)) digitos += ch;
-  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-  const int exponente = std::atoi(std::string(s.substr(e + 1)).c_str());
-  const int n = static_cast<int>(digitos.size());
-  std::string out = negativo ? "-" : "";
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significativos - 1);
+  const char* const e = std::find(buf, r.ptr, 'e');
+  char digitos[16];
+  int n = 0;
+  for (const char* c = buf; c != e; ++c)
+    if (EsDigito(*c)) digitos[n++] = *c;
+  while (n > 1 && digitos[n - 1] == '0') --n;
+  int exponente = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, exponente);
+  char out[48];
+  char* o = out;
+  if (buf[0] == '-') *o++ = '-';
+  const auto copiar = [&o, &digitos](int desde, int hasta) {
+    o = std::copy(digitos + desde, digitos + hasta, o);
+  };
   if (exponente >= -5 && exponente < significativos) {
     if (exponente >= 0) {
       const int enteros = exponente + 1;
-      out += digitos.substr(0, static_cast<std::size_t>(std::min(n, enteros)));
-      if (n < enteros) out.append(static_cast<std::size_t>(enteros - n), '0');
-      if (n > enteros) out += separadorDecimal + digitos.substr(static_cast<std::size_t>(enteros));
+      copiar(0, std::min(n, enteros));
+      if (n < enteros) o = std::fill_n(o, enteros - n, '0');
+      if (n > enteros) {
+        *o++ = separadorDecimal;
+        copiar(enteros, n);
+      }
     } else {
-      out += '0';
-      out += separadorDecimal;
-      out.append(static_cast<std::size_t>(-exponente - 1), '0');
-      out += digitos;
+      *o++ = '0';
+      *o++ = separadorDecimal;
+      o = std::fill_n(o, -exponente - 1, '0');
+      copiar(0, n);
     }
   } else {
-    out += digitos.front();
-    if (n > 1) out += separadorDecimal + digitos.substr(1);
-    out += 'E' + std::to_string(exponente);
+    *o++ = digitos[0];
+    if (n > 1) {
+      *o++ = separadorDecimal;
+      copiar(1, n);
+    }
+    *o++ = 'E';
+    o = std::to_chars(o, out + sizeof out, exponente).ptr;
   }
-  return out;
+  return std::string(out, o);
 }
 
 std::string EscribirFijo(double x, int decimales, char separadorDecimal) {

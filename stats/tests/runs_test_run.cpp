@@ -76,7 +76,8 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
         }
         break;
     }
-    TvectorReal codigos;
+    // The values become their codes in place and the missing ones are dropped after, so
+    // that a million records need no second vector.
     bool ceros = false, unos = false;
     if (!op.Error) {
       const bool estricto = v.Media() - static_cast<double>(ErrorDeRepresentacion) > corte;
@@ -85,15 +86,16 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
         if (!EsValido(x)) continue;
         const bool uno = estricto ? x > corte : x >= corte;
         (uno ? unos : ceros) = true;
-        codigos.Setvalue(codigos.Count() + 1, uno ? 1 : 0);
+        v.Setvalue(i, uno ? 1 : 0);
       }
+      v.DropMissing();
     }
     const std::string etiqueta = op.LeerListaYEtiqueta(j - 1);
     if (op.Error || !ceros || !unos) {
       op.ErrorMessage = op.ClaveActiva() + "-" + etiqueta + ": " + op.ErrorMessage;
       continue;
     }
-    const TRachas t = PruebadeRachas(codigos);
+    const TRachas t = PruebadeRachas(v);
     op.Error = t.error;
     op.ErrorMessage = t.errormessage;
     if (!op.AlgoritmoEjecutado) Encabezamiento(op, o);
