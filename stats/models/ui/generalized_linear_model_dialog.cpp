@@ -274,7 +274,7 @@ void TMLGeneralizadoDialog::FormShow() {
     miitem = 0;
     QString texto;
     for (const std::string& v : variables) texto += QDesdeUtf8(v) + QLatin1Char('\n');
-    Memo1->setText(texto);
+    PonerTexto(texto);
     CargarPalabras(variables);
     Edit1->setVisible(false);
     estado_.disenio.clear();
@@ -398,7 +398,7 @@ std::vector<std::string> TMLGeneralizadoDialog::VariablesElegidas() const {
 void TMLGeneralizadoDialog::AgregarLinea(const std::string& linea) {
   QString texto = Memo1->text();
   if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
-  Memo1->setText(texto + QDesdeUtf8(linea) + QLatin1Char('\n'));
+  PonerTexto(texto + QDesdeUtf8(linea) + QLatin1Char('\n'));
 }
 
 void TMLGeneralizadoDialog::PonerTermino(const std::string& termino) {
@@ -407,7 +407,7 @@ void TMLGeneralizadoDialog::PonerTermino(const std::string& termino) {
   QStringList lineas = Memo1->text().split(QLatin1Char('\n'));
   if (linea < lineas.size() && lineas[linea].trimmed().isEmpty()) {
     lineas[linea] = QDesdeUtf8(termino);
-    Memo1->setText(lineas.join(QLatin1Char('\n')));
+    PonerTexto(lineas.join(QLatin1Char('\n')));
     Memo1->setCursorPosition(linea, 0);
   } else {
     AgregarLinea(termino);
@@ -442,12 +442,21 @@ void TMLGeneralizadoDialog::Memo1DblClick() {
   QStringList lineas = Memo1->text().split(QLatin1Char('\n'));
   if (linea >= lineas.size()) return;
   lineas.removeAt(linea);
-  Memo1->setText(lineas.join(QLatin1Char('\n')));
+  PonerTexto(lineas.join(QLatin1Char('\n')));
   Memo1->setCursorPosition(std::min(linea, static_cast<int>(lineas.size()) - 1), 0);
+}
+
+void TMLGeneralizadoDialog::PonerTexto(const QString& texto) {
+  // Replacing the text passes through an empty editor, which must not force the constant.
+  poniendoTexto_ = true;
+  Memo1->setText(texto);
+  poniendoTexto_ = false;
+  Memo1Change();
 }
 
 void TMLGeneralizadoDialog::Memo1Change() {
   estado_.disenio.clear();
+  if (poniendoTexto_) return;
   const bool vacio = LineasDelEditor().empty();
   if (vacio) cbConstante->setChecked(true);
   PanelOpciones->setEnabled(!vacio);

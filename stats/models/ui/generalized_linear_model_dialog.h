@@ -98,6 +98,8 @@ class TMLGeneralizadoDialog : public QDialog {
   // Writes the term as the caret's line when that line is empty, else as a new last line.
   void PonerTermino(const std::string& termino);
   void AgregarLinea(const std::string& linea);
+  // Replaces the editor's text as one change.
+  void PonerTexto(const QString& texto);
   void HabilitarBotones();
   // The labels of the variables written as the highlighter's marked words.
   void CargarPalabras(const std::vector<std::string>& palabras);
@@ -107,6 +109,7 @@ class TMLGeneralizadoDialog : public QDialog {
   TEstadoMLG estado_;
   bool respuestaClasificatoria_ = false;
   bool seleccionCambiada_ = true;
+  bool poniendoTexto_ = false;
 };
 
 }  // namespace corvana

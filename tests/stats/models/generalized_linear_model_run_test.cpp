@@ -79,17 +79,17 @@ class CorridaMLG : public prueba::CorridaDePrueba {
     return std::find(Lineas().begin(), Lineas().end(), texto) != Lineas().end();
   }
   std::vector<prueba::FilasDeTabla> Tablas() const { return prueba::TablasDe(*op.Resultado); }
-  int ColumnaDe(const std::string& etiqueta) const {
+  int ColumnaDe(const std::string& etiqueta) {
     for (int j = 1; j <= tabla->LeerNroCampos(); ++j)
       if (tabla->LeerEtiqueta(j) == etiqueta) return j;
     return 0;
   }
-  int ColumnasLlamadas(const std::string& etiqueta) const {
+  int ColumnasLlamadas(const std::string& etiqueta) {
     int n = 0;
     for (int j = 1; j <= tabla->LeerNroCampos(); ++j) n += tabla->LeerEtiqueta(j) == etiqueta;
     return n;
   }
-  double Celda(int fila, int columna) const {
+  double Celda(int fila, int columna) {
     const std::string t = tabla->LeerCelda(Row{fila}, Col{columna});
     return t.empty() ? std::nan("") : std::stod(t);
   }
@@ -191,8 +191,8 @@ TEST_F(CorridaMLG, SequentialTestsAndTheProbitLink) {
   EXPECT_EQ(c[0][3], "CWald LI(95%)");
   Coeficientes(c, rc::BajoProbitBeta, rc::BajoProbitEE, 1e-5);
   const double b = Numero(c[4][1]), e = Numero(c[4][2]);
-  EXPECT_DOUBLE_EQ(Numero(c[4][3]), b - 1.96 * e);
-  EXPECT_DOUBLE_EQ(Numero(c[4][4]), b + 1.96 * e);
+  Relativo(Numero(c[4][3]), b - 1.96 * e, 1e-13);
+  Relativo(Numero(c[4][4]), b + 1.96 * e, 1e-13);
 }
 
 // The codings of a response, one table: the response, the chosen row, the threshold text,

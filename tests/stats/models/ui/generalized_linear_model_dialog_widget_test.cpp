@@ -97,6 +97,7 @@ class GeneralizedLinearModelDialogTest : public QObject {
   void preferencesAreReadAtCreationAndStoredOnClick() {
     {
       TMLGeneralizadoDialog d;
+      d.Memo1->setText("dosis\n");
       QVERIFY(!d.cbHipotesisSecuenciales->isChecked());
       QVERIFY(d.cbParametrizacionR->isChecked());
       d.cbHipotesisSecuenciales->click();
@@ -131,9 +132,15 @@ class GeneralizedLinearModelDialogTest : public QObject {
     d.lbVariablesDblClick();
     QCOMPARE(d.LineasDelEditor().back(), std::string("C"));
     d.Memo1->setText("A\nB\nC\n");
+    // The buttons rewrite the text without passing through an empty editor, which would
+    // force the constant back on.
+    d.cbConstante->setChecked(false);
     d.Memo1->setCursorPosition(1, 0);
     d.Memo1DblClick();
     QCOMPARE(d.LineasDelEditor(), (std::vector<std::string>{"A", "C"}));
+    Variables(d, {"A", "B", "C"}, {"A", "B"});
+    d.ActionProducto->trigger();
+    QVERIFY(!d.cbConstante->isChecked());
   }
 
   void emptyEditorForcesTheConstant() {
@@ -161,7 +168,7 @@ class GeneralizedLinearModelDialogTest : public QObject {
     QVERIFY(ui.ui.mensajes[0].texto.starts_with("El modelo tiene un único término (dosis)."));
     // With two terms the null model exists: the tests come back without a message.
     d.Memo1->setText("dosis\nvariedad\n");
-    d.cbConstante->click();
+    d.cbConstante->setChecked(true);
     d.cbConstante->click();
     QVERIFY(!d.cbConstante->isChecked());
     QVERIFY(d.cbContrastedeHipotesis->isEnabled());
