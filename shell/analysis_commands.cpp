@@ -111,11 +111,12 @@ void RegistrarComandosDeAnalisis() {
                               std::pair{"ItemRegresionProbit", TModeloMLG::Probit},
                               std::pair{"ItemRegresionPoisson", TModeloMLG::Poisson}})
     RegistrarAnalisis<TMLGeneralizadoDialog>(
-        item, {.uso = Uso::Conservado,
-               .selector = 1,
-               .resultados = true,
-               .fin = Fin::Cerrar,
-               .preajustes = [modelo](TMLGeneralizadoDialog& d, int) { d.PrepararComando(modelo); }});
+        item,
+        {.uso = Uso::Conservado,
+         .selector = 1,
+         .resultados = true,
+         .fin = Fin::Cerrar,
+         .preajustes = [modelo](TMLGeneralizadoDialog& d, int) { d.PrepararComando(modelo); }});
   RegistrarAnalisis<TFDiferenciaDeProporciones>(
       "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});
   RegistrarAnalisis<TTestUnParametroDialog>(

@@ -66,9 +66,7 @@ struct TOpcionesMLG {
   bool mostrarDialogo = true;
 
   // Whether the response coding applies: the logistic and probit rows.
-  bool Codifica() const {
-    return modelo == TModeloMLG::Logistico || modelo == TModeloMLG::Probit;
-  }
+  bool Codifica() const { return modelo == TModeloMLG::Logistico || modelo == TModeloMLG::Probit; }
 };
 
 }  // namespace corvana

@@ -62,8 +62,8 @@ void EscribirEncabezado(TOperGen& op, const TOpcionesMLG& o) {
   TResultado& r = *op.Resultado;
   if (!op.Claves.empty()) {
     r.SubTitle("");
-    r.SubTitle(Formatear(Texto::MlgResultadosPara,
-                         op.GetEncabezamientoClaveActiva() + op.ClaveActiva()));
+    r.SubTitle(
+        Formatear(Texto::MlgResultadosPara, op.GetEncabezamientoClaveActiva() + op.ClaveActiva()));
     r.SubTitle("");
   }
   r.SubTitle(std::string(TextoDe(Texto::MlgDistribucion)) +
@@ -71,16 +71,16 @@ void EscribirEncabezado(TOperGen& op, const TOpcionesMLG& o) {
   r.SubTitle(Formatear(Texto::MlgFuncionDeEnlace, TextoEnlace(o.enlace)));
   if (ConFrecuencia(op)) r.SubTitle(Formatear(Texto::MlgFrecuencias, op.LeerListaFEtiqueta(0)));
   if (ConOffset(op))
-    r.SubTitle(Formatear(o.distribucion == TDistribution::poisson ? Texto::MlgOffsetLn
-                                                                  : Texto::MlgOffsetDe,
-                         op.LeerListaWEtiqueta(0)));
+    r.SubTitle(Formatear(
+        o.distribucion == TDistribution::poisson ? Texto::MlgOffsetLn : Texto::MlgOffsetDe,
+        op.LeerListaWEtiqueta(0)));
 }
 
 // Builds the engine's design unless it was built for this partition, these lines and flags.
 void PrepararDisenio(TOperGen& op, TModeloLinealGeneralizado& rp, const TOpcionesMLG& o,
                      TEstadoMLG& estado, bool primeraDeLaCorrida) {
-  std::string clave = op.ClaveActiva() + '\x1f' + (o.constante ? "1" : "0") +
-                      (o.parametrizacionR ? "1" : "0");
+  std::string clave =
+      op.ClaveActiva() + '\x1f' + (o.constante ? "1" : "0") + (o.parametrizacionR ? "1" : "0");
   for (const std::string& l : o.lineas) clave += '\x1f' + l;
   if (!primeraDeLaCorrida && clave == estado.disenio && rp.X.GetRows() == op.RegistrosDe.Count())
     return;
@@ -157,7 +157,8 @@ bool RespuestaClasificatoria(const TOperGen& op, int j) {
 }
 
 std::vector<std::string> ItemsDeCodificacion(const TOperGen& op, int j) {
-  if (RespuestaClasificatoria(op, j)) return op.FuenteDatos()->LeerCategorias(ColumnaY(op, j)).Textos();
+  if (RespuestaClasificatoria(op, j))
+    return op.FuenteDatos()->LeerCategorias(ColumnaY(op, j)).Textos();
   std::vector<Texto> ids = {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia,
                             Texto::MlgMayoresQue, Texto::MlgNenoresQue};
   if (ConFrecuencia(op))
@@ -241,8 +242,10 @@ double CargarRespuesta(TOperGen& op, TModeloLinealGeneralizado& rp, const TOpcio
     rp.y.Setvalue(i, y);
     if (!EsValido(y)) rp.w.Setvalue(i, 0);
     bool completo = true;
-    for (int x = 1; x <= op.ListaX.Count() && completo; ++x) completo = EsValido(op.LeerDatosX(i, x));
-    for (int z = 1; z <= op.ListaZ.Count() && completo; ++z) completo = EsValido(op.LeerDatosZ(i, z));
+    for (int x = 1; x <= op.ListaX.Count() && completo; ++x)
+      completo = EsValido(op.LeerDatosX(i, x));
+    for (int z = 1; z <= op.ListaZ.Count() && completo; ++z)
+      completo = EsValido(op.LeerDatosZ(i, z));
     if (!completo) {
       rp.w.Setvalue(i, 0);
       rp.w.SetCaso(i, -1);
@@ -308,8 +311,8 @@ double CargarRespuesta(TOperGen& op, TModeloLinealGeneralizado& rp, const TOpcio
   return sumaALaConstante;
 }
 
-void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOpcionesMLG& o,
-                    int j, double sumaALaConstante) {
+void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOpcionesMLG& o, int j,
+                    double sumaALaConstante) {
   TResultado& r = *op.Resultado;
   const bool clasificatoria = RespuestaClasificatoria(op, j);
   const std::string etiqueta = op.LeerListaYEtiqueta(j - 1);
@@ -406,7 +409,8 @@ void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOp
   r.AddFloat(rp.Deviance);
   r.AddInt(gl);
   r.InsertNewTableRow();
-  r.AddStr(std::string(TextoDe(o.estimarEscala ? Texto::MlgEscalaEstimada : Texto::MlgEscalaFijada)));
+  r.AddStr(
+      std::string(TextoDe(o.estimarEscala ? Texto::MlgEscalaEstimada : Texto::MlgEscalaFijada)));
   r.AddFloat(EsValido(rp.varianza) && rp.varianza >= 0 ? std::sqrt(rp.varianza) : MissingValue);
   r.AddStr("");
   r.EndTable();
@@ -488,7 +492,8 @@ void ModeloLinealGeneralizado(TOperGen& op, TModeloLinealGeneralizado& rp, TOpci
   bool encabezado = false;
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
     const std::vector<std::string> codigos = ItemsDeCodificacion(op, j);
-    if (o.codificacion < 0 || o.codificacion >= static_cast<int>(codigos.size())) o.codificacion = 0;
+    if (o.codificacion < 0 || o.codificacion >= static_cast<int>(codigos.size()))
+      o.codificacion = 0;
     const bool mostrar = (primeraDeLaCorrida && j == 1) || o.mostrarDialogo;
     if (mostrar && preguntar && !preguntar(j, codigos, o)) {
       // The run has nothing to show when the user turns its first question down.

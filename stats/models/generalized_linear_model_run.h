@@ -41,8 +41,8 @@ double ValorDelUmbral(const std::string& texto);
 double CargarRespuesta(TOperGen& op, TModeloLinealGeneralizado& rp, const TOpcionesMLG& o, int j);
 
 // Writes the tables of the fit of response j.
-void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOpcionesMLG& o,
-                    int j, double sumaALaConstante);
+void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOpcionesMLG& o, int j,
+                    double sumaALaConstante);
 
 // Writes the chosen case columns of the fit into the operator's table.
 void GrabarColumnasMLG(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOpcionesMLG& o);

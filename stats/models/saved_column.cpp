@@ -21,9 +21,9 @@ int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobresc
 }
 
 void GrabarCeldaGuardada(TGrilla& tabla, int registro, int columna, double x) {
-  tabla.grabarceldadirecta(Row{registro}, Col{columna},
-                           EsValido(x) ? RtlFormat::EscribirGeneral(x, currentdecimalseparator)
-                                       : std::string());
+  tabla.grabarceldadirecta(
+      Row{registro}, Col{columna},
+      EsValido(x) ? RtlFormat::EscribirGeneral(x, currentdecimalseparator) : std::string());
 }
 
 }  // namespace corvana

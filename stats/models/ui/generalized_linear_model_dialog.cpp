@@ -143,13 +143,12 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
   cbModelo = Lista(PanelOpciones, "cbModelo",
                    {Texto::MlgModeloNormal, Texto::MlgModeloLogistico, Texto::MlgModeloProbit,
                     Texto::MlgModeloPoisson});
-  cbDistribucion =
-      Lista(PanelOpciones, "cbDistribucion",
-            {Texto::MlgDistribucionNormal, Texto::MlgDistribucionBinomial,
-             Texto::MlgDistribucionPoisson});
-  cbLink = Lista(PanelOpciones, "cbLink",
-                 {Texto::TransfIdentidad, Texto::MlgEnlaceLogit, Texto::MlgEnlaceProbit,
-                  Texto::MlgEnlaceLog});
+  cbDistribucion = Lista(PanelOpciones, "cbDistribucion",
+                         {Texto::MlgDistribucionNormal, Texto::MlgDistribucionBinomial,
+                          Texto::MlgDistribucionPoisson});
+  cbLink = Lista(
+      PanelOpciones, "cbLink",
+      {Texto::TransfIdentidad, Texto::MlgEnlaceLogit, Texto::MlgEnlaceProbit, Texto::MlgEnlaceLog});
   for (QComboBox* c : {cbModelo, cbDistribucion, cbLink}) c->setVisible(false);
   cbMostrarDialogo = Casilla(this, "cbMostrarDialogo", Texto::MlgMostrarDialogo, true);
 
@@ -193,12 +192,10 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
   connect(cbModelo, &QComboBox::currentIndexChanged, this, [this] { cbModeloChange(); });
   connect(cbExitos, &QComboBox::currentIndexChanged, this, [this] { cbExitosChange(); });
   connect(cbConstante, &QCheckBox::clicked, this, [this] { cbConstanteClick(); });
-  connect(cbHipotesisSecuenciales, &QCheckBox::clicked, this, [this](bool marcada) {
-    ActualizarPreferencias(kPreferenciaSecuenciales, marcada);
-  });
-  connect(cbParametrizacionR, &QCheckBox::clicked, this, [this](bool marcada) {
-    ActualizarPreferencias(kPreferenciaParametrizacionR, marcada);
-  });
+  connect(cbHipotesisSecuenciales, &QCheckBox::clicked, this,
+          [this](bool marcada) { ActualizarPreferencias(kPreferenciaSecuenciales, marcada); });
+  connect(cbParametrizacionR, &QCheckBox::clicked, this,
+          [this](bool marcada) { ActualizarPreferencias(kPreferenciaParametrizacionR, marcada); });
   connect(lbVariables, &QListWidget::itemDoubleClicked, this, [this] { lbVariablesDblClick(); });
   connect(lbVariables, &QListWidget::itemSelectionChanged, this, [this] { HabilitarBotones(); });
   connect(ActionProducto, &QAction::triggered, this, [this] { UnirVariables('*'); });
@@ -334,8 +331,8 @@ TOpcionesMLG TMLGeneralizadoDialog::Opciones() const {
 void TMLGeneralizadoDialog::MetodoAlgoritmo(TOperGen& operador) {
   if (!operador.AlgoritmoEjecutado) {
     const TSelvar* selector = operador.Selector();
-    seleccionCambiada_ =
-        seleccionCambiada_ || selector == nullptr || selector->modificado() || operador.cambioselector;
+    seleccionCambiada_ = seleccionCambiada_ || selector == nullptr || selector->modificado() ||
+                         operador.cambioselector;
   }
   TOpcionesMLG o = Opciones();
   o.codificacion = miitem;
@@ -369,9 +366,9 @@ void TMLGeneralizadoDialog::OKBtnClick() {
 
 void TMLGeneralizadoDialog::cbExitosChange() {
   const int fila = cbExitos->currentIndex();
-  const bool umbral = !respuestaClasificatoria_ &&
-                      (fila == static_cast<int>(TCodificacionMLG::MayoresQue) ||
-                       fila == static_cast<int>(TCodificacionMLG::NenoresQue));
+  const bool umbral =
+      !respuestaClasificatoria_ && (fila == static_cast<int>(TCodificacionMLG::MayoresQue) ||
+                                    fila == static_cast<int>(TCodificacionMLG::NenoresQue));
   if (!EsUnNumero(convertirnumeromalescrito(SacarEspacio(Utf8DesdeQ(Edit1->text())))))
     Edit1->setText(QStringLiteral("0"));
   Edit1->setVisible(umbral);
@@ -391,7 +388,8 @@ void TMLGeneralizadoDialog::cbConstanteClick() {
 std::vector<std::string> TMLGeneralizadoDialog::VariablesElegidas() const {
   std::vector<std::string> elegidas;
   for (int i = 0; i < lbVariables->count(); ++i)
-    if (lbVariables->item(i)->isSelected()) elegidas.push_back(Utf8DesdeQ(lbVariables->item(i)->text()));
+    if (lbVariables->item(i)->isSelected())
+      elegidas.push_back(Utf8DesdeQ(lbVariables->item(i)->text()));
   return elegidas;
 }
 

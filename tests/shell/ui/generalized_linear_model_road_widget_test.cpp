@@ -2,13 +2,13 @@
 // the command, assign the response, the factors, the covariate or the offset in the real
 // selector, write the model in the form and accept, and read the fit in the output window's
 // document, against R's glm (generalized_linear_model_run_reference.h).
+#include <Qsci/qsciscintilla.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
-#include <Qsci/qsciscintilla.h>
 #include <cmath>
 #include <fstream>
 #include <sstream>

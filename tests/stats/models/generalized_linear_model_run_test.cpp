@@ -48,19 +48,19 @@ Textos Letras(const std::vector<double>& v) {
 class CorridaMLG : public prueba::CorridaDePrueba {
  protected:
   CorridaMLG() : CorridaDePrueba(200) {
-    op.OpcionesSelector = TopcionesSelector{TOpSel::Xoptativas, TOpSel::Zoptativas,
-                                            TOpSel::YaceptaClasificatorias, TOpSel::Foptativas,
-                                            TOpSel::Woptativas};
+    op.OpcionesSelector =
+        TopcionesSelector{TOpSel::Xoptativas, TOpSel::Zoptativas, TOpSel::YaceptaClasificatorias,
+                          TOpSel::Foptativas, TOpSel::Woptativas};
     algoritmo = [this](TOperGen& metodo) {
-      ModeloLinealGeneralizado(metodo, rp, o, estado,
-                               [this](int j, const std::vector<std::string>& codigos,
-                                      TOpcionesMLG& opciones) {
-                                 preguntas.push_back(j);
-                                 items = codigos;
-                                 if (j == rechazar) return false;
-                                 opciones.codificacion = codificacion;
-                                 return true;
-                               });
+      ModeloLinealGeneralizado(
+          metodo, rp, o, estado,
+          [this](int j, const std::vector<std::string>& codigos, TOpcionesMLG& opciones) {
+            preguntas.push_back(j);
+            items = codigos;
+            if (j == rechazar) return false;
+            opciones.codificacion = codificacion;
+            return true;
+          });
     };
   }
 
@@ -119,9 +119,9 @@ TEST_F(CorridaMLG, LogisticFitOfACategoryResponseAgainstGlm) {
   o.covarianzas = true;
   ASSERT_TRUE(Correr());
   EXPECT_EQ(items, (std::vector<std::string>{"no", "si"}));
-  for (const char* l : {"Distribución: Binomial", "Función de enlace: Logit",
-                        "Variable dependiente: bajo (si)", "Número de observaciones: 189",
-                        "Observaciones faltantes: 0"})
+  for (const char* l :
+       {"Distribución: Binomial", "Función de enlace: Logit", "Variable dependiente: bajo (si)",
+        "Número de observaciones: 189", "Observaciones faltantes: 0"})
     EXPECT_TRUE(Escribio(l)) << l;
   EXPECT_FALSE(Escribio("El algoritmo no converge - la inferencia no es confiable"));
   const auto tablas = Tablas();
@@ -208,22 +208,59 @@ TEST_F(CorridaMLG, CodingOfTheResponse) {
   const double nd = std::nan("");
   const std::vector<double> valores = {2, 5, 8, nd, 6};
   const Caso casos[] = {
-      {"above 5", TCodificacionMLG::MayoresQue, "5", valores, {}, {0, 0, 1, nd, 1}, {1, 1, 1, 0, 1}},
-      {"below 5", TCodificacionMLG::NenoresQue, "5", valores, {}, {1, 0, 0, nd, 0}, {1, 1, 1, 0, 1}},
-      {"a threshold that is no number is 0", TCodificacionMLG::MayoresQue, "cinco",
-       {-1, 0, 3}, {}, {0, 0, 1}, {1, 1, 1}},
-      {"the threshold with the other decimal separator", TCodificacionMLG::MayoresQue, "5,5",
-       valores, {}, {0, 0, 1, nd, 1}, {1, 1, 1, 0, 1}},
-      // Mean 5.25 of the valid values.
-      {"above the mean", TCodificacionMLG::MayoresQueLaMedia, "0", valores, {}, {0, 0, 1, nd, 1},
+      {"above 5",
+       TCodificacionMLG::MayoresQue,
+       "5",
+       valores,
+       {},
+       {0, 0, 1, nd, 1},
        {1, 1, 1, 0, 1}},
-      {"below the mean", TCodificacionMLG::MenoresQueLaMedia, "0", valores, {}, {1, 1, 0, nd, 0},
+      {"below 5",
+       TCodificacionMLG::NenoresQue,
+       "5",
+       valores,
+       {},
+       {1, 0, 0, nd, 0},
+       {1, 1, 1, 0, 1}},
+      {"a threshold that is no number is 0",
+       TCodificacionMLG::MayoresQue,
+       "cinco",
+       {-1, 0, 3},
+       {},
+       {0, 0, 1},
+       {1, 1, 1}},
+      {"the threshold with the other decimal separator",
+       TCodificacionMLG::MayoresQue,
+       "5,5",
+       valores,
+       {},
+       {0, 0, 1, nd, 1},
+       {1, 1, 1, 0, 1}},
+      // Mean 5.25 of the valid values.
+      {"above the mean",
+       TCodificacionMLG::MayoresQueLaMedia,
+       "0",
+       valores,
+       {},
+       {0, 0, 1, nd, 1},
+       {1, 1, 1, 0, 1}},
+      {"below the mean",
+       TCodificacionMLG::MenoresQueLaMedia,
+       "0",
+       valores,
+       {},
+       {1, 1, 0, nd, 0},
        {1, 1, 1, 0, 1}},
       {"proportion", TCodificacionMLG::Proporcion, "0", {0.25, 1}, {4, 2}, {0.25, 1}, {1, 1}},
       {"percentage", TCodificacionMLG::Porcentaje, "0", {25, 100}, {4, 2}, {0.25, 1}, {1, 1}},
       // No trials: weight 0 and no division.
-      {"successes over trials", TCodificacionMLG::NumeroDeExitos, "0", {1, 3, 0}, {4, 6, 0},
-       {0.25, 0.5, nd}, {1, 1, 0}},
+      {"successes over trials",
+       TCodificacionMLG::NumeroDeExitos,
+       "0",
+       {1, 3, 0},
+       {4, 6, 0},
+       {0.25, 0.5, nd},
+       {1, 1, 0}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -400,9 +437,8 @@ TEST_F(CorridaMLG, CoefficientsWithoutVarianceShowSd) {
 TEST_F(CorridaMLG, TwoResponsesAskedAndSkipped) {
   BajoPeso();
   Columna(4, "bajo2", tdCategoria, SiNo(ref::BwSmoke));
-  s.roles = {{TCajaDeRol::Y, {"bajo", "bajo2"}},
-             {TCajaDeRol::X, {"raza"}},
-             {TCajaDeRol::Z, {"peso"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"bajo", "bajo2"}}, {TCajaDeRol::X, {"raza"}}, {TCajaDeRol::Z, {"peso"}}};
   o.grabarPredichos = true;
   ASSERT_TRUE(Correr());
   EXPECT_EQ(preguntas, (std::vector<int>{1, 2}));
@@ -427,6 +463,32 @@ TEST_F(CorridaMLG, TwoResponsesAskedAndSkipped) {
   rechazar = 1;
   EXPECT_FALSE(Correr());
   EXPECT_TRUE(ui.ui.mensajes.empty());
+}
+
+// Each partition gets its heading, its own design and fit, and writes into the same saved
+// column as the others.
+TEST_F(CorridaMLG, PartitionsShareTheSavedColumns) {
+  BajoPeso();
+  Columna(4, "fuma", tdCategoria, SiNo(ref::BwSmoke));
+  s.roles = {{TCajaDeRol::Y, {"bajo"}},
+             {TCajaDeRol::X, {"raza"}},
+             {TCajaDeRol::Z, {"peso"}},
+             {TCajaDeRol::By, {"fuma"}}};
+  o.grabarPredichos = true;
+  o.mostrarDialogo = false;
+  ASSERT_TRUE(Correr());
+  EXPECT_EQ(preguntas, (std::vector<int>{1}));
+  EXPECT_TRUE(Escribio("Resultados para: fuma = no"));
+  EXPECT_TRUE(Escribio("Resultados para: fuma = si"));
+  EXPECT_TRUE(Escribio("Número de observaciones: 115"));
+  EXPECT_TRUE(Escribio("Número de observaciones: 74"));
+  EXPECT_EQ(std::count(Lineas().begin(), Lineas().end(), "Distribución: Binomial"), 2);
+  EXPECT_EQ(ColumnasLlamadas("predicho"), 1);
+  const int j = ColumnaDe("predicho");
+  for (int i = 1; i <= static_cast<int>(ref::BwLow.size()); ++i) {
+    const double p = Celda(i, j);
+    EXPECT_TRUE(p > 0 && p < 1) << "row " << i;
+  }
 }
 
 }  // namespace

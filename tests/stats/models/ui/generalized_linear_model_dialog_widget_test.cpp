@@ -70,7 +70,8 @@ class GeneralizedLinearModelDialogTest : public QObject {
       const char* offset;
     };
     const Comando comandos[] = {
-        {TModeloMLG::Logistico, "ModeloLogistico", "Regresión logística", "Frecuencia (solo una)", ""},
+        {TModeloMLG::Logistico, "ModeloLogistico", "Regresión logística", "Frecuencia (solo una)",
+         ""},
         {TModeloMLG::Probit, "ModeloProbit", "Regresión Probit", "Frecuencia (solo una)", ""},
         {TModeloMLG::Poisson, "ModeloPoisson", "Regresión Poisson", "", "Offset"}};
     TMLGeneralizadoDialog d;
@@ -197,7 +198,8 @@ class GeneralizedLinearModelDialogTest : public QObject {
     TMLGeneralizadoDialog d;
     for (Texto t : {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia, Texto::MlgMayoresQue,
                     Texto::MlgNenoresQue})
-      d.cbExitos->addItem(QString::fromUtf8(TextoDe(t).data(), static_cast<int>(TextoDe(t).size())));
+      d.cbExitos->addItem(
+          QString::fromUtf8(TextoDe(t).data(), static_cast<int>(TextoDe(t).size())));
     d.Edit1->setText("cinco");
     d.cbExitos->setCurrentIndex(2);
     QVERIFY(!d.Edit1->isHidden());
