@@ -134,6 +134,25 @@ class GeneralizedLinearModelRoadTest : public QObject {
       QVERIFY(Cerca(Numero(tablas[1][2][1]), rc::BajoDeviance, 1e-9));
       QVERIFY(Cerca(Numero(tablas[2][1][2]), rc::BajoMarginal[0], 1e-7));
       QVERIFY(Cerca(Numero(tablas[2][2][2]), rc::BajoMarginal[1], 1e-7));
+
+      // Again with the same variables: the form keeps its model and coding; "Cancelar" skips
+      // the response, so no document and no message.
+      Guion otra;
+      otra.Agregar([](QWidget& selector) {
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      otra.Agregar([](QWidget& opciones) {
+        auto* d = qobject_cast<TMLGeneralizadoDialog*>(&opciones);
+        QVERIFY(d);
+        QCOMPARE(d->Memo1->text(), QString("raza\npeso\n"));
+        QCOMPARE(d->cbExitos->currentIndex(), 1);
+        QTest::mouseClick(Hijo<QPushButton>(opciones, "CancelBtn"), Qt::LeftButton);
+      });
+      otra.Empezar();
+      item->trigger();
+      QTRY_VERIFY(otra.Terminado());
+      QVERIFY(programa.ui.ui.mensajes.empty());
+      QCOMPARE(documento->TabSet->count(), 1);
     }
   }
 
