@@ -4,10 +4,12 @@
 #include "shell/analysis_commands.h"
 
 #include <tuple>
+#include <utility>
 
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
@@ -104,6 +106,17 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TTestDeLaMedianaDialog>(
       "ItemPruebaDeLaMediana",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  // One kept form for the three generalized models, preset for each command's model.
+  for (auto [item, modelo] : {std::pair{"ItemRegresionLogistica", TModeloMLG::Logistico},
+                              std::pair{"ItemRegresionProbit", TModeloMLG::Probit},
+                              std::pair{"ItemRegresionPoisson", TModeloMLG::Poisson}})
+    RegistrarAnalisis<TMLGeneralizadoDialog>(
+        item,
+        {.uso = Uso::Conservado,
+         .selector = 1,
+         .resultados = true,
+         .fin = Fin::Cerrar,
+         .preajustes = [modelo](TMLGeneralizadoDialog& d, int) { d.PrepararComando(modelo); }});
   RegistrarAnalisis<TFDiferenciaDeProporciones>(
       "ItemDiferenciaDeProporciones", {.uso = Uso::Conservado, .selector = 0, .fin = Fin::Ninguno});
   RegistrarAnalisis<TTestUnParametroDialog>(

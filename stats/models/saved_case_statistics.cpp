@@ -15,6 +15,7 @@
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
 #include "stats/models/linear_model.h"
+#include "stats/models/saved_column.h"
 #include "stats/models/studentized_colour.h"
 
 namespace corvana {
@@ -24,21 +25,6 @@ namespace {
 // Labels of the saved interval columns are built within this many characters.
 constexpr int kAnchoDeEtiqueta = 35;
 
-// The column that receives a statistic: with `sobrescribir` the one already labelled so,
-// otherwise (or when there is none) a new real column labelled so, which the table makes
-// unique.
-int ColumnaDeDestino(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir) {
-  const std::string nombre = PrimerosCaracteres(etiqueta, tabla.LongMaxNombreDeColumnas);
-  if (sobrescribir) {
-    const int j = tabla.IndiceDe(nombre, 2);
-    if (j >= 1) return j;
-  }
-  tabla.AgregarColumna(tdReal);
-  const int j = tabla.LeerNroCampos();
-  tabla.GrabarEtiqueta(j, nombre);
-  return j;
-}
-
 }  // namespace
 
 void TLinearRegressionModel::GrabarColumna(const std::string& etiqueta, bool sobrescribir,
@@ -46,18 +32,14 @@ void TLinearRegressionModel::GrabarColumna(const std::string& etiqueta, bool sob
                                            bool ajustarVentana) {
   TGrilla* tabla = Metodo != nullptr ? Metodo->FuenteDatos() : nullptr;
   if (tabla == nullptr) return;
-  const int j = ColumnaDeDestino(*tabla, etiqueta, sobrescribir);
+  const int j = ColumnaParaGuardar(*tabla, etiqueta, sobrescribir);
   const TVectorEntero& registros = Metodo->RegistrosDe;
   const int n = std::min(registros.Count(), FX.GetRows());
   for (int i = 1; i <= n; ++i) {
     const Row fila{registros.Getvalue(i)};
     const double x = valor(i);
-    if (!EsValido(x)) {
-      tabla->grabarceldadirecta(fila, Col{j}, "");
-      continue;
-    }
-    tabla->grabarceldadirecta(fila, Col{j}, RtlFormat::EscribirGeneral(x, currentdecimalseparator));
-    if (colorear) tabla->Setcolor(fila, j, ColorDeResiduoEstudentizado(x));
+    GrabarCeldaGuardada(*tabla, fila, j, x);
+    if (colorear && EsValido(x)) tabla->Setcolor(fila, j, ColorDeResiduoEstudentizado(x));
   }
   tabla->AjustarAnchoColumna(j);
   if (ajustarVentana) tabla->AjustarAnchoVentana();

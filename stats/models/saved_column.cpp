@@ -1,0 +1,29 @@
+#include "stats/models/saved_column.h"
+
+#include "core/missing_value.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+#include "data/table/grilla.h"
+#include "data/table/label_text.h"
+
+namespace corvana {
+
+int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir) {
+  const std::string nombre = PrimerosCaracteres(etiqueta, tabla.LongMaxNombreDeColumnas);
+  if (sobrescribir) {
+    const int j = tabla.IndiceDe(nombre, 2);
+    if (j >= 1) return j;
+  }
+  tabla.AgregarColumna(tdReal);
+  const int j = tabla.LeerNroCampos();
+  tabla.GrabarEtiqueta(j, nombre);
+  return j;
+}
+
+void GrabarCeldaGuardada(TGrilla& tabla, int registro, int columna, double x) {
+  tabla.grabarceldadirecta(
+      Row{registro}, Col{columna},
+      EsValido(x) ? RtlFormat::EscribirGeneral(x, currentdecimalseparator) : std::string());
+}
+
+}  // namespace corvana

@@ -1,0 +1,494 @@
+#include "stats/models/ui/generalized_linear_model_dialog.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include "analysis/analysis_operator.h"
+#include "analysis/ui/analysis_form_qt.h"
+#include "analysis/variable_selector.h"
+#include "core/platform/whole_file.h"
+#include "core/services/globals.h"
+#include "core/services/number_text.h"
+#include "core/services/preferences.h"
+#include "core/services/text_helpers.h"
+#include "core/ui/qt_text.h"
+#include "core/ui_services.h"
+#include "r/ui/r_syntax_highlighter.h"
+#include "stats/models/incidence_matrix.h"
+#include "stats/models/interaction_terms.h"
+
+namespace corvana {
+
+namespace {
+
+constexpr const char* kPreferenciaSecuenciales = "prf_mlg_hipotesis_secuenciales";
+constexpr const char* kPreferenciaParametrizacionR = "prf_mlg_parametrizacion_R";
+constexpr const char* kArchivoDePalabras = "syncMLGNONKEYWORDS.txt";
+
+// The help documents of the model rows; the normal row has none.
+constexpr const char* kAyudas[] = {"", "Regresión logística", "Regresión Probit",
+                                   "Regresión Poisson"};
+
+QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto texto, bool marcada) {
+  auto* c = new QCheckBox(QTexto(texto), padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setChecked(marcada);
+  return c;
+}
+
+QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<Texto> items) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  for (Texto t : items) c->addItem(QTexto(t));
+  return c;
+}
+
+bool PreferenciaMarcada(const char* clave, bool siFalta) {
+  const TRegistroParametrosDatos r = BuscarEnListaparametros(preferencias, clave);
+  return r.indice >= 0 ? r.Entero == 1 : siFalta;
+}
+
+}  // namespace
+
+TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
+    : QDialog(parent),
+      PageControl1(new QTabWidget(this)),
+      Memo1(new QsciScintilla(this)),
+      lbVariables(new QListWidget(this)),
+      ActionToolBar1(new QToolBar(this)),
+      Gbcodificacion(new QGroupBox(QTexto(Texto::MlgGrupoCodificacion), this)),
+      cbExitos(new QComboBox(Gbcodificacion)),
+      Edit1(new QLineEdit(QStringLiteral("0"), Gbcodificacion)),
+      PanelOpciones(new QWidget(this)),
+      RP(std::make_unique<TModeloLinealGeneralizado>()),
+      SynRSyn1(new TSynRSyn(this)) {
+  setObjectName(QStringLiteral("MLGeneralizadoDialog"));
+  setWindowTitle(QTexto(Texto::MlgCaption));
+  setWindowFlag(Qt::Tool);
+  setModal(true);
+
+  // Page "General": the editor and its variables on the left, the options on the right.
+  auto* general = new QWidget(PageControl1);
+  general->setObjectName(QStringLiteral("TabSheet1"));
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setUtf8(true);
+  Memo1->installEventFilter(this);
+  SynRSyn1->SetDefaultFilter(QStringLiteral("R Files (*.r)|*.r"));
+  SynRSyn1->SetEnabled(true);
+  SynRSyn1->AdjuntarA(*Memo1);
+  lbVariables->setObjectName(QStringLiteral("lbVariables"));
+  lbVariables->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ActionToolBar1->setObjectName(QStringLiteral("ActionToolBar1"));
+  ActionProducto = ActionToolBar1->addAction(QTexto(Texto::MlgBotonProducto));
+  ActionProducto->setObjectName(QStringLiteral("ActionProducto"));
+  ActionAnidado = ActionToolBar1->addAction(QTexto(Texto::MlgBotonAnidado));
+  ActionAnidado->setObjectName(QStringLiteral("ActionAnidado"));
+  ActionInteracciones = ActionToolBar1->addAction(QTexto(Texto::MlgBotonInteracciones));
+  ActionInteracciones->setObjectName(QStringLiteral("ActionInteracciones"));
+
+  Gbcodificacion->setObjectName(QStringLiteral("Gbcodificacion"));
+  cbExitos->setObjectName(QStringLiteral("cbExitos"));
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setVisible(false);
+  auto* codificacion = new QVBoxLayout(Gbcodificacion);
+  codificacion->addWidget(cbExitos);
+  codificacion->addWidget(Edit1);
+
+  PanelOpciones->setObjectName(QStringLiteral("PanelOpciones"));
+  cbContrastedeHipotesis =
+      Casilla(PanelOpciones, "cbContrastedeHipotesis", Texto::MlgContrasteDeHipotesis, true);
+  cbGrabarResiduos = Casilla(PanelOpciones, "cbGrabarResiduos", Texto::MlgGuardarResiduos, false);
+  cbGragarPredichos =
+      Casilla(PanelOpciones, "cbGragarPredichos", Texto::MlgGuardarPredichos, false);
+  CbIntervalosdeConfianza =
+      Casilla(PanelOpciones, "CbIntervalosdeConfianza", Texto::MlgGuardarIntervalos, false);
+  cbEstimarVarianza = Casilla(PanelOpciones, "cbEstimarVarianza", Texto::MlgEstimarEscala, false);
+  CbCovarianzas =
+      Casilla(PanelOpciones, "CbCovarianzas", Texto::MlgCovarianzasDeLasEstimaciones, false);
+  cbConstante = Casilla(PanelOpciones, "cbConstante", Texto::MlgConstante, true);
+  cbHipotesisSecuenciales =
+      Casilla(PanelOpciones, "cbHipotesisSecuenciales", Texto::MlgHipotesisSecuenciales,
+              PreferenciaMarcada(kPreferenciaSecuenciales, false));
+  cbParametrizacionR = Casilla(PanelOpciones, "cbParametrizacionR", Texto::MlgParametrizacionR,
+                               PreferenciaMarcada(kPreferenciaParametrizacionR, true));
+  lbTolerancia = new QLabel(QTexto(Texto::MlgTolerancia), PanelOpciones);
+  edTolerancia = new QLineEdit(QStringLiteral("1E-9"), PanelOpciones);
+  edTolerancia->setObjectName(QStringLiteral("edTolerancia"));
+  lbTolerancia->setBuddy(edTolerancia);
+  lbMaxIter = new QLabel(QTexto(Texto::MlgMaxIteraciones), PanelOpciones);
+  lbMaxIter->setObjectName(QStringLiteral("lbMaxIter"));
+  lbMaxIter->installEventFilter(this);
+  edMaxIter = new QSpinBox(PanelOpciones);
+  edMaxIter->setObjectName(QStringLiteral("edMaxIter"));
+  edMaxIter->setRange(1, 10000);
+  edMaxIter->setValue(20);
+  edMaxIter->installEventFilter(this);
+  lbMaxIter->setBuddy(edMaxIter);
+  cbModelo = Lista(PanelOpciones, "cbModelo",
+                   {Texto::MlgModeloNormal, Texto::MlgModeloLogistico, Texto::MlgModeloProbit,
+                    Texto::MlgModeloPoisson});
+  cbDistribucion = Lista(PanelOpciones, "cbDistribucion",
+                         {Texto::MlgDistribucionNormal, Texto::MlgDistribucionBinomial,
+                          Texto::MlgDistribucionPoisson});
+  cbLink = Lista(
+      PanelOpciones, "cbLink",
+      {Texto::TransfIdentidad, Texto::MlgEnlaceLogit, Texto::MlgEnlaceProbit, Texto::MlgEnlaceLog});
+  for (QComboBox* c : {cbModelo, cbDistribucion, cbLink}) c->setVisible(false);
+  cbMostrarDialogo = Casilla(this, "cbMostrarDialogo", Texto::MlgMostrarDialogo, true);
+
+  auto* opciones = new QGridLayout(PanelOpciones);
+  int fila = 0;
+  for (QCheckBox* c : {cbContrastedeHipotesis, cbHipotesisSecuenciales, CbCovarianzas,
+                       cbGragarPredichos, cbGrabarResiduos, CbIntervalosdeConfianza,
+                       cbEstimarVarianza, cbConstante, cbParametrizacionR})
+    opciones->addWidget(c, fila++, 0, 1, 2);
+  opciones->addWidget(lbTolerancia, fila, 0);
+  opciones->addWidget(edTolerancia, fila++, 1);
+  opciones->addWidget(lbMaxIter, fila, 0);
+  opciones->addWidget(edMaxIter, fila++, 1);
+  for (QComboBox* c : {cbModelo, cbDistribucion, cbLink}) opciones->addWidget(c, fila++, 0, 1, 2);
+  opciones->setRowStretch(fila, 1);
+
+  auto* izquierda = new QVBoxLayout;
+  izquierda->addWidget(ActionToolBar1);
+  izquierda->addWidget(Memo1, 3);
+  // The coding group sits right below the editor and the variables right below it.
+  izquierda->addSpacing(3);
+  izquierda->addWidget(Gbcodificacion);
+  izquierda->addSpacing(1);
+  izquierda->addWidget(lbVariables, 2);
+  auto* cuerpo = new QHBoxLayout(general);
+  cuerpo->addLayout(izquierda, 3);
+  cuerpo->addWidget(PanelOpciones, 2);
+  PageControl1->addTab(general, QTexto(Texto::KWPaginaGeneral));
+  // The linear combinations of the coefficients have their own page.
+  auto* combinaciones = new QWidget(PageControl1);
+  combinaciones->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(combinaciones, QTexto(Texto::MlgPaginaCombLineal));
+
+  QDialogButtonBox* botones = BotonesDeAnalisis(this);
+  connect(botones, &QDialogButtonBox::accepted, this, &TMLGeneralizadoDialog::OKBtnClick);
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(PageControl1);
+  principal->addWidget(cbMostrarDialogo);
+  principal->addWidget(botones);
+
+  connect(cbModelo, &QComboBox::currentIndexChanged, this, [this] { cbModeloChange(); });
+  connect(cbExitos, &QComboBox::currentIndexChanged, this, [this] { cbExitosChange(); });
+  connect(cbConstante, &QCheckBox::clicked, this, [this] { cbConstanteClick(); });
+  connect(cbHipotesisSecuenciales, &QCheckBox::clicked, this,
+          [this](bool marcada) { ActualizarPreferencias(kPreferenciaSecuenciales, marcada); });
+  connect(cbParametrizacionR, &QCheckBox::clicked, this,
+          [this](bool marcada) { ActualizarPreferencias(kPreferenciaParametrizacionR, marcada); });
+  connect(lbVariables, &QListWidget::itemDoubleClicked, this, [this] { lbVariablesDblClick(); });
+  connect(lbVariables, &QListWidget::itemSelectionChanged, this, [this] { HabilitarBotones(); });
+  connect(ActionProducto, &QAction::triggered, this, [this] { UnirVariables('*'); });
+  connect(ActionAnidado, &QAction::triggered, this, [this] { UnirVariables('>'); });
+  connect(ActionInteracciones, &QAction::triggered, this, [this] { InteraccionesClick(); });
+  connect(Memo1, &QsciScintilla::SCN_DOUBLECLICK, this, [this](int, int, int) { Memo1DblClick(); });
+  connect(Memo1, &QsciScintilla::textChanged, this, [this] { Memo1Change(); });
+
+  formulario_ = new FormularioQt(this);
+  Metodo = std::make_unique<TOperGen>(formulario_);
+  ConfigurarMetodo();
+  HabilitarBotones();
+  Memo1Change();
+}
+
+TMLGeneralizadoDialog::~TMLGeneralizadoDialog() {
+  RP.reset();
+  Metodo.reset();
+}
+
+void TMLGeneralizadoDialog::ConfigurarMetodo() {
+  TOperGen& m = *Metodo;
+  m.Algoritmo = [this](TOperGen& operador) { MetodoAlgoritmo(operador); };
+  m.HelpJump = "Regresion logística";
+  m.GraphicMethod = false;
+  m.SetYlabel(std::string(TextoDe(Texto::VariablesDependientes)));
+  m.SetZlabel(std::string(TextoDe(Texto::Regresoras)));
+  m.SetXlabel(std::string(TextoDe(Texto::VariablesDeClasificacion)));
+}
+
+void TMLGeneralizadoDialog::PrepararComando(TModeloMLG modelo) {
+  static const char* const apodos[] = {"", "ModeloLogistico", "ModeloProbit", "ModeloPoisson"};
+  const int fila = static_cast<int>(modelo);
+  if (cbModelo->currentIndex() == fila)
+    cbModeloChange();
+  else
+    cbModelo->setCurrentIndex(fila);
+  TOperGen& m = *Metodo;
+  const bool poisson = modelo == TModeloMLG::Poisson;
+  m.OpcionesSelector =
+      poisson ? TopcionesSelector{TOpSel::Xoptativas, TOpSel::Zoptativas, TOpSel::Woptativas}
+              : TopcionesSelector{TOpSel::Xoptativas, TOpSel::Zoptativas,
+                                  TOpSel::YaceptaClasificatorias, TOpSel::Foptativas};
+  m.MethodTitle = TextoDe(FilaDeModelo(modelo).titulo);
+  m.MethodNickName = apodos[fila];
+  m.SetFLabel(poisson ? std::string() : std::string(TextoDe(Texto::MedResFrecuenciaSoloUna)));
+  m.SetWLabel(poisson ? std::string(TextoDe(Texto::MlgOffset)) : std::string());
+}
+
+void TMLGeneralizadoDialog::cbModeloChange() {
+  const auto modelo = static_cast<TModeloMLG>(std::max(cbModelo->currentIndex(), 0));
+  const TFilaDeModeloMLG& f = FilaDeModelo(modelo);
+  cbEstimarVarianza->setChecked(false);
+  Metodo->MethodTitle = TextoDe(f.titulo);
+  Metodo->HelpJump = kAyudas[static_cast<int>(modelo)];
+  cbDistribucion->setCurrentIndex(FilaDeDistribucion(f.distribucion));
+  cbLink->setCurrentIndex(FilaDeEnlace(f.enlace));
+  Gbcodificacion->setVisible(f.codificacion);
+  cbEstimarVarianza->setChecked(f.escalaEstimada);
+}
+
+void TMLGeneralizadoDialog::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  FormShow();
+}
+
+void TMLGeneralizadoDialog::FormShow() {
+  TOperGen& op = operador_ != nullptr ? *operador_ : *Metodo;
+  std::vector<std::string> variables;
+  for (int x = 0; x < op.ListaX.Count(); ++x) variables.push_back(op.LeerListaXEtiqueta(x));
+  for (int z = 0; z < op.ListaZ.Count(); ++z) variables.push_back(op.LeerListaZEtiqueta(z));
+  if (seleccionCambiada_) {
+    miitem = 0;
+    QString texto;
+    for (const std::string& v : variables) texto += QDesdeUtf8(v) + QLatin1Char('\n');
+    PonerTexto(texto);
+    CargarPalabras(variables);
+    Edit1->setVisible(false);
+    estado_.disenio.clear();
+    seleccionCambiada_ = false;
+  }
+  lbVariables->clear();
+  for (const std::string& v : variables) lbVariables->addItem(QDesdeUtf8(v));
+  cbMostrarDialogo->setVisible(op.ListaY.Count() > 1 || !op.Claves.empty());
+  cbModeloChange();
+  if (miitem >= cbExitos->count()) miitem = 0;
+  cbExitos->setCurrentIndex(miitem);
+  cbExitosChange();
+  PageControl1->setCurrentIndex(0);
+  HabilitarBotones();
+}
+
+void TMLGeneralizadoDialog::CargarPalabras(const std::vector<std::string>& palabras) {
+  std::string contenido;
+  for (const std::string& p : palabras) contenido += p + '\n';
+  const std::string archivo = RUTATEMPORAL + kArchivoDePalabras;
+  if (EscribirArchivoAtomico(archivo, contenido))
+    SynRSyn1->LoadExternalKeyWords(archivo, tkNonKeyword, false);
+}
+
+std::vector<std::string> TMLGeneralizadoDialog::LineasDelEditor() const {
+  std::vector<std::string> lineas;
+  for (const QString& l : Memo1->text().split(QLatin1Char('\n'))) {
+    const std::string t = SacarEspacio(Utf8DesdeQ(l));
+    if (!t.empty()) lineas.push_back(t);
+  }
+  return lineas;
+}
+
+TOpcionesMLG TMLGeneralizadoDialog::Opciones() const {
+  TOpcionesMLG o;
+  o.modelo = static_cast<TModeloMLG>(std::max(cbModelo->currentIndex(), 0));
+  o.distribucion = DistribucionDeFila(cbDistribucion->currentIndex());
+  o.enlace = EnlaceDeFila(cbLink->currentIndex());
+  o.lineas = LineasDelEditor();
+  o.codificacion = std::max(cbExitos->currentIndex(), 0);
+  o.umbral = Utf8DesdeQ(Edit1->text());
+  o.contrasteDeHipotesis = cbContrastedeHipotesis->isChecked();
+  o.grabarResiduos = cbGrabarResiduos->isChecked();
+  o.grabarPredichos = cbGragarPredichos->isChecked();
+  o.grabarIntervalos = CbIntervalosdeConfianza->isChecked();
+  o.estimarEscala = cbEstimarVarianza->isChecked();
+  o.covarianzas = CbCovarianzas->isChecked();
+  o.constante = cbConstante->isChecked();
+  o.hipotesisSecuenciales = cbHipotesisSecuenciales->isChecked();
+  o.parametrizacionR = cbParametrizacionR->isChecked();
+  o.tolerancia = Utf8DesdeQ(edTolerancia->text());
+  o.maxIteraciones = edMaxIter->value();
+  o.mostrarDialogo = cbMostrarDialogo->isChecked();
+  return o;
+}
+
+void TMLGeneralizadoDialog::MetodoAlgoritmo(TOperGen& operador) {
+  if (!operador.AlgoritmoEjecutado) {
+    const TSelvar* selector = operador.Selector();
+    seleccionCambiada_ = seleccionCambiada_ || selector == nullptr || selector->modificado() ||
+                         operador.cambioselector;
+  }
+  TOpcionesMLG o = Opciones();
+  o.codificacion = miitem;
+  ModeloLinealGeneralizado(
+      operador, *RP, o, estado_,
+      [this, &operador](int j, const std::vector<std::string>& codigos, TOpcionesMLG& opciones) {
+        operador_ = &operador;
+        respuestaClasificatoria_ = RespuestaClasificatoria(operador, j);
+        miitem = seleccionCambiada_ ? 0 : opciones.codificacion;
+        {
+          const QSignalBlocker quieto(cbExitos);
+          cbExitos->clear();
+          for (const std::string& c : codigos) cbExitos->addItem(QDesdeUtf8(c));
+        }
+        const bool aceptado = exec() == QDialog::Accepted;
+        operador_ = nullptr;
+        if (aceptado) {
+          opciones = Opciones();
+          miitem = opciones.codificacion;
+        }
+        return aceptado;
+      });
+}
+
+void TMLGeneralizadoDialog::OKBtnClick() {
+  std::vector<std::string> lineas = LineasDelEditor();
+  TOperGen& op = operador_ != nullptr ? *operador_ : *Metodo;
+  if (!ChequearConsistenciaDelModelo(op, lineas, cbConstante->isChecked())) return;
+  accept();
+}
+
+void TMLGeneralizadoDialog::cbExitosChange() {
+  const int fila = cbExitos->currentIndex();
+  const bool umbral =
+      !respuestaClasificatoria_ && (fila == static_cast<int>(TCodificacionMLG::MayoresQue) ||
+                                    fila == static_cast<int>(TCodificacionMLG::NenoresQue));
+  if (!EsUnNumero(convertirnumeromalescrito(SacarEspacio(Utf8DesdeQ(Edit1->text())))))
+    Edit1->setText(QStringLiteral("0"));
+  Edit1->setVisible(umbral);
+}
+
+void TMLGeneralizadoDialog::cbConstanteClick() {
+  const std::vector<std::string> lineas = LineasDelEditor();
+  if (!cbConstante->isChecked() && lineas.size() < 2) {
+    cbContrastedeHipotesis->setChecked(false);
+    cbContrastedeHipotesis->setEnabled(false);
+    Ui().Informacion(Formatear(Texto::MlgUnicoTermino, lineas.empty() ? std::string() : lineas[0]));
+  } else {
+    cbContrastedeHipotesis->setEnabled(true);
+  }
+}
+
+std::vector<std::string> TMLGeneralizadoDialog::VariablesElegidas() const {
+  std::vector<std::string> elegidas;
+  for (int i = 0; i < lbVariables->count(); ++i)
+    if (lbVariables->item(i)->isSelected())
+      elegidas.push_back(Utf8DesdeQ(lbVariables->item(i)->text()));
+  return elegidas;
+}
+
+void TMLGeneralizadoDialog::AgregarLinea(const std::string& linea) {
+  QString texto = Memo1->text();
+  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
+  PonerTexto(texto + QDesdeUtf8(linea) + QLatin1Char('\n'));
+}
+
+void TMLGeneralizadoDialog::PonerTermino(const std::string& termino) {
+  int linea = 0, indice = 0;
+  Memo1->getCursorPosition(&linea, &indice);
+  QStringList lineas = Memo1->text().split(QLatin1Char('\n'));
+  if (linea < lineas.size() && lineas[linea].trimmed().isEmpty()) {
+    lineas[linea] = QDesdeUtf8(termino);
+    PonerTexto(lineas.join(QLatin1Char('\n')));
+    Memo1->setCursorPosition(linea, 0);
+  } else {
+    AgregarLinea(termino);
+  }
+}
+
+void TMLGeneralizadoDialog::lbVariablesDblClick() {
+  for (const std::string& v : VariablesElegidas()) AgregarLinea(v);
+}
+
+void TMLGeneralizadoDialog::UnirVariables(char simbolo) {
+  const std::vector<std::string> elegidas = VariablesElegidas();
+  if (elegidas.size() < 2) return;
+  std::string termino = elegidas.front();
+  for (std::size_t k = 1; k < elegidas.size(); ++k) termino += simbolo + elegidas[k];
+  PonerTermino(termino);
+}
+
+void TMLGeneralizadoDialog::InteraccionesClick() {
+  std::vector<std::string> terminos;
+  TGeneradorTerminosDeInteraccion generador;
+  generador.ListBoxItems = VariablesElegidas();
+  generador.L1 = &terminos;
+  generador.Inicializar();
+  generador.ExecuteAndAutoDestroy();
+  for (const std::string& t : terminos) AgregarLinea(t);
+}
+
+void TMLGeneralizadoDialog::Memo1DblClick() {
+  int linea = 0, indice = 0;
+  Memo1->getCursorPosition(&linea, &indice);
+  QStringList lineas = Memo1->text().split(QLatin1Char('\n'));
+  if (linea >= lineas.size()) return;
+  lineas.removeAt(linea);
+  PonerTexto(lineas.join(QLatin1Char('\n')));
+  Memo1->setCursorPosition(std::min(linea, static_cast<int>(lineas.size()) - 1), 0);
+}
+
+void TMLGeneralizadoDialog::PonerTexto(const QString& texto) {
+  // Replacing the text passes through an empty editor, which must not force the constant.
+  poniendoTexto_ = true;
+  Memo1->setText(texto);
+  poniendoTexto_ = false;
+  Memo1Change();
+}
+
+void TMLGeneralizadoDialog::Memo1Change() {
+  estado_.disenio.clear();
+  if (poniendoTexto_) return;
+  const bool vacio = LineasDelEditor().empty();
+  if (vacio) cbConstante->setChecked(true);
+  PanelOpciones->setEnabled(!vacio);
+}
+
+void TMLGeneralizadoDialog::edMaxIterDblClick() {
+  const bool mostrar = !cbModelo->isVisible();
+  for (QComboBox* c : {cbModelo, cbDistribucion, cbLink}) c->setVisible(mostrar);
+  cbModelo->setCurrentIndex(static_cast<int>(TModeloMLG::Normal));
+}
+
+void TMLGeneralizadoDialog::HabilitarBotones() {
+  const bool varias = VariablesElegidas().size() >= 2;
+  for (QAction* a : {ActionProducto, ActionAnidado, ActionInteracciones}) a->setEnabled(varias);
+}
+
+bool TMLGeneralizadoDialog::eventFilter(QObject* objeto, QEvent* evento) {
+  if ((objeto == lbMaxIter || objeto == edMaxIter) &&
+      evento->type() == QEvent::MouseButtonDblClick) {
+    edMaxIterDblClick();
+    return true;
+  }
+  if (objeto == Memo1 && evento->type() == QEvent::KeyPress) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ShiftModifier)) {
+      Memo1->zoomIn(1);
+      return true;
+    }
+    if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ControlModifier)) {
+      Memo1->zoomOut(1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+}  // namespace corvana
