@@ -25,7 +25,8 @@ std::vector<std::string> Piezas(const std::string& nombre) {
 
 // The token a piece belongs to: the longest one it begins with, so that the response "y"
 // never eats the "y" of a level "dry"; only when none does, the first in order found inside.
-const std::string* TokenDeLaPieza(const std::string& pieza, const std::vector<std::string>& tokens) {
+const std::string* TokenDeLaPieza(const std::string& pieza,
+                                  const std::vector<std::string>& tokens) {
   const std::string* mejor = nullptr;
   for (const std::string& t : tokens)
     if (pieza.starts_with(t) && (!mejor || t.size() > mejor->size())) mejor = &t;
@@ -88,8 +89,7 @@ void limpliarlista(const std::string& salida, const std::string& nombres,
   const int n = r.intEvaluate("length(" + nombres + ")");
   for (int i = 1; i <= n; ++i) {
     const std::string nombre = r.stringEvaluate(nombres + "[" + std::to_string(i) + "]");
-    r.ENR(salida + "=c(" + salida + "," + LiteralDeR(EtiquetaDeCoeficiente(nombre, tokens)) +
-          ")");
+    r.ENR(salida + "=c(" + salida + "," + LiteralDeR(EtiquetaDeCoeficiente(nombre, tokens)) + ")");
   }
 }
 

@@ -39,7 +39,8 @@ std::string N(int i) { return std::to_string(i); }
 bool EsColumnaDePvalor(const std::string& nombre, Forma forma) {
   if (nombre == "p-value" || nombre == "p-valor") return true;
   const std::string recortado = SacarEspacio(nombre);
-  for (const char* exacto : {"Pr(>F)", "Pr(>|t|)", "%p-value%", "%p-valor%", "Pr(>|z|)", "Pr(>Chi)"})
+  for (const char* exacto :
+       {"Pr(>F)", "Pr(>|t|)", "%p-value%", "%p-valor%", "Pr(>|z|)", "Pr(>Chi)"})
     if (recortado == exacto) return true;
   if (forma == Forma::Documento && recortado == "Pr(>Chisq)") return true;
   return nombre.find("p-valor") != std::string::npos;
@@ -90,8 +91,7 @@ bool DirigirATabla(const std::vector<std::string>& directivas, const std::string
       BuscarEnListaparametros(directivas, "AddToActiveTable", ':');
   if (activa.indice >= 0 && lastdata) {
     AgregarAUnaTablaCorvana(nombreR, filas);
-    resultado.Title(
-        Formatear(Texto::RoBuscarEnLaTabla, activa.Rotulo, CaptionDeLaTablaActiva()));
+    resultado.Title(Formatear(Texto::RoBuscarEnLaTabla, activa.Rotulo, CaptionDeLaTablaActiva()));
     return true;
   }
   const TRegistroParametrosDatos nueva = BuscarEnListaparametros(directivas, "SaveToTable", ':');
@@ -144,9 +144,9 @@ std::vector<Celda> ClasificarColumnas(TRConnector& r, const std::vector<std::str
   const std::string copia = kCopia;
   for (int j = 1; j <= columnas; ++j) {
     const std::string columna = copia + "[[" + N(j) + "]]";
-    const std::string nombre =
-        static_cast<std::size_t>(j) <= nombres.size() ? nombres[static_cast<std::size_t>(j - 1)]
-                                                      : std::string();
+    const std::string nombre = static_cast<std::size_t>(j) <= nombres.size()
+                                   ? nombres[static_cast<std::size_t>(j - 1)]
+                                   : std::string();
     // A matrix made a data frame has text or factor columns too (an R table's labels).
     if (!r.booleanEvaluate("is.numeric(" + columna + ")")) {
       r.ENR(columna + "<-as.character(" + columna + ")");
@@ -159,8 +159,8 @@ std::vector<Celda> ClasificarColumnas(TRConnector& r, const std::vector<std::str
       tipos.push_back(Celda::Entero);
     } else {
       const std::string prueba = "is.integer(" + columna + ")";
-      const bool entero = forma == Forma::Operador ? r.stringEvaluate(prueba) == "TRUE"
-                                                   : r.booleanEvaluate(prueba);
+      const bool entero =
+          forma == Forma::Operador ? r.stringEvaluate(prueba) == "TRUE" : r.booleanEvaluate(prueba);
       tipos.push_back(entero ? Celda::Entero : Celda::Real);
     }
   }

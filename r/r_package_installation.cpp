@@ -38,8 +38,8 @@ std::string Titulo() { return std::string(TextoDe(Texto::TituloAplicacion)); }
 // R code run inside the error trap, which keeps R's own error text; with the collected
 // warnings of an installation (.my.install.warnings) appended when there are any.
 std::string EnLaTrampa(const std::string& codigo, bool conAvisos) {
-  return std::string("tryCatch({") + kMensajeDeError + "=NULL;" + codigo +
-         "},error=function(e)" + kMensajeDeError + "<<-" +
+  return std::string("tryCatch({") + kMensajeDeError + "=NULL;" + codigo + "},error=function(e)" +
+         kMensajeDeError + "<<-" +
          (conAvisos ? "paste(c(as.character(e),.my.install.warnings),collapse=\"\\n\")"
                     : "as.character(e)") +
          ")";
@@ -55,8 +55,9 @@ bool SinError(TRConnector& r) {
 
 // R's standard repositories, only those R lists for this kind of package.
 void FijarRepositorios(TRConnector& r) {
-  r.ENR("local({a<-tools:::.get_repositories();t<-getOption(\"pkgType\");"
-        "if(!t %in% names(a)) t<-\"source\";setRepositories(ind=seq_len(sum(a[[t]])))})");
+  r.ENR(
+      "local({a<-tools:::.get_repositories();t<-getOption(\"pkgType\");"
+      "if(!t %in% names(a)) t<-\"source\";setRepositories(ind=seq_len(sum(a[[t]])))})");
 }
 
 // The CRAN entry of R's repositories from the setting, or R's own mirror; whatever is not an
@@ -66,7 +67,8 @@ void FijarEspejo(TRConnector& r) {
       SacarEspacio(BuscarEnListaparametros(preferencias, kPreferenciaRepositorioCRAN).Rotulo);
   r.ENR("local({r<-getOption(\"repos\");m<-" + LiteralDeR(espejo) +
         ";if(nzchar(m)) r[\"CRAN\"]<-m else if(is.na(r[\"CRAN\"])||r[\"CRAN\"]==\"@CRAN@\"){"
-        "u<-utils::getCRANmirrors(local.only=TRUE)$URL;r[\"CRAN\"]<-u[startsWith(u,\"https://\")][1]};"
+        "u<-utils::getCRANmirrors(local.only=TRUE)$URL;r[\"CRAN\"]<-u[startsWith(u,\"https://"
+        "\")][1]};"
         "options(repos=r[!is.na(r)&(startsWith(r,\"https://\")|startsWith(r,\"file:\"))])})");
 }
 
@@ -74,14 +76,17 @@ void FijarEspejo(TRConnector& r) {
 // then loads; R's messages of every step end in the error text.
 bool InstalarYCargar(TRConnector& r, const std::string& literal) {
   const std::string biblioteca = LiteralDeR(BibliotecaDeUsuarioDeR());
-  r.ENR(".my.install.warnings=character(0);" + EnLaTrampa(
-      "withCallingHandlers({if(!dir.exists(" + biblioteca + ")) dir.create(" + biblioteca +
-      ",recursive=TRUE);if(!dir.exists(" + biblioteca +
-      ")) stop(\"cannot create the user library \"," + biblioteca + ");.libPaths(c(" +
-      biblioteca + ",.libPaths()));utils::install.packages(" + literal + ",lib=" + biblioteca +
-      ")},warning=function(w){.my.install.warnings<<-c(.my.install.warnings,"
-      "conditionMessage(w));invokeRestart(\"muffleWarning\")});" +
-      Cargar(literal), true) + ";rm(.my.install.warnings)");
+  r.ENR(".my.install.warnings=character(0);" +
+        EnLaTrampa("withCallingHandlers({if(!dir.exists(" + biblioteca + ")) dir.create(" +
+                       biblioteca + ",recursive=TRUE);if(!dir.exists(" + biblioteca +
+                       ")) stop(\"cannot create the user library \"," + biblioteca +
+                       ");.libPaths(c(" + biblioteca + ",.libPaths()));utils::install.packages(" +
+                       literal + ",lib=" + biblioteca +
+                       ")},warning=function(w){.my.install.warnings<<-c(.my.install.warnings,"
+                       "conditionMessage(w));invokeRestart(\"muffleWarning\")});" +
+                       Cargar(literal),
+                   true) +
+        ";rm(.my.install.warnings)");
   return SinError(r);
 }
 
@@ -176,8 +181,9 @@ void InstalarPaquetesZipeadosEnLaLista(const std::vector<std::string>& archivos)
     const std::string& archivo = archivos[i];
     if (EsArchivoDePaqueteR(archivo)) {
       const std::size_t barra = archivo.find_last_of("/\\");
-      progreso.setCaption(Formatear(Texto::RpInstalandoPaquete,
-                                    barra == std::string::npos ? archivo : archivo.substr(barra + 1)));
+      progreso.setCaption(Formatear(Texto::RpInstalandoPaquete, barra == std::string::npos
+                                                                    ? archivo
+                                                                    : archivo.substr(barra + 1)));
       const std::string script = RUTATEMPORAL + "installsrcproxi" + std::to_string(i) + ".r";
       const std::string salida = RUTATEMPORAL + "RResultado" + std::to_string(i) + ".txt";
       // A local archive: repos=NULL, so that R never looks it up in a repository.
@@ -218,8 +224,8 @@ void DescargarActualizacionDePaquetesEspecificos() {
     } else if (R_present && RCon) {
       RCon->ENR("source(" + LiteralDeR(ConBarrasDeR(script)) + ")");
     } else {
-      StartRAndWait({"CMD", "BATCH", ConBarrasDeR(script),
-                     ConBarrasDeR(RUTATEMPORAL + "RResultado.txt")});
+      StartRAndWait(
+          {"CMD", "BATCH", ConBarrasDeR(script), ConBarrasDeR(RUTATEMPORAL + "RResultado.txt")});
     }
   } catch (const std::exception&) {
     AbrirDocumento("RResultado.txt", RUTATEMPORAL);

@@ -6,8 +6,7 @@
 
 namespace corvana {
 
-TViewerForm::TViewerForm(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TViewerForm::TViewerForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("ViewerForm"));
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));

@@ -27,7 +27,7 @@ TEST(CoefficientLabels, EachNameLosesItsTerm) {
       {"y ~ trat + bloque + x", "tratA", "A"},
       {"y ~ trat + bloque + x", "tratA:bloque2", "A:2"},
       {"y ~ trat + bloque + x", "(Intercept)", "(const)"},
-      {"y ~ trat + bloque + x", "x", "x"},  // the covariate keeps its name
+      {"y ~ trat + bloque + x", "x", "x"},     // the covariate keeps its name
       {"y ~ trat + bloque + x", "otra", "x"},  // nothing matched: the last token
       // The response comes first but a level holding its letter keeps it.
       {"y ~ trat", "tratdry", "dry"},

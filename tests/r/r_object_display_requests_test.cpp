@@ -25,21 +25,23 @@ class ObjectDisplayRequests : public prueba::PedidosDelPuente {};
 
 TEST_F(ObjectDisplayRequests, TheOperatorsFormClassifiesOnceAndReadsEachRowInTwoRequests) {
   servidor.Responder({
-      Resultado(R"("TRUE")"),        // !is.null
-      kNada,                         // the copy
-      Resultado("true"),             // is.data.frame
-      Resultado("true"),             // nrow > 0
-      Resultado("false"),            // is.table
-      kNada,                         // cn
-      Resultado("2"),                // length(cn)
+      Resultado(R"("TRUE")"),  // !is.null
+      kNada,                   // the copy
+      Resultado("true"),       // is.data.frame
+      Resultado("true"),       // nrow > 0
+      Resultado("false"),      // is.table
+      kNada,                   // cn
+      Resultado("2"),          // length(cn)
       Resultado(R"(["p-valor","f"])"),
-      kNada,                         // rm(cn)
-      Resultado("2"),                // rows
-      Resultado("true"),             // column 1 numeric
-      Resultado("false"),            // column 2 not
-      kNada,                         // column 2 as text
-      kNada, Resultado(R"(["0.01","x"])"),
-      kNada, Resultado(R"(["NA","y"])"),
+      kNada,               // rm(cn)
+      Resultado("2"),      // rows
+      Resultado("true"),   // column 1 numeric
+      Resultado("false"),  // column 2 not
+      kNada,               // column 2 as text
+      kNada,
+      Resultado(R"(["0.01","x"])"),
+      kNada,
+      Resultado(R"(["NA","y"])"),
   });
   TOperGen operador;
   const int antes = operador.Resultado->Count();
@@ -82,12 +84,9 @@ TEST_F(ObjectDisplayRequests, TheDocumentFormAsksAboutEachColumnOnceNotAboutEach
       Resultado("true"),   // is.data.frame
       Resultado("true"),   // nrow > 0
       kNada,               // cn
-      Resultado("2"),
-      Resultado(R"(["a","b"])"),
-      kNada,
-      Resultado("3"),
-      Resultado("true"), Resultado("false"),  // column 1 numeric, not integer
-      Resultado("true"), Resultado("true"),   // column 2 numeric and integer
+      Resultado("2"), Resultado(R"(["a","b"])"), kNada, Resultado("3"), Resultado("true"),
+      Resultado("false"),                    // column 1 numeric, not integer
+      Resultado("true"), Resultado("true"),  // column 2 numeric and integer
   });
   TResultado documento;
   mostrarUnDataFrame("", "d", documento, false, false);

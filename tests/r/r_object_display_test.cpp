@@ -80,10 +80,9 @@ TEST_F(ObjectDisplay, EachColumnKindGivesItsCellsInBothForms) {
   // R's texts: "1e-04" "3" "1.5" "5" "0.333333333333333" "b" "2024-03-01" "0.5" and
   // "NA" "4" "2.5" "NA" "Inf" "a" "2024-12-31" "0.05". Integer cells round halves to even.
   const auto filas = [](const char* chisq1, const char* chisq2) {
-    return Lineas{"<P>",   "P0.0001", "I3", "I2",    "I5",          "R0.333333333333333",
-                  "Cb",    "C2024-03-01",   chisq1,  "<P>",         "C",
-                  "I4",    "I2",    "I",    "CInf",  "Ca",          "C2024-12-31",
-                  chisq2};
+    return Lineas{"<P>", "P0.0001",     "I3",   "I2",  "I5",          "R0.333333333333333",
+                  "Cb",  "C2024-03-01", chisq1, "<P>", "C",           "I4",
+                  "I2",  "I",           "CInf", "Ca",  "C2024-12-31", chisq2};
   };
   Lineas esperado = cabecera;
   Lineas f = filas("P0.5", "P0.05");
@@ -131,9 +130,9 @@ TEST_F(ObjectDisplay, RowNamesSubtitlesLabelsAndRTables) {
   const Lineas etiquetas = {"Etiqueta"};
   mostrarUnDataFrame("T", "d", documento, true, true, &subtitulos, &etiquetas);
   EXPECT_EQ(Desde(documento, antes),
-            (Lineas{"<H2>", "", "</H2>", "<H2>", "T", "</H2>", "<H2>", "Sub", "</H2>", "<H2>", "",
-                    "</H2>", "<TBL>", "C", "CEtiqueta", "<P>", "Cuno", "R1.5", "<P>", "Cdos",
-                    "R2", "</TBL>"}));
+            (Lineas{"<H2>",  "",     "</H2>", "<H2>",  "T",     "</H2>", "<H2>",      "Sub",
+                    "</H2>", "<H2>", "",      "</H2>", "<TBL>", "C",     "CEtiqueta", "<P>",
+                    "Cuno",  "R1.5", "<P>",   "Cdos",  "R2",    "</TBL>"}));
 
   // One row: the scalar reads.
   R().ENR("u <- data.frame(z=7L, row.names='solo')");
@@ -149,9 +148,9 @@ TEST_F(ObjectDisplay, RowNamesSubtitlesLabelsAndRTables) {
   // R: as.data.frame(table(c('x','y','y'), c('a','a','b'))) is Var1 = x y x y,
   // Var2 = a a b b (factors, shown by label) and Freq = 1 1 0 1.
   EXPECT_EQ(Desde(*operador.Resultado, antes),
-            SinTitulo({"C",  "CVar1", "CVar2", "CFreq", "<P>", "C1", "Cx", "Ca", "R1",
-                       "<P>", "C2",   "Cy",    "Ca",    "R1",  "<P>", "C3", "Cx", "Cb",
-                       "R0", "<P>",  "C4",    "Cy",    "Cb",  "R1"}));
+            SinTitulo({"C",  "CVar1", "CVar2", "CFreq", "<P>", "C1", "Cx",  "Ca",
+                       "R1", "<P>",   "C2",    "Cy",    "Ca",  "R1", "<P>", "C3",
+                       "Cx", "Cb",    "R0",    "<P>",   "C4",  "Cy", "Cb",  "R1"}));
   SinRestos();
 }
 
@@ -161,8 +160,7 @@ TEST_F(ObjectDisplay, TheCallersObjectIsNeverChangedEvenWhenRFailsHalfWay) {
   TResultado documento;
   int antes = documento.Count();
   mostrarUnDataFrame("", "m", documento, false, false);
-  EXPECT_EQ(Desde(documento, antes),
-            SinTitulo({"Ca", "Cb", "<P>", "R1", "R3", "<P>", "R2", "R4"}));
+  EXPECT_EQ(Desde(documento, antes), SinTitulo({"Ca", "Cb", "<P>", "R1", "R3", "<P>", "R2", "R4"}));
   TOperGen operador;
   MostrarGuardarUnDataFrame("", "m", operador, false, false);
   mostrarUnDataFrame("", "d", documento, false, false);
@@ -170,8 +168,9 @@ TEST_F(ObjectDisplay, TheCallersObjectIsNeverChangedEvenWhenRFailsHalfWay) {
   EXPECT_TRUE(R().booleanEvaluate("identical(m, m0) && identical(d, d0)"));
 
   // Row extraction fails after the factor column was turned into text.
-  R().ENR("r <- d; class(r) <- c('rompe', 'data.frame'); r0 <- r;"
-          "`[.rompe` <- function(x, i, j, ...) stop('falla a proposito')");
+  R().ENR(
+      "r <- d; class(r) <- c('rompe', 'data.frame'); r0 <- r;"
+      "`[.rompe` <- function(x, i, j, ...) stop('falla a proposito')");
   antes = documento.Count();
   EXPECT_THROW(mostrarUnDataFrame("", "r", documento, false, false), ErrorCorvana);
   EXPECT_TRUE(R().booleanEvaluate("identical(r, r0) && is.factor(r$f)"));
@@ -187,14 +186,14 @@ TEST_F(ObjectDisplay, TheCallersObjectIsNeverChangedEvenWhenRFailsHalfWay) {
 TEST_F(ObjectDisplay, ColumnsAreAddressedByPositionWhateverTheirNames) {
   // A name with a quote that would close the string of a `$"name"` command and run code,
   // and two columns of the same name.
-  R().ENR("ejecutado <- FALSE; d <- data.frame(c('u','v'), c('w','z'), 3:4); "
-          "names(d) <- c('a\"; ejecutado <- TRUE; \"', 'a', 'a')");
+  R().ENR(
+      "ejecutado <- FALSE; d <- data.frame(c('u','v'), c('w','z'), 3:4); "
+      "names(d) <- c('a\"; ejecutado <- TRUE; \"', 'a', 'a')");
   TResultado documento;
   const int antes = documento.Count();
   mostrarUnDataFrame("", "d", documento, false, false);
-  EXPECT_EQ(Desde(documento, antes),
-            SinTitulo({"Ca\"; ejecutado <- TRUE; \"", "Ca", "Ca", "<P>", "Cu", "Cw", "I3", "<P>",
-                       "Cv", "Cz", "I4"}));
+  EXPECT_EQ(Desde(documento, antes), SinTitulo({"Ca\"; ejecutado <- TRUE; \"", "Ca", "Ca", "<P>",
+                                                "Cu", "Cw", "I3", "<P>", "Cv", "Cz", "I4"}));
   EXPECT_FALSE(R().booleanEvaluate("ejecutado"));
 }
 
@@ -229,7 +228,9 @@ TEST_F(ObjectDisplay, DirectivesSendTheObjectToTablesOrBringFilesIn) {
             "1.5|2|3");
   EXPECT_EQ(activa.LeerCelda(Row{1}, Col{j}), "");
   EXPECT_EQ(Desde(*operador.Resultado, antes),
-            (Lineas{"<H1>", "Buscar [ las medias ] en la tabla [ " + principal.ventanas[1]->datos.Caption() + " ]",
+            (Lineas{"<H1>",
+                    "Buscar [ las medias ] en la tabla [ " +
+                        principal.ventanas[1]->datos.Caption() + " ]",
                     "</H1>"}));
 
   // A report file that exists opens and stops; a missing one is no directive.
@@ -240,8 +241,7 @@ TEST_F(ObjectDisplay, DirectivesSendTheObjectToTablesOrBringFilesIn) {
   ASSERT_EQ(escritorioDePrueba.aperturas.size(), 1u);
   EXPECT_EQ(escritorioDePrueba.aperturas[0].destino, informe);
   EXPECT_EQ(operador.Resultado->Count(), antes);
-  MostrarGuardarUnDataFrame("ReportFileName:" + c.Ruta("no.pdf"), "nada", operador, false,
-                            false);
+  MostrarGuardarUnDataFrame("ReportFileName:" + c.Ruta("no.pdf"), "nada", operador, false, false);
   MostrarGuardarUnDataFrame("ReportFileName:" + c.Ruta(""), "nada", operador, false, false);
   EXPECT_EQ(escritorioDePrueba.aperturas.size(), 1u);
 
@@ -253,20 +253,22 @@ TEST_F(ObjectDisplay, DirectivesSendTheObjectToTablesOrBringFilesIn) {
   MostrarGuardarUnDataFrame("Literal:salida.txt", "nada", operador, false, false);
   for (const char* fuera : {"../secreto.txt", "/etc/hostname", "sub/salida.txt"})
     MostrarGuardarUnDataFrame(std::string("Literal:") + fuera, "nada", operador, false, false);
-  EXPECT_EQ(Desde(*operador.Resultado, antes),
-            (Lineas{"<LTR>", "linea 1", "linea 2", "</LTR>"}));
+  EXPECT_EQ(Desde(*operador.Resultado, antes), (Lineas{"<LTR>", "linea 1", "linea 2", "</LTR>"}));
   SinRestos();
 }
 
 TEST_F(ObjectDisplay, ListsGiveTitledTablesInOrderAtAnyDepth) {
-  R().ENR("l <- list(primera=data.frame(a=1), segunda=matrix(2), "
-          "anidada=list(honda=list(c=data.frame(c=4), d=data.frame(d=5)), interna=data.frame(b=3)),"
-          " ultima=data.frame(e=6)); l0 <- l");
+  R().ENR(
+      "l <- list(primera=data.frame(a=1), segunda=matrix(2), "
+      "anidada=list(honda=list(c=data.frame(c=4), d=data.frame(d=5)), interna=data.frame(b=3)),"
+      " ultima=data.frame(e=6)); l0 <- l");
   TResultado documento;
   int antes = documento.Count();
   MostrarListaDeMatricesoDataFrames("l", documento);
   Lineas esperado;
-  const auto agregar = [&](const Lineas& l) { esperado.insert(esperado.end(), l.begin(), l.end()); };
+  const auto agregar = [&](const Lineas& l) {
+    esperado.insert(esperado.end(), l.begin(), l.end());
+  };
   agregar(ConTitulo("primera", {"Ca", "<P>", "R1"}));
   agregar(ConTitulo("segunda", {"CV1", "<P>", "R2"}));
   agregar({"<H1>", "anidada", "</H1>"});
@@ -298,9 +300,10 @@ TEST_F(ObjectDisplay, ListsGiveTitledTablesInOrderAtAnyDepth) {
 
 TEST_F(ObjectDisplay, CoefficientLabelsOfARealModel) {
   // names(coef(lm(y ~ trat * bloque + x))) of r_object_display_reference.R's fixture.
-  R().ENR("f <- data.frame(y=c(1,3,2,5,4,6,8,7), trat=factor(rep(c('A','B'),4)),"
-          " bloque=factor(rep(1:2, each=4)), x=c(2,1,4,3,6,5,8,9));"
-          "nombres <- names(coef(lm(y ~ trat * bloque + x, data=f)))");
+  R().ENR(
+      "f <- data.frame(y=c(1,3,2,5,4,6,8,7), trat=factor(rep(c('A','B'),4)),"
+      " bloque=factor(rep(1:2, each=4)), x=c(2,1,4,3,6,5,8,9));"
+      "nombres <- names(coef(lm(y ~ trat * bloque + x, data=f)))");
   EXPECT_EQ(R().stringEvaluate("paste(nombres, collapse=' ')"),
             "(Intercept) tratB bloque2 x tratB:bloque2");
   limpliarlista("etiquetas", "nombres", "y ~ trat * bloque + x");

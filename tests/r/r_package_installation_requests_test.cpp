@@ -68,11 +68,10 @@ class PackageRequests : public prueba::PedidosDelPuente {
 TEST_F(PackageRequests, AnInstalledPackageCostsTheLoadAndItsCheck) {
   servidor.Responder({kNada, kFalso});
   EXPECT_TRUE(InstalarPaquete("a\"b"));
-  EXPECT_EQ(Codigos(),
-            (Lineas{"tryCatch({.my.TRconnector.String.Error.Message=NULL;"
-                    "library(\"a\\\"b\",character.only=TRUE)},error=function(e)"
-                    ".my.TRconnector.String.Error.Message<<-as.character(e))",
-                    "!is.null(.my.TRconnector.String.Error.Message)"}));
+  EXPECT_EQ(Codigos(), (Lineas{"tryCatch({.my.TRconnector.String.Error.Message=NULL;"
+                               "library(\"a\\\"b\",character.only=TRUE)},error=function(e)"
+                               ".my.TRconnector.String.Error.Message<<-as.character(e))",
+                               "!is.null(.my.TRconnector.String.Error.Message)"}));
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 

@@ -84,8 +84,7 @@ class PackageInstallation : public prueba::SesionDeR {
     ASSERT_TRUE(ActivarR()) << Log();
   }
   std::string ErrorDeR() {
-    return RCon->stringEvaluate(
-        "paste(.my.TRconnector.String.Error.Message, collapse='\\n')");
+    return RCon->stringEvaluate("paste(.my.TRconnector.String.Error.Message, collapse='\\n')");
   }
   bool Instalado() { return stdfs::exists(biblioteca + "/tinycorvana/DESCRIPTION"); }
 
@@ -113,9 +112,9 @@ TEST_F(PackageInstallation, AnInstalledPackageLoadsWithoutAWord) {
 TEST_F(PackageInstallation, AMissingPackageIsInstalledIntoTheUsersLibraryAndLoaded) {
   ConR();
   EXPECT_TRUE(InstalarPaquete(kPaquete)) << ErrorDeR();
-  EXPECT_EQ(ui.ui.Textos(),
-            (Lineas{Formatear(Texto::RpRequierePaquete, "Corvana", kPaquete, "\n", "\n",
-                              "Corvana")}));
+  EXPECT_EQ(
+      ui.ui.Textos(),
+      (Lineas{Formatear(Texto::RpRequierePaquete, "Corvana", kPaquete, "\n", "\n", "Corvana")}));
   const Lineas& p = ui.ui.progreso;
   EXPECT_NE(std::find(p.begin(), p.end(), "FijarTitulo(Instalando paquete \"tinycorvana\" de R)"),
             p.end());
@@ -194,8 +193,7 @@ TEST_F(PackageInstallation, SourceArchivesOfAListOrAFolderInstallByBatchRuns) {
 
 TEST_F(PackageInstallation, MaintenanceRunsTheScriptOnTheConnectorOrInBatch) {
   const std::string marca = c.Ruta("marca.txt");
-  c.Escribir("programa/RSources/installPackages.r",
-             "writeLines('corrido', '" + marca + "')\n");
+  c.Escribir("programa/RSources/installPackages.r", "writeLines('corrido', '" + marca + "')\n");
   stdfs::create_directories(DefaultPath + "RSources/ziped_packages");
   const Lineas aviso = {std::string(TextoDe(Texto::RpNoSePudoVerificar)) + "\n" +
                         std::string(TextoDe(Texto::RpSinInternetOPrivilegios))};
