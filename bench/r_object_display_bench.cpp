@@ -50,12 +50,12 @@ int Pedidos(bool operador) {
   std::vector<prueba::RespuestaGuionada> respuestas;
   if (operador)
     respuestas = {r(R"("TRUE")"), nada, r("true"), r("true"), r("false"), nada, r("5"),
-                  r(R"(["a","b","n","f","Pr(>F)"])"), nada, r("1000"),
+                  r(R"j(["a","b","n","f","Pr(>F)"])j"), nada, r("1000"),
                   r("true"), r(R"("FALSE")"), r("true"), r(R"("FALSE")"), r("true"),
                   r(R"("TRUE")"), r("false"), nada, r("true")};
   else
     respuestas = {r("false"), nada, r("true"), r("true"), nada, r("5"),
-                  r(R"(["a","b","n","f","Pr(>F)"])"), nada, r("1000"),
+                  r(R"j(["a","b","n","f","Pr(>F)"])j"), nada, r("1000"),
                   r("true"), r("false"), r("true"), r("false"), r("true"), r("true"),
                   r("false"), nada, r("true")};
   servidor.Responder(respuestas);
