@@ -11,9 +11,8 @@
 namespace corvana {
 
 TLecturaDeHipotesis LeerHipotesisGeneral(const std::vector<std::string>& lineasH,
-                                         const std::vector<std::string>& lineash,
-                                         int coeficientes, TMatrizdeHipotesis& H,
-                                         TvectorReal& h) {
+                                         const std::vector<std::string>& lineash, int coeficientes,
+                                         TMatrizdeHipotesis& H, TvectorReal& h) {
   std::vector<std::string> filas;
   for (const std::string& l : lineasH)
     if (!StringVacio(l)) filas.push_back(l);

@@ -18,9 +18,8 @@ enum class TLecturaDeHipotesis { Valida, FilaMalEspecificada, ValorMalEspecifica
 // format, one per row of H; rows without a line of h get 0. Blank lines at the end of h are
 // ignored. H and h are written only when everything was read.
 TLecturaDeHipotesis LeerHipotesisGeneral(const std::vector<std::string>& lineasH,
-                                         const std::vector<std::string>& lineash,
-                                         int coeficientes, TMatrizdeHipotesis& H,
-                                         TvectorReal& h);
+                                         const std::vector<std::string>& lineash, int coeficientes,
+                                         TMatrizdeHipotesis& H, TvectorReal& h);
 
 // The tokens of the line, separated by blanks, commas and semicolons, that read as numbers.
 int NumerosEscritos(const std::string& linea);

@@ -179,8 +179,8 @@ QWidget* TRegresionDialog::PaginaGeneral() {
   cbTodasLasRegresionesSimples =
       Casilla("cbTodasLasRegresionesSimples", Texto::RegDlgSimples, false);
   auto* opciones = new QVBoxLayout(GroupBox2);
-  for (QCheckBox* c : {cbConstante, cbRegresorasCentradas, cbAtkinsons, cbErrorPuro,
-                       cbTodasLasRegresionesSimples})
+  for (QCheckBox* c :
+       {cbConstante, cbRegresorasCentradas, cbAtkinsons, cbErrorPuro, cbTodasLasRegresionesSimples})
     opciones->addWidget(c);
   opciones->addStretch();
 
@@ -212,8 +212,8 @@ QWidget* TRegresionDialog::PaginaDiagnostico() {
   cbResiduosJackknife = Casilla("cbResiduosJackknife", Texto::RegDlgJackknife, false);
   cbREstudentizado = Casilla("cbREstudentizado", Texto::RegDlgEstudentizados, false,
                              Texto::RegDlgHintEstudentizados);
-  cbREXS = Casilla("cbREXS", Texto::RegDlgExtEstudentizados, false,
-                   Texto::RegDlgHintExtEstudentizados);
+  cbREXS =
+      Casilla("cbREXS", Texto::RegDlgExtEstudentizados, false, Texto::RegDlgHintExtEstudentizados);
   cbpredicho = Casilla("cbpredicho", Texto::RegDlgPredichos, false, Texto::RegDlgHintPredichos);
   cbDCook = Casilla("cbDCook", Texto::RegDlgDCook, false, Texto::RegDlgHintDCook);
   cbLeverage = Casilla("cbLeverage", Texto::RegDlgLeverage, false, Texto::RegDlgHintLeverage);
@@ -253,10 +253,14 @@ QWidget* TRegresionDialog::PaginaDiagnostico() {
   cbBandasConfianza = Casilla("cbBandasConfianza", Texto::RegDlgBandasConfianza, false);
   CbBandasPrediccion = Casilla("CbBandasPrediccion", Texto::RegDlgBandasPrediccion, false);
   auto* graficos = new QGridLayout(gbGraficos);
-  QCheckBox* const graficables[] = {cbGraficarResidualesParciales, cbResiduosvsPredichos,
-                                    cbMostrarREstudVsRExtEstud,    cbMostrarLeverage,
-                                    cbMostrarDcook,                cbqqplot,
-                                    cbMostrarAjuste,               cbBandasConfianza,
+  QCheckBox* const graficables[] = {cbGraficarResidualesParciales,
+                                    cbResiduosvsPredichos,
+                                    cbMostrarREstudVsRExtEstud,
+                                    cbMostrarLeverage,
+                                    cbMostrarDcook,
+                                    cbqqplot,
+                                    cbMostrarAjuste,
+                                    cbBandasConfianza,
                                     CbBandasPrediccion};
   fila = 0;
   for (QCheckBox* c : graficables) {
@@ -375,11 +379,10 @@ QWidget* TRegresionDialog::PaginaHipotesis() {
 QWidget* TRegresionDialog::PaginaSeleccion() {
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("tsSeleccion"));
-  rgMetodoDeSeleccion =
-      Radio("rgMetodoDeSeleccion", QTexto(Texto::RegDlgMetodoDeSeleccion),
-            {Texto::RegDlgNinguno, Texto::RegDlgBackward, Texto::RegDlgForward,
-             Texto::RegDlgStepwise, Texto::RegDlgTodosLosModelos},
-            1, pagina);
+  rgMetodoDeSeleccion = Radio("rgMetodoDeSeleccion", QTexto(Texto::RegDlgMetodoDeSeleccion),
+                              {Texto::RegDlgNinguno, Texto::RegDlgBackward, Texto::RegDlgForward,
+                               Texto::RegDlgStepwise, Texto::RegDlgTodosLosModelos},
+                              1, pagina);
   gbOpciones = Grupo("gbOpciones", Texto::MenuOpciones, pagina);
   const QString limite = QDesdeUtf8(RtlFormat::EscribirGeneral(0.15, currentdecimalseparator));
   LbMaxPParaEntrar = Rotulo("LbMaxPParaEntrar", QTexto(Texto::RegDlgMaxEntrar), gbOpciones);
@@ -541,8 +544,8 @@ void TRegresionDialog::TabbedNotebook1Click() {
     const std::vector<std::string> nombres = TRegresionLineal::NombresDeColumnas(
         *Metodo, EntradasAmpliadas(), cbConstante->isChecked(), cbAtkinsons->isChecked());
     for (const std::string& n : nombres) lbBetas->addItem(QDesdeUtf8(n));
-    Label5->setText(
-        "(" + QDesdeUtf8(Formatear(Texto::RegDlgDim, std::to_string(nombres.size()))) + ")");
+    Label5->setText("(" + QDesdeUtf8(Formatear(Texto::RegDlgDim, std::to_string(nombres.size()))) +
+                    ")");
     SetHorizontalScrollBar(*lbBetas);
   } else if (pagina == tsSeleccion) {
     rgMetodoDeSeleccionClick();

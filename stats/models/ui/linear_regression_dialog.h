@@ -76,15 +76,14 @@ class TRegresionDialog : public QDialog {
   QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *tsSeleccion;
   // "General"
   QGroupBox *GroupBox1, *GroupBox2;
-  QCheckBox *cbCoeficientes, *CbAnava, *CbCovarianzas, *CbResumen, *cbSCTipoI,
-      *cbSoloCoeficientes;
+  QCheckBox *cbCoeficientes, *CbAnava, *CbCovarianzas, *CbResumen, *cbSCTipoI, *cbSoloCoeficientes;
   GrupoDeRadio* rgMetodoEstimacion;
   QCheckBox *cbConstante, *cbRegresorasCentradas, *cbAtkinsons, *cbErrorPuro,
       *cbTodasLasRegresionesSimples;
   // "Diagnóstico"
   QGroupBox *GroupBox3, *gbIntervalos, *gbGraficos;
-  QCheckBox *cbResiduos, *cbResiduosJackknife, *cbREstudentizado, *cbREXS, *cbpredicho,
-      *cbDCook, *cbLeverage, *cbDFBetas, *cbRParcial;
+  QCheckBox *cbResiduos, *cbResiduosJackknife, *cbREstudentizado, *cbREXS, *cbpredicho, *cbDCook,
+      *cbLeverage, *cbDFBetas, *cbRParcial;
   QPushButton* Button6;
   QSpinBox* seConfianza;
   QCheckBox *cbIConfianza, *CbIPrediccion, *cbSobreEscribir;

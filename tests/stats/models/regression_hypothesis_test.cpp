@@ -21,9 +21,9 @@ TEST(HipotesisGeneral, RowsLabelsFormulasAndValues) {
   prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
   TMatrizdeHipotesis H;
   TvectorReal h;
-  ASSERT_EQ(LeerHipotesisGeneral({"b1=b2: 0 1 -1 0", "", "  ", "0 0 1/2 1/2"}, {"0", "2,5"}, 4, H,
-                                 h),
-            TLecturaDeHipotesis::Valida);
+  ASSERT_EQ(
+      LeerHipotesisGeneral({"b1=b2: 0 1 -1 0", "", "  ", "0 0 1/2 1/2"}, {"0", "2,5"}, 4, H, h),
+      TLecturaDeHipotesis::Valida);
   ASSERT_EQ(H.GetRows(), 2);
   ASSERT_EQ(H.GetColumns(), 4);
   const double filas[2][4] = {{0, 1, -1, 0}, {0, 0, 0.5, 0.5}};
@@ -62,12 +62,21 @@ TEST(HipotesisGeneral, BadlyWrittenHypothesesAreRefusedAndNothingIsWritten) {
       {"more values than columns", {"0 1 -1 0 1"}, {}, 4, TLecturaDeHipotesis::FilaMalEspecificada},
       {"a word among the values", {"0 uno -1 0"}, {}, 4, TLecturaDeHipotesis::FilaMalEspecificada},
       {"the columns never shown", {"0 1"}, {}, 0, TLecturaDeHipotesis::FilaMalEspecificada},
-      {"a bad row before a bad value", {"1 0", "1"}, {"x"}, 2,
+      {"a bad row before a bad value",
+       {"1 0", "1"},
+       {"x"},
+       2,
        TLecturaDeHipotesis::FilaMalEspecificada},
       {"h not a number", {"1 0"}, {"cero"}, 2, TLecturaDeHipotesis::ValorMalEspecificado},
-      {"a blank line inside h", {"1 0", "0 1"}, {"1", "", "2"}, 2,
+      {"a blank line inside h",
+       {"1 0", "0 1"},
+       {"1", "", "2"},
+       2,
        TLecturaDeHipotesis::ValorMalEspecificado},
-      {"more values of h than rows", {"1 0"}, {"1", "2"}, 2,
+      {"more values of h than rows",
+       {"1 0"},
+       {"1", "2"},
+       2,
        TLecturaDeHipotesis::ValorMalEspecificado},
   };
   for (const Caso& c : casos) {

@@ -87,7 +87,7 @@ struct Banco {
       w.push_back(i % 2 == 0 ? "1" : "2");
     }
     const std::pair<const char*, std::pair<TTipoDato, std::vector<std::string>*>> columnas[] = {
-        {"x", {tdReal, &x}}, {"z", {tdReal, &z}}, {"u", {tdEntero, &u}},
+        {"x", {tdReal, &x}},      {"z", {tdReal, &z}}, {"u", {tdEntero, &u}},
         {"g", {tdCategoria, &g}}, {"y", {tdReal, &y}}, {"w", {tdReal, &w}}};
     int j = 1;
     for (const auto& [nombre, datos] : columnas) {
@@ -106,7 +106,12 @@ struct Banco {
 
   // A request: `enElDialogo` acts on the dialog while it is shown and closes it.
   bool Correr(const std::function<void()>& enElDialogo) {
-    QTimer::singleShot(0, &d, enElDialogo);
+    QTimer::singleShot(0, &d, [this, &enElDialogo] {
+      enElDialogo();
+      // A step that failed returns early and leaves the dialog open: close it, so the test
+      // never hangs.
+      if (d.isVisible()) d.reject();
+    });
     return d.Metodo->Ejecutar();
   }
   // Whether a line of the result (a title, or a cell after its type mark) ends with this.
@@ -205,9 +210,12 @@ class LinearRegressionDialogTest : public QObject {
     QCOMPARE(d.cbhipotesis->text(),
              QString("Matriz H y vector h de coeficientes para la hipótesis general Hb=h"));
     const std::pair<QGroupBox*, const char*> grupos[] = {
-        {d.GroupBox1, "Mostrar...."},   {d.GroupBox2, "Opciones"},
-        {d.GroupBox3, "Guardar....."},  {d.gbIntervalos, "Intervalos de .."},
-        {d.gbGraficos, "Graficar..."},  {d.gbOpciones, "Opciones"},
+        {d.GroupBox1, "Mostrar...."},
+        {d.GroupBox2, "Opciones"},
+        {d.GroupBox3, "Guardar....."},
+        {d.gbIntervalos, "Intervalos de .."},
+        {d.gbGraficos, "Graficar..."},
+        {d.gbOpciones, "Opciones"},
         {d.rgMetodoEstimacion, "Método de Estimación"},
         {d.rgMetodoDeSeleccion, "Método de selección de modelo"}};
     for (const auto& [grupo, titulo] : grupos) QCOMPARE(grupo->title(), QString(titulo));
@@ -230,9 +238,8 @@ class LinearRegressionDialogTest : public QObject {
     QCOMPARE(d.LbMaxPParaEntrar->text(), QString("Máximo p-valor para entrar"));
     QCOMPARE(d.LbMaxPParaRetener->text(), QString("Máximo p-valor para retener"));
     QCOMPARE(d.lbNMMejoresModelos->text(), QString("Número de mejores modelos"));
-    const std::tuple<QSpinBox*, int, int, int> giros[] = {{d.seConfianza, 55, 99, 95},
-                                                          {d.SpinEdit1, 5, 15, 5},
-                                                          {d.seNMModelos, 1, 1000, 10}};
+    const std::tuple<QSpinBox*, int, int, int> giros[] = {
+        {d.seConfianza, 55, 99, 95}, {d.SpinEdit1, 5, 15, 5}, {d.seNMModelos, 1, 1000, 10}};
     for (const auto& [giro, minimo, maximo, valor] : giros) {
       QCOMPARE(giro->minimum(), minimo);
       QCOMPARE(giro->maximum(), maximo);
@@ -341,9 +348,10 @@ class LinearRegressionDialogTest : public QObject {
       int metodo;
       bool retener, entrar, todos;
     };
-    const Caso casos[] = {
-        {1, true, false, false}, {2, false, true, false}, {3, true, true, false},
-        {4, false, false, true}};
+    const Caso casos[] = {{1, true, false, false},
+                          {2, false, true, false},
+                          {3, true, true, false},
+                          {4, false, false, true}};
     for (const Caso& c : casos) {
       prueba::UiDePrueba ui;
       TRegresionDialog d;
@@ -568,7 +576,8 @@ class LinearRegressionDialogTest : public QObject {
       QString H, h;
       const char* mensaje;
     };
-    const char* const fila = "Alguna fila de la matriz H de la hipótesis Hb=h esta mal especificada";
+    const char* const fila =
+        "Alguna fila de la matriz H de la hipótesis Hb=h esta mal especificada";
     const char* const valor =
         "Algún coeficiente del vector h de la hipótesis Hb=h esta mal especificado";
     const Caso casos[] = {
