@@ -467,26 +467,30 @@ class LinearRegressionDialogTest : public QObject {
     struct Caso {
       std::function<void(TRegresionDialog&)> mover;
       std::vector<std::string> columnas;
+      bool aceptar;  // the fit exists: the run reports a coefficient per column
     };
     const Caso casos[] = {
         {[](TRegresionDialog& d) {
            Elegir(*d.ListBoxZ, {"x"});
            d.Button2->click();
          },
-         {"const", "x", "x^2", "x^3"}},
+         {"const", "x", "x^2", "x^3"},
+         true},
         {[](TRegresionDialog& d) {
            Elegir(*d.ListBoxZ, {"x"});
            d.Button2->click();
            d.Button5->click();
          },
-         {"const", "x"}},
+         {"const", "x"},
+         true},
         {[](TRegresionDialog& d) {
            d.SpinEdit1->setValue(20);
            Elegir(*d.ListBoxZ, {"x"});
            d.Button4->click();
          },
          {"const", "x", "x^2", "x^3", "x^4", "x^5", "x^6", "x^7", "x^8", "x^9", "x^10", "x^11",
-          "x^12", "x^13", "x^14", "x^15"}},
+          "x^12", "x^13", "x^14", "x^15"},
+         false},
     };
     for (const Caso& c : casos) {
       Banco b({"x"});
@@ -496,11 +500,18 @@ class LinearRegressionDialogTest : public QObject {
         c.mover(d);
         d.PageControl1->setCurrentWidget(d.TabSheet4);
         vistos = Textos(*d.lbBetas);
-        d.reject();
+        if (c.aceptar)
+          Pulsar(d, "OKBtn");
+        else
+          d.reject();
       });
       QStringList esperados;
       for (const std::string& n : c.columnas) esperados << QString::fromStdString(n);
       QCOMPARE(vistos, esperados);
+      if (!c.aceptar) continue;
+      QVERIFY(b.ui.ui.mensajes.empty());
+      QCOMPARE(b.ResultadoContiene(c.columnas.back()), true);
+      QCOMPARE(b.ResultadoContiene("x^2"), c.columnas.size() > 2);
     }
   }
 
