@@ -10,6 +10,7 @@
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
+#include "stats/models/ui/linear_regression_dialog.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
@@ -148,6 +149,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TPathAnalysisDialog>(
       "ItemAnalisisDeSenderoPathAnalysis",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TRegresionDialog>(
+      "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+                              .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
   RegistrarAnalisis<TMuestrasPosiblesDialog>(
       "ItemTodasLasMuestrasPosibles", {.uso = Uso::Nuevo, .selector = 1, .fin = Fin::Liberar});
   RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(

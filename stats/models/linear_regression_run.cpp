@@ -45,20 +45,22 @@ void TRegresionLineal::ConfigurarOperador(TOperGen& op) {
   op.SetWLabel(std::string(TextoDe(Texto::RegLinPesos)));
 }
 
-void TRegresionLineal::ArmarListaAmpliada(TOperGen& op, bool constante, bool atkinson) {
-  ListaXampliada.clear();
-  EntradaDeColumna.clear();
+std::vector<std::string> TRegresionLineal::NombresDeColumnas(
+    const TOperGen& op, const std::vector<TEntradaRegresora>& entradas, bool constante,
+    bool atkinson, std::vector<int>* entradaDeColumna) {
+  std::vector<std::string> nombres;
+  std::vector<int> entradaDe;
   if (constante) {
-    ListaXampliada.emplace_back(TextoDe(Texto::RegLinConstante));
-    EntradaDeColumna.push_back(-1);
+    nombres.emplace_back(TextoDe(Texto::RegLinConstante));
+    entradaDe.push_back(-1);
   }
-  for (std::size_t e = 0; e < entradas_.size(); ++e) {
-    const TIndice& ind = entradas_[e].indice;
+  for (std::size_t e = 0; e < entradas.size(); ++e) {
+    const TIndice& ind = entradas[e].indice;
     if (ind.EsNumerica()) {
       const std::string etiqueta = op.LeerListaXEtiqueta(ind.Indice - 1);
       for (int j = 1; j <= ind.Orden; ++j) {
-        ListaXampliada.push_back(j == 1 ? etiqueta : etiqueta + "^" + std::to_string(j));
-        EntradaDeColumna.push_back(static_cast<int>(e));
+        nombres.push_back(j == 1 ? etiqueta : etiqueta + "^" + std::to_string(j));
+        entradaDe.push_back(static_cast<int>(e));
       }
     } else if (ind.EsCategorica()) {
       const TGrilla* tabla = op.FuenteDatos();
@@ -68,15 +70,21 @@ void TRegresionLineal::ArmarListaAmpliada(TOperGen& op, bool constante, bool atk
           const ListaDeCategorias& categorias = tabla->LeerCategorias(ind.LookUp);
           if (j < categorias.Count()) nombre = categorias.Strings(j);
         }
-        ListaXampliada.push_back(nombre);
-        EntradaDeColumna.push_back(static_cast<int>(e));
+        nombres.push_back(nombre);
+        entradaDe.push_back(static_cast<int>(e));
       }
     }
   }
   if (atkinson) {
-    ListaXampliada.emplace_back(TextoDe(Texto::RegLinAtkinson));
-    EntradaDeColumna.push_back(-1);
+    nombres.emplace_back(TextoDe(Texto::RegLinAtkinson));
+    entradaDe.push_back(-1);
   }
+  if (entradaDeColumna != nullptr) *entradaDeColumna = std::move(entradaDe);
+  return nombres;
+}
+
+void TRegresionLineal::ArmarListaAmpliada(TOperGen& op, bool constante, bool atkinson) {
+  ListaXampliada = NombresDeColumnas(op, entradas_, constante, atkinson, &EntradaDeColumna);
 }
 
 void TRegresionLineal::CargarDatos(TOperGen& op, int y) {

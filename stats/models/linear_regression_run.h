@@ -29,6 +29,15 @@ class TRegresionLineal {
   // One call per partition of the operator's run.
   void MetodoAlgoritmo(TOperGen& op);
 
+  // The names of the design columns of these entries, in column order: "const", each
+  // numeric entry's label and its powers, each categorical entry's first categories, then
+  // "Atkinson". `entradaDeColumna`, when given, receives per column the index of its entry
+  // (-1 for "const" and "Atkinson").
+  static std::vector<std::string> NombresDeColumnas(const TOperGen& op,
+                                                    const std::vector<TEntradaRegresora>& entradas,
+                                                    bool constante, bool atkinson,
+                                                    std::vector<int>* entradaDeColumna = nullptr);
+
   TOpcionesRegresion opciones;
   // ListBoxZAmpliada: linear entries, then quadratic ... n-th order, then categorical.
   std::vector<TEntradaRegresora> ListBoxZAmpliada;
@@ -44,8 +53,7 @@ class TRegresionLineal {
   int NumeroTotalDevariables = 0;
 
  private:
-  // The names of the design columns and, per column, its entry in ListBoxZAmpliada (-1 for
-  // "const" and "Atkinson").
+  // ListaXampliada and EntradaDeColumna for the entries of the current pass.
   void ArmarListaAmpliada(TOperGen& op, bool constante, bool atkinson);
   void CargarDatos(TOperGen& op, int y);
   // The entry index of each column still in ListaXampliada after a selection shortened it.
