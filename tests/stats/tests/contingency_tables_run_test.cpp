@@ -46,8 +46,9 @@ class CorridaTablas : public prueba::CorridaDePrueba {
     std::vector<Bloque> b;
     Textos titulos;
     for (std::size_t i = 0; i < l.size(); ++i) {
+      // The document's own heading (the method's title) is left out.
       if ((l[i] == "<H1>" || l[i] == "<H2>") && i + 1 < l.size() && !l[i + 1].empty() &&
-          l[i + 1][0] != '<')
+          l[i + 1][0] != '<' && l[i + 1] != op.MethodTitle)
         titulos.push_back(l[i + 1]);
       else if (l[i] == "<TBL>") {
         b.push_back({titulos, tablas.at(b.size())});
@@ -405,7 +406,7 @@ TEST_F(CorridaTablas, PackedDatesAsLevelsAreWrittenAsDates) {
 
 // Two strata variables A and B; the strata (s, 1) and (s, 2) hold the 2 x 2 tables
 // (10, 20, 30, 40) and (15, 10, 5, 20).
-class CorridaEstratificada : public CorridaTablas {
+class CorridaTablasEstratificadas : public CorridaTablas {
  protected:
   void Estratos(const Textos& particion = {}) {
     Columna(1, "Fila", tdCategoria, {"1", "1", "2", "2", "1", "1", "2", "2"});
@@ -431,15 +432,17 @@ class CorridaEstratificada : public CorridaTablas {
     ASSERT_EQ(mh.size(), 3u);
     EXPECT_EQ(mh[1][0], "CMH Odds Ratio(1/2)");
     Cerca(mh[1][1], ref2::ORMH2x2x2, "ORMH");
-    Cerca(mh[1][2], ref2::LIORMH2x2x2, "LI");
-    Cerca(mh[1][3], ref2::LSORMH2x2x2, "LS");
+    // R takes the normal quantile itself where the limits take 1.96.
+    EXPECT_NEAR(Numero(mh[1][2]), ref2::LIORMH2x2x2, 1e-4);
+    EXPECT_NEAR(Numero(mh[1][3]), ref2::LSORMH2x2x2, 1e-4);
     EXPECT_EQ(mh[2][0], "CMH Odds Ratio(2/1)");
     Cerca(mh[2][1], 1 / ref2::ORMH2x2x2, "1/ORMH");
-    Cerca(mh[2][2], 1 / ref2::LSORMH2x2x2, "1/LS");
+    EXPECT_NEAR(Numero(mh[2][2]) * Numero(mh[1][3]), 1, 1e-12);
+    EXPECT_NEAR(Numero(mh[2][3]) * Numero(mh[1][2]), 1, 1e-12);
   }
 };
 
-TEST_F(CorridaEstratificada, WithoutPartialBoxesOnlyTheMarginalThenTheAdjustedStatistics) {
+TEST_F(CorridaTablasEstratificadas, WithoutPartialBoxesOnlyTheMarginalThenTheAdjustedStatistics) {
   Estratos();
   ASSERT_TRUE(Correr());
   const std::vector<Bloque> b = Bloques();
@@ -454,7 +457,7 @@ TEST_F(CorridaEstratificada, WithoutPartialBoxesOnlyTheMarginalThenTheAdjustedSt
   CochranMantelHaenszel(b[3].filas, b[4].filas);
 }
 
-TEST_F(CorridaEstratificada, PartialBoxesWriteEachStratum) {
+TEST_F(CorridaTablasEstratificadas, PartialBoxesWriteEachStratum) {
   Estratos();
   opciones.tablasParciales = opciones.pruebasParciales = true;
   ASSERT_TRUE(Correr());
@@ -478,7 +481,7 @@ TEST_F(CorridaEstratificada, PartialBoxesWriteEachStratum) {
   Cerca(razones[1][1], 6, "OR del estrato");
 }
 
-TEST_F(CorridaEstratificada, EveryPartitionKeepsItsStrata) {
+TEST_F(CorridaTablasEstratificadas, EveryPartitionKeepsItsStrata) {
   Estratos({"N", "N", "N", "N", "S", "S", "S", "S"});
   ASSERT_TRUE(Correr());
   const Textos t = Titulos();
@@ -510,9 +513,10 @@ TEST_F(CorridaTablas, PairsRunEveryRowWithEveryColumn) {
   opciones.todosLosPares = true;
   ASSERT_TRUE(Correr());
   const std::vector<Bloque> b = Bloques();
-  ASSERT_EQ(b.size(), 4u);
+  // Two 2 x 2 tables, each with its counts, statistics and odds ratios.
+  ASSERT_EQ(b.size(), 6u);
   EXPECT_EQ(b[0].filas[0], (Textos{"CF1", "Cu", "Cv", "CTotal"}));
-  EXPECT_EQ(b[2].filas[0], (Textos{"CF2", "Cu", "Cv", "CTotal"}));
+  EXPECT_EQ(b[3].filas[0], (Textos{"CF2", "Cu", "Cv", "CTotal"}));
   const std::string nombre1 = tabla->LeerNombre(1), nombre2 = tabla->LeerNombre(2),
                     nombre3 = tabla->LeerNombre(3);
   const Textos& p = ui.ui.progreso;

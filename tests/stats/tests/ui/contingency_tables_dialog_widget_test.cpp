@@ -135,14 +135,17 @@ class ContingencyTablesDialogTest : public QObject {
     QCOMPARE(o.filas, std::vector<std::string>{"Sexo"});
     QCOMPARE(o.columnas, std::vector<std::string>{"Fuma"});
 
-    // Shown again with rows chosen and the selector unchanged: the lists stay.
+    // Shown again with rows chosen and the selector unchanged: the lists stay, except that
+    // the one variable left in the source goes to the rows.
     d.PageControl1->setCurrentWidget(d.TabOpciones);
     d.hide();
     d.show();
     QCOMPARE(d.PageControl1->currentWidget(), d.TabSeleccion);
-    QCOMPARE(Textos(d.ListBoxFilas), QStringList{"Sexo"});
+    QCOMPARE(Textos(d.ListBoxFilas), (QStringList{"Sexo", "Zona"}));
+    QCOMPARE(Textos(d.ListBoxColumnas), QStringList{"Fuma"});
+    QCOMPARE(d.ListBox1->count(), 0);
     // Both lists emptied: the classification variables come back in their order.
-    Elegir(d.ListBoxFilas, {"Sexo"});
+    Elegir(d.ListBoxFilas, {"Sexo", "Zona"});
     d.ListBoxFilasDblClick();
     Elegir(d.ListBoxColumnas, {"Fuma"});
     d.ListBoxColumnasDblClick();
