@@ -168,10 +168,10 @@ class ContingencyTablesDialogTest : public QObject {
     QCheckBox* const otras[] = {d.cbOddsRatio, d.cbPhi, d.cbIrwinFisher, d.cbRiesgoRelativo};
     d.show();
     d.PageControl1->setCurrentWidget(d.TabOpciones);
-    QTest::mouseClick(d.cbMcNemar, Qt::LeftButton);
+    d.cbMcNemar->click();
     QVERIFY(d.cbMcNemar->isChecked());
     for (QCheckBox* c : otras) QVERIFY(!c->isChecked() && !c->isEnabled());
-    QTest::mouseClick(d.cbMcNemar, Qt::LeftButton);
+    d.cbMcNemar->click();
     for (QCheckBox* c : otras) QVERIFY(c->isChecked() && c->isEnabled());
   }
 
