@@ -79,9 +79,10 @@ class ContingencyTablesRoadTest : public QObject {
     QStringList lineas;
     for (const QString& l : texto.split('\n')) lineas << l.simplified();
     // The marginal F: no 30, si 25; M: no 60, si 35. chisq.test(correct = FALSE) gives
-    // 1.0766 (p = 0.2995), fisher.test p = 0.3061 for 30/55 - 60/95; mantelhaen.test(correct =
-    // FALSE) 1.1040 (p = 0.2934) with the common odds ratio 1.4286 (0.7281, 2.8029) for si against
-    // no.
+    // 1.0766 (p = 0.2995); the tables with the margins 55, 95 and 90 whose proportions lie at
+    // least as far apart as 30/55 - 60/95 have, by dhyper, the probability 0.3873;
+    // mantelhaen.test(correct = FALSE) 1.1040 (p = 0.2934) with the common odds ratio 1.4286
+    // (0.7281, 2.8029) for si against no.
     const QStringList esperadas = {
         "Frecuencias: n",
         "Criterio de Estratificación: Zona",
@@ -96,7 +97,7 @@ class ContingencyTablesRoadTest : public QObject {
         "Estadísticos para la tabla marginal",
         "Estadístico Valor gl p",
         "Chi Cuadrado Pearson 1.08 1 0.2995",
-        "Irwin-Fisher bilateral -0.09 0.3061",
+        "Irwin-Fisher bilateral -0.09 0.3873",
         "Estadísticos corregidos por efecto de estrato",
         "Prueba de Cochran-Mantel-Haenszel",
         "1.10 1 0.2934",
