@@ -16,15 +16,6 @@ namespace {
 
 std::string T(Texto t) { return std::string(TextoDe(t)); }
 
-std::string Unidos(const std::vector<std::string>& partes) {
-  std::string s;
-  for (std::size_t i = 0; i < partes.size(); ++i) {
-    if (i > 0) s += ':';
-    s += partes[i];
-  }
-  return s;
-}
-
 // A value that cannot be computed (missing, or not a number) is written as the missing code.
 void Real(TResultado& r, double x) { r.AddFloat(EsValido(x) ? x : MissingValue); }
 void Pvalor(TResultado& r, double x) { r.AddPvalue(EsValido(x) ? x : MissingValue); }
@@ -103,6 +94,15 @@ void EncabezadoDeIntervalos(TResultado& r) {
 
 }  // namespace
 
+std::string UnidosPorDosPuntos(const std::vector<std::string>& partes) {
+  std::string s;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    if (i > 0) s += ':';
+    s += partes[i];
+  }
+  return s;
+}
+
 std::string NombreDeNivel(const std::string& clave) {
   return Compactar(FechasDesempaquetadas(clave));
 }
@@ -117,7 +117,8 @@ void MostrarTabla(TResultado& r, const TOpcionesTablas& o, const TRotulosDeTabla
   r.SubTitle("");
   r.SubTitle(titulo + (o.comoPorcentajes && relativa ? T(Texto::TablasExpresadasComoPorcentajes)
                                                      : std::string()));
-  if (!rotulos.columnas.empty()) r.SubTitle(T(Texto::TablasEnColumnas) + Unidos(rotulos.columnas));
+  if (!rotulos.columnas.empty())
+    r.SubTitle(T(Texto::TablasEnColumnas) + UnidosPorDosPuntos(rotulos.columnas));
   Encabezado(r, rotulos, tablas.Columnas, tipo);
 
   const int nf = tablas.Filas.Count();

@@ -22,6 +22,9 @@ struct TRotulosDeTablas {
   std::string clave;
 };
 
+// The texts joined by ":", as keys and label lists are written.
+std::string UnidosPorDosPuntos(const std::vector<std::string>& partes);
+
 // The text of a level in headings: packed dates as dates, no blanks around ":".
 std::string NombreDeNivel(const std::string& clave);
 

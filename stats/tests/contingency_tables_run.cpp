@@ -27,15 +27,6 @@ constexpr Texto kTitulos[NumeroDeTiposDeTabla] = {Texto::TablasFrecuenciasAbsolu
                                                   Texto::TablasDesviosEstandarizados,
                                                   Texto::TablasResiduosAjustados};
 
-std::string Unidos(const std::vector<std::string>& partes) {
-  std::string s;
-  for (std::size_t i = 0; i < partes.size(); ++i) {
-    if (i > 0) s += ':';
-    s += partes[i];
-  }
-  return s;
-}
-
 // One set of variables of the run: their columns and their labels.
 struct TConjunto {
   std::vector<int> columnas;
@@ -76,7 +67,8 @@ class TCorridaDeTablas {
     if (op_.ListaF.Count() > 0 && !op_.AlgoritmoEjecutado)
       r.SubTitle(Formatear(Texto::TablasFrecuencias, op_.LeerListaFEtiqueta(0)));
     if (t.ConEstratos())
-      r.SubTitle(Formatear(Texto::TablasCriterioDeEstratificacion, Unidos(estratos_.rotulos)));
+      r.SubTitle(
+          Formatear(Texto::TablasCriterioDeEstratificacion, UnidosPorDosPuntos(estratos_.rotulos)));
 
     TRotulosDeTablas rotulos = rotulos_;
     rotulos.filas = filas.rotulos;
