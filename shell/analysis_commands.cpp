@@ -17,6 +17,7 @@
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/tests/ui/independent_t_test_dialog.h"
 #include "stats/tests/ui/confidence_intervals_dialog.h"
+#include "stats/tests/ui/contingency_tables_dialog.h"
 #include "stats/tests/ui/irwin_fisher_dialog.h"
 #include "stats/tests/ui/mann_whitney_dialog.h"
 #include "stats/tests/ui/one_sample_t_test_dialog.h"
@@ -152,6 +153,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFTablasDialog>(
+      "ItemTablasDeContingencia",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   RegistrarAnalisis<TMuestrasPosiblesDialog>(
       "ItemTodasLasMuestrasPosibles", {.uso = Uso::Nuevo, .selector = 1, .fin = Fin::Liberar});
   RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(

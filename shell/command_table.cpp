@@ -343,7 +343,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemRidgeRegression",
     "ItemCorrelationEntreMatricesMantel",
     "ItemStructuralEquationsModels",
-    "ItemTablasDeContingencia",
     "ItemSobrevidaDeKaplanMeier",
     "ItemCurvasDeSensibilidadEspecificidad",
     "ItemEstadisticaDescriptivaMultivariada",
