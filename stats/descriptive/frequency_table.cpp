@@ -56,10 +56,10 @@ class Clasificador {
 void TableOfFrecuencies(const TvectorReal& y, TTipoDato DatoTipo, bool EnterosComoConteos,
                         int nclass, int& casos, double& min, double minimo, double maximo,
                         double& D, TStatMatrix& F, [[maybe_unused]] int distribucion,
-                        [[maybe_unused]] const std::array<double, 5>& pts,
-                        [[maybe_unused]] int cgl, double& p, [[maybe_unused]] bool LIAbierto,
-                        [[maybe_unused]] bool LSAbierto, bool IntervalosCerradosPorDerecha,
-                        [[maybe_unused]] int test, const std::vector<int>& orden) {
+                        [[maybe_unused]] const std::array<double, 5>& pts, [[maybe_unused]] int cgl,
+                        double& p, [[maybe_unused]] bool LIAbierto, [[maybe_unused]] bool LSAbierto,
+                        bool IntervalosCerradosPorDerecha, [[maybe_unused]] int test,
+                        const std::vector<int>& orden) {
   const int filas = F.GetRows();
   for (int j = 1; j <= F.GetColumns(); ++j) F.GetCol(j).LlenarConstante(0);
   p = MissingValue;

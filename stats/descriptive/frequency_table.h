@@ -16,21 +16,7 @@ class TvectorReal;
 
 // The columns of the class table. The expected frequencies and the statistics belong to the
 // fit of a distribution to the same classes.
-enum ColumnaDeFrecuencias : int {
-  LI = 1,
-  LS,
-  MC,
-  FA,
-  FR,
-  FAA,
-  FRA,
-  EFA,
-  EFR,
-  EFAA,
-  EFRA,
-  CHI,
-  G
-};
+enum ColumnaDeFrecuencias : int { LI = 1, LS, MC, FA, FR, FAA, FRA, EFA, EFR, EFAA, EFRA, CHI, G };
 inline constexpr int ColumnasDeFrecuencias = 13;
 
 // Integer variables whose range is below this many units are tabulated one class per value.

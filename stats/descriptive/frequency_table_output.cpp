@@ -17,7 +17,8 @@ std::string T(Texto t) { return std::string(TextoDe(t)); }
 // Limits are written for continuous data only: not for integer counts, whose classes are
 // the values themselves, nor for categories and dates.
 bool ConLimites(const TTablaDeFrecuenciasAEscribir& t, const TOpcionesTablaDeFrecuencias& o) {
-  return t.tipo == tdReal || t.tipo == tdIndefinido || (t.tipo == tdEntero && !o.enterosComoConteos);
+  return t.tipo == tdReal || t.tipo == tdIndefinido ||
+         (t.tipo == tdEntero && !o.enterosComoConteos);
 }
 
 }  // namespace

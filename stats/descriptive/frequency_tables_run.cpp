@@ -158,8 +158,8 @@ void TablasDeFrecuencias(TOperGen& op, TDialogoDeFrecuencias& dialogo) {
 
     TStatMatrix frecuencias;
     frecuencias.dim(c.nclass, ColumnasDeFrecuencias);
-    TTablaDeFrecuenciasAEscribir t{porVariables, op.ClaveActiva(), v.NombreVariable, v.DatoTipo,
-                                   {}};
+    TTablaDeFrecuenciasAEscribir t{
+        porVariables, op.ClaveActiva(), v.NombreVariable, v.DatoTipo, {}};
     std::vector<int> orden;
     if (v.DatoTipo == tdCategoria || v.DatoTipo == tdfecha) {
       if (o.MC) orden = OrdenDeFilas(d.lista.Textos(), v.DatoTipo, d.dias);

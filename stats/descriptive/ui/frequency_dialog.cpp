@@ -137,9 +137,9 @@ QWidget* TFrequencyDialog::PaginaOpciones() {
   LbNombreVariable->setObjectName(QStringLiteral("LbNombreVariable"));
   LbNombreVariable->setStyleSheet(QStringLiteral("color: navy"));
 
-  RbNClases = new GrupoDeRadio(QTexto(Texto::ProbCalcular),
-                               {QTexto(Texto::FrecAutomaticamente), QTexto(Texto::FrecPersonalizado)},
-                               1, pagina);
+  RbNClases = new GrupoDeRadio(
+      QTexto(Texto::ProbCalcular),
+      {QTexto(Texto::FrecAutomaticamente), QTexto(Texto::FrecPersonalizado)}, 1, pagina);
   RbNClases->setObjectName(QStringLiteral("RbNClases"));
   SpinEdit1 = new QSpinBox(pagina);
   SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
@@ -302,7 +302,8 @@ void TFrequencyDialog::cbfraClick() {
 
 bool TFrequencyDialog::EsNumeroDe(QLineEdit* edit, QLabel* rotulo) {
   if (Numero(edit)) return true;
-  Ui().Error(Formatear(Texto::FrecNoEsNumero, Utf8DesdeQ(rotulo->text()), Utf8DesdeQ(edit->text())));
+  Ui().Error(
+      Formatear(Texto::FrecNoEsNumero, Utf8DesdeQ(rotulo->text()), Utf8DesdeQ(edit->text())));
   edit->setFocus();
   edit->selectAll();
   return false;
@@ -346,9 +347,9 @@ void TFrequencyDialog::Proponer(const TVariableDeFrecuencias& v) {
   NombreVariable = v.NombreVariable;
   RbNClases->SetItemIndex(0);
   RbNClasesClick();
-  LbNombreVariable->setText(QDesdeUtf8(Formatear(Texto::FrecNombreVariable,
-                                                 std::string(TextoDe(Texto::MedResVariable)),
-                                                 NombreVariable, Utf8DesdeQ(NombreDeTipo(DatoTipo)))));
+  LbNombreVariable->setText(
+      QDesdeUtf8(Formatear(Texto::FrecNombreVariable, std::string(TextoDe(Texto::MedResVariable)),
+                           NombreVariable, Utf8DesdeQ(NombreDeTipo(DatoTipo)))));
 }
 
 bool TFrequencyDialog::Mostrar() { return exec() == QDialog::Accepted; }

@@ -46,16 +46,16 @@ Tabla Construir(const TvectorReal& y, TTipoDato tipo, bool conteos, int nclass, 
                 const std::vector<int>& orden = {}) {
   Tabla t;
   t.F.dim(nclass, ColumnasDeFrecuencias);
-  TableOfFrecuencies(y, tipo, conteos, nclass, t.casos, t.min, y.minimo(), y.maximo(), t.D, t.F,
-                     0, {}, 0, t.p, true, true, porDerecha, 0, orden);
+  TableOfFrecuencies(y, tipo, conteos, nclass, t.casos, t.min, y.minimo(), y.maximo(), t.D, t.F, 0,
+                     {}, 0, t.p, true, true, porDerecha, 0, orden);
   return t;
 }
 
 std::vector<double> Doubles(const int* a, std::size_t n) { return {a, a + n}; }
 
 TEST(FrequencyClasses, AutomaticCountIsTruncatedLog2OfNPlusOneWithoutCap) {
-  const std::pair<int, int> casos[] = {{0, 0},   {1, 1},    {2, 1},     {3, 2},
-                                       {7, 3},   {100, 6},  {1000, 9},  {1048575, 20}};
+  const std::pair<int, int> casos[] = {{0, 0}, {1, 1},   {2, 1},    {3, 2},
+                                       {7, 3}, {100, 6}, {1000, 9}, {1048575, 20}};
   for (auto [n, k] : casos) EXPECT_EQ(NumeroAutomaticoDeClases(n), k) << n;
 }
 
@@ -115,9 +115,9 @@ TEST(FrequencyClasses, ValuesOnInnerLimitsFollowTheClosure) {
     bool derecha;
     int clase;
   };
-  const Caso casos[] = {{2, true, 1},         {2, false, 2},          {2 + 5e-13, true, 1},
-                        {2 + 5e-13, false, 2}, {2 + 1e-11, true, 2},   {2 + 1e-11, false, 2},
-                        {2 - 1e-11, false, 1}, {10, false, 5},         {0, true, 1}};
+  const Caso casos[] = {{2, true, 1},          {2, false, 2},        {2 + 5e-13, true, 1},
+                        {2 + 5e-13, false, 2}, {2 + 1e-11, true, 2}, {2 + 1e-11, false, 2},
+                        {2 - 1e-11, false, 1}, {10, false, 5},       {0, true, 1}};
   for (const Caso& c : casos) {
     Tabla t;
     t.F.dim(5, ColumnasDeFrecuencias);
@@ -133,8 +133,8 @@ TEST(FrequencyClasses, ValuesOnInnerLimitsFollowTheClosure) {
 TEST(FrequencyClasses, ValuesOutsideACustomRangeFallInTheEndClasses) {
   Tabla t;
   t.F.dim(4, ColumnasDeFrecuencias);
-  TableOfFrecuencies(Vector({-3, 1, 5, 9, 30}), tdReal, false, 4, t.casos, t.min, 0, 8, t.D, t.F,
-                     0, {}, 0, t.p, true, true, true, 0);
+  TableOfFrecuencies(Vector({-3, 1, 5, 9, 30}), tdReal, false, 4, t.casos, t.min, 0, 8, t.D, t.F, 0,
+                     {}, 0, t.p, true, true, true, 0);
   EXPECT_EQ(t.Columna(FA), (std::vector<double>{2, 0, 1, 2}));
   EXPECT_EQ(t.D, 2);
   EXPECT_EQ(t.min, 0);

@@ -220,7 +220,8 @@ TEST_F(CorridaDeFrecuencias, CategoriesInOrdinalOrderWithMarksAndListOrderWithou
 }
 
 TEST_F(CorridaDeFrecuencias, DatesInChronologicalOrder) {
-  const double d1 = RtlFormat::CodificarFecha(2021, 1, 15), d2 = RtlFormat::CodificarFecha(2020, 3, 1),
+  const double d1 = RtlFormat::CodificarFecha(2021, 1, 15),
+               d2 = RtlFormat::CodificarFecha(2020, 3, 1),
                d3 = RtlFormat::CodificarFecha(2019, 2, 20);
   const auto t = [](double d) { return std::to_string(static_cast<int>(d)); };
   Columna(1, "dia", tdfecha, {t(d1), t(d2), t(d3), t(d2)});

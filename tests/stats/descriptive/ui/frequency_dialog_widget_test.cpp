@@ -235,7 +235,8 @@ class FrequencyDialogTest : public QObject {
     PreferenciasDePrueba p;
     {
       TFrequencyDialog d;
-      QVERIFY(!d.cbfaa->isChecked() && !d.cbfra->isChecked() && d.cbCerradosPorDerecha->isChecked());
+      QVERIFY(!d.cbfaa->isChecked() && !d.cbfra->isChecked() &&
+              d.cbCerradosPorDerecha->isChecked());
       d.cbfaa->click();
       d.cbfra->click();
       d.cbCerradosPorDerecha->click();
