@@ -24,11 +24,11 @@ namespace {
 class Clasificador {
  public:
   Clasificador(int nclass, double min, double D, bool enteros, double maximo, long double er) {
-    limites_.resize(static_cast<std::size_t>(std::max(nclass, 1)));
-    for (std::size_t i = 0; i < limites_.size(); ++i)
-      limites_[i] = static_cast<double>(i + 1) * D + min;
-    if (enteros) limites_.back() = maximo + 0.5;
-    for (double& l : limites_) cotas_.push_back(static_cast<long double>(l) + er);
+    std::vector<double> limites(static_cast<std::size_t>(std::max(nclass, 1)));
+    for (std::size_t i = 0; i < limites.size(); ++i)
+      limites[i] = static_cast<double>(i + 1) * D + min;
+    if (enteros) limites.back() = maximo + 0.5;
+    for (double l : limites) cotas_.push_back(static_cast<long double>(l) + er);
     crecientes_ = std::is_sorted(cotas_.begin(), cotas_.end());
   }
 
@@ -46,7 +46,6 @@ class Clasificador {
   }
 
  private:
-  std::vector<double> limites_;  // the upper limit of each class, as the table holds it
   std::vector<long double> cotas_;
   bool crecientes_ = true;
 };
