@@ -283,7 +283,7 @@ TEST_F(CorridaDeFrecuencias, AutomaticForAllShowsOnlyTheFirstDialog) {
   EXPECT_EQ(Sin(tablas[0][0]).front(), "sitio");
   EXPECT_EQ(tablas[0][1].front(), "CN");
   EXPECT_EQ(tablas[3][1].front(), "CS");
-  EXPECT_EQ(ColumnaDe(tablas[3], 4), (Textos{"1", "2"}));  // u, v in S
+  EXPECT_EQ(ColumnaDe(tablas[3], 4), (Textos{"2", "1"}));  // u, v in S
 
   // Unchecked: one dialog per variable and partition.
   dialogo.opciones.usarCalculoAutomaticoEnTodos = false;
