@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <functional>
 #include <vector>
 
@@ -84,8 +85,9 @@ class FrequencyTablesRoadTest : public QObject {
         auto* variables = Hijo<QListWidget>(selector, "ListaVar");
         Elegir(*variables, {"Peso", "Color"});
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+        Hijo<QTabWidget>(selector, "PageControl")->setCurrentIndex(1);
         Elegir(*variables, {"Sitio"});
-        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarBy"), Qt::LeftButton);
+        Hijo<QPushButton>(selector, "BtnPasarBy")->click();
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
       });
       QPointer<QDialog> opciones;
@@ -105,7 +107,7 @@ class FrequencyTablesRoadTest : public QObject {
       QAction* item = ventana.findChild<QAction*>("ItemTablasDeFrecuencias");
       QVERIFY(item);
       item->trigger();
-      QTRY_VERIFY(guion.Terminado());
+      QTRY_VERIFY2(guion.Terminado(), qPrintable(rotulos.join('|')));
       QTRY_VERIFY(!opciones);  // released after the run
       QVERIFY(referenciaEnLaCorrida);
       QVERIFY(FrequencyDialog == nullptr);
