@@ -18,11 +18,11 @@ medir <- function(expr) {
 }
 veces <- 3
 mediana <- function(t) sprintf("%.3f s cpu, %.3f s elapsed", median(t["cpu", ]), median(t["real", ]))
-t20 <- sapply(1:veces, function(k) medir(a <- clases(x, 20, 0, 10000.02)))
+t20 <- sapply(1:veces, function(k2) medir(clases(x, 20, 0, 10000.02)))
 k <- trunc(log2(filas + 1))
-tauto <- sapply(1:veces, function(k2) medir(b <- clases(x, k, min(x), max(x))))
-ttextos <- sapply(1:veces, function(k2) medir(c <- table(textos)))
+tauto <- sapply(1:veces, function(k2) medir(clases(x, k, min(x), max(x))))
+ttextos <- sapply(1:veces, function(k2) medir(table(textos)))
 cat(sprintf("table(cut(x)), 20 classes: %s\n", mediana(t20)))
 cat(sprintf("table(cut(x)), %d classes: %s\n", k, mediana(tauto)))
-cat(sprintf("table(x), %d texts: %s\n", length(c), mediana(ttextos)))
+cat(sprintf("table(x), %d texts: %s\n", length(unique(textos)), mediana(ttextos)))
 cat(sprintf("(medians of %d runs)\n", veces))

@@ -73,9 +73,10 @@ void Corrida(benchmark::State& state, int columna, bool personalizado) {
     d.opciones.minimo = 0;
     d.opciones.maximo = 10000.02;
   }
+  TGrilla* tabla = LaTabla().tabla.get();  // built once, outside the timing
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(LaTabla().tabla.get());
+    op.setFuenteDatos(tabla);
     op.Resultado = std::make_unique<TResultado>();
     banco::Rol(op, op.ListaY, columna);
     op.SeleccionarRegistros();
