@@ -67,10 +67,12 @@ void LeerTextos(const TOperGen& op, int j, int columna, DatosDeVariable& d) {
   for (std::size_t k = 0; k < textos.size(); ++k) posicion[k] = d.lista.IndexOf(textos[k]);
   d.dias.assign(static_cast<std::size_t>(d.lista.Count()), 0);
   for (std::size_t k = textos.size(); k-- > 0;)
-    d.dias[static_cast<std::size_t>(posicion[k])] = primeros[k];
+    if (posicion[k] >= 0) d.dias[static_cast<std::size_t>(posicion[k])] = primeros[k];
+  // A cell of blanks trims to no text, which the list does not hold: no category.
   for (int q = 1; q <= n; ++q) {
     const int k = distinto[static_cast<std::size_t>(q - 1)];
-    d.y.Setvalue(q, k < 0 ? MissingValue : posicion[static_cast<std::size_t>(k)]);
+    const int p = k < 0 ? -1 : posicion[static_cast<std::size_t>(k)];
+    d.y.Setvalue(q, p < 0 ? MissingValue : p);
   }
 }
 

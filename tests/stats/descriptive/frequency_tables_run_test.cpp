@@ -219,6 +219,14 @@ TEST_F(CorridaDeFrecuencias, CategoriesInOrdinalOrderWithMarksAndListOrderWithou
   EXPECT_EQ(ColumnaDe(tablas[0], 5), (Textos{"3", "6"}));
 }
 
+TEST_F(CorridaDeFrecuencias, ACellOfBlanksIsNoCategory) {
+  Columna(1, "c", tdCategoria, {"x", "   ", "x", "y"});
+  const std::vector<Filas> tablas = Correr({"c"});
+  ASSERT_EQ(tablas.size(), 1u);
+  EXPECT_EQ(ColumnaDe(tablas[0], 2), (Textos{"x", "y"}));
+  EXPECT_EQ(ColumnaDe(tablas[0], 3), (Textos{"2", "1"}));
+}
+
 TEST_F(CorridaDeFrecuencias, DatesInChronologicalOrder) {
   const double d1 = RtlFormat::CodificarFecha(2021, 1, 15),
                d2 = RtlFormat::CodificarFecha(2020, 3, 1),
