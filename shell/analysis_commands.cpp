@@ -8,6 +8,7 @@
 
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
+#include "stats/descriptive/ui/frequency_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/linear_regression_dialog.h"
@@ -47,6 +48,13 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFrequencyDialog>(
+      "ItemTablasDeFrecuencias",
+      {.uso = Uso::Nuevo,
+       .selector = 1,
+       .resultados = true,
+       .fin = Fin::Liberar,
+       .preajustes = [](TFrequencyDialog& d, int) { FrequencyDialog = &d; }});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

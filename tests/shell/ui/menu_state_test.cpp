@@ -6,8 +6,10 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <set>
+#include <string_view>
 
 #include "core/ui/menu_helpers.h"
+#include "shell/command_table.h"
 #include "shell/ui/command_menus.h"
 
 namespace corvana {
@@ -270,7 +272,12 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
   EstadoDeMenus e;
   e.hayTabla = true;
   ASSERT_TRUE(AplicarReglasDelMenu(Menu("MenuEstadisticas"), e));
-  EXPECT_FALSE(Habilitado("ItemTablasDeFrecuencias"));
+  // Every command of the menu that has no dialog yet.
+  for (std::string_view n : ComandosPendientes())
+    if (const auto* a =
+            Menu("MenuEstadisticas")
+                .findChild<QAction*>(QString::fromLatin1(n.data(), qsizetype(n.size()))))
+      EXPECT_FALSE(a->isEnabled()) << n;
   EXPECT_TRUE(Habilitado("ItemSuavizado") == false);
   EXPECT_TRUE(Habilitado("ItemSeriesDeTiempo"));  // a submenu, not a command
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));

@@ -1,0 +1,87 @@
+#include "stats/descriptive/frequency_table_output.h"
+
+#include <cmath>
+
+#include "analysis/result_document.h"
+#include "core/missing_value.h"
+#include "core/numeric/stat_matrix.h"
+#include "core/resource_strings.h"
+#include "stats/descriptive/frequency_table.h"
+
+namespace corvana {
+
+namespace {
+
+std::string T(Texto t) { return std::string(TextoDe(t)); }
+
+// Limits are written for continuous data only: not for integer counts, whose classes are
+// the values themselves, nor for categories and dates.
+bool ConLimites(const TTablaDeFrecuenciasAEscribir& t, const TOpcionesTablaDeFrecuencias& o) {
+  return t.tipo == tdReal || t.tipo == tdIndefinido ||
+         (t.tipo == tdEntero && !o.enterosComoConteos);
+}
+
+}  // namespace
+
+void EscribirTablaDeFrecuencias(TResultado& r, const TTablaDeFrecuenciasAEscribir& t,
+                                const TOpcionesTablaDeFrecuencias& o, const TStatMatrix& F) {
+  const bool limites = ConLimites(t, o);
+  const bool categorias = t.tipo == tdCategoria || t.tipo == tdfecha;
+  const bool marcas = o.MC && t.tipo != tdIndefinido;
+
+  r.SubTitle("");
+  r.BeginTable();
+  for (const std::string& s : t.porVariables) r.AddStr(s);
+  r.AddStr(T(Texto::MedResVariable));
+  r.AddStr(T(Texto::FrecClase));
+  if (o.LI && limites) r.AddStr(T(Texto::GuardarLimiteInferior));
+  if (o.LS && limites) r.AddStr(T(Texto::GuardarLimiteSuperior));
+  if (marcas)
+    r.AddStr(t.tipo == tdCategoria ? T(Texto::Categorias)
+             : t.tipo == tdfecha   ? T(Texto::Fecha)
+                                   : T(Texto::FrecMC));
+  if (o.FA) r.AddStr(T(Texto::FrecFA));
+  if (o.FR) r.AddStr(T(Texto::FrecFR));
+  if (o.FAA) r.AddStr(T(Texto::FrecFAA));
+  if (o.FRA) r.AddStr(T(Texto::FrecFRA));
+
+  const int k = F.GetRows();
+  for (int i = 1; i <= k; ++i) {
+    r.InsertNewTableRow();
+    if (!t.porVariables.empty()) r.AddClaves(t.clave);
+    r.AddStr(t.variable);
+    r.AddInt(i);
+    if (o.LI && limites) {
+      const double x = F.Getvalue(i, LI);
+      if (i == 1 || !o.cerradosPorDerecha)
+        r.AddFloatCloseLeft(x);
+      else
+        r.AddFloatOpenLeft(x);
+    }
+    if (o.LS && limites) {
+      const double x = F.Getvalue(i, LS);
+      if (i == k || o.cerradosPorDerecha)
+        r.AddFloatCloseRight(x);
+      else
+        r.AddFloatOpenRight(x);
+    }
+    if (marcas) {
+      const double mc = F.Getvalue(i, MC);
+      if (categorias)
+        r.AddStr(t.textos.at(static_cast<std::size_t>(i - 1)));
+      else if (t.tipo == tdEntero && o.enterosComoConteos)
+        // A count's class mark is a whole number; a negative one is no count.
+        mc < 0 ? r.AddFloat(MissingValue) : r.AddInt(static_cast<int>(std::nearbyint(mc)));
+      else
+        r.AddFloat(mc);
+    }
+    if (o.FA) r.AddInt(static_cast<int>(std::trunc(F.Getvalue(i, FA))));
+    if (o.FR) r.AddFloat(F.Getvalue(i, FR));
+    if (o.FAA) r.AddInt(static_cast<int>(std::trunc(F.Getvalue(i, FAA))));
+    if (o.FRA) r.AddFloat(F.Getvalue(i, FRA));
+  }
+  r.EndTable();
+  r.SubTitle("");
+}
+
+}  // namespace corvana

@@ -1,0 +1,149 @@
+// The road of frequency tables, offscreen on the real main window: open a CDB2 table,
+// choose "Tablas de frecuencias", assign a real and a categorical variable and a by-variable
+// with two values in the real selector, and accept the options dialog once per variable and
+// partition; the output window holds one table per variable and partition whose counts are
+// R's (tests/stats/descriptive/frequency_table_reference.R).
+#include <QtCore/QPointer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <functional>
+#include <vector>
+
+#include "core/platform/folders.h"
+#include "data/table/grilla.h"
+#include "stats/descriptive/ui/frequency_dialog.h"
+#include "tests/shell/ui/road_program.h"
+#include "tests/shell/ui/road_script.h"
+#include "tests/stats/descriptive/frequency_table_reference.h"
+
+namespace corvana {
+
+using prueba::Elegir;
+using prueba::Hijo;
+namespace ref = prueba::referencia_frecuencias;
+
+namespace {
+
+// Runs each step on the next dialog shown, counting every showing: the options dialog of
+// this analysis comes up again, the same widget, once per variable and partition.
+class GuionDeMuestras : public QObject {
+ public:
+  GuionDeMuestras() { qApp->installEventFilter(this); }
+  ~GuionDeMuestras() override { qApp->removeEventFilter(this); }
+  void Agregar(std::function<void(QDialog&)> paso) { pasos_.push_back(std::move(paso)); }
+  bool Terminado() const { return siguiente_ == pasos_.size(); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* dialogo = qobject_cast<QDialog*>(objeto);
+    if (evento->type() == QEvent::Show && dialogo && dialogo->isWindow() && !Terminado()) {
+      auto paso = pasos_[siguiente_++];
+      QTimer::singleShot(0, dialogo, [paso, dialogo] { paso(*dialogo); });
+      // A step that failed leaves its dialog open: close it, so the test never hangs.
+      QTimer::singleShot(3000, dialogo, [d = QPointer<QDialog>(dialogo)] {
+        if (d && d->isVisible()) d->reject();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::function<void(QDialog&)>> pasos_;
+  std::size_t siguiente_ = 0;
+};
+
+QStringList Conteos(const int* c, int n) {
+  QStringList r;
+  for (int i = 0; i < n; ++i) r << QString::number(c[i]);
+  return r;
+}
+
+}  // namespace
+
+class FrequencyTablesRoadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyVariableAndPartitionGetsItsTableWithRsCounts() {
+    prueba::ProgramaDeCamino programa;
+    {
+      TCorvaMainForm ventana;
+      ventana.show();
+      QTRY_VERIFY(!ventana.FUnaVez);
+      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/frecuencias.cdb2");
+      QVERIFY(lastdata != nullptr);
+
+      GuionDeMuestras guion;
+      guion.Agregar([](QDialog& selector) {
+        QCOMPARE(selector.windowTitle(), QString("Tablas de frecuencias"));
+        auto* variables = Hijo<QListWidget>(selector, "ListaVar");
+        Elegir(*variables, {"Peso", "Color"});
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+        Hijo<QTabWidget>(selector, "PageControl")->setCurrentIndex(1);
+        Elegir(*variables, {"Sitio"});
+        Hijo<QPushButton>(selector, "BtnPasarBy")->click();
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      QPointer<QDialog> opciones;
+      QStringList rotulos;
+      bool referenciaEnLaCorrida = true;
+      const auto aceptar = [&](QDialog& d) {
+        referenciaEnLaCorrida = referenciaEnLaCorrida && FrequencyDialog == &d;
+        QVERIFY(qobject_cast<TFrequencyDialog*>(&d));
+        if (!opciones) opciones = &d;
+        QCOMPARE(&d, opciones.data());
+        rotulos << Hijo<QLabel>(d, "LbNombreVariable")->text();
+        auto* todas = Hijo<QCheckBox>(d, "cbUsarCalculoAutomaticoEnTodosLosCasos");
+        if (todas->isChecked()) QTest::mouseClick(todas, Qt::LeftButton);
+        QTest::mouseClick(Hijo<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+      };
+      for (int i = 0; i < 4; ++i) guion.Agregar(aceptar);
+      QAction* item = ventana.findChild<QAction*>("ItemTablasDeFrecuencias");
+      QVERIFY(item);
+      item->trigger();
+      QTRY_VERIFY2(guion.Terminado(), qPrintable(rotulos.join('|')));
+      QTRY_VERIFY(!opciones);  // released after the run
+      QVERIFY(referenciaEnLaCorrida);
+      QVERIFY(FrequencyDialog == nullptr);
+      QCOMPARE(rotulos, (QStringList{"Variable: Peso (Real)", "Variable: Color (Categórica)",
+                                     "Variable: Peso (Real)", "Variable: Color (Categórica)"}));
+
+      QVERIFY(programa.ui.ui.mensajes.empty());
+      const QString texto = prueba::TextoDeSalida(ventana, 0);
+      QVERIFY2(texto.contains("Tablas de frecuencias"), qPrintable(texto));
+      VentanaDeResultadosHija* salida = ventana.VentanaDeSalida();
+      auto* documento = qobject_cast<TOutPutForm*>(salida->Widget());
+      QVERIFY(documento->TabSet->tabText(0).contains("TablaFrec"));
+
+      // FA is the last column but one.
+      const auto fa = [&](const QString& sitio, const QString& variable, int clases) {
+        QStringList r;
+        for (int i = 1; i <= clases; ++i) {
+          const QStringList c =
+              prueba::FilaQueEmpiezaCon(texto, {sitio, variable, QString::number(i)});
+          r << (c.size() >= 2 ? c[c.size() - 2] : QString());
+        }
+        return r;
+      };
+      QCOMPARE(fa("Norte", "Peso", 3), Conteos(ref::PesoNorte, 3));
+      QCOMPARE(fa("Sur", "Peso", 3), Conteos(ref::PesoSur, 3));
+      QCOMPARE(fa("Norte", "Color", 3), Conteos(ref::ColorNorte, 3));
+      QCOMPARE(fa("Sur", "Color", 3), Conteos(ref::ColorSur, 3));
+      QCOMPARE(prueba::FilaQueEmpiezaCon(texto, {"Sur", "Color", "3"}).value(3), QString("verde"));
+      QVERIFY(prueba::FilaQueEmpiezaCon(texto, {"Norte", "Peso", "4"}).isEmpty());
+      QCOMPARE(prueba::FilaQueEmpiezaCon(texto, {"Sitio", "Variable", "Clase"}).mid(3),
+               (QStringList{"LI", "LS", "MC", "FA", "FR"}));
+    }
+  }
+};
+
+}  // namespace corvana
+
+QTEST_MAIN(corvana::FrequencyTablesRoadTest)
+#include "frequency_tables_road_widget_test.moc"
