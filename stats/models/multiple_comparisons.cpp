@@ -32,16 +32,16 @@ double TamanoDe(const Tmatriz& M, int r) { return M.Getvalue(r, kTamano); }
 
 std::vector<std::string> MetodosDeComparacion() {
   return {std::string(TextoDe(Texto::KWNinguna)),
-          std::string(TextoDe(Texto::ComparacionLSDFisher)),
-          std::string(TextoDe(Texto::ComparacionDGC)),
-          std::string(TextoDe(Texto::ComparacionJollife)),
-          std::string(TextoDe(Texto::ComparacionBonferroni)),
-          std::string(TextoDe(Texto::ComparacionTukey)),
-          std::string(TextoDe(Texto::ComparacionDuncan)),
-          std::string(TextoDe(Texto::ComparacionSNK)),
-          std::string(TextoDe(Texto::ComparacionBSS)),
-          std::string(TextoDe(Texto::ComparacionScottKnott)),
-          std::string(TextoDe(Texto::ComparacionScheffe))};
+          "LSD Fisher",
+          "DGC",
+          "Jollife",
+          "Bonferroni",
+          "Tukey",
+          "Duncan",
+          "SNK",
+          "BSS",
+          "Scott & Knott",
+          "Scheffé"};
 }
 
 TcomparacionesMultiples::TcomparacionesMultiples(GrupoDeOpciones* rgMetodo,
