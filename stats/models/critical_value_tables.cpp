@@ -44,9 +44,8 @@ std::string RutaDeTabla(const std::string& archivo) {
 void LeerVectorDeCuantiles(const std::string& Archivo, TvectorReal& Cuantiles, int gl) {
   const std::vector<std::string> lineas = LineasDeDatos(Archivo);
   if (lineas.empty()) throw ErrorCorvana("The table \"" + Archivo + "\" has no data line");
-  const int usada = gl >= 1 && gl <= static_cast<int>(lineas.size())
-                        ? gl
-                        : static_cast<int>(lineas.size());
+  const int usada =
+      gl >= 1 && gl <= static_cast<int>(lineas.size()) ? gl : static_cast<int>(lineas.size());
   const std::string& linea = lineas[static_cast<std::size_t>(usada - 1)];
   // Fields are the runs between tabs; leading, doubled and trailing tabs add none.
   std::size_t inicio = 0;

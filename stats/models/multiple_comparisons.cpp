@@ -192,9 +192,8 @@ void TcomparacionesMultiples::Jollife(const Tmatriz& M, double H) {
   for (int a = 1; a <= d; ++a)
     for (int b = 1; b < a; ++b) {
       const double s = escala > 0 ? std::abs(MediaDe(M, a) - MediaDe(M, b)) / escala : MissingValue;
-      distancias.Setvalue(a, b,
-                          EsValido(s) ? RangosEstudentizadosDFunction(s, a - b + 1, gle)
-                                      : MissingValue);
+      distancias.Setvalue(
+          a, b, EsValido(s) ? RangosEstudentizadosDFunction(s, a - b + 1, gle) : MissingValue);
     }
   THCluster arbol;
   arbol.FD = &distancias;

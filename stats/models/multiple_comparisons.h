@@ -54,8 +54,8 @@ class TcomparacionesMultiples : public Tmatriz {
   // difference, or the DGC or Jollife threshold.
   double Dms() const { return dms; }
 
-  GrupoDeOpciones* RgMetodo;  // not owned
-  TOperGen* Metodo;           // not owned
+  GrupoDeOpciones* RgMetodo;       // not owned
+  TOperGen* Metodo;                // not owned
   TLinearRegressionModel* Modelo;  // not owned
   bool ordendescendente = false;
   bool graficodebarras = false;

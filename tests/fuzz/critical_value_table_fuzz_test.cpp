@@ -16,11 +16,11 @@ const std::string kTabla =
 
 TEST(TablasDeValoresCriticosBajoFuzz, DanLosValoresOSeRechazan) {
   prueba::CarpetasDePrueba carpeta;
-  const auto variantes = prueba::VariantesDe({{"tabla.txt", kTabla}},
-                                             {.bitsVolteados = 600, .bytesInvalidos = 150,
-                                              .lineasCambiadas = 100});
-  const auto informe = prueba::ProbarVariantes(
-      "tabla", ".txt", variantes, [&](const prueba::Variante& v) {
+  const auto variantes =
+      prueba::VariantesDe({{"tabla.txt", kTabla}},
+                          {.bitsVolteados = 600, .bytesInvalidos = 150, .lineasCambiadas = 100});
+  const auto informe =
+      prueba::ProbarVariantes("tabla", ".txt", variantes, [&](const prueba::Variante& v) {
         const std::string ruta = carpeta.Escribir("variante.txt", v.bytes);
         return prueba::SoloErroresClaros([&]() -> std::string {
           for (int gl : {0, 2, 150}) {

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   const unsigned cuantos = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
   for (unsigned i = 0; i < cuantos; ++i) hilos.emplace_back(trabajar);
   for (std::thread& h : hilos) h.join();
-  const std::pair<double, const char*> niveles[] = {{0.10, "DGC10.txt"}, {0.05, "DGC05.txt"},
-                                                    {0.01, "DGC01.txt"}};
+  const std::pair<double, const char*> niveles[] = {
+      {0.10, "DGC10.txt"}, {0.05, "DGC05.txt"}, {0.01, "DGC01.txt"}};
   for (const auto& [alfa, nombre] : niveles) {
     const std::string ruta = carpeta + "/" + nombre;
     std::ofstream salida(ruta, std::ios::binary);

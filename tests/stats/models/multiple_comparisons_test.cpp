@@ -95,11 +95,11 @@ TEST_F(Comparaciones, TheMethodGroupGetsTheElevenMethods) {
 const std::vector<double> kPlantas{5.032, 4.661, 5.526};
 const std::vector<double> kPlantasN(3, 10);
 constexpr double kPlantasCme = 0.388595925925926;
-const std::vector<double> kInsectos{14.5, 15.3333333333333, 2.08333333333333,
-                                    4.91666666666667, 3.5, 16.6666666666667};
+const std::vector<double> kInsectos{14.5, 15.3333333333333, 2.08333333333333, 4.91666666666667,
+                                    3.5,  16.6666666666667};
 const std::vector<double> kInsectosN(6, 12);
 constexpr double kInsectosCme = 15.3813131313132;
-const std::vector<double> kPollos{323.583333333333, 160.2, 218.75, 276.909090909091,
+const std::vector<double> kPollos{323.583333333333, 160.2,           218.75, 276.909090909091,
                                   246.428571428571, 328.916666666667};
 const std::vector<double> kPollosN{12, 10, 12, 11, 14, 12};
 constexpr double kPollosCme = 3008.55416916417;
@@ -119,30 +119,75 @@ TEST_F(Comparaciones, DecisionsOfEveryMethod) {
   const std::vector<Caso> casos{
       // pairwise.t.test(pool.sd = TRUE, p.adjust.method = "none" / "bonferroni"), TukeyHSD.
       {"PlantGrowth LSD", mcLSDFisher, kPlantas, kPlantasN, kPlantasCme, 27, 0.05, 1, {0, 0, 1}},
-      {"PlantGrowth Bonferroni", mcBonferroni, kPlantas, kPlantasN, kPlantasCme, 27, 0.05, 1, {0, 0, 1}},
+      {"PlantGrowth Bonferroni",
+       mcBonferroni,
+       kPlantas,
+       kPlantasN,
+       kPlantasCme,
+       27,
+       0.05,
+       1,
+       {0, 0, 1}},
       {"PlantGrowth Tukey", mcTukey, kPlantas, kPlantasN, kPlantasCme, 27, 0.05, 1, {0, 0, 1}},
       {"InsectSprays LSD", mcLSDFisher, kInsectos, kInsectosN, kInsectosCme, 66, 0.05, 1, insectos},
-      {"InsectSprays Bonferroni", mcBonferroni, kInsectos, kInsectosN, kInsectosCme, 66, 0.05, 1, insectos},
+      {"InsectSprays Bonferroni", mcBonferroni, kInsectos, kInsectosN, kInsectosCme, 66, 0.05, 1,
+       insectos},
       {"InsectSprays Tukey", mcTukey, kInsectos, kInsectosN, kInsectosCme, 66, 0.05, 1, insectos},
       // Unequal sizes: each pair its own least significant difference.
-      {"chickwts LSD", mcLSDFisher, kPollos, kPollosN, kPollosCme, 65, 0.05, 1,
+      {"chickwts LSD",
+       mcLSDFisher,
+       kPollos,
+       kPollosN,
+       kPollosCme,
+       65,
+       0.05,
+       1,
        {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1}},
-      {"chickwts Bonferroni", mcBonferroni, kPollos, kPollosN, kPollosCme, 65, 0.05, 1,
+      {"chickwts Bonferroni",
+       mcBonferroni,
+       kPollos,
+       kPollosN,
+       kPollosCme,
+       65,
+       0.05,
+       1,
        {1, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1}},
       // A missing mean differs from all; the others keep their decisions.
-      {"missing mean", mcLSDFisher, {5.032, M, 4.661, 5.526}, {10, 0, 10, 10}, kPlantasCme, 27,
-       0.05, 1, {1, 0, 1, 0, 1, 1}},
+      {"missing mean",
+       mcLSDFisher,
+       {5.032, M, 4.661, 5.526},
+       {10, 0, 10, 10},
+       kPlantasCme,
+       27,
+       0.05,
+       1,
+       {1, 0, 1, 0, 1, 1}},
       {"one valid mean", mcTukey, {5.0, M}, {4, 4}, 1, 6, 0.05, 1, {1}},
       {"Ninguna", mcNinguna, kPlantas, kPlantasN, kPlantasCme, 27, 0.05, 1, {1, 1, 1}},
       {"Jollife", mcJollife, {0, 0.1, 10}, {5, 5, 5}, 1, 12, 0.05, 1, {0, 1, 1}},
       {"DGC", mcDGC, {10.1, 0, 10, 0.1}, {5, 5, 5, 5}, 1, 16, 0.05, 1, {1, 0, 1, 1, 0, 1}},
       // Hand-worked: 0 and 0.2, then 10 and 10.3 merge; the last merge is refused.
-      {"BSS two groups", mcBSS, {0, 0.2, 10, 10.3}, {5, 5, 5, 5}, 1, 16, 0.05, 1, {0, 1, 1, 1, 1, 0}},
+      {"BSS two groups",
+       mcBSS,
+       {0, 0.2, 10, 10.3},
+       {5, 5, 5, 5},
+       1,
+       16,
+       0.05,
+       1,
+       {0, 1, 1, 1, 1, 0}},
       {"BSS no difference", mcBSS, {0, 0.1, 0.2}, {2, 2, 2}, 1, 3, 0.05, 1, {0, 0, 0}},
       // Groups 1 1 2 and 1 1 2 2 2 by the procedure's formulas in R (reference script); 0, 5,
       // 10 has two equal-best split points and takes the one nearer the end.
       {"Scott & Knott tie", mcScottKnott, {10, 0, 5}, {10, 10, 10}, 40, 27, 0.05, 1, {1, 1, 0}},
-      {"Scott & Knott", mcScottKnott, {10, 11, 30, 31, 32}, {4, 4, 4, 4, 4}, 2, 15, 0.05, 1,
+      {"Scott & Knott",
+       mcScottKnott,
+       {10, 11, 30, 31, 32},
+       {4, 4, 4, 4, 4},
+       2,
+       15,
+       0.05,
+       1,
        {0, 1, 1, 1, 1, 0, 1, 1, 0, 0}},
   };
   for (const Caso& k : casos)
@@ -150,9 +195,7 @@ TEST_F(Comparaciones, DecisionsOfEveryMethod) {
         << k.nombre;
 }
 
-void Cerca(double x, double r, double relativa) {
-  EXPECT_NEAR(x, r, relativa * std::fabs(r));
-}
+void Cerca(double x, double r, double relativa) { EXPECT_NEAR(x, r, relativa * std::fabs(r)); }
 
 // qt(0.975, 27) sqrt(2 cme / 10) and the others from the reference script.
 TEST_F(Comparaciones, LeastSignificantDifferencesAgainstR) {
@@ -257,8 +300,7 @@ TEST_F(Comparaciones, DgcWithASignificantTermSeparatesTheRootClusters) {
 }
 
 TEST_F(Comparaciones, TheClusteringThresholdReader) {
-  TablasDePrueba({{"a.txt", "n\t3\t4\n2\t3.5\t4.5\n3\t3.25\t4.25\n"},
-                  {"b.txt", "n\t3\n2\t9\n"}});
+  TablasDePrueba({{"a.txt", "n\t3\t4\n2\t3.5\t4.5\n3\t3.25\t4.25\n"}, {"b.txt", "n\t3\n2\t9\n"}});
   // Two means: t(0.975; 2 (5 - 1)) = qt(0.975, 8) whatever the file.
   for (const char* archivo : {"a.txt", "b.txt"})
     Cerca(buscarpercentildeQ(RutaDeTabla(archivo), 5, 2), 2.30600413520417, 1e-6);
@@ -299,8 +341,10 @@ TEST_F(DecodificadorDeCeldas, CellNumbersToLevelLabels) {
   };
   ASSERT_TRUE(Correr());
   using L = std::vector<std::string>;
-  EXPECT_EQ(celdas, (std::vector<L>{{"a1", "b1"}, {"a1", "b2"}, {"a1", "b3"}, {"a2", "b1"},
-                                    {"a2", "b2"}, {"a2", "b3"}}));
+  EXPECT_EQ(
+      celdas,
+      (std::vector<L>{
+          {"a1", "b1"}, {"a1", "b2"}, {"a1", "b3"}, {"a2", "b1"}, {"a2", "b2"}, {"a2", "b3"}}));
 }
 
 }  // namespace

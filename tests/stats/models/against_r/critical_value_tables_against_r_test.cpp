@@ -13,8 +13,8 @@ namespace {
 TEST(TablasDeValoresCriticos, StudentizedRangeTablesAgreeWithR) {
   const std::string raiz = carpetas::Programa();
   const std::string orden = "Rscript --vanilla '" + raiz +
-                            "tests/stats/models/against_r/critical_value_tables_check.R' '" +
-                            raiz + "recursos' '" + raiz +
+                            "tests/stats/models/against_r/critical_value_tables_check.R' '" + raiz +
+                            "recursos' '" + raiz +
                             "scripts/tables/studentized_range_tables.R' 2>&1";
   FILE* r = popen(orden.c_str(), "r");
   ASSERT_NE(r, nullptr);
