@@ -8,8 +8,7 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/random_generator.h"
 #include "core/numeric/stat_matrix.h"
-#include "stats/multivariate/distance_matrix.h"
-#include "stats/multivariate/hierarchical_clustering.h"
+#include "stats/multivariate/average_linkage_tree.h"
 
 namespace corvana {
 
@@ -28,16 +27,8 @@ std::vector<double> AlturasDeRaizSimuladas(int k, int repeticiones, std::int32_t
       while (u <= 0) u = azar.Ran3();
       datos.Setvalue(i, 1, InverseNormalDFunction(u, 0, 1));
     }
-    TDistancia d;
-    d.data = &datos;
-    d.Tipo = TTipoDistancia::Euclidean;
-    d.ejecutarsilenciosamente = true;
-    d.execute();
-    THCluster arbol;
-    arbol.FD = &d;
-    arbol.MetodoConglomerado = TMetodoConglomerado::AverageLinkage;
-    arbol.execute();
-    alturas.push_back(arbol.rootnodedistance());
+    TArbolDePromedios promedios(datos);
+    alturas.push_back(promedios.arbol.rootnodedistance());
   }
   std::sort(alturas.begin(), alturas.end());
   return alturas;

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/stat_matrix.h"
-#include "stats/multivariate/distance_matrix.h"
-#include "stats/multivariate/hierarchical_clustering.h"
+#include "stats/multivariate/average_linkage_tree.h"
 
 namespace corvana {
 
@@ -224,15 +223,8 @@ void Tgrupos::colapsar() {
   TStatMatrix medias;
   medias.dim(k, 1);
   for (int g = 0; g < k; ++g) medias.Setvalue(g + 1, 1, Media(g));
-  TDistancia d;
-  d.data = &medias;
-  d.Tipo = TTipoDistancia::Euclidean;
-  d.ejecutarsilenciosamente = true;
-  d.execute();
-  THCluster arbol;
-  arbol.FD = &d;
-  arbol.MetodoConglomerado = TMetodoConglomerado::AverageLinkage;
-  arbol.execute();
+  TArbolDePromedios promedios(medias);
+  const THCluster& arbol = promedios.arbol;
   const int a = arbol.NA.Getvalue(1) - 1;
   const int b = arbol.NB.Getvalue(1) - 1;
   if (a < 0 || b < 0 || a >= k || b >= k || a == b) return;

@@ -13,6 +13,7 @@
 #include "stats/models/critical_value_tables.h"
 #include "stats/models/linear_model.h"
 #include "stats/models/model_terms.h"
+#include "stats/multivariate/average_linkage_tree.h"
 #include "stats/multivariate/distance_matrix.h"
 #include "stats/multivariate/hierarchical_clustering.h"
 
@@ -31,17 +32,13 @@ double TamanoDe(const Tmatriz& M, int r) { return M.Getvalue(r, kTamano); }
 }  // namespace
 
 std::vector<std::string> MetodosDeComparacion() {
-  return {std::string(TextoDe(Texto::KWNinguna)),
-          "LSD Fisher",
-          "DGC",
-          "Jollife",
-          "Bonferroni",
-          "Tukey",
-          "Duncan",
-          "SNK",
-          "BSS",
-          "Scott & Knott",
-          "Scheffé"};
+  std::vector<std::string> items;
+  for (const Texto t :
+       {Texto::KWNinguna, Texto::MetodoLsdFisher, Texto::MetodoDgc, Texto::MetodoJollife,
+        Texto::MetodoBonferroni, Texto::MetodoTukey, Texto::MetodoDuncan, Texto::MetodoSnk,
+        Texto::MetodoBss, Texto::MetodoScottKnott, Texto::MetodoScheffe})
+    items.emplace_back(TextoDe(t));
+  return items;
 }
 
 TcomparacionesMultiples::TcomparacionesMultiples(GrupoDeOpciones* rgMetodo,
@@ -162,15 +159,8 @@ void TcomparacionesMultiples::DGC(const Tmatriz& M, double H) {
   TStatMatrix datos;
   datos.dim(d, 1);
   for (int r = 1; r <= d; ++r) datos.Setvalue(r, 1, MediaDe(M, r));
-  TDistancia distancias;
-  distancias.data = &datos;
-  distancias.Tipo = TTipoDistancia::Euclidean;
-  distancias.ejecutarsilenciosamente = true;
-  distancias.execute();
-  THCluster arbol;
-  arbol.FD = &distancias;
-  arbol.MetodoConglomerado = TMetodoConglomerado::AverageLinkage;
-  arbol.execute();
+  TArbolDePromedios promedios(datos);
+  THCluster& arbol = promedios.arbol;
 
   const double Q =
       d == 2 ? std::sqrt(2 * InverseFSnedecorDFunction(1 - alfa, 1, 2 * (repeticiones - 1), 0))
