@@ -24,11 +24,13 @@ namespace {
 class Clasificador {
  public:
   Clasificador(int nclass, double min, double D, bool enteros, double maximo, long double er) {
-    std::vector<double> limites(static_cast<std::size_t>(std::max(nclass, 1)));
-    for (std::size_t i = 0; i < limites.size(); ++i)
-      limites[i] = static_cast<double>(i + 1) * D + min;
-    if (enteros) limites.back() = maximo + 0.5;
-    for (double l : limites) cotas_.push_back(static_cast<long double>(l) + er);
+    const std::size_t k = static_cast<std::size_t>(std::max(nclass, 1));
+    cotas_.reserve(k);
+    for (std::size_t i = 0; i < k; ++i) {
+      const double limite =
+          enteros && i + 1 == k ? maximo + 0.5 : static_cast<double>(i + 1) * D + min;
+      cotas_.push_back(static_cast<long double>(limite) + er);
+    }
     crecientes_ = std::is_sorted(cotas_.begin(), cotas_.end());
   }
 
