@@ -1,15 +1,17 @@
 #include "stats/models/critical_value_tables.h"
 
-#include <QtCore/QFile>
-
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/numeric/student_t_distribution.h"
 #include "core/platform/file_system.h"
+#include "core/platform/whole_file.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
+#include "core/services/text_helpers.h"
 
 namespace corvana {
 
@@ -17,12 +19,11 @@ namespace {
 
 // The data lines of the file, header left out, without their line ends.
 std::vector<std::string> LineasDeDatos(const std::string& archivo) {
-  QFile f(QString::fromStdString(archivo));
-  if (!f.open(QIODevice::ReadOnly)) throw ErrorCorvana("Cannot open file \"" + archivo + "\"");
-  const QByteArray todo = f.readAll();
+  const std::optional<std::string> todo = LeerArchivoCompleto(archivo);
+  if (!todo) throw ErrorCorvana("Cannot open file \"" + archivo + "\"");
   std::vector<std::string> lineas;
   std::string linea;
-  for (char c : todo) {
+  for (char c : *todo) {
     if (c == '\n') {
       lineas.push_back(linea);
       linea.clear();
@@ -48,18 +49,15 @@ void LeerVectorDeCuantiles(const std::string& Archivo, TvectorReal& Cuantiles, i
       gl >= 1 && gl <= static_cast<int>(lineas.size()) ? gl : static_cast<int>(lineas.size());
   const std::string& linea = lineas[static_cast<std::size_t>(usada - 1)];
   // Fields are the runs between tabs; leading, doubled and trailing tabs add none.
-  std::size_t inicio = 0;
-  while (inicio < linea.size()) {
-    std::size_t fin = linea.find('\t', inicio);
-    if (fin == std::string::npos) fin = linea.size();
-    if (fin > inicio) {
-      std::string campo = linea.substr(inicio, fin - inicio);
-      const auto blanco = [](char c) { return c == ' '; };
-      campo.erase(campo.begin(), std::find_if_not(campo.begin(), campo.end(), blanco));
-      while (!campo.empty() && blanco(campo.back())) campo.pop_back();
-      Cuantiles.Setvalue(Cuantiles.Count() + 1, StrToFloat(campo));
-    }
-    inicio = fin + 1;
+  static const ConjuntoDeCaracteres tabulador{'\t'};
+  std::string_view resto(linea);
+  while (!resto.empty()) {
+    std::string campo(proximocampo(resto, tabulador));
+    if (campo.empty()) continue;
+    const auto blanco = [](char c) { return c == ' '; };
+    campo.erase(campo.begin(), std::find_if_not(campo.begin(), campo.end(), blanco));
+    while (!campo.empty() && blanco(campo.back())) campo.pop_back();
+    Cuantiles.Setvalue(Cuantiles.Count() + 1, StrToFloat(campo));
   }
   if (Cuantiles.Count() == 0)
     throw ErrorCorvana("The table \"" + Archivo + "\" has a line without numbers");
