@@ -2,9 +2,7 @@
 
 #include <QtCore/QFileInfo>
 #include <algorithm>
-#include <cctype>
 #include <exception>
-#include <fstream>
 #include <optional>
 
 #include "core/platform/file_system.h"
@@ -143,10 +141,10 @@ std::string BibliotecaDeUsuarioDeR() {
     const std::string script = RUTATEMPORAL + "userlibrary.r";
     const std::string salida = RUTATEMPORAL + "userlibrary.txt";
     fs::EliminarArchivo(salida);
-    std::ofstream(script) << "writeLines(" << expresion << "," << LiteralDeR(salida)
-                          << ",useBytes=TRUE)\n";
     const std::string registro = RUTATEMPORAL + "userlibrary.Rout";
-    if (StartRAndWait({"CMD", "BATCH", script, registro}))
+    if (EscribirArchivoAtomico(script, "writeLines(" + expresion + "," + LiteralDeR(salida) +
+                                           ",useBytes=TRUE)\n") &&
+        StartRAndWait({"CMD", "BATCH", script, registro}))
       if (const std::optional<std::string> texto = LeerArchivoCompleto(salida))
         carpeta = SacarEspacio(*texto);
     for (const std::string& f : {script, salida, registro}) fs::EliminarArchivo(f);
@@ -164,10 +162,7 @@ bool InstalarPaqueteEligiendoRepositorio(const std::string& paquete) {
 }
 
 bool EsArchivoDePaqueteR(const std::string& archivo) {
-  std::string m = archivo;
-  std::transform(m.begin(), m.end(), m.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return m.size() > 7 && m.ends_with(".tar.gz");
+  return archivo.size() > 7 && MinusculasLatinas(archivo).ends_with(".tar.gz");
 }
 
 void InstalarPaquetesZipeadosEnLaLista(const std::vector<std::string>& archivos) {
@@ -187,10 +182,9 @@ void InstalarPaquetesZipeadosEnLaLista(const std::vector<std::string>& archivos)
       const std::string script = RUTATEMPORAL + "installsrcproxi" + std::to_string(i) + ".r";
       const std::string salida = RUTATEMPORAL + "RResultado" + std::to_string(i) + ".txt";
       // A local archive: repos=NULL, so that R never looks it up in a repository.
-      std::ofstream(script) << "install.packages(" << LiteralDeR(ConBarrasDeR(archivo))
-                            << ",lib=" << LiteralDeR(ConBarrasDeR(biblioteca))
-                            << ",repos=NULL,dependencies=F)\n";
-      if (fs::Existe(script)) {
+      if (EscribirArchivoAtomico(script, "install.packages(" + LiteralDeR(ConBarrasDeR(archivo)) +
+                                             ",lib=" + LiteralDeR(ConBarrasDeR(biblioteca)) +
+                                             ",repos=NULL,dependencies=F)\n")) {
         try {
           StartRAndWait({"CMD", "BATCH", ConBarrasDeR(script), ConBarrasDeR(salida)});
         } catch (const std::exception&) {
