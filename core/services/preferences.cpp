@@ -142,4 +142,9 @@ TRegistroParametrosDatos BuscarEnListaparametros(const std::vector<std::string>&
   return r;
 }
 
+bool PreferenciaMarcada(const std::string& nombre, bool siFalta) {
+  const TRegistroParametrosDatos r = BuscarEnListaparametros(preferencias, nombre);
+  return r.indice >= 0 ? r.Entero == 1 : siFalta;
+}
+
 }  // namespace corvana

@@ -55,4 +55,7 @@ void ActualizarPreferencias(const std::string& nombre, double valor);
 TRegistroParametrosDatos BuscarEnListaparametros(const std::vector<std::string>& lista,
                                                  const std::string& nombre, char separador = '=');
 
+// A yes/no preference of the program's list ("1" is yes), or siFalta when the list lacks it.
+bool PreferenciaMarcada(const std::string& nombre, bool siFalta);
+
 }  // namespace corvana

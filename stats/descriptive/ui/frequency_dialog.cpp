@@ -30,11 +30,6 @@ constexpr const char* kCerradosPorDerecha = "prf_FFrequen_IntervalosCerradosPorD
 constexpr const char* kFAA = "prf_FFrequen_FAA";
 constexpr const char* kFRA = "prf_FFrequen_FRA";
 
-bool Preferencia(const char* nombre, bool porDefecto) {
-  const TRegistroParametrosDatos r = BuscarEnListaparametros(preferencias, nombre);
-  return r.indice < 0 ? porDefecto : r.Entero == 1;
-}
-
 QString General(double x) {
   return QDesdeUtf8(RtlFormat::EscribirGeneral(x, currentdecimalseparator));
 }
@@ -72,9 +67,9 @@ TFrequencyDialog::TFrequencyDialog(QWidget* parent)
   setObjectName(QStringLiteral("FrequencyDialog"));
   setWindowTitle(QTexto(Texto::FrecCaptionDialogo));
   setModal(true);
-  prf_FFrequen_IntervalosCerradosPorDerecha = Preferencia(kCerradosPorDerecha, true);
-  prf_FFrequen_FAA = Preferencia(kFAA, false);
-  prf_FFrequen_FRA = Preferencia(kFRA, false);
+  prf_FFrequen_IntervalosCerradosPorDerecha = PreferenciaMarcada(kCerradosPorDerecha, true);
+  prf_FFrequen_FAA = PreferenciaMarcada(kFAA, false);
+  prf_FFrequen_FRA = PreferenciaMarcada(kFRA, false);
 
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   TabOpciones = PaginaOpciones();

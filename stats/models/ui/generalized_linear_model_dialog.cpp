@@ -59,11 +59,6 @@ QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<Texto
   return c;
 }
 
-bool PreferenciaMarcada(const char* clave, bool siFalta) {
-  const TRegistroParametrosDatos r = BuscarEnListaparametros(preferencias, clave);
-  return r.indice >= 0 ? r.Entero == 1 : siFalta;
-}
-
 }  // namespace
 
 TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)

@@ -144,6 +144,16 @@ TEST_F(Preferencias, LookupReadsNumbersBooleansAndTexts) {
   EXPECT_EQ(BuscarEnListaparametros({"titulo:Resumen"}, "TITULO", ':').Rotulo, "Resumen");
 }
 
+TEST_F(Preferencias, AYesNoPreferenceIsOnlyOneAndFallsBackWhenAbsent) {
+  preferencias = {"si=1", "no=0", "dos=2", "texto=true"};
+  EXPECT_TRUE(PreferenciaMarcada("si", false));
+  EXPECT_FALSE(PreferenciaMarcada("no", true));
+  EXPECT_FALSE(PreferenciaMarcada("dos", true));
+  EXPECT_FALSE(PreferenciaMarcada("texto", true));
+  EXPECT_TRUE(PreferenciaMarcada("falta", true));
+  EXPECT_FALSE(PreferenciaMarcada("falta", false));
+}
+
 TEST_F(Preferencias, RealsAreWrittenWithTheLocaleSeparatorAndReadUnderAnyOther) {
   leerpreferencias();
   {
