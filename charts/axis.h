@@ -17,6 +17,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TCoordenadas;
 class TEje;
@@ -24,8 +26,8 @@ class TGrafico;
 class TSerie;
 class TvectorReal;
 
-enum Torientacion { up, down };
-enum Tposicion { none, arriba, abajo, izquierda, derecha, libre, centrado };
+enum Torientacion : int { up, down };
+enum Tposicion : int { none, arriba, abajo, izquierda, derecha, libre, centrado };
 
 class TEjeLeyenda : public TTitulo {
  public:
@@ -81,6 +83,10 @@ class TEje {
   // Exchanges categories i and j (0-based); the series of this graph and of the graphs that
   // follow its format are no longer in X order.
   void IntercambiarElementosDeLaListaDeCategorias(int i, int j);
+  // Its record of the graph file; the inner-ticks line is read only from files of a version
+  // above 1. The subscribers are not part of it.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   int RotulosVisiblesDeCategorias = 1;
   TCoordenadas* TheCoord;

@@ -5,6 +5,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TGrafico;
 
 class Tgrilla {
@@ -15,6 +17,9 @@ class Tgrilla {
     Pen = fuente.Pen;
     visible = fuente.visible;
   }
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TPen Pen;
   bool visible = false;

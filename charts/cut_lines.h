@@ -8,6 +8,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TEje;
 
@@ -19,6 +21,9 @@ class TPuntosDeCorte : public ListaDeTextos<TPen> {
   // Draws the marks over the plot, before the axes. Their notation is not read yet, so
   // there is nothing to draw.
   void Show(TCanvas&) const {}
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TEje* ElEje;
   // Opacity of translucent fills.

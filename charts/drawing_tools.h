@@ -11,8 +11,9 @@ namespace corvana {
 
 inline constexpr int PixelesPorPulgadaDelGrafico = 96;
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-enum TBrushStyle { bsSolid, bsClear };
+// Graph files keep any ordinal they hold; drawing takes an unknown one as the first style.
+enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TBrushStyle : int { bsSolid, bsClear };
 
 struct TPen {
   TColor Color = clBlack;
@@ -34,14 +35,20 @@ struct TFont {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
+  bool StrikeOut = false;
   // 0 horizontal, 1 vertical, 2 diagonal: a code, not an angle.
   int Orientation = 0;
+  // 0 default, 1 variable, 2 fixed: kept for graph files, drawing does not use it.
+  int Pitch = 0;
+  // The resolution that converts between the size in points and the height in pixels.
+  int PixelsPerInch = PixelesPorPulgadaDelGrafico;
 
   int Size() const {
-    return static_cast<int>(std::lround(-Height * 72.0 / PixelesPorPulgadaDelGrafico));
+    if (PixelsPerInch == 0) return 0;
+    return static_cast<int>(std::lround(-Height * 72.0 / PixelsPerInch));
   }
   void SetSize(int puntos) {
-    Height = -static_cast<int>(std::lround(puntos * double(PixelesPorPulgadaDelGrafico) / 72));
+    Height = -static_cast<int>(std::lround(puntos * double(PixelsPerInch) / 72));
   }
 };
 

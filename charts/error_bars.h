@@ -10,11 +10,13 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TItemGrafico;
 class TSerie;
 
-enum TErrorTipo {
+enum TErrorTipo : int {
   etNinguno,
   etErrorEstandar,
   etDesviacionEstandar,
@@ -32,6 +34,9 @@ class TError {
 
   // Copies everything but the owning series.
   void assign(const TError& fuente);
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
   // Draws the item's error bars, `arriba` and `abajo` long: each visible part from the
   // item's value to its end, with a cap as wide as the item's body.
   void Show(const TItemGrafico& item, TCanvas& canvas, double arriba, double abajo) const;

@@ -25,6 +25,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCoordenadas;
 class TGraficos;
 
@@ -96,6 +98,11 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // Deletes the snapshot file of entry i and the entry; a missing file keeps its entry.
   void eliminardelalistaundofiles(int i);
 
+  // --- Graph file. One graph record; reading empties the graph first. The extra-parameter
+  // line is rebuilt on writing.
+  void guardar(TEscritorGrafico& archivo);
+  void cargar(TLectorGrafico& archivo);
+
   TGraficos* Owner = nullptr;
   QImage LaImagen;
   // The canvas of the pass under way, or the one a caller put in its place for one pass
@@ -139,6 +146,8 @@ class TGrafico : public ListaDeTextos<TSerie> {
   bool ContieneLlamadasaD2D = false;
   // Gap in pixels between side-by-side items of grouped series.
   int seriesseparator = 2;
+  // The extra parameters of the graph file, "name=value" entries, unknown ones kept.
+  std::vector<std::string> parametrosadicionales;
   // The pen, brush and font of the graph's canvas between passes.
   TEstadoDelCanvas EstadoDelCanvas;
 

@@ -31,8 +31,16 @@ class TGraficos : public ListaDeTextos<TGrafico> {
   // Offers to save a modified collection that has a file, then empties it; its owner then
   // destroys it.
   void free();
-  // Writes the collection to `filename`.
-  void guardar() {}
+  // Writes the collection to `filename` as a graph file, replacing the file atomically, and
+  // clears `modificado`; nothing without a file name. A failed write raises "I/O error:
+  // cannot create file" and keeps the old file and the flag.
+  void guardar();
+  // Appends the graphs of the graph file, then restores the graph window's size (and, into
+  // an empty collection, its place), captions it after the file and activates it. A missing
+  // file does nothing; a file of another kind or of a later version is refused with a
+  // message. A damaged record raises its error: the graphs read before it stay and
+  // `filename` keeps its value from before the load.
+  void cargar(const std::string& archivo);
 
   // The version of the last graph file read, and the one this program writes.
   int versionalmacenada = 3;

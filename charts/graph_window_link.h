@@ -32,6 +32,14 @@ class EnlaceConVentanaDeGraficos {
   virtual void FijarTextoDePestanaActual(const std::string& texto) = 0;
   virtual void HabilitarPestanas() = 0;
   virtual void RepintarListaDeSeries() = 0;
+  // The graph window's frame on the screen, which graph files store and restore, its caption
+  // and its activation (it comes forward and draws the current graph).
+  virtual TRect MarcoDeVentana() const { return {}; }
+  virtual void FijarTamanoDeVentana(int /*ancho*/, int /*alto*/) {}
+  virtual void FijarIzquierdaDeVentana(int /*izquierda*/) {}
+  virtual void FijarArribaDeVentana(int /*arriba*/) {}
+  virtual void FijarTituloDeVentana(const std::string& /*titulo*/) {}
+  virtual void Activar() {}
   // The tools window's X-axis and Y-axis title fields, which the axis titles fill; none
   // without a window.
   virtual TCajaDeTexto* CajaDeTituloDelEjeX() { return nullptr; }

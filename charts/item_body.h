@@ -11,12 +11,14 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TItemGrafico;
 class TSerie;
 
 // Graph files store the ordinal: the order is fixed.
-enum Tsimbolo {
+enum Tsimbolo : int {
   circulo,
   cuadrado,
   triangulo1,
@@ -42,12 +44,15 @@ class TCuerpo {
   // Draws the item's symbol in the frame with the item's pen and brush, as its series
   // outlines and fills its bodies.
   void Show(TCanvas& canvas) const;
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TItemGrafico* ElItem;
   TRect marco;
 };
 
-enum TPlano { plAtras, plAdelante };
+enum TPlano : int { plAtras, plAdelante };
 
 class TConnector {
  public:
@@ -63,6 +68,10 @@ class TConnector {
   // Joins the series' visible items in X order (a star's points up to its closing point;
   // stacked bars along their tops).
   void Show(TCanvas& canvas) const;
+  // The code 2 x (1 - ordered) + visible, the plane and the pen; an unknown code reads as
+  // hidden and unordered.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   bool Fordenado = true;
   bool FVisible = false;
@@ -88,6 +97,9 @@ class TEnvelope {
   // Draws the band: filled with the series' brush (translucent at the series' opacity where
   // the translucent road is on), or its outline alone.
   void Show(TCanvas& canvas) const;
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   bool FVisible = false;
   TPen FPen;

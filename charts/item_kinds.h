@@ -125,6 +125,9 @@ class TPiePlotItem : public TItemGrafico {
   void Show(TCanvas& canvas) override;
   // The end angle of the sector, from the series' rotation.
   double YYY() const;
+  // The item record, then the identification flag.
+  void guardar(TEscritorGrafico& archivo) const override;
+  void cargar(TLectorGrafico& archivo) override;
 
   // The item identifies a group rather than showing a class.
   bool FID = false;

@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TItemGrafico;
 class TSerie;
@@ -32,6 +34,9 @@ class TVector {
   // Draws the arrow from the item's point, with its own pen and visibility when edited, else
   // with its series' setting.
   void Show(TCanvas& canvas) const;
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TItemGrafico* ElItem = nullptr;
   TPen Pen;
@@ -49,6 +54,9 @@ class TVectores {
     Pen = fuente.Pen;
     visible = fuente.visible;
   }
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   bool visible = false;
   TPen Pen;

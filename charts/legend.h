@@ -15,6 +15,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TGrafico;
 class TSerie;
@@ -57,6 +59,9 @@ class TLeyenda {
   void SetMovida(bool movida);
   void SetModificada(bool modificada) { FModificada = modificada; }
   void Setescala(int escala) { Fescala = escala; }
+  // Its record of the graph file; the origin is written twice and read back as the second.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   bool visible = false;
   TPoint Origen;

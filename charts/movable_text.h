@@ -20,6 +20,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TGrafico;
 class TItemGrafico;
@@ -31,7 +33,7 @@ class TCajaDeTexto {
   virtual void SetText(const std::string& texto) = 0;
 };
 
-enum TtituloOrientacion { horizontal, vertical, DiagonalPositiva };
+enum TtituloOrientacion : int { horizontal, vertical, DiagonalPositiva };
 
 class TTitulo {
  public:
@@ -71,6 +73,10 @@ class TTitulo {
   // the graph window's in-place editor: the picture shows the place framed and blank, the
   // overlay carries the text as drawn, and the editor stands over it.
   bool Selected(int x, int y);
+  // Its record of the graph file. The text is read through SetText, so a text the user
+  // typed stays; the orientation code is read without moving the text.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TGrafico* ElGrafico;
   TItemGrafico* ItemGraficoAsociado = nullptr;
@@ -120,6 +126,10 @@ class TListadeEtiquetas : public ListaDeTextos<TTitulo> {
   void Show(TCanvas& canvas);
   // Deletes every label, last first.
   void limpiar();
+  // The count and each label's record; reading empties the list and appends each label under
+  // its text.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TGrafico* ElGrafico;
 };

@@ -12,6 +12,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TGrafico;
 
@@ -55,6 +57,9 @@ class TCoordenadas {
   // row without the graph's origin when a limit is missing, the middle row plus the origin
   // for an empty range.
   int FilaDeValor(const TEje& ejeY, double y) const;
+  // The Y axes, the X axis, each series' Y-axis index, the pen, the shifts and margins.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TGrafico* ElGrafico;
   std::unique_ptr<TEjes> EjesY;

@@ -18,6 +18,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TEje;
 class TSerie;
@@ -113,6 +115,11 @@ class TItemGrafico {
   // item; a hit links the item to the data table, shows its label and lays the graph
   // window's item overlay over it.
   virtual bool Selected(int x, int y, unsigned shift);
+
+  // Its record of the graph file. An item drawn with its series' brush or pen writes the
+  // series' one and reads it into the series' one.
+  virtual void guardar(TEscritorGrafico& archivo) const;
+  virtual void cargar(TLectorGrafico& archivo);
 
   TSerieTipo Tipo;
   TCuerpo cuerpo{this};

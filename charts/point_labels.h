@@ -6,9 +6,11 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TSerie;
 
-enum TTipoDeIdentificador { idCaso, IdY, idX, IdXY, idalfa };
+enum TTipoDeIdentificador : int { idCaso, IdY, idX, IdXY, idalfa };
 
 class Tidentificador {
  public:
@@ -18,6 +20,9 @@ class Tidentificador {
   void SetVisible(bool visible);
   // Copies brush, font, decimals and kind, then the visibility through SetVisible.
   void assign(const Tidentificador& fuente);
+  // Its record of the graph file.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TSerie* LaSerie;
   TTipoDeIdentificador Tipo = idCaso;

@@ -14,6 +14,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TEje;
 class TGrafico;
@@ -51,6 +53,10 @@ class TEscala {
   std::string TextoDeValor(double v) const;
   // A category as its label: packed dates written as dates, blanks after commas gone.
   static std::string DecodificarCategoria(const std::string& texto);
+  // Its record of the graph file; after reading, the axis takes the font of the first tick
+  // label.
+  void guardar(TEscritorGrafico& archivo) const;
+  void cargar(TLectorGrafico& archivo);
 
   TEje* ElEje;
   // Where the labels lay at the last drawing.

@@ -7,7 +7,7 @@
 
 namespace corvana {
 
-enum TFloatFormat { ffGeneral = 0, ffExponent = 1, ffFixed = 2 };
+enum TFloatFormat : int { ffGeneral = 0, ffExponent = 1, ffFixed = 2 };
 
 // ffFixed: `digitos` decimals (at most 18); a value whose integer part needs more than
 // `precision` digits (at most 18) is written in exponent notation with that precision and

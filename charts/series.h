@@ -24,6 +24,8 @@
 
 namespace corvana {
 
+class TEscritorGrafico;
+class TLectorGrafico;
 class TCanvas;
 class TEje;
 class TGrafico;
@@ -135,6 +137,15 @@ class TSerie {
   void BuscaItemsPorRotulo(const std::string& rotulo, const TVectorEntero& posiciones,
                            bool mostrarRotulos, int incremento, TColor color, bool nuevaSerie,
                            bool colorear, bool agrandar);
+
+  // --- Graph file. The record after the kind line, which the graph writes and reads; kinds
+  // with state of their own append theirs behind it.
+  virtual void guardar(TEscritorGrafico& archivo) const;
+  virtual void cargar(TLectorGrafico& archivo);
+  // The brush colour and the opacity on one line ("255;0.3"), then the style. The opacity
+  // reads with either decimal separator, and as 1 when absent or unreadable.
+  void guardarBrush(TEscritorGrafico& archivo, const TBrush& brush) const;
+  void cargarBrush(TLectorGrafico& archivo, TBrush& brush);
 
   // The items, in drawing order.
   std::vector<std::unique_ptr<TItemGrafico>> Items;

@@ -1,0 +1,110 @@
+// The lines of a graph file (CGB) and of a single-graph snapshot: one value a line, each line
+// ended by CR LF. TEscritorGrafico builds the whole text in memory, so that it is encoded and
+// written once; TLectorGrafico reads it back value by value and knows the format version the
+// text was written with. Every chart class writes and reads its record through these two,
+// with the primitive records (pen, brush, point, font, string list, real vector, matrix).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charts/drawing_tools.h"
+#include "charts/series_kind.h"
+#include "core/color.h"
+#include "core/geometry.h"
+
+namespace corvana {
+
+class TvectorReal;
+class Tmatriz;
+
+// The format version this program writes.
+inline constexpr int VersionDelArchivoGrafico = 3;
+
+class TEscritorGrafico {
+ public:
+  // --- Value lines.
+  void Entero(long long valor);
+  // 23 characters of scientific notation with 15 significant digits and a point, whatever
+  // the locale: " 1.50000000000000E+0000"; "Nan", "+Inf" and "-Inf" right-aligned.
+  void Real(double valor);
+  // The text as it is; a CR or LF inside it becomes a blank, so the text stays one line.
+  void Texto(std::string_view texto);
+  void Booleano(bool valor) { Entero(valor ? 1 : 0); }
+  // As a signed 32-bit value: system colours are negative.
+  void Color(TColor color);
+
+  // --- Primitive records.
+  void guardarPen(const TPen& pen);
+  void guardarBrush(const TBrush& brush);
+  void guardarpunto(const TPoint& punto);
+  void guardarFont(const TFont& fuente);
+  void guardarStringList(const std::vector<std::string>& lista);
+  void guardarvectorreal(const TvectorReal& vector);
+  void guardarmatriz(const Tmatriz& matriz);
+
+  // The text written so far (UTF-8).
+  const std::string& Contenido() const { return texto_; }
+
+ private:
+  void Linea(std::string_view linea);
+
+  std::string texto_;
+};
+
+class TLectorGrafico {
+ public:
+  // The text of a file (UTF-8), LF-only lines accepted, read as the version given.
+  explicit TLectorGrafico(std::string texto, int version = VersionDelArchivoGrafico);
+
+  // --- Value lines. Numbers skip blank lines, take the run of characters up to the next
+  // blank and skip the rest of their line; at the end of the text they read 0 and a text
+  // reads empty. A number that is none stops the load with "Invalid numeric input".
+  int Entero();
+  double Real();
+  std::string Texto();
+  // True by the low 8 bits of the integer.
+  bool Booleano() { return (Entero() & 0xFF) != 0; }
+  TColor Color() { return static_cast<TColor>(Entero()); }
+  // A series kind: the low 8 bits of the integer; a kind past the last one stops the load
+  // with a list-index error.
+  TSerieTipo TipoDeSerie();
+  // A count of entries that follow: negative reads as 0; more than the lines left stops the
+  // load with a list-index error, before anything is sized for it.
+  int Cuenta();
+
+  // --- Primitive records.
+  void cargarPen(TPen& pen);
+  void cargarBrush(TBrush& brush);
+  void cargarpunto(TPoint& punto);
+  void cargarFont(TFont& fuente);
+  void cargarStringList(std::vector<std::string>& lista);
+  void Cargarvectorreal(TvectorReal& vector);
+  void cargarmatriz(Tmatriz& matriz);
+
+  bool AlFinal() const { return pos_ >= texto_.size(); }
+  // The next line without its line end; empty at the end.
+  std::string_view Linea();
+
+  // The version the text was written with (the axis records' inner-ticks line depends on it).
+  int versionalmacenada;
+
+ private:
+  // The first run of non-blank characters after blank lines; empty at the end.
+  std::string_view Palabra();
+
+  std::string texto_;
+  std::size_t pos_ = 0;
+  std::size_t lineasLeidas_ = 0;
+  std::size_t lineasTotales_ = 0;
+};
+
+// A string list's delimited text with the tab as delimiter: an entry holding a blank, a
+// control character or a double quote goes in double quotes, inner quotes doubled.
+std::string TextoDelimitado(const std::vector<std::string>& entradas);
+// Back into entries: split at tabs and at blanks outside quotes, quotes removed.
+std::vector<std::string> EntradasDelimitadas(std::string_view texto);
+
+}  // namespace corvana

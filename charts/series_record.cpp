@@ -1,0 +1,206 @@
+// The graph-file records of a series and of its items.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "charts/graph_file_codec.h"
+#include "charts/item_kinds.h"
+#include "charts/series.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
+
+namespace corvana {
+
+namespace {
+
+// The text of the line up to the next ";", after any leading ";"; the line moves past it.
+std::string_view Campo(std::string_view& linea) {
+  while (!linea.empty() && linea.front() == ';') linea.remove_prefix(1);
+  const std::size_t fin = std::min(linea.find(';'), linea.size());
+  const std::string_view campo = linea.substr(0, fin);
+  linea.remove_prefix(fin);
+  return campo;
+}
+
+}  // namespace
+
+void TSerie::guardarBrush(TEscritorGrafico& archivo, const TBrush& brush) const {
+  archivo.Texto(std::to_string(static_cast<std::int32_t>(brush.Color)) + ";" +
+                RtlFormat::EscribirGeneral(Fopacity, currentdecimalseparator));
+  archivo.Entero(brush.Style);
+}
+
+void TSerie::cargarBrush(TLectorGrafico& archivo, TBrush& brush) {
+  const std::string texto = archivo.Texto();
+  std::string_view linea = texto;
+  const std::string color(Campo(linea));
+  // The colour line of a brush record: the integer reading of the graph file.
+  TLectorGrafico lectorDelColor(color);
+  brush.Color = lectorDelColor.Color();
+  // Written in the writer's locale, so either separator is read.
+  const std::string_view opacidad = Campo(linea);
+  std::optional<double> valor = RtlFormat::TextoAReal(opacidad, currentdecimalseparator);
+  if (!valor) valor = RtlFormat::TextoAReal(opacidad, currentdecimalseparator == ',' ? '.' : ',');
+  Fopacity = valor.value_or(1.0);
+  brush.Style = static_cast<TBrushStyle>(archivo.Entero());
+}
+
+void TSerie::guardar(TEscritorGrafico& archivo) const {
+  archivo.Entero(Count());
+  for (const auto& item : Items) item->guardar(archivo);
+  archivo.Entero(FSubTipo);
+  archivo.Entero(FSize);
+  archivo.Booleano(FVisible);
+  archivo.Real(FXMIN);
+  archivo.Real(FYMIN);
+  archivo.Real(FXMAX);
+  archivo.Real(FYMAX);
+  archivo.Texto(FEtiqueta);
+  archivo.Booleano(FItemVectorVisible);
+  archivo.Booleano(FBordeCuerpoVisible);
+  archivo.Booleano(FOrdenada);
+  archivo.Entero(FSimbolo);
+  archivo.Booleano(FLeyendaVisible);
+  for (int i = 0; i < 4; ++i) archivo.Entero(0);
+  for (int i = 0; i < 2; ++i) archivo.Real(0);
+  for (int i = 0; i < 2; ++i) archivo.Texto("*");
+  FIdentificador.guardar(archivo);
+  guardarBrush(archivo, Fbrush);
+  archivo.guardarPen(FPen);
+  FConnector.guardar(archivo);
+  FEnvelope.guardar(archivo);
+  FVectores.guardar(archivo);
+  FError.guardar(archivo);
+}
+
+void TSerie::cargar(TLectorGrafico& archivo) {
+  const int n = archivo.Cuenta();
+  PrepararParaCargarDatos(n);
+  for (int i = 1; i <= n; ++i) {
+    CrearItemGrafico(FTipo, this)->cargar(archivo);
+    stBarradeprogreso.setposicion(i);
+  }
+  FSubTipo = archivo.Entero();
+  SetDefaultSize(archivo.Entero());
+  FVisible = archivo.Booleano();
+  FXMIN = archivo.Real();
+  FYMIN = archivo.Real();
+  FXMAX = archivo.Real();
+  FYMAX = archivo.Real();
+  FEtiqueta = archivo.Texto();
+  FItemVectorVisible = archivo.Booleano();
+  FBordeCuerpoVisible = archivo.Booleano();
+  FOrdenada = archivo.Booleano();
+  FSimbolo = static_cast<Tsimbolo>(archivo.Entero());
+  FLeyendaVisible = archivo.Booleano();
+  for (int i = 0; i < 4; ++i) archivo.Entero();
+  for (int i = 0; i < 2; ++i) archivo.Real();
+  for (int i = 0; i < 2; ++i) archivo.Texto();
+  FIdentificador.cargar(archivo);
+  cargarBrush(archivo, Fbrush);
+  archivo.cargarPen(FPen);
+  FConnector.cargar(archivo);
+  FEnvelope.cargar(archivo);
+  FVectores.cargar(archivo);
+  FError.cargar(archivo);
+  stBarradeprogreso.Hide();
+}
+
+void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
+  archivo.Real(getxx());
+  archivo.guardarvectorreal(FDatos);
+  archivo.guardarvectorreal(FCasos);
+  cuerpo.guardar(archivo);
+  archivo.Entero(Tipo);
+  archivo.Entero(IDNumber);
+  vector.guardar(archivo);
+  archivo.Real(xl);
+  archivo.Real(xr);
+  archivo.Entero(tag);
+  archivo.Entero(posicionrelativaEtiqueta);
+  archivo.Booleano(EFECTO3D);
+  archivo.Texto(IDLabel);
+  archivo.Real(GetErrorUP());
+  archivo.Real(GetErrorDown());
+  archivo.guardarpunto(FCentro);
+  FEtiqueta.guardar(archivo);
+  archivo.Entero(FIndice);
+  archivo.Entero(FHeight);
+  archivo.Entero(GetSize());
+  archivo.Entero(GetSize());
+  archivo.Real(FVolumen);
+  archivo.Real(FX);
+  archivo.Real(FY);
+  archivo.Texto(GetXlabel());
+  archivo.Texto(FYLabel);
+  archivo.Real(GetMinY());
+  archivo.Real(GetMaxY());
+  archivo.Real(GetMinX());
+  archivo.Real(GetMaxX());
+  archivo.Booleano(FVisible);
+  archivo.Booleano(Fcalculado);
+  archivo.Booleano(usomibrush);
+  archivo.guardarBrush(GetBrush());
+  archivo.Booleano(usomipen);
+  archivo.guardarPen(GetPen());
+  archivo.Booleano(usomitamanio);
+  archivo.Entero(FMiTamanio);
+  archivo.Booleano(usomisimbolo);
+  archivo.Entero(MiSimbolo);
+}
+
+void TItemGrafico::cargar(TLectorGrafico& archivo) {
+  setXX(archivo.Real());
+  archivo.Cargarvectorreal(FDatos);
+  archivo.Cargarvectorreal(FCasos);
+  cuerpo.cargar(archivo);
+  Tipo = archivo.TipoDeSerie();
+  IDNumber = archivo.Entero();
+  vector.cargar(archivo);
+  xl = archivo.Real();
+  xr = archivo.Real();
+  tag = archivo.Entero();
+  posicionrelativaEtiqueta = archivo.Entero();
+  EFECTO3D = archivo.Booleano();
+  IDLabel = archivo.Texto();
+  SetErrorUp(archivo.Real());
+  SetErrorDown(archivo.Real());
+  archivo.cargarpunto(FCentro);
+  FEtiqueta.cargar(archivo);
+  FIndice = archivo.Entero();
+  FHeight = archivo.Entero();
+  Fwidth = archivo.Entero();
+  SetSize(archivo.Entero());
+  FVolumen = archivo.Real();
+  FX = archivo.Real();
+  FY = archivo.Real();
+  SetXlabel(archivo.Texto());
+  FYLabel = archivo.Texto();
+  SetMinY(archivo.Real());
+  SetMaxY(archivo.Real());
+  SetMinX(archivo.Real());
+  SetMaxX(archivo.Real());
+  FVisible = archivo.Booleano();
+  Fcalculado = archivo.Booleano();
+  usomibrush = archivo.Booleano();
+  archivo.cargarBrush(usomibrush ? MiBrushPropio() : FTheSerie->Fbrush);
+  usomipen = archivo.Booleano();
+  archivo.cargarPen(usomipen ? MiPenPropio() : FTheSerie->FPen);
+  usomitamanio = archivo.Booleano();
+  FMiTamanio = archivo.Entero();
+  usomisimbolo = archivo.Booleano();
+  MiSimbolo = static_cast<Tsimbolo>(archivo.Entero());
+}
+
+void TPiePlotItem::guardar(TEscritorGrafico& archivo) const {
+  TItemGrafico::guardar(archivo);
+  archivo.Booleano(FID);
+}
+
+void TPiePlotItem::cargar(TLectorGrafico& archivo) {
+  TItemGrafico::cargar(archivo);
+  FID = archivo.Booleano();
+}
+
+}  // namespace corvana
