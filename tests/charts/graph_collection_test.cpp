@@ -1,10 +1,13 @@
 // The program-wide graph collection: names, tabs, the current graph, deletion and release.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "charts/graph_collection.h"
 #include "core/numeric/list_index.h"
 #include "tests/charts/graph_window_double.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/scratch_environment.h"
 
 namespace corvana {
 namespace {
@@ -139,30 +142,36 @@ TEST(Free, PreguntaSoloPorUnaColeccionConArchivoYModificada) {
     Respuesta respuesta;
     bool pregunta;
   };
+  prueba::CarpetasDePrueba carpeta;
+  const std::string ruta = carpeta.Ruta("ensayo.cgb");
   const Caso casos[] = {
-      {"/datos/ensayo.cgb", true, Respuesta::Si, true},
-      {"/datos/ensayo.cgb", true, Respuesta::No, true},
-      {"/datos/ensayo.cgb", false, Respuesta::Si, false},
+      {"ensayo.cgb", true, Respuesta::Si, true},
+      {"ensayo.cgb", true, Respuesta::No, true},
+      {"ensayo.cgb", false, Respuesta::Si, false},
       {"", true, Respuesta::Si, false},
   };
   for (const Caso& c : casos) {
+    std::filesystem::remove(ruta);
+    const std::string archivo = *c.archivo ? ruta : "";
     prueba::UiDePrueba ui;
     ui.ui.respuestas.push_back(c.respuesta);
     int liberados = 0;
     auto graficos = std::make_unique<TGraficos>();
     graficos->AddGrafico(std::make_unique<GraficoVigilado>(liberados));
     graficos->AddGrafico(std::make_unique<GraficoVigilado>(liberados));
-    graficos->filename = c.archivo;
+    graficos->filename = archivo;
     graficos->modificado = c.modificado;
     graficos->free();
     graficos.reset();
     if (c.pregunta) {
-      EXPECT_EQ(ui.ui.preguntas, (std::vector<std::string>{
-                                     "El archivo gráfico /datos/ensayo.cgb han sido modificado, "
-                                     "¿lo quiere guardar?"}));
+      EXPECT_EQ(ui.ui.preguntas, (std::vector<std::string>{"El archivo gráfico " + ruta +
+                                                           " han sido modificado, "
+                                                           "¿lo quiere guardar?"}));
     } else {
       EXPECT_TRUE(ui.ui.preguntas.empty()) << c.archivo;
     }
+    // A yes saves the graphs before they go.
+    EXPECT_EQ(std::filesystem::exists(ruta), c.respuesta == Respuesta::Si && c.pregunta);
     EXPECT_EQ(liberados, 2);
     EXPECT_TRUE(ui.ui.mensajes.empty());
     EXPECT_EQ(G, nullptr);

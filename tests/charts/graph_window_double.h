@@ -65,12 +65,32 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
     fuenteDelEditor = fuente;
   }
 
+  TRect MarcoDeVentana() const override { return marcoDeVentana; }
+  void FijarTamanoDeVentana(int ancho, int alto) override {
+    llamadas.push_back("FijarTamanoDeVentana(" + std::to_string(ancho) + "," +
+                       std::to_string(alto) + ")");
+    marcoDeVentana.Right = marcoDeVentana.Left + ancho;
+    marcoDeVentana.Bottom = marcoDeVentana.Top + alto;
+  }
+  void FijarIzquierdaDeVentana(int izquierda) override {
+    llamadas.push_back("FijarIzquierdaDeVentana(" + std::to_string(izquierda) + ")");
+  }
+  void FijarArribaDeVentana(int arriba) override {
+    llamadas.push_back("FijarArribaDeVentana(" + std::to_string(arriba) + ")");
+  }
+  void FijarTituloDeVentana(const std::string& titulo) override {
+    llamadas.push_back("FijarTituloDeVentana(" + titulo + ")");
+  }
+  void Activar() override { llamadas.push_back("Activar"); }
+
   static std::string Marco(const TRect& m) {
     return std::to_string(m.Left) + "," + std::to_string(m.Top) + "," + std::to_string(m.Right) +
            "," + std::to_string(m.Bottom);
   }
 
   int proximaPestana = 0;
+  // The graph window's frame on the screen, which graph files save.
+  TRect marcoDeVentana;
   TCajaDeTexto* cajaDeTitulo = nullptr;
   // The picture of the last overlay shown, the text last given to the in-place editor and
   // the editor's font.
