@@ -172,8 +172,8 @@ double TLectorGrafico::Real() {
   // Beyond the range of a double the value is the infinity (or zero) it tends to.
   if (ec == std::errc::result_out_of_range && p == fin) {
     const std::size_t e = palabra.find_first_of("eE");
-    const bool diminuto = e != std::string_view::npos && e + 1 < palabra.size() &&
-                          palabra[e + 1] == '-';
+    const bool diminuto =
+        e != std::string_view::npos && e + 1 < palabra.size() && palabra[e + 1] == '-';
     const double magnitud = diminuto ? 0.0 : HUGE_VAL;
     return palabra[0] == '-' ? -magnitud : magnitud;
   }

@@ -9,6 +9,7 @@
 #include "charts/series.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "core/services/number_text.h"
 
 namespace corvana {
 
@@ -34,10 +35,8 @@ void TSerie::guardarBrush(TEscritorGrafico& archivo, const TBrush& brush) const 
 void TSerie::cargarBrush(TLectorGrafico& archivo, TBrush& brush) {
   const std::string texto = archivo.Texto();
   std::string_view linea = texto;
-  const std::string color(Campo(linea));
-  // The colour line of a brush record: the integer reading of the graph file.
-  TLectorGrafico lectorDelColor(color);
-  brush.Color = lectorDelColor.Color();
+  // A colour that is no integer stops the load with a conversion error.
+  brush.Color = static_cast<TColor>(StrToInt(std::string(Campo(linea))));
   // Written in the writer's locale, so either separator is read.
   const std::string_view opacidad = Campo(linea);
   std::optional<double> valor = RtlFormat::TextoAReal(opacidad, currentdecimalseparator);

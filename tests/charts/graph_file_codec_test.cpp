@@ -157,9 +157,9 @@ TEST(RegistrosPrimitivos, CadaUnoSeLeeComoSeEscribio) {
   e.guardarStringList({"uno", "", "dos tres"});
   e.guardarvectorreal(v);
   e.guardarmatriz(m);
-  const std::string principio = Lineas({"1193046", "2", "3", "-16777211", "7", "-3", "9", "255",
-                                         "-17", "Courier New", "2", "120", "10", "1", "0", "0",
-                                         "1", "3", "uno", "", "dos tres", "2"});
+  const std::string principio =
+      Lineas({"1193046", "2",  "3", "-16777211", "7", "-3", "9", "255", "-17", "Courier New", "2",
+              "120",     "10", "1", "0",         "0", "1",  "3", "uno", "",    "dos tres",    "2"});
   EXPECT_EQ(e.Contenido().substr(0, principio.size()), principio);
 
   TLectorGrafico l(e.Contenido());
@@ -215,8 +215,9 @@ TEST(TextoDelimitado, EntreComillasLasEntradasConBlancosOComillas) {
   const std::vector<std::string> entradas{"AditionalParameters=1", "AssociatedFileName=/a b/c.cdb2",
                                           "Cita=\"x\"", "", "Fin=2"};
   const std::string texto = TextoDelimitado(entradas);
-  EXPECT_EQ(texto,
-            "AditionalParameters=1\t\"AssociatedFileName=/a b/c.cdb2\"\t\"Cita=\"\"x\"\"\"\t\tFin=2");
+  EXPECT_EQ(
+      texto,
+      "AditionalParameters=1\t\"AssociatedFileName=/a b/c.cdb2\"\t\"Cita=\"\"x\"\"\"\t\tFin=2");
   // Empty entries do not come back: blanks and tabs between entries are all one separator.
   EXPECT_EQ(EntradasDelimitadas(texto),
             (std::vector<std::string>{"AditionalParameters=1", "AssociatedFileName=/a b/c.cdb2",

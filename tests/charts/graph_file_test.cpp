@@ -153,8 +153,8 @@ TEST_F(ArchivoGrafico, ElArchivoTipeadoSeLeeEnElModeloYSeReescribeByteAByte) {
   EXPECT_EQ(graficos.filename, ruta);
   EXPECT_FALSE(graficos.modificado);
   const std::vector<std::string> ventanaEsperada{
-      "FijarIzquierdaDeVentana(30)", "FijarArribaDeVentana(40)",
-      "FijarTamanoDeVentana(640,480)", "FijarTituloDeVentana(un grafico.cgb)", "Activar"};
+      "FijarIzquierdaDeVentana(30)", "FijarArribaDeVentana(40)", "FijarTamanoDeVentana(640,480)",
+      "FijarTituloDeVentana(un grafico.cgb)", "Activar"};
   ASSERT_GE(ventana.llamadas.size(), ventanaEsperada.size());
   EXPECT_EQ(std::vector<std::string>(ventana.llamadas.end() - 5, ventana.llamadas.end()),
             ventanaEsperada);
@@ -208,6 +208,14 @@ TEST_F(ArchivoGrafico, LaVersionCuatroYLosArchivosAjenosSeRechazanSinTocarNada) 
                                       "puede manejar esta versión de Corvana",
                                       "El archivo no es un archivo gráfico de Corvana"}));
   EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Informacion);
+  // A name that exists but cannot be read as a file.
+  try {
+    graficos.cargar(carpeta.Raiz());
+    ADD_FAILURE() << "a folder was read as a graph file";
+  } catch (const ErrorCorvana& e) {
+    EXPECT_EQ(std::string(e.what()), "I/O error: cannot open file \"" + carpeta.Raiz() + "\"");
+  }
+  EXPECT_EQ(graficos.filename, "anterior.cgb");
 }
 
 TEST_F(ArchivoGrafico, LosValoresRarosSeLeenComoLaTablaLosDice) {
@@ -482,8 +490,9 @@ TEST_F(ArchivoGrafico, CargarAgregaYSoloUnaColeccionVaciaTomaElLugarDeLaVentana)
   // Zero graphs, a place of 0 and no additions block at all.
   TGraficos otra;
   ventana.llamadas.clear();
-  otra.cargar(carpeta.Escribir("vacio.cgb", "@@CorvaGraph@@\n3\n300\n200\n0\n{@@ADITIONS@@}\n"
-                                            "LEFT=0\nTOP=15\n{@@END_ADITIONS@@}\n"));
+  otra.cargar(carpeta.Escribir("vacio.cgb",
+                               "@@CorvaGraph@@\n3\n300\n200\n0\n{@@ADITIONS@@}\n"
+                               "LEFT=0\nTOP=15\n{@@END_ADITIONS@@}\n"));
   EXPECT_EQ(ventana.llamadas,
             (std::vector<std::string>{"FijarArribaDeVentana(15)", "FijarTamanoDeVentana(300,200)",
                                       "FijarTituloDeVentana(vacio.cgb)", "Activar"}));

@@ -1,0 +1,93 @@
+// The graph file reader (CGB) on damaged copies of the typed sample and of a file the writer
+// made: the graphs read, written back, or the reader's error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "charts/graph_collection.h"
+#include "charts/item_kinds.h"
+#include "charts/plot_frame.h"
+#include "charts/series_factory.h"
+#include "core/errors.h"
+#include "core/numeric/list_index.h"
+#include "core/platform/folders.h"
+#include "tests/fuzz/variant_runner.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/scratch_environment.h"
+
+namespace corvana {
+namespace {
+
+using prueba::CarpetasDePrueba;
+
+// Two graphs: scatter series on two Y axes with an item of its own looks and cut lines, then
+// a pie with an identification sector and a series drawn by R.
+std::string GraficosEscritos(const CarpetasDePrueba& carpeta) {
+  TGraficos graficos;
+  auto g = std::make_unique<TGrafico>();
+  g->FEtiquetas.addEtiqueta(5, 5, nullptr, "nota");
+  for (int k = 0; k < 2; ++k) {
+    auto s = CrearSerieGrafica(stScatterPlot, g.get());
+    s->SetEtiqueta("serie " + std::to_string(k));
+    for (int i = 1; i <= 3; ++i) {
+      TItemGrafico* item = CrearItemGrafico(s->FTipo, s.get());
+      item->setXX(i);
+      item->FDatos.Setvalue(1, i * (k + 1.5));
+      item->FCasos.Setvalue(1, i);
+    }
+    s->Update();
+    g->AddSerie(std::move(s));
+  }
+  g->getSerie(1)->AgregarEje();
+  TItemGrafico& propio = *g->getSerie(0)->Item(0);
+  propio.usomibrush = propio.usomipen = true;
+  propio.MiBrushPropio().Color = 0x00FF00;
+  g->coordenadas->PrimerEjeY().AgregarPuntoDeCorte(1, clRed, 2.5);
+  g->coordenadas->EjeX->ListaCategorias = {"a", "b"};
+  graficos.AddGrafico(std::move(g));
+
+  auto h = std::make_unique<TGrafico>();
+  auto torta = CrearSerieGrafica(stPiePlot, h.get());
+  static_cast<TPiePlotItem*>(CrearItemGrafico(stPiePlot, torta.get()))->FID = true;
+  h->AddSerie(std::move(torta));
+  auto r = CrearSerieGrafica(stRgraph, h.get());
+  CrearItemGrafico(stRgraph, r.get());
+  h->AddSerie(std::move(r));
+  graficos.AddGrafico(std::move(h));
+  graficos.filename = carpeta.Ruta("escrito.cgb");
+  graficos.guardar();
+  return CarpetasDePrueba::Leer(graficos.filename);
+}
+
+TEST(ArchivoGraficoBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
+  prueba::UiDePrueba ui;
+  CarpetasDePrueba carpeta;
+  const auto variantes = prueba::VariantesDe(
+      {{"un_grafico.cgb",
+        CarpetasDePrueba::Leer(carpetas::Programa() + "tests/fixtures/charts/un_grafico.cgb")},
+       {"escrito.cgb", GraficosEscritos(carpeta)}});
+  const std::string ruta = carpeta.Ruta("variante.cgb");
+  const std::string copia = carpeta.Ruta("copia.cgb");
+  const auto informe =
+      prueba::ProbarVariantes("cgb", ".cgb", variantes, [&](const prueba::Variante& v) {
+        carpeta.Escribir("variante.cgb", v.bytes);
+        return prueba::SoloErroresClaros([&] {
+          TGraficos graficos;
+          try {
+            graficos.cargar(ruta);
+          } catch (const ErrorCorvana&) {
+            // The graphs read before the damage stay.
+          } catch (const ErrorDeIndice&) {
+            // A count, kind or axis index beyond what the file holds: the same.
+          }
+          graficos.filename = copia;
+          graficos.guardar();
+          return std::string();
+        });
+      });
+  EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
+  EXPECT_GT(informe.probadas, 4000u);
+}
+
+}  // namespace
+}  // namespace corvana
