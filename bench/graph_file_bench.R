@@ -11,7 +11,7 @@ f <- tempfile(fileext = ".txt")
 veces <- 5
 escribir <- replicate(veces, system.time(
   writeLines(formatC(x, format = "E", digits = 14, width = 23), f))[["elapsed"]])
-leer <- replicate(veces, system.time(y <- as.numeric(readLines(f)))[["elapsed"]])
+leer <- replicate(veces, system.time(y <<- as.numeric(readLines(f)))[["elapsed"]])
 stopifnot(length(y) == n, max(abs(y - x)) < 1e-12)
 cat(sprintf("R writeLines(formatC(...)) of %d lines: %.1f ms   readLines + as.numeric: %.1f ms\n",
             n, 1000 * median(escribir), 1000 * median(leer)))
