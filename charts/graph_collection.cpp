@@ -3,7 +3,6 @@
 #include "charts/graph_window_link.h"
 #include "core/numeric/list_index.h"
 #include "core/resource_strings.h"
-#include "core/services/globals.h"
 #include "core/ui_services.h"
 
 namespace corvana {
@@ -61,13 +60,6 @@ void TGraficos::free() {
       Ui().PreguntarSiNo(Formatear(Texto::GraficoModificadoGuardar, filename)) == Respuesta::Si)
     guardar();
   limpiar();
-}
-
-void CambiarCaminoDeDibujo() {
-  Direct2dSuported = !Direct2dSuported;
-  if (!G) return;
-  G->FNeedRepaint = true;
-  G->Show();
 }
 
 }  // namespace corvana

@@ -46,8 +46,4 @@ extern std::unique_ptr<TGraficos> Graficos;
 // The current graph, in whichever collection made it current; none at start.
 extern TGrafico* G;
 
-// Switches the renderer to its other road (the translucent one while Direct2dSuported is
-// on) and redraws the current graph fully.
-void CambiarCaminoDeDibujo();
-
 }  // namespace corvana

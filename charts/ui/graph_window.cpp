@@ -151,6 +151,8 @@ TGraphForm::~TGraphForm() {
   if (GraphForm == this) GraphForm = nullptr;
 }
 
+QSize TGraphForm::sizeHint() const { return {kAncho, kAlto}; }
+
 // --- The chart model's window.
 
 int TGraphForm::AgregarPestana(const std::string& texto) {

@@ -50,6 +50,8 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   explicit TGraphForm(QWidget* parent = nullptr);
   // Releases the graphs, which draw into this window, and unlinks the window.
   ~TGraphForm() override;
+  // The window's size at creation, which the subwindow holding it takes.
+  QSize sizeHint() const override;
 
   // Brings the window forward in normal state without re-laying out the graphs, brings the
   // tools window forward and shows the newest graph.

@@ -9,6 +9,7 @@
 #include <QtWidgets/QToolBar>
 #include <algorithm>
 
+#include "charts/drawing_road.h"
 #include "charts/graph_collection.h"
 #include "charts/graph_panel_link.h"
 #include "charts/ui/graph_picture.h"

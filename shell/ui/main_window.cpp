@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "analysis/result_document.h"
-#include "charts/graph_collection.h"
+#include "charts/drawing_road.h"
 #include "charts/graph_window_link.h"
 #include "core/formula/fat_expression.h"
 #include "core/platform/file_system.h"

@@ -10,6 +10,7 @@
 #include <QtWidgets/QTabBar>
 
 #include "charts/graph_collection.h"
+#include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
 #include "core/platform/folders.h"
 #include "core/services/globals.h"
@@ -74,7 +75,8 @@ class GraphWindowRoadTest : public QObject {
       QCOMPARE(G, Graficos->GetGrafico(2));
       QCOMPARE(herramientas.C<QLineEdit>("edTitulo")->text(), QStringLiteral("Peso"));
       QVERIFY(GraphForm->isEnabled());
-      QVERIFY(!GraphForm->Image1->Imagen().isNull());
+      QVERIFY(GraphForm->Image1->height() > 0);
+      QCOMPARE(GraphForm->Image1->Imagen().size(), GraphForm->Image1->size());
       QCOMPARE(ventana.HijaActiva(), hija);
 
       // Ctrl+A animates the graphs here, where the main menu would select all.
