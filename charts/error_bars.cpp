@@ -40,7 +40,8 @@ std::optional<double> TError::ExtremoInferior(double y, double base, double larg
   return y - Sentido(y, base, tipo) * largo;
 }
 
-void TError::Show(const TItemGrafico& item, TCanvas& canvas, double arriba, double abajo) const {
+void TError::Show(const TItemGrafico& item, TCanvas& canvas, double arriba,
+                  double abajo) const {
   const TSerie& serie = *item.FTheSerie;
   const TEje& ejeY = item.EjeY();
   const double xx = item.getxx();

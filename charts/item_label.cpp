@@ -36,7 +36,7 @@ std::string TextoDeX(const TEje& ejeX, double x, bool enteroComoEntero) {
       const int i = Round(x);
       const auto& lista = ejeX.ListaCategorias;
       return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<std::size_t>(i)]
-                                                          : std::string();
+                                                           : std::string();
     }
     case tdfecha:
       return FechaATexto(x, MisFormatingSettings);

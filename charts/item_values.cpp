@@ -14,11 +14,10 @@ namespace corvana {
 namespace {
 
 // Kinds whose Y value is the mean of their data.
-constexpr ConjuntoDeTiposDeSerie kDeMedias{stScatterPlot,    stLinePlot,     stDitPlot,
-                                           stDotDensityplot, stProfileplot,  stTreePlot,
-                                           sthistograma,     stScatterPlotM, stSmootedScatterPlot,
-                                           stCountorPlot,    stPareto,       stMSTPlot,
-                                           stMSNetWork,      stbiplot,       StScatterPlotVectores};
+constexpr ConjuntoDeTiposDeSerie kDeMedias{
+    stScatterPlot, stLinePlot,     stDitPlot, stDotDensityplot,     stProfileplot,
+    stTreePlot,    sthistograma,   stScatterPlotM, stSmootedScatterPlot, stCountorPlot,
+    stPareto,      stMSTPlot,      stMSNetWork,    stbiplot,         StScatterPlotVectores};
 // Kinds that show nothing of their data: no value, no extent.
 constexpr ConjuntoDeTiposDeSerie kSinValores{stSinTipo,     stDensidad, stIntervalos,
                                              stPolygonPlot, stRgraph,   st2DCentroidPlot};
@@ -205,8 +204,9 @@ double TItemGrafico::LargoDeError(bool arriba) const {
   const TError& e = FTheSerie->FError;
   switch (e.Tipo) {
     case etErrorEstandar:
-      return Largo(Tipo != stProfileplot && FTheSerie->FSubTipo == 1 ? FDatos.ErrorEstandarMediana()
-                                                                     : FDatos.ErrorEstandar());
+      return Largo(Tipo != stProfileplot && FTheSerie->FSubTipo == 1
+                       ? FDatos.ErrorEstandarMediana()
+                       : FDatos.ErrorEstandar());
     case etDesviacionEstandar:
       return Largo(FDatos.Desvio());
     case etConfianza:

@@ -43,7 +43,8 @@ void TVector::Show(TCanvas& canvas) const {
   const TEje& ejeX = *grafico.coordenadas->EjeX;
   const TEje& ejeY = ElItem->EjeY();
   const TDireccion desde{ElItem->getxx(), ElItem->GetYY()};
-  const TDireccion fin = Extremo(desde, Direccion, {ejeX.FMin, ejeX.FMax, ejeY.FMin, ejeY.FMax});
+  const TDireccion fin =
+      Extremo(desde, Direccion, {ejeX.FMin, ejeX.FMax, ejeY.FMin, ejeY.FMax});
   const TPoint p0 = ElItem->FitToCoord(desde.x, desde.y);
   const TPoint p1 = ElItem->FitToCoord(fin.x, fin.y);
   canvas.MoveTo(p0.X, p0.Y);

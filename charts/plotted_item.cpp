@@ -34,7 +34,9 @@ bool Entre(double v, double a, double b, double t) {
 }
 
 // Half a unit of the last digit an axis writes.
-double Tolerancia(const TEje& eje) { return 5 / std::pow(10.0, eje.LaEscala->GetDecimales() + 1); }
+double Tolerancia(const TEje& eje) {
+  return 5 / std::pow(10.0, eje.LaEscala->GetDecimales() + 1);
+}
 
 }  // namespace
 
@@ -96,7 +98,9 @@ const TBrush& TItemGrafico::GetBrush() const {
   return usomibrush ? MiBrushPropio() : FTheSerie->Fbrush;
 }
 
-const TPen& TItemGrafico::GetPen() const { return usomipen ? MiPenPropio() : FTheSerie->FPen; }
+const TPen& TItemGrafico::GetPen() const {
+  return usomipen ? MiPenPropio() : FTheSerie->FPen;
+}
 
 int TItemGrafico::GetSize() const { return usomitamanio ? FMiTamanio : FTheSerie->FSize; }
 
@@ -105,7 +109,9 @@ void TItemGrafico::SetSize(int n) {
   if (kComoPuntos.Contiene(Tipo)) FHeight = Fwidth = n;
 }
 
-Tsimbolo TItemGrafico::GetSimbolo() const { return usomisimbolo ? MiSimbolo : FTheSerie->FSimbolo; }
+Tsimbolo TItemGrafico::GetSimbolo() const {
+  return usomisimbolo ? MiSimbolo : FTheSerie->FSimbolo;
+}
 
 // --- Stored values -------------------------------------------------------------------------
 

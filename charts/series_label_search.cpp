@@ -12,8 +12,8 @@
 namespace corvana {
 
 void TSerie::BuscaItemsPorRotulo(const std::string& rotulo, const TVectorEntero& posiciones,
-                                 bool mostrarRotulos, int incremento, TColor color, bool nuevaSerie,
-                                 bool colorear, bool agrandar) {
+                                 bool mostrarRotulos, int incremento, TColor color,
+                                 bool nuevaSerie, bool colorear, bool agrandar) {
   if (Items.empty()) return;
   FIdentificador.Tipo = idalfa;
   std::unique_ptr<TSerie> nueva;
