@@ -35,7 +35,12 @@ struct Ventana {
     ventana->leerBotones = [] { return Qt::MouseButtons(); };
     ventana->resize(ventana->width() + 1280 - ventana->Image1->width(),
                     ventana->height() + 800 - ventana->Image1->height());
-    ventana->layout()->activate();
+
+    // Hidden, the window lays out its parts only when asked.
+    for (QLayout* capa : {ventana->layout(), ventana->Panel2->layout()}) {
+      capa->invalidate();
+      capa->activate();
+    }
     constexpr int n = 100000;
     auto grafico = std::make_unique<TGrafico>();
     auto serie = std::make_unique<TSerie>(grafico.get());

@@ -125,7 +125,9 @@ TGraphForm::TGraphForm(QWidget* parent) : QWidget(parent) {
       BuscarEnListaparametros(preferencias, "prf_tamaniografico");
   if (unidad.indice >= 0) prf_UnidadesTamanioGrafico = unidad.Entero;
   resize(kAncho, kAlto);
+  // Laid out now, hidden as it is, so that the caption names the picture's real size.
   capa->activate();
+  capaDelPanel->activate();
   setWindowTitle(
       QTexto(Texto::MenuGraficos) +
       QDesdeUtf8(Formatear(Texto::GraficosAltoPorAncho, Image1->height(), Image1->width())));
