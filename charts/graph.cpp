@@ -27,7 +27,7 @@ constexpr int MaximoParaDeshacer = 5000;
 TGrafico::TGrafico() {
   Titulo = std::make_unique<TTituloGrafico>(this);
   Titulo->FCentrado = true;
-  Titulo->editbox = VentanaDeGraficosEnlazada().CajaDeTituloDelGrafico();
+  Titulo->editbox = VentanaDeGraficosCreada().CajaDeTituloDelGrafico();
   SubTitulo = std::make_unique<TSubTituloGrafico>(this);
   SubTitulo->SetText("");
   SubTitulo->Font.Bold = false;
@@ -204,6 +204,7 @@ void TGrafico::Show() {
   DimensionarImagen();
   Pintar([this](TCanvas& canvas) { Componer(canvas); });
   ActualizarImagen();
+  if (FPanel) FPanel->TomarImagen(LaImagen);
   FNeedRepaint = false;
   EnlaceConVentanaDeGraficos& ventana = VentanaDeGraficosEnlazada();
   ventana.RepintarListaDeSeries();

@@ -83,6 +83,7 @@ class TGrafico : public ListaDeTextos<TSerie> {
   void setcaption(const std::string& caption) { Fcaption = caption; }
   void SetAssociatedFileName(const std::string& archivo) { FAssociatedFileName = archivo; }
   void Setundoactivo(bool activo) { Fundoactivo = activo; }
+  void SetPanel(std::unique_ptr<TLienzo> panel) { FPanel = std::move(panel); }
   // The next pass takes an undo snapshot: the flag is on and the graph's items and their
   // values number at most 5,000.
   bool getUndoActivo() const;
@@ -109,6 +110,8 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // (not owned); none between passes.
   TCanvas* ElCanvas = nullptr;
   TLienzo* ElLienzo = nullptr;
+  // A separate window that shows every drawing of the graph as well; none until asked.
+  std::unique_ptr<TLienzo> FPanel;
   Tgrilla LaGrilla{this};
   // The title and the subtitle above the plot, whose rooms the frame layout keeps free.
   std::unique_ptr<TTituloGrafico> Titulo;

@@ -20,6 +20,7 @@ class VentanaDeGraficosAusente final : public EnlaceConVentanaDeGraficos {
 };
 
 EnlaceConVentanaDeGraficos* g_enlace = nullptr;
+std::function<void()> g_crear;
 
 }  // namespace
 
@@ -29,5 +30,12 @@ EnlaceConVentanaDeGraficos& VentanaDeGraficosEnlazada() {
 }
 
 void InstalarVentanaDeGraficosEnlazada(EnlaceConVentanaDeGraficos* enlace) { g_enlace = enlace; }
+
+void InstalarCreadorDeVentanaDeGraficos(std::function<void()> crear) { g_crear = std::move(crear); }
+
+EnlaceConVentanaDeGraficos& VentanaDeGraficosCreada() {
+  if (!g_enlace && g_crear) g_crear();
+  return VentanaDeGraficosEnlazada();
+}
 
 }  // namespace corvana

@@ -3,6 +3,7 @@
 // until then (tests, benchmarks) a headless link numbers the tabs and does nothing else.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,5 +76,11 @@ class EnlaceConVentanaDeGraficos {
 EnlaceConVentanaDeGraficos& VentanaDeGraficosEnlazada();
 // Installs a link (not owned); nullptr goes back to the headless one.
 void InstalarVentanaDeGraficosEnlazada(EnlaceConVentanaDeGraficos* enlace);
+
+// What makes the graph window when a graph is made and no window is linked yet: the main
+// window installs it, and the window it makes links itself. Empty: graphs go without.
+void InstalarCreadorDeVentanaDeGraficos(std::function<void()> crear);
+// The link in force after making the window when none is linked and a maker is installed.
+EnlaceConVentanaDeGraficos& VentanaDeGraficosCreada();
 
 }  // namespace corvana

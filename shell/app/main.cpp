@@ -21,6 +21,7 @@
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
+#include "shell/ui/graph_window_child.h"
 #include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
 #include "shell/ui/result_import_link.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarSelectoresQt();
   corvana::RegistrarVentanaDeDatos();
   corvana::RegistrarVentanaDeResultados();
+  corvana::RegistrarVentanaDeGraficos();
   corvana::RegistrarTablasDeTexto();
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();

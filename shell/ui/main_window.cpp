@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "analysis/result_document.h"
+#include "charts/drawing_road.h"
+#include "charts/graph_window_link.h"
 #include "core/formula/fat_expression.h"
 #include "core/platform/file_system.h"
 #include "core/platform/instance_handover.h"
@@ -115,6 +117,9 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   InstalarVentanaPrincipalDeAnalisis(this);
   InstalarAnfitrionDeLanzamientos(this);
   InstalarDialogoDeColorDelPrograma(this);
+  // The first graph made finds its window here, the one the main window shows.
+  InstalarCreadorDeVentanaDeGraficos(
+      [this] { CrearSiFalta<VentanaDeGraficos>(RegistroDeVentanas().crearVentanaDeGraficos); });
 }
 
 TCorvaMainForm::~TCorvaMainForm() {
@@ -123,6 +128,7 @@ TCorvaMainForm::~TCorvaMainForm() {
   LiberarDialogosConservados();
   if (AnfitrionDeLanzamientos() == this) InstalarAnfitrionDeLanzamientos(nullptr);
   InstalarDialogoDeColorDelPrograma(nullptr);
+  InstalarCreadorDeVentanaDeGraficos({});
   for (QAction** repetir : {&LastMenuItem, &LastMenuAction})
     for (QObject* o = *repetir; o; o = o->parent())
       if (o == this) {
@@ -271,7 +277,7 @@ void TCorvaMainForm::PrimeraPresentacion() {
   EscribirPanelDeEstado();
   if (!falla.empty()) Ui().Error(falla);
   CargarColoresPersonalizados();
-  // There is no Direct2D here: the renderer's one drawing mode stays.
+  // The renderer starts on its plain road; the drawing-mode keys switch roads.
   Direct2dSuported = false;
   setWindowTitle(QTexto(Texto::TituloAplicacion));
   setEnabled(true);
@@ -491,10 +497,7 @@ void TCorvaMainForm::AccionVentanaR() {
   if (!r->Widget()->hasFocus()) MostrarHija(r);
 }
 
-void TCorvaMainForm::CambiarModoDeDibujo() {
-  Direct2dSuported = false;
-  if (VentanaDeGraficos* g = VentanaGrafica()) g->Widget()->update();
-}
+void TCorvaMainForm::CambiarModoDeDibujo() { CambiarCaminoDeDibujo(); }
 
 void TCorvaMainForm::VerificarOutputForm() {
   CrearSiFalta<VentanaDeResultadosHija>(RegistroDeVentanas().crearVentanaDeResultados);

@@ -1,7 +1,7 @@
 // The program as a road test starts it, offscreen: scratch folders, the recording UI and
-// "." as the decimal separator; the real selector, data and result windows and the analysis
-// commands registered; the window registry given back when the test ends. The test's main
-// window must be gone by then.
+// "." as the decimal separator; the real selector, data, result and graph windows and the
+// analysis commands registered; the window registry given back when the test ends. The
+// test's main window must be gone by then.
 #pragma once
 
 #include <QtWidgets/QTabBar>
@@ -13,6 +13,7 @@
 #include "shell/analysis_commands.h"
 #include "shell/child_windows.h"
 #include "shell/ui/data_window_child.h"
+#include "shell/ui/graph_window_child.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window_child.h"
 #include "tests/support/recording_ui.h"
@@ -27,6 +28,7 @@ class ProgramaDeCamino {
     RegistrarSelectoresQt();
     RegistrarVentanaDeDatos();
     RegistrarVentanaDeResultados();
+    RegistrarVentanaDeGraficos();
     RegistrarComandosDeAnalisis();
     InicializarModulo();
     InicializarAplicacion("Corvana");

@@ -1,0 +1,38 @@
+// What the graph window asks of the graph tools window, which is made beside it and keeps the
+// current graph's settings in its controls. The graph window fills those controls itself,
+// finding them by their names in the tools window's widget; the tools window installs its
+// link when it is made and removes it when it goes.
+#pragma once
+
+class QIcon;
+class QWidget;
+
+namespace corvana {
+
+class EnlaceConHerramientasDeGrafico {
+ public:
+  virtual ~EnlaceConHerramientasDeGrafico() = default;
+  // The tools window, whose child controls carry their names ("edTitulo", "LbSeries", ...).
+  virtual QWidget* Ventana() = 0;
+  // The window's tag: -1 while the graph window fills it, so that its own change handlers
+  // leave the graph alone, 0 otherwise.
+  virtual int Tag() const = 0;
+  virtual void SetTag(int tag) = 0;
+  // Refresh the minimum and maximum fields of the X and Y axes and the series list's marks
+  // from the current graph.
+  virtual void UpdateEjeXEdits() = 0;
+  virtual void UpdateEjeYEdits() = 0;
+  virtual void UpdateLbSeries() = 0;
+  // Picture i of the window's image list; a null icon when there is none.
+  virtual QIcon Imagen(int i) const = 0;
+  // Brings the window to the front in normal state.
+  virtual void AlFrente() = 0;
+  virtual void Cerrar() = 0;
+};
+
+// The tools window's link; none while there is no tools window.
+EnlaceConHerramientasDeGrafico* HerramientasDeGrafico();
+// Installs a link (not owned); nullptr when the window goes.
+void InstalarHerramientasDeGrafico(EnlaceConHerramientasDeGrafico* enlace);
+
+}  // namespace corvana

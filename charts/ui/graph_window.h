@@ -1,0 +1,209 @@
+// TGraphForm: the one graph window. It shows the program-wide graph collection one graph per
+// tab, makes the graph of the selected tab current and fills the graph tools window from it,
+// sizes the picture the graphs draw into and names its size in the caption, and offers the
+// navigation, animation, drawing-road, wheel and keyboard commands. It is the chart model's
+// link to a window (tabs, picture, overlays) for as long as it lives.
+#pragma once
+
+#include <QtGui/QFont>
+#include <QtGui/QKeySequence>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "charts/graph_picture_size.h"
+#include "charts/graph_window_link.h"
+
+class QAction;
+class QFileDialog;
+class QLineEdit;
+class QMenu;
+class QTabBar;
+class QTimer;
+class QToolBar;
+
+namespace corvana {
+
+class TGraphForm;
+class TImagenDeGrafico;
+class TMyEdit;
+
+// The graph window; none until it is made.
+inline TGraphForm* GraphForm = nullptr;
+// The picture's size at the last resize.
+inline int lastImage1width = 313;
+inline int lastImage1height = 313;
+// The unit of the size caption (pixels, centimetres, inches), kept in "prf_tamaniografico".
+inline int prf_UnidadesTamanioGrafico = UnidadPixeles;
+
+// The Shift, Ctrl and Alt keys and the mouse buttons as last recorded.
+struct EstadoDelRaton {
+  Qt::KeyboardModifiers teclas;
+  Qt::MouseButtons botones;
+};
+
+class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
+  Q_OBJECT
+
+ public:
+  explicit TGraphForm(QWidget* parent = nullptr);
+  // Releases the graphs, which draw into this window, and unlinks the window.
+  ~TGraphForm() override;
+  // The window's size at creation, which the subwindow holding it takes.
+  QSize sizeHint() const override;
+
+  // Brings the window forward in normal state without re-laying out the graphs, brings the
+  // tools window forward and shows the newest graph.
+  void Activar();
+  // Makes the graph of the selected tab current, fills the tools window from it and draws it.
+  void TabSetClick();
+  // The resize event: re-lays out the graphs and refreshes the hint, caption and editor.
+  void FormResize();
+  // Re-lays out every graph for the picture's new size and draws the current one; nothing
+  // while the left mouse button is down.
+  void ReDefinirTamanio();
+  void MostrartamanioImagen(int unidad, TtamanioGrafico& tamanio) const;
+  // Closing: closes the tools window and minimises this one, which stays; always false.
+  bool FormClose();
+
+  // --- Navigation.
+  void SiguienteGrafico();
+  void AnteriorGrafico();
+  void PrimerGrafico();
+  void UltimoGrafico();
+  // Exchange the selected graph with the next or the previous one, tabs and collection.
+  void IntercambiarConSiguiente();
+  void IntercambiarConAnterior();
+  // --- Other commands of this window.
+  void AnimarGraficosClick();
+  void CambiarDibujoClick();
+  void MenuPorTeclado();
+  void MostrarEnPanelSeparadoClick();
+
+  // --- The graph commands that the menus, the tool bar, the keys and the wheel reach. Each
+  // does nothing until its command is built beside the window.
+  // Commits the text under edit in the in-place editor.
+  virtual void EdComodinExit() {}
+  virtual void ItemGraficosCopiarClick() {}
+  virtual void ItemGraficosPegarClick() {}
+  virtual void ItemDeshacerClick() {}
+  virtual void ItemImprimirClick() {}
+  virtual void ItemGraficosGuardarClick() {}
+  virtual void ItemGuardarComoClick() {}
+  // Asks for a graph file and opens it.
+  virtual void ItemCargarClick() {}
+  // Appends the graphs of a graph file to the collection and shows the window on them.
+  virtual void CargarArchivo(const std::string& /*archivo*/) {}
+  virtual void ItemBorrarClick() {}
+  virtual void ItemBorrartodosClick() {}
+  virtual void GrillaClick() {}
+  virtual void LeyendaClick() {}
+  virtual void AgregarTextoClick() {}
+  virtual void FormatoRapidoClick() {}
+  virtual void RenombrarClick() {}
+  virtual void OcultarIdentificadoresClick() {}
+  // Larger (+1) or smaller (-1) letters, series symbols, series default size and series
+  // separator of the current graph.
+  virtual void CambiarLetras(int /*paso*/) {}
+  virtual void CambiarSimbolos(int /*paso*/) {}
+  virtual void CambiarTamanioPorDefecto(int /*paso*/) {}
+  virtual void CambiarSeparador(int /*paso*/) {}
+
+  // --- EnlaceConVentanaDeGraficos.
+  int AgregarPestana(const std::string& texto) override;
+  void HabilitarVentanaDeGraficos() override;
+  void LimpiarHerramientas() override;
+  void HabilitarHerramientas() override;
+  TLienzo* Lienzo() override;
+  void FijarTextoDePestanaActual(const std::string& texto) override;
+  void HabilitarPestanas() override;
+  void RepintarListaDeSeries() override;
+  TCajaDeTexto* CajaDeTituloDelEjeX() override;
+  TCajaDeTexto* CajaDeTituloDelEjeY() override;
+  TCajaDeTexto* CajaDeTituloDelGrafico() override;
+  void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override;
+  void MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) override;
+  void OcultarCapaDeArrastre() override;
+  void MostrarImagenSuperpuesta(const QImage& imagen, const TRect& marco) override;
+
+  // The state of the keys and the mouse buttons, and the screen's pixels per inch, as the
+  // window reads them; tests replace them.
+  std::function<Qt::KeyboardModifiers()> leerTeclas;
+  std::function<Qt::MouseButtons()> leerBotones;
+  std::function<double()> leerPuntosPorPulgada;
+
+  EstadoDelRaton MouseState{};
+  std::unique_ptr<TMyEdit> Edcomodin;
+  // The font that new free labels take.
+  QFont FuenteDeEtiquetas;
+
+  QToolBar* ActionToolBar1;
+  QTabBar* TabSet;
+  QWidget* Panel2;
+  TImagenDeGrafico* Image1;
+  TImagenDeGrafico* Image2;
+  TImagenDeGrafico* Image3;
+  TImagenDeGrafico* Image4;
+  QLineEdit* MyEditComodin;
+  QTimer* Timer1;
+  QFileDialog* SaveDialog1;
+  QMenu* MainGraphPopUpMenu;
+  QMenu* PopupMenuTabSet;
+
+  QAction* ActionCopiar;
+  QAction* ActionAbrir;
+  QAction* ActionPegar;
+  QAction* ActionBorrar;
+  QAction* ActionGrilla;
+  QAction* ActionAgregarTexto;
+  QAction* ActionAgrandarLetras;
+  QAction* ActionAchicarLetras;
+  QAction* ActionLeyenda;
+  QAction* ActionFormatoRapido;
+  QAction* ActionDeshacer;
+  QAction* ActionGuardar;
+  QAction* ActionGuardarComo;
+  QAction* ItemGrillaVisible;
+  QAction* PrimeraImagen;
+  QAction* UltimaImagen;
+  QAction* ItemAnimar;
+  QAction* ItemMostrarEnPanelSeparado;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool event(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void wheelEvent(QWheelEvent* evento) override;
+
+ private:
+  void CrearAcciones();
+  void CrearMenus();
+  void CrearBarra();
+  void CrearAtajos();
+  // An action of the window reached by its keys while the window has the focus.
+  QAction* Atajo(const char* nombre, QKeySequence tecla, std::function<void()> orden);
+  // Selects tab i; a tab already selected runs the switch only when its graph is not the one
+  // on show.
+  void SeleccionarPestana(int i);
+  void Intercambiar(int i, int j);
+  void AvanzarAnimacion();
+  // The window that the main window shows: the subwindow holding this one, else itself.
+  QWidget* Marco();
+  void AlFrente();
+  void MostrarRotuloDeTamanio();
+
+  // The tools window's title fields as the chart model writes into them.
+  std::unique_ptr<TCajaDeTexto> cajaDeTitulo_;
+  std::unique_ptr<TCajaDeTexto> cajaDelEjeX_;
+  std::unique_ptr<TCajaDeTexto> cajaDelEjeY_;
+  // Off while the window restores itself, so that the restore lays nothing out again.
+  bool redimensionConectada_ = true;
+  bool enRueda_ = false;
+  // The tab whose switch ran last; -1 before the first.
+  int pestanaMostrada_ = -1;
+  QWidget* subventanaVigilada_ = nullptr;
+};
+
+}  // namespace corvana
