@@ -33,6 +33,7 @@ std::vector<std::string> EntradasDeRetratos() {
                                     Texto::CreditosRetrato3, Texto::CreditosRetrato4,
                                     Texto::CreditosRetrato5, Texto::CreditosRetrato6};
   std::vector<std::string> entradas;
+  entradas.reserve(kEntradas);
   for (int i = 0; i < kEntradas; ++i)
     entradas.push_back(std::string(TextoDe(nombres[i])) + ";retrato" + std::to_string(i + 1) +
                        ".png");

@@ -67,6 +67,7 @@ class Creditos : public ::testing::Test {
   // Slots showing the entries' names and pictures.
   static std::vector<std::pair<std::string, int>> Entradas(const std::vector<int>& e) {
     std::vector<std::pair<std::string, int>> r;
+    r.reserve(e.size());
     for (int i : e) r.emplace_back(kNombres[i], Gris(i));
     return r;
   }
