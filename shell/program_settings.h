@@ -7,12 +7,9 @@
 namespace corvana {
 
 inline constexpr std::string_view VersionDelPrograma = "1.0";
-// The update date the start screen shows: 30 April 2020.
-inline constexpr int DiaDeActualizacion = 30;
-inline constexpr int MesDeActualizacion = 4;
-inline constexpr int AnioDeActualizacion = 2020;
-// The same date as a date serial, in days from 30 December 1899: what the check for a newer
-// version compares and what the version document holds.
+// The update date of this build, 30 April 2020, as a date serial in days from 30 December
+// 1899: the start screen and the credits show it, the check for a newer version compares it
+// and the version document holds it.
 inline constexpr int FechaUltimaActualizacion = 43951;
 inline constexpr std::string_view SitioWebDelPrograma = "https://corvana.example.org/";
 // The update server: the version document's name is appended to this address.

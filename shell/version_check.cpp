@@ -8,7 +8,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/platform/file_system.h"
+#include "core/platform/text_file.h"
+#include "core/resource_strings.h"
+#include "core/services/date_conversion.h"
+#include "core/services/globals.h"
 #include "core/services/number_text.h"
+#include "core/ui_services.h"
+#include "shell/program_identity.h"
 #include "shell/program_settings.h"
 
 namespace corvana {
@@ -18,6 +25,11 @@ namespace {
 constexpr std::string_view kNombreDeLaAplicacion = "Corvana";
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A date serial as the user reads dates.
+std::string FechaCorta(double serial) {
+  return RtlFormat::FechaATexto(serial, MisFormatingSettings);
+}
 
 }  // namespace
 
@@ -43,8 +55,7 @@ double LeerDocumentoDeVersion(std::string_view texto) {
 double CheckForNewVersion() {
   const TServidorDeVersiones& servidor = ServidorDeVersiones();
   QNetworkAccessManager red;
-  QNetworkRequest pedido(
-      QUrl(QString::fromStdString(NombreDelDocumentoDeVersion(servidor.base))));
+  QNetworkRequest pedido(QUrl(QString::fromStdString(NombreDelDocumentoDeVersion(servidor.base))));
   pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                       QNetworkRequest::NoLessSafeRedirectPolicy);
   pedido.setTransferTimeout(servidor.plazoMs);
@@ -57,7 +68,36 @@ double CheckForNewVersion() {
   if (respuesta->error() != QNetworkReply::NoError)
     throw std::runtime_error(respuesta->errorString().toStdString());
   const double x = LeerDocumentoDeVersion(respuesta->readAll().toStdString());
-  return x > FechaUltimaActualizacion ? x : 0;
+  // A number past the calendar's last day could not be shown as a date: no version either.
+  static const double ultimoDia = RtlFormat::CodificarFecha(9999, 12, 31);
+  return x > FechaUltimaActualizacion && x <= ultimoDia ? x : 0;
+}
+
+void VerificarSiHayUnaNuevaVersion() {
+  double x = 0;
+  try {
+    x = CheckForNewVersion();
+  } catch (const std::runtime_error& e) {
+    Ui().Error(e.what());
+    return;
+  }
+  if (x <= 0) {
+    Ui().Informacion(Formatear(Texto::VersionActualizada, FechaCorta(FechaUltimaActualizacion)));
+    return;
+  }
+  if (Ui().PreguntarSiNo(Formatear(Texto::NuevaVersionDisponible, FechaCorta(x))) == Respuesta::Si)
+    AbrirSitioWeb();
+}
+
+void GenerarArchivoVersion_htm() {
+  const std::string archivo = NombreDelDocumentoDeVersion(fs::ConSeparador(DefaultPath));
+  ArchivoDeTexto documento;
+  documento.lineas = {std::to_string(FechaUltimaActualizacion)};
+  if (!EscribirArchivoDeTexto(archivo, documento)) {
+    Ui().Error(Formatear(Texto::NoSePuedeCrearElArchivo, archivo));
+    return;
+  }
+  Ui().Informacion(Formatear(Texto::DocumentoDeVersionGenerado, archivo));
 }
 
 }  // namespace corvana

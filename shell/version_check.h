@@ -1,6 +1,6 @@
 // The check for a newer version of the program: the version document on the update server
 // holds the date serial of the newest version, which is compared with the program's own
-// update date.
+// update date; and the writing of that document for this build, to be placed on the server.
 #pragma once
 
 #include <string>
@@ -25,9 +25,18 @@ std::string NombreDelDocumentoDeVersion(std::string_view lugar);
 double LeerDocumentoDeVersion(std::string_view texto);
 
 // The date serial of a newer version, or 0 when the server's is not newer than the
-// program's update date or the document holds none. A transfer that fails (no answer, a
-// refused connection, the timeout, an HTTP error) throws std::runtime_error with the reply's
-// error text; redirects are followed, never from https down to http.
+// program's update date, is no date of the calendar, or the document holds none. A transfer
+// that fails (no answer, a refused connection, the timeout, an HTTP error) throws
+// std::runtime_error with the reply's error text; redirects are followed, never from https
+// down to http.
 double CheckForNewVersion();
+
+// The check command: tells that this version is up to date, or offers the newer one and
+// opens the web site on Yes; a failed transfer shows its error text and nothing else.
+void VerificarSiHayUnaNuevaVersion();
+
+// Writes the version document of this build (one line, the update date's serial) into the
+// program folder and tells its name; a file that cannot be written gives the write error.
+void GenerarArchivoVersion_htm();
 
 }  // namespace corvana

@@ -25,6 +25,7 @@
 #include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
 #include "shell/ui/result_import_link.h"
+#include "shell/ui/version_commands.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
+  corvana::RegistrarComandosDeVersion();
   corvana::RegistroDeVentanas().registrarExtensiones = [] {
     corvana::RegistrarExtensiones(corvana::DefaultPath);
   };

@@ -24,7 +24,6 @@
 #include "core/platform/instance_handover.h"
 #include "core/platform/r_installation.h"
 #include "core/platform/user.h"
-#include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/r_port.h"
@@ -512,7 +511,7 @@ void TCorvaMainForm::AgregarResultado(std::unique_ptr<TResultado>& resultado,
 }
 
 double TCorvaMainForm::FechaDeLaVersion() const {
-  return RtlFormat::CodificarFecha(AnioDeActualizacion, MesDeActualizacion, DiaDeActualizacion);
+  return FechaUltimaActualizacion;
 }
 
 }  // namespace corvana

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "core/platform/file_system.h"
+#include "core/platform/internet.h"
 #include "core/services/globals.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/command_menus.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shortcut_dispatch.h"
+#include "shell/version_check.h"
 
 namespace corvana {
 
@@ -74,6 +76,13 @@ void TCorvaMainForm::CrearMenus() {
   MarcarComoAccionDeLista(modo);
   connect(modo, &QAction::triggered, this, &TCorvaMainForm::CambiarModoDeDibujo);
   addAction(modo);
+  // So is the writing of the version document that the makers place on the update server.
+  auto* documento = new QAction(this);
+  documento->setObjectName(QStringLiteral("ActionGenerarArchivoVersion"));
+  documento->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
+  MarcarComoAccionDeLista(documento);
+  connect(documento, &QAction::triggered, this, [] { GenerarArchivoVersion_htm(); });
+  addAction(documento);
   FAccionR = new QAction(QTexto(Texto::AccionVentanaR), this);
   FAccionR->setObjectName(QStringLiteral("ActionVentanaR"));
   FAccionR->setShortcut(QKeySequence(Qt::Key_F9));
@@ -222,6 +231,7 @@ void TCorvaMainForm::ActualizarAcciones(bool conR) {
   FAccionR->setEnabled(R_present);
   const bool hayCamino = R_present || R_direct;
   fijar("ItemAsignarEstructuraMicromatrices", [](bool) { return lastdata != nullptr; });
+  fijar("ItemVerificarSiHayUnaNuevaVersionDisponible", [](bool) { return isInternetConnected(); });
   fijar("ItemMLGMEstimacion", [hayCamino](bool antes) { return antes && hayCamino; });
   if (!conR) return;
   fijar("ItemMLMExploracion", [](bool antes) {

@@ -1,8 +1,6 @@
 #include "shell/ui/start_up_screen.h"
 
 #include <QtCore/QTimer>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -12,6 +10,7 @@
 
 #include "core/services/globals.h"
 #include "core/ui/qt_text.h"
+#include "shell/program_identity.h"
 #include "shell/program_settings.h"
 
 namespace corvana {
@@ -80,11 +79,8 @@ void TStartUpScreen::showEvent(QShowEvent* evento) {
   const int izquierda = (width() - Panel->width()) >= 0 ? (width() - Panel->width()) / 2
                                                         : -((Panel->width() - width() + 1) / 2);
   Panel->move(izquierda, arriba);
-  lbActualizacion->setText(
-      QDesdeUtf8(Formatear(TextoDe(Texto::PantallaInicialFecha), DiaDeActualizacion,
-                           MesDeActualizacion, AnioDeActualizacion)));
-  LbNumeroDeVersion->setText(QTexto(Texto::PantallaInicialVersion) + QStringLiteral(": ") +
-                             QDesdeUtf8(VersionDelPrograma));
+  lbActualizacion->setText(QDesdeUtf8(TextoDeActualizacion()));
+  LbNumeroDeVersion->setText(QDesdeUtf8(TextoDeVersion()));
   Timer->start();
   QDialog::showEvent(evento);
 }
@@ -94,7 +90,7 @@ void TStartUpScreen::keyPressEvent(QKeyEvent*) { accept(); }
 bool TStartUpScreen::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonRelease) {
     if (objeto == LbCorreoElectronico)
-      QDesktopServices::openUrl(QUrl(QDesdeUtf8(SitioWebDelPrograma)));
+      AbrirSitioWeb();
     else
       accept();
     return true;

@@ -1,74 +1,49 @@
 // The check for a newer version against a local server on a port of its own: the version
 // document read as its first digits and compared with the program's update date, the
-// document's name and the redirect followed, and the failures (a refused connection, a
-// server that never answers, an HTTP error) reported with the reply's error text; the silent
-// server is left by the transfer timeout, without which the test would never end.
+// document's name and the redirect followed, the failures (a refused connection, a server
+// that never answers, an HTTP error) reported with the reply's error text, and what the check
+// command tells the user of each; the silent server is left by the transfer timeout, without
+// which the test would never end. Then the writing of the version document.
 #include "shell/version_check.h"
 
 #include <gtest/gtest.h>
 
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
-#include <functional>
+#include <QtCore/QFile>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/services/date_conversion.h"
+#include "core/services/format_settings.h"
+#include "core/services/globals.h"
 #include "shell/program_settings.h"
+#include "tests/shell/local_http_server.h"
+#include "tests/support/desktop_doubles.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/scratch_environment.h"
 
 namespace corvana {
 namespace {
 
-// A server on 127.0.0.1 that answers each request by `respuesta`, given the request line;
-// an empty answer leaves the connection open and silent.
-class ServidorLocal {
- public:
-  explicit ServidorLocal(std::function<std::string(const std::string&)> respuesta)
-      : respuesta_(std::move(respuesta)) {
-    EXPECT_TRUE(servidor_.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-        QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
-          pedido_ += s->readAll().toStdString();
-          if (pedido_.find("\r\n\r\n") == std::string::npos) return;
-          const std::string linea = pedido_.substr(0, pedido_.find("\r\n"));
-          pedido_.clear();
-          lineas.push_back(linea);
-          const std::string r = respuesta_(linea);
-          if (!r.empty()) s->write(r.data(), static_cast<qint64>(r.size()));
-        });
-      }
-    });
-  }
-  std::string Base() const {
-    return "http://127.0.0.1:" + std::to_string(servidor_.serverPort()) + "/";
-  }
-  std::vector<std::string> lineas;  // the request lines received
+using prueba::RespuestaHttp;
+using prueba::ServidorLocal;
 
- private:
-  QTcpServer servidor_;
-  std::function<std::string(const std::string&)> respuesta_;
-  std::string pedido_;
-};
-
-std::string Respuesta(int estado, const std::string& cuerpo, const std::string& extra = {}) {
-  return "HTTP/1.1 " + std::to_string(estado) + (estado == 200 ? " OK" : " Other") +
-         "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(cuerpo.size()) +
-         "\r\nConnection: close\r\n" + extra + "\r\n" + cuerpo;
-}
-
-// Points the check at the test's server for one test, then gives the settings back.
+// Points the check at the test's server for one test, with the default date format, then
+// gives the settings back.
 class Verificacion : public ::testing::Test {
  protected:
-  ~Verificacion() override { ServidorDeVersiones() = anterior_; }
+  Verificacion() { MisFormatingSettings = RtlFormat::FormatSettings{}; }
+  ~Verificacion() override {
+    ServidorDeVersiones() = anterior_;
+    MisFormatingSettings = formato_;
+  }
   void Apuntar(const std::string& base, int plazoMs = 5000) {
     ServidorDeVersiones() = {base, plazoMs};
   }
 
  private:
   TServidorDeVersiones anterior_ = ServidorDeVersiones();
+  RtlFormat::FormatSettings formato_ = MisFormatingSettings;
 };
 
 TEST_F(Verificacion, TheDocumentGivesANewerDateOr0) {
@@ -85,9 +60,13 @@ TEST_F(Verificacion, TheDocumentGivesANewerDateOr0) {
       {"x 43960.5", 43960},
       {"43960,9 y 50000", 43960},
       {"", 0},
+      // Past 31/12/9999 a number is no date that could be shown.
+      {"2958465", 2958465},
+      {"2958466", 0},
+      {std::string(400, '9'), 0},
   };
   for (const Caso& c : casos) {
-    ServidorLocal servidor([&c](const std::string&) { return Respuesta(200, c.documento); });
+    ServidorLocal servidor([&c](const std::string&) { return RespuestaHttp(200, c.documento); });
     Apuntar(servidor.Base());
     EXPECT_EQ(CheckForNewVersion(), c.resultado) << c.documento;
     ASSERT_EQ(servidor.lineas.size(), 1u);
@@ -96,18 +75,20 @@ TEST_F(Verificacion, TheDocumentGivesANewerDateOr0) {
 }
 
 TEST_F(Verificacion, TheUpdateDateAndTheNewerDocumentsDay) {
-  // as.Date(43951, origin = "1899-12-30") is 2020-04-30 and 44000 is 2020-06-18 in R.
-  EXPECT_EQ(FechaUltimaActualizacion,
-            RtlFormat::CodificarFecha(AnioDeActualizacion, MesDeActualizacion,
-                                      DiaDeActualizacion));
+  // The serials as R dates (version_check_reference.R).
+  const RtlFormat::FechaCivil propia = RtlFormat::DecodificarFecha(FechaUltimaActualizacion);
+  EXPECT_EQ(propia.anio, 2020);
+  EXPECT_EQ(propia.mes, 4);
+  EXPECT_EQ(propia.dia, 30);
   EXPECT_EQ(RtlFormat::CodificarFecha(2020, 6, 18), 44000);
+  EXPECT_EQ(RtlFormat::CodificarFecha(9999, 12, 31), 2958465);
 }
 
 TEST_F(Verificacion, ARedirectIsFollowed) {
   ServidorLocal servidor([](const std::string& linea) {
     if (linea.find("/CorvanaCurrentVersion.htm") != std::string::npos)
-      return Respuesta(302, "", "Location: /otra/version.htm\r\n");
-    return Respuesta(200, "44001");
+      return RespuestaHttp(302, "", "Location: /otra/version.htm\r\n");
+    return RespuestaHttp(200, "44001");
   });
   Apuntar(servidor.Base());
   EXPECT_EQ(CheckForNewVersion(), 44001);
@@ -115,29 +96,114 @@ TEST_F(Verificacion, ARedirectIsFollowed) {
   EXPECT_EQ(servidor.lineas[1], "GET /otra/version.htm HTTP/1.1");
 }
 
-TEST_F(Verificacion, FailuresThrowTheRepliesTextWithinTheTimeout) {
-  // A port nobody listens on: a server's own port, once it has closed.
-  std::string cerrado;
-  {
-    ServidorLocal efimero([](const std::string&) { return std::string(); });
-    cerrado = efimero.Base();
+TEST_F(Verificacion, TheCommandTellsUpToDateOrOffersTheNewerVersion) {
+  struct Caso {
+    std::string documento;
+    Respuesta respuesta;  // to the offer, when one is made
+    std::string informacion;
+    std::string pregunta;
+    bool abreElSitio;
+  };
+  const std::string alDia = "Esta versión (30/04/2020) está actualizada";
+  const std::string oferta =
+      "Hay una nueva version actualizada al 18/06/2020,¿la quiere descargar?";
+  const Caso casos[] = {
+      {"44000", Respuesta::Si, "", oferta, true},
+      {"44000", Respuesta::No, "", oferta, false},
+      {"43951", Respuesta::Si, alDia, "", false},
+      {"100", Respuesta::Si, alDia, "", false},
+      {"no es una version", Respuesta::Si, alDia, "", false},
+      {"", Respuesta::Si, alDia, "", false},
+      {"99999999", Respuesta::Si, alDia, "", false},
+  };
+  for (const Caso& c : casos) {
+    prueba::UiDePrueba ui;
+    ui.ui.respuestas = {c.respuesta};
+    prueba::EscritorioDePrueba escritorio(true);
+    ServidorLocal servidor([&c](const std::string&) { return RespuestaHttp(200, c.documento); });
+    Apuntar(servidor.Base());
+    VerificarSiHayUnaNuevaVersion();
+    const std::string que = c.documento + (c.respuesta == Respuesta::Si ? " Si" : " No");
+    if (c.pregunta.empty()) {
+      EXPECT_TRUE(ui.ui.preguntas.empty()) << que;
+      ASSERT_EQ(ui.ui.mensajes.size(), 1u) << que;
+      EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Informacion) << que;
+      EXPECT_EQ(ui.ui.mensajes[0].texto, c.informacion) << que;
+    } else {
+      EXPECT_TRUE(ui.ui.mensajes.empty()) << que;
+      EXPECT_EQ(ui.ui.preguntas, std::vector<std::string>{c.pregunta}) << que;
+    }
+    const std::vector<prueba::AperturaRegistrada> sitio = {{std::string(SitioWebDelPrograma), ""}};
+    EXPECT_EQ(escritorio.aperturas,
+              c.abreElSitio ? sitio : std::vector<prueba::AperturaRegistrada>{})
+        << que;
   }
+}
+
+TEST_F(Verificacion, FailuresEndWithinTheTimeoutInOneErrorBoxWithTheRepliesText) {
   ServidorLocal mudo([](const std::string&) { return std::string(); });
-  ServidorLocal ausente([](const std::string&) { return Respuesta(404, "no"); });
+  ServidorLocal ausente([](const std::string&) { return RespuestaHttp(404, "no"); });
   struct Caso {
     const char* que;
     std::string base;
   };
-  const Caso casos[] = {{"refused", cerrado}, {"silent", mudo.Base()}, {"404", ausente.Base()}};
+  const Caso casos[] = {
+      {"refused", prueba::BaseSinServidor()}, {"silent", mudo.Base()}, {"404", ausente.Base()}};
   for (const Caso& c : casos) {
     Apuntar(c.base, 1000);
+    std::string texto;
     try {
       CheckForNewVersion();
       ADD_FAILURE() << c.que << ": no failure";
     } catch (const std::runtime_error& e) {
-      EXPECT_FALSE(std::string(e.what()).empty()) << c.que;
+      texto = e.what();
     }
+    EXPECT_FALSE(texto.empty()) << c.que;
+
+    prueba::UiDePrueba ui;
+    prueba::EscritorioDePrueba escritorio(true);
+    VerificarSiHayUnaNuevaVersion();
+    EXPECT_TRUE(ui.ui.preguntas.empty()) << c.que;
+    ASSERT_EQ(ui.ui.mensajes.size(), 1u) << c.que;
+    EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Error) << c.que;
+    EXPECT_EQ(ui.ui.mensajes[0].texto, texto) << c.que;
+    EXPECT_TRUE(escritorio.aperturas.empty()) << c.que;
   }
+  EXPECT_EQ(mudo.conexiones, 2);
+}
+
+// The version document goes into the program folder and holds the update date's serial.
+class DocumentoDeVersion : public ::testing::Test {
+ protected:
+  ~DocumentoDeVersion() override { DefaultPath = anterior_; }
+  prueba::CarpetasDePrueba carpetas;
+  prueba::UiDePrueba ui;
+
+ private:
+  std::string anterior_ = DefaultPath;
+};
+
+TEST_F(DocumentoDeVersion, IsWrittenIntoTheProgramFolderAndNamed) {
+  DefaultPath = carpetas.Raiz();
+  GenerarArchivoVersion_htm();
+  const std::string archivo = carpetas.Ruta("CorvanaCurrentVersion.htm");
+  EXPECT_EQ(prueba::CarpetasDePrueba::Leer(archivo), "43951\r\n");
+  ASSERT_EQ(ui.ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Informacion);
+  EXPECT_EQ(ui.ui.mensajes[0].texto, archivo + " generada");
+  // What it writes is what the check reads as this build's own date.
+  EXPECT_EQ(LeerDocumentoDeVersion(prueba::CarpetasDePrueba::Leer(archivo)),
+            FechaUltimaActualizacion);
+}
+
+TEST_F(DocumentoDeVersion, AFolderThatCannotBeWrittenGivesTheWriteErrorOnly) {
+  DefaultPath = carpetas.Ruta("no/existe");
+  GenerarArchivoVersion_htm();
+  const std::string archivo = carpetas.Ruta("no/existe/CorvanaCurrentVersion.htm");
+  ASSERT_EQ(ui.ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Error);
+  EXPECT_EQ(ui.ui.mensajes[0].texto, "No se puede crear el archivo " + archivo);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(carpetas.Ruta("no"))));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/analysis_commands.h"
 #include "shell/command_table.h"
 #include "shell/ui/analysis_launch.h"
+#include "shell/ui/version_commands.h"
 #include "tests/shell/ui/command_table_expected.h"
 
 namespace corvana {
@@ -58,6 +59,7 @@ TEST(MenuPrincipal, NoKeyIsHeldByTwoItems) {
 
 TEST(MenuPrincipal, PendingCommandsAreItemsOfTheTableAndHaveNoHandlerYet) {
   RegistrarComandosDeAnalisis();
+  RegistrarComandosDeVersion();
   QMenuBar barra;
   ConstruirMenus(barra);
   for (std::string_view nombre : ComandosPendientes()) {

@@ -3,7 +3,9 @@
 #include <QtWidgets/QLabel>
 
 #include "core/services/globals.h"
+#include "shell/program_settings.h"
 #include "shell/ui/start_up_screen.h"
+#include "tests/support/desktop_doubles.h"
 
 namespace corvana {
 
@@ -50,6 +52,19 @@ class StartUpScreenTest : public QObject {
     reloj.start();
     QCOMPARE(pantalla.exec(), int(QDialog::Accepted));
     QVERIFY(reloj.elapsed() < 30000);
+  }
+
+  void theWebSiteLabelOpensTheSiteAndLeavesTheScreenShown() {
+    prueba::EscritorioDePrueba escritorio(true);
+    miScreenRect = QRect(0, 0, 620, 500);
+    TStartUpScreen pantalla;
+    pantalla.Timer->setInterval(60000);
+    pantalla.show();
+    QCOMPARE(pantalla.LbCorreoElectronico->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(pantalla.LbCorreoElectronico, Qt::LeftButton);
+    QCOMPARE(escritorio.aperturas.size(), std::size_t{1});
+    QCOMPARE(escritorio.aperturas[0].destino, std::string(SitioWebDelPrograma));
+    QVERIFY(pantalla.isVisible());
   }
 };
 
