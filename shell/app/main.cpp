@@ -18,6 +18,7 @@
 #include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
 #include "shell/child_windows.h"
+#include "shell/help_commands.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
+  corvana::RegistrarComandosDeAyuda();
   corvana::RegistroDeVentanas().registrarExtensiones = [] {
     corvana::RegistrarExtensiones(corvana::DefaultPath);
   };

@@ -11,6 +11,7 @@
 #include "core/ui/menu_helpers.h"
 #include "shell/analysis_commands.h"
 #include "shell/command_table.h"
+#include "shell/help_commands.h"
 #include "shell/ui/analysis_launch.h"
 #include "tests/shell/ui/command_table_expected.h"
 
@@ -58,6 +59,7 @@ TEST(MenuPrincipal, NoKeyIsHeldByTwoItems) {
 
 TEST(MenuPrincipal, PendingCommandsAreItemsOfTheTableAndHaveNoHandlerYet) {
   RegistrarComandosDeAnalisis();
+  RegistrarComandosDeAyuda();
   QMenuBar barra;
   ConstruirMenus(barra);
   for (std::string_view nombre : ComandosPendientes()) {
