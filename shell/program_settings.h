@@ -1,5 +1,5 @@
-// Settings of this build of the program: its version text, its update date, its web site
-// and the location of its web help.
+// Settings of this build of the program: its version text, its update date, its web site,
+// the location of its web help, its news page and its instructions for installing R.
 #pragma once
 
 #include <string_view>
@@ -18,5 +18,10 @@ inline constexpr std::string_view ServidorDeActualizaciones = "https://corvana.e
 inline constexpr int PlazoDeVerificacionMs = 10000;
 // The web help is the folder "Ayuda/" under this address.
 inline constexpr std::string_view BaseDeAyudaWeb = "https://corvana.example.org/";
+// The news page of "Novedades", opened in the user's web browser.
+inline constexpr std::string_view DireccionDeNovedades = "https://corvana.example.org/novedades";
+// How to install R and the R packages with the system's package manager: a document shipped
+// in the help folder, named from the program folder.
+inline constexpr std::string_view InstruccionesDeInstalacionDeR = "Ayuda/Instalar_R_esp.html";
 
 }  // namespace corvana

@@ -18,6 +18,7 @@
 #include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
 #include "shell/child_windows.h"
+#include "shell/help_commands.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
   corvana::RegistrarComandosDeVersion();
+  corvana::RegistrarComandosDeAyuda();
   corvana::RegistroDeVentanas().registrarExtensiones = [] {
     corvana::RegistrarExtensiones(corvana::DefaultPath);
   };

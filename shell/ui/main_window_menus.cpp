@@ -18,7 +18,9 @@
 #include "shell/estimated_models.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/command_menus.h"
+#include "shell/ui/help_menu_state.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/menu_font_size.h"
 #include "shell/ui/shortcut_dispatch.h"
 #include "shell/version_check.h"
 
@@ -217,6 +219,16 @@ EstadoDeMenus TCorvaMainForm::EstadoActual() const {
 
 void TCorvaMainForm::MenuAbierto(QMenu* menu) {
   TomarDatosDeLaTablaActiva();
+  // The two Help menus with rules of their own read only what they need.
+  if (menu->objectName() == QLatin1String("MenuAyuda")) {
+    AplicarEstadoDeAyuda(*menu, EstadoDeAyudaActual());
+    DeshabilitarPendientes(*menu);
+    return;
+  }
+  if (menu->objectName() == QLatin1String("ItemTamanioTipografiaMenu")) {
+    MarcarTamanioDeTipografia(*menu);
+    return;
+  }
   if (!AplicarReglasDelMenu(*menu, EstadoActual())) return;
   if (menu->objectName() == QLatin1String("MenuEstadisticas")) ActualizarAcciones(true);
 }

@@ -5,6 +5,7 @@
 #include <QtWidgets/QMenu>
 #include <initializer_list>
 
+#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/menu_helpers.h"
 #include "shell/command_table.h"
@@ -51,8 +52,12 @@ bool EsVentanaDeDatos(int tag) { return tag != -10 && tag != -20 && tag != -30 &
 
 }  // namespace
 
-std::string DocumentoTutorialMM() { return DefaultPath + "Ayuda/TutorialMM_esp.pdf"; }
-std::string DocumentoTutorialMLGM() { return DefaultPath + "Ayuda/TutorialMLGM_esp.pdf"; }
+std::string DocumentoTutorialMM() {
+  return DefaultPath + "Ayuda/" + std::string(TextoDe(Texto::DocumentoTutorialMM));
+}
+std::string DocumentoTutorialMLGM() {
+  return DefaultPath + "Ayuda/" + std::string(TextoDe(Texto::DocumentoTutorialMLGM));
+}
 
 void EstadoDeArchivo(QMenu& menu, const EstadoDeMenus& e) {
   if (!e.hayHijas) return;

@@ -11,6 +11,7 @@
 #include "core/ui/menu_helpers.h"
 #include "shell/analysis_commands.h"
 #include "shell/command_table.h"
+#include "shell/help_commands.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/version_commands.h"
 #include "tests/shell/ui/command_table_expected.h"
@@ -60,6 +61,7 @@ TEST(MenuPrincipal, NoKeyIsHeldByTwoItems) {
 TEST(MenuPrincipal, PendingCommandsAreItemsOfTheTableAndHaveNoHandlerYet) {
   RegistrarComandosDeAnalisis();
   RegistrarComandosDeVersion();
+  RegistrarComandosDeAyuda();
   QMenuBar barra;
   ConstruirMenus(barra);
   for (std::string_view nombre : ComandosPendientes()) {

@@ -245,7 +245,7 @@ inline constexpr const char* kMenuEsperado =
 1	ItemComoInstalarR	¿Cómo instalar R?	-128			
 1	ItemHabilitarPuertoR	Habilitar puerto de comunicación con R (modo administrador necesario)	-128			
 1	ItemInstalarLibreriasREspecializadas	Instalar librerías R especializadas	-128			
-1	ItemCambiarApariencia	Cambiar apariencia	-128			
+1	ItemCambiarApariencia	Cambiar apariencia	-128	Ctrl+Alt+S		
 1	ItemTamanioTipografiaMenu	Cambiar el tamaño de la tipografía del menú principal	-128			
 2	ItemTamanio8	8	8			
 2	ItemTamanio9	9	9			
