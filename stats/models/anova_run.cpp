@@ -2,6 +2,7 @@
 // multiple comparisons of the checked terms and the saved residual columns.
 #include "stats/models/anova_run.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 

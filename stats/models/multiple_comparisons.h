@@ -94,6 +94,8 @@ class TcomparacionesMultiples : public Tmatriz {
   // The working list of the presentation: per cell its number, mean, size, standard error
   // and a sentinel column, then the letter columns; rows sorted by mean as the list shows
   // them.
+  static constexpr int kListaCelda = 1, kListaMedia = 2, kListaTamano = 3, kListaEE = 4,
+                       kListaCentinela = 5;
   void ListaOrdenada(TStatMatrix& L) const;
   // The labels of cell c (1-based): the factor levels, or the compacted treatment label.
   std::vector<std::string> EtiquetasDeCelda(int c, const TEfectos& campos) const;

@@ -23,11 +23,6 @@ namespace corvana {
 
 namespace {
 
-constexpr int kCelda = 1;
-constexpr int kMedia = 2;
-constexpr int kTamano = 3;
-constexpr int kEE = 4;
-
 // The factor levels of a cell as one category: joined by ":", without quotes and without
 // blanks around the colons.
 std::string Categoria(const std::vector<std::string>& niveles) {
@@ -60,19 +55,19 @@ void TcomparacionesMultiples::MostrarDiagramaDeBarras(const TEfectos& campos,
   serie->PrepararParaCargarDatos(k);
   for (int f = 1; f <= k; ++f) {
     auto* barra = TItemGrafico::Create<TBarPlotItem>(serie.get());
-    const double n = L.Getvalue(f, kTamano);
-    barra->FDatos.Setvalue(1, L.Getvalue(f, kMedia));
+    const double n = L.Getvalue(f, kListaTamano);
+    barra->FDatos.Setvalue(1, L.Getvalue(f, kListaMedia));
     const auto fila = static_cast<std::size_t>(f - 1);
     barra->SetRotulo(fila < letras.size() ? letras[fila] : std::string());
     barra->setXX(f - 1);
     std::vector<std::string> niveles;
     if (campos.Count() > 0 && Metodo != nullptr)
-      F(static_cast<int>(L.Getvalue(f, kCelda)), campos, *Metodo, niveles);
+      F(static_cast<int>(L.Getvalue(f, kListaCelda)), campos, *Metodo, niveles);
     const std::string categoria = Categoria(niveles);
     barra->SetXlabel(categoria);
     if (std::find(categorias.begin(), categorias.end(), categoria) == categorias.end())
       categorias.push_back(categoria);
-    barra->SetErrorUp(n > 0 && EsValido(L.Getvalue(f, kEE)) ? L.Getvalue(f, kEE) : 0);
+    barra->SetErrorUp(n > 0 && EsValido(L.Getvalue(f, kListaEE)) ? L.Getvalue(f, kListaEE) : 0);
     barra->SetErrorDown(0);
   }
   serie->FIdentificador.SetVisible(true);

@@ -1,5 +1,6 @@
 // The presentation of a multiple comparison in the result document: the cells sorted by mean
 // with letter columns (cells sharing a letter do not differ), or the matrix of asterisks.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,13 +19,6 @@
 namespace corvana {
 
 namespace {
-
-// Columns of the working list; letter columns follow the sentinel.
-constexpr int kCelda = 1;
-constexpr int kMedia = 2;
-constexpr int kTamano = 3;
-constexpr int kEE = 4;
-constexpr int kCentinela = 5;
 
 std::string Fijo(double x, int decimales) {
   return RtlFormat::EscribirFijo(x, decimales, currentdecimalseparator);
@@ -47,20 +41,20 @@ double ErrorEstandar(double n, double varianza) {
 
 void TcomparacionesMultiples::ListaOrdenada(TStatMatrix& L) const {
   const int k = Modelo->FMedias.Count();
-  L.dim(k, kCentinela);
+  L.dim(k, kListaCentinela);
   for (int i = 1; i <= k; ++i) {
     const double n = Modelo->FN.Getvalue(i);
-    L.Setvalue(i, kCelda, i);
-    L.Setvalue(i, kMedia, Modelo->FMedias.Getvalue(i));
-    L.Setvalue(i, kTamano, n);
-    L.Setvalue(i, kEE, ErrorEstandar(n, Modelo->FVarianzas.Getvalue(i)));
-    L.Setvalue(i, kCentinela, MissingValue);
+    L.Setvalue(i, kListaCelda, i);
+    L.Setvalue(i, kListaMedia, Modelo->FMedias.Getvalue(i));
+    L.Setvalue(i, kListaTamano, n);
+    L.Setvalue(i, kListaEE, ErrorEstandar(n, Modelo->FVarianzas.Getvalue(i)));
+    L.Setvalue(i, kListaCentinela, MissingValue);
   }
   const auto negar = [&L, k] {
-    for (int i = 1; i <= k; ++i) L.Setvalue(i, kMedia, -L.Getvalue(i, kMedia));
+    for (int i = 1; i <= k; ++i) L.Setvalue(i, kListaMedia, -L.Getvalue(i, kListaMedia));
   };
   if (ordendescendente) negar();
-  L.sortby(kMedia);
+  L.sortby(kListaMedia);
   if (ordendescendente) negar();
 }
 
@@ -127,8 +121,8 @@ void TcomparacionesMultiples::generarpresentacionenlista(const TEfectos& campos)
   const int k = L.GetRows();
   // Rows i and n differ when the result cell of their two cells is set.
   const auto distintas = [&](int i, int n) {
-    const int a = static_cast<int>(L.Getvalue(i, kCelda));
-    const int b = static_cast<int>(L.Getvalue(n, kCelda));
+    const int a = static_cast<int>(L.Getvalue(i, kListaCelda));
+    const int b = static_cast<int>(L.Getvalue(n, kListaCelda));
     return Getvalue(std::min(a, b), std::max(a, b)) >= 1;
   };
   // Each row opens a letter column reaching the farthest row it does not differ from, unless
@@ -143,8 +137,8 @@ void TcomparacionesMultiples::generarpresentacionenlista(const TEfectos& campos)
       for (int f = 1; f <= k; ++f) L.Setvalue(f, nueva, f >= i && f <= n ? 1 : MissingValue);
     }
   }
-  L.DeleteColumn(kCentinela);
-  const int letras = L.GetColumns() - kEE;
+  L.DeleteColumn(kListaCentinela);
+  const int letras = L.GetColumns() - kListaEE;
 
   TResultado& r = *Metodo->Resultado;
   if (r.TablaAbierta()) r.EndTable();
@@ -162,15 +156,15 @@ void TcomparacionesMultiples::generarpresentacionenlista(const TEfectos& campos)
   std::vector<std::string> cadenas;
   for (int f = 1; f <= k; ++f) {
     r.InsertNewTableRow();
-    const int celda = static_cast<int>(L.Getvalue(f, kCelda));
+    const int celda = static_cast<int>(L.Getvalue(f, kListaCelda));
     for (const std::string& e : EtiquetasDeCelda(celda, campos)) r.AddStr(e);
-    r.AddFloat(L.Getvalue(f, kMedia));
-    const double n = L.Getvalue(f, kTamano);
+    r.AddFloat(L.Getvalue(f, kListaMedia));
+    const double n = L.Getvalue(f, kListaTamano);
     r.AddInt(static_cast<int>(n));
-    r.AddFloat(n > 0 ? L.Getvalue(f, kEE) : MissingValue);
+    r.AddFloat(n > 0 ? L.Getvalue(f, kListaEE) : MissingValue);
     std::string cadena;
     for (int c = 0; c < letras; ++c) {
-      const bool marcada = EsValido(L.Getvalue(f, kEE + 1 + c));
+      const bool marcada = EsValido(L.Getvalue(f, kListaEE + 1 + c));
       const std::string letra = marcada ? LabelComparaciones(c) : std::string();
       cadena += letra;
       r.AddStr(conLetras && marcada ? letra : " ");

@@ -7,6 +7,7 @@
 // a response without data between two with data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>

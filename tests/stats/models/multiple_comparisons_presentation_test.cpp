@@ -4,6 +4,9 @@
 // a term without factors one cell longer than its header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
