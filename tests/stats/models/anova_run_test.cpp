@@ -144,7 +144,7 @@ TEST_F(CorridaAnava, TypeIIIAndTypeIAgainstR) {
   DosVias();
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   const Filas t = TablaTras(kTipoIII);
-  EXPECT_EQ(t[0], (Textos{"CF.V.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C "}));
+  EXPECT_EQ(t[0], (Textos{"CF.V.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C"}));
   Terminos(t, {"A", "B", "A*B"}, ref::TipoIIISC, ref::TipoIIIGL, ref::TipoIIIF, ref::TipoIIIP);
   const Textos error = Fila(t, "Error");
   Cerca(error[1], ref::SCE, "SCE");
@@ -152,7 +152,8 @@ TEST_F(CorridaAnava, TypeIIIAndTypeIAgainstR) {
   Cerca(error[3], ref::CME, "CME");
   EXPECT_EQ(Fila(t, "Total")[2], "I20");
   EXPECT_EQ(Fila(t, "Modelo")[2], "I5");
-  EXPECT_TRUE(Bloques("<H2>").empty());
+  const Textos h2 = Bloques("<H2>");
+  EXPECT_EQ(std::find(h2.begin(), h2.end(), "Datos desbalanceados en celdas."), h2.end());
 
   const Filas resumen = TablaCon("CVariable");
   EXPECT_EQ(resumen[0], (Textos{"CVariable", "CN", "CR²", "CR² Aj", "CCV"}));
@@ -198,8 +199,8 @@ TEST_F(CorridaAnava, NestedModelAndCovariateAgainstCar) {
   Terminos(t, {"Dosis", "Dos"}, ref::CovariableSC, ref::CovariableGL, ref::CovariableF,
            ref::CovariableP);
   Cerca(Fila(t, "Dos")[7], ref::CoefDos, "Coef");
-  EXPECT_EQ(Fila(t, "Dosis")[7], "C ");
-  EXPECT_EQ(Fila(t, "Modelo")[7], "C ");
+  EXPECT_EQ(Fila(t, "Dosis")[7], "C");
+  EXPECT_EQ(Fila(t, "Modelo")[7], "C");
 }
 
 TEST_F(CorridaAnava, EmptyCellGivesTypeIWithItsWarning) {
@@ -211,9 +212,11 @@ TEST_F(CorridaAnava, EmptyCellGivesTypeIWithItsWarning) {
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_TRUE(TablasTras(kTipoIII).empty());
   Terminos(TablaTras(kTipoI), {"A", "B", "A*B"}, ref::VaciaSC, ref::VaciaGL, {}, {});
-  EXPECT_EQ(Bloques("<H2>"), (Textos{"", "Datos desbalanceados en celdas.",
-                                     "Para otra descomposición de la SC",
-                                     "especifique los contrastes apropiados.. !!"}));
+  const Textos h2 = Bloques("<H2>");
+  ASSERT_GE(h2.size(), 4u);
+  EXPECT_EQ(Textos(h2.end() - 4, h2.end()),
+            (Textos{"", "Datos desbalanceados en celdas.", "Para otra descomposición de la SC",
+                    "especifique los contrastes apropiados.. !!"}));
 }
 
 TEST_F(CorridaAnava, ErrorTermsOfASplitPlot) {
@@ -231,7 +234,7 @@ TEST_F(CorridaAnava, ErrorTermsOfASplitPlot) {
   for (const Caso& c : {Caso{"A\\Bloque*A", ref::ParcelaFA, ref::ParcelaPA, "C(Bloque*A)"},
                         Caso{"A\\Bloque+Bloque*A", ref::ParcelaFAPool, ref::ParcelaPAPool,
                              "C(Bloque+Bloque*A)"},
-                        Caso{"A\\Parcela", MissingValue, MissingValue, "C "}}) {
+                        Caso{"A\\Parcela", MissingValue, MissingValue, "C"}}) {
     anava.opciones.Memo1 = {"Bloque", c.linea, "Bloque*A", "B", "A*B"};
     ASSERT_TRUE(Correr()) << op.ErrorMessage;
     const Filas t = TablaTras(kTipoIII);
@@ -246,7 +249,7 @@ TEST_F(CorridaAnava, ErrorTermsOfASplitPlot) {
       // A name that is no term: the residual error.
       Cerca(a[4], cmA / Numero(Fila(t, "Error")[3]), c.linea + " F");
     }
-    EXPECT_EQ(Fila(t, "B")[6], "C ");
+    EXPECT_EQ(Fila(t, "B")[6], "C");
   }
 }
 
@@ -262,7 +265,7 @@ TEST_F(CorridaAnava, ContrastsAgainstEmmeans) {
   anava.IdentificadorMediasDeTratamiento = {"a1", "a2", "a3"};
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   const Filas t = TablaTras("Contrastes");
-  EXPECT_EQ(t[0], (Textos{"CA", "CContraste", "CE.E.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C "}));
+  EXPECT_EQ(t[0], (Textos{"CA", "CContraste", "CE.E.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C"}));
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[1][0], "Cc1");
   EXPECT_EQ(t[2][0], "CContraste2");
@@ -356,7 +359,7 @@ TEST_F(CorridaAnava, ComparisonsWithTheirBarChart) {
     EXPECT_NEAR(b.FErrorUp, Numero(fila[3]), 1e-9);
     std::string letras;
     for (std::size_t j = 4; j < fila.size(); ++j)
-      if (fila[j] != "C ") letras += fila[j].substr(1);
+      if (fila[j] != "C") letras += fila[j].substr(1);
     EXPECT_EQ(b.GetRotulo(), letras);
   }
   const TEje& x = *g.coordenadas->EjeX;

@@ -76,7 +76,7 @@ class Presentacion : public ::testing::Test {
     for (std::size_t f = 1; f < t.size(); ++f) {
       std::string s;
       for (std::size_t j = 4; j < t[f].size(); ++j)
-        if (t[f][j] != "C ") s += t[f][j].substr(1);
+        if (t[f][j] != "C") s += t[f][j].substr(1);
       letras.push_back(s);
     }
     return letras;
@@ -125,9 +125,9 @@ TEST_F(Presentacion, ListLayoutTitleAndFootnote) {
   Celdas({3, 1, 2}, {{1, 2}});
   const prueba::FilasDeTabla t = Lista();
   ASSERT_EQ(t.size(), 4u);
-  EXPECT_EQ(t[0], (Textos{"CTrat", "CMedias", "Cn", "CE.E.", "C ", "C "}));
+  EXPECT_EQ(t[0], (Textos{"CTrat", "CMedias", "Cn", "CE.E.", "C", "C"}));
   // Ascending: cell 2 (mean 1), cell 3, cell 1; the compacted treatment labels.
-  EXPECT_EQ(t[1], (Textos{"CT2", "R1", "I3", "R0.5", "CA", "C "}));
+  EXPECT_EQ(t[1], (Textos{"CT2", "R1", "I3", "R0.5", "CA", "C"}));
   EXPECT_EQ(t[3][0], "CT1");
   EXPECT_EQ(Bloques("<H1>"), (Textos{"Test:Tukey Alfa=0.05 DMS=1.23457"}));
   EXPECT_EQ(Bloques("<H2>"), (Textos{"Error: 2.5000 gl: 12"}));
@@ -183,11 +183,11 @@ TEST_F(Presentacion, MatrixInCellOrder) {
   EXPECT_EQ(t[0][0], (Textos{"CTrat", "CMedia", "CE.E.", "Cn"}));
   EXPECT_EQ(t[0][1], (Textos{"I1", "CT1", "R3", "R0.5", "I3"}));
   EXPECT_EQ(t[0][2][1], "CT2");
-  EXPECT_EQ(t[1][0], (Textos{"C ", "I1", "I2", "I3"}));
+  EXPECT_EQ(t[1][0], (Textos{"C", "I1", "I2", "I3"}));
   ASSERT_EQ(t[1].size(), 4u);
   EXPECT_EQ(t[1][1][2], "C*");
-  EXPECT_EQ(t[1][1][3], "C ");
-  EXPECT_EQ(t[1][1][1], "C ");
+  EXPECT_EQ(t[1][1][3], "C");
+  EXPECT_EQ(t[1][1][1], "C");
   EXPECT_EQ(t[1][2][1][0], 'R');  // below the diagonal: an empty real cell
   EXPECT_EQ(Bloques("<H1>"), (Textos{"Medias ajustadas,error estándar y número de observaciones",
                                      "Matriz de diferencias entre medias",
