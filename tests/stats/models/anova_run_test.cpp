@@ -201,6 +201,17 @@ TEST_F(CorridaAnava, NestedModelAndCovariateAgainstCar) {
   Cerca(Fila(t, "Dos")[7], ref::CoefDos, "Coef");
   EXPECT_EQ(Fila(t, "Dosis")[7], "C");
   EXPECT_EQ(Fila(t, "Modelo")[7], "C");
+
+  // The covariate a thousand times larger: its column still leaves the model for its type III
+  // sum of squares, whose pivot is then far below the fraction of its raw diagonal.
+  std::vector<double> grande = ref::Dos;
+  for (double& x : grande) x *= 1000;
+  Columna(2, "Dos", tdReal, prueba::Celdas(grande));
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  const Filas g = TablaTras(kTipoIII);
+  Terminos(g, {"Dosis", "Dos"}, ref::CovariableSC, ref::CovariableGL, ref::CovariableF,
+           ref::CovariableP);
+  Cerca(Fila(g, "Dos")[7], ref::CoefDos / 1000, "Coef", 1e-8);
 }
 
 TEST_F(CorridaAnava, EmptyCellGivesTypeIWithItsWarning) {
@@ -367,6 +378,30 @@ TEST_F(CorridaAnava, ComparisonsWithTheirBarChart) {
   EXPECT_EQ(x.ListaCategorias, (Textos{"a3", "a2", "a1"}));
   EXPECT_EQ(x.etiqueta->FText, "A");
   EXPECT_EQ(g.Titulo->FText, "L1");
+}
+
+// The progress window shows only above 50 responses; every response gets its p-value line.
+TEST_F(CorridaAnava, ProgressAboveFiftyResponses) {
+  DosVias();
+  Textos respuestas{"y"};
+  for (int j = 4; j <= 53; ++j) {
+    if (j > tabla->LeerNroCampos()) tabla->AgregarColumna(tdReal);
+    Columna(j, "y" + std::to_string(j), tdReal, prueba::Celdas(ref::Y));
+    respuestas.push_back("y" + std::to_string(j));
+  }
+  s.roles = {{TCajaDeRol::Y, respuestas}, {TCajaDeRol::X, {"A", "B"}}};
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  const Textos& p = ui.ui.progreso;
+  const auto titulo = std::find(p.begin(), p.end(), "FijarTitulo(Procesando 51 variables ...)");
+  ASSERT_NE(titulo, p.end());
+  EXPECT_NE(std::find(titulo, p.end(), "Mostrar()"), p.end());
+  EXPECT_EQ(anava.ListaPvalues.size(), 51u);
+
+  ui.ui.progreso.clear();
+  s.roles = {{TCajaDeRol::Y, {"y", "y4", "y5"}}, {TCajaDeRol::X, {"A", "B"}}};
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_EQ(std::find(p.begin(), p.end(), "Mostrar()"), p.end());
+  EXPECT_EQ(anava.ListaPvalues.size(), 3u);
 }
 
 TEST_F(CorridaAnava, EdgeCases) {
