@@ -137,7 +137,8 @@ void TAnava::Comparar(TOperGen& op, int jj) {
   c.Tratamiento.clear();
   for (int t = 0; t < op.ListaTratamientos.Count(); ++t)
     c.Tratamiento.push_back(op.ListaTratamientos.Strings(t));
-  c.Visualizacion = opciones.rgVisualizacion == 2 ? TVisualizacion::tvMatriz : TVisualizacion::tvLista;
+  c.Visualizacion =
+      opciones.rgVisualizacion == 2 ? TVisualizacion::tvMatriz : TVisualizacion::tvLista;
   c.ordendescendente = opciones.rgVisualizacion == 1;
   c.nombrevariabledependiente = op.LeerListaYEtiqueta(jj - 1);
   c.graficodebarras = opciones.cbDiagramadeBarras;

@@ -25,9 +25,9 @@ class GrupoDeOpciones;
 // terms named after its backslash.
 struct TErrorDelTermino {
   bool compuesto = false;
-  double sc = 0;   // the pooled sum of squares (composite only)
-  double cm = 0;   // the mean square
-  int gl = 0;      // its degrees of freedom
+  double sc = 0;      // the pooled sum of squares (composite only)
+  double cm = 0;      // the mean square
+  int gl = 0;         // its degrees of freedom
   std::string texto;  // the error-term text as written
 };
 

@@ -55,7 +55,8 @@ TErrorDelTermino TAnava::ResolverError(int t) {
   std::size_t desde = 0;
   while (true) {
     const std::size_t mas = texto.find('+', desde);
-    errores.push_back(texto.substr(desde, mas == std::string::npos ? std::string::npos : mas - desde));
+    errores.push_back(
+        texto.substr(desde, mas == std::string::npos ? std::string::npos : mas - desde));
     if (mas == std::string::npos) break;
     desde = mas + 1;
   }
@@ -93,8 +94,8 @@ void TAnava::MostrarTablaAnava(TOperGen& op, int JJ) {
   // Summary.
   r.BeginTable();
   for (int b = 0; b < op.ListaB.Count(); ++b) r.AddStr(op.LeerListaByEtiqueta(b));
-  for (Texto t : {Texto::RegLinVariable, Texto::RegLinN, Texto::RegLinR2, Texto::SelR2Aj,
-                  Texto::MedResCV})
+  for (Texto t :
+       {Texto::RegLinVariable, Texto::RegLinN, Texto::RegLinR2, Texto::SelR2Aj, Texto::MedResCV})
     r.AddStr(T(t));
   r.InsertNewTableRow();
   r.AddClaves(op.ClaveActiva());
@@ -112,7 +113,7 @@ void TAnava::MostrarTablaAnava(TOperGen& op, int JJ) {
     }
   const double media = casos > 0 ? static_cast<double>(suma / casos) + m.Ycentro : 0;
   r.AddFloat(EsValido(cme) && cme >= 0 && media != 0 ? 100 * std::sqrt(cme) / std::fabs(media)
-                                                      : MissingValue);
+                                                     : MissingValue);
   r.EndTable();
 
   // Type III unless the cells are unbalanced or type I was asked for.

@@ -258,7 +258,8 @@ void TLinearRegressionModel::SumaDeCuadradosMarginal(int f, double& sc, int& gl)
     if (FInvXprimaX.Sweep(j)) barridas.push_back(j);
   }
   gl = static_cast<int>(barridas.size());
-  if (gl > 0) sc = static_cast<double>(static_cast<long double>(FInvXprimaX.Getvalue(q, q)) - antes);
+  if (gl > 0)
+    sc = static_cast<double>(static_cast<long double>(FInvXprimaX.Getvalue(q, q)) - antes);
   for (auto j = barridas.rbegin(); j != barridas.rend(); ++j) FInvXprimaX.Sweep(*j);
 }
 

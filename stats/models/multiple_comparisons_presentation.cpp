@@ -84,9 +84,9 @@ void TcomparacionesMultiples::generartitulo(const GrupoDeOpciones* rgMetodo,
                                             std::string& titulo) const {
   const int metodo = rgMetodo != nullptr ? rgMetodo->ItemIndex() : mcNinguna;
   const std::vector<std::string> metodos = MetodosDeComparacion();
-  const std::string nombre =
-      metodo >= 0 && metodo < static_cast<int>(metodos.size()) ? metodos[static_cast<std::size_t>(metodo)]
-                                                               : std::string();
+  const std::string nombre = metodo >= 0 && metodo < static_cast<int>(metodos.size())
+                                 ? metodos[static_cast<std::size_t>(metodo)]
+                                 : std::string();
   const std::string alfaTexto = Fijo(alfa, 2);
   const std::string alfaNombre(TextoDe(Texto::ComparacionAlfa));
   switch (metodo) {

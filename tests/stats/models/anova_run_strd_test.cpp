@@ -60,8 +60,8 @@ TEST_F(AnavaStRD, CertifiedValuesToNineDigits) {
         prueba::strd::SmLs("SmLs04", 21, "1000000"), prueba::strd::SmLs("SmLs05", 201, "1000000"),
         prueba::strd::SmLs("SmLs06", 2001, "1000000"), prueba::strd::AtmWtAg()}) {
     const Impreso r = Correr(c);
-    const double lre = std::min({LRE(r.f, c.f), LRE(r.entre, c.scEntre), LRE(r.dentro, c.scDentro),
-                                 LRE(r.r2, c.r2)});
+    const double lre = std::min(
+        {LRE(r.f, c.f), LRE(r.entre, c.scEntre), LRE(r.dentro, c.scDentro), LRE(r.r2, c.r2)});
     std::cout << std::fixed << std::setprecision(1) << c.nombre << ": " << lre << '\n';
     EXPECT_GE(lre, 9) << c.nombre;
   }

@@ -46,7 +46,8 @@ std::vector<std::string> Partes(const std::string& linea) {
   std::size_t desde = 0;
   while (true) {
     const std::size_t tab = linea.find('\t', desde);
-    partes.push_back(linea.substr(desde, tab == std::string::npos ? std::string::npos : tab - desde));
+    partes.push_back(
+        linea.substr(desde, tab == std::string::npos ? std::string::npos : tab - desde));
     if (tab == std::string::npos) return partes;
     desde = tab + 1;
   }
@@ -242,10 +243,10 @@ TEST_F(CorridaAnava, ErrorTermsOfASplitPlot) {
     std::string celda;
   };
   const double cmA = ref::ParcelaSC[1] / ref::ParcelaGL[1];
-  for (const Caso& c : {Caso{"A\\Bloque*A", ref::ParcelaFA, ref::ParcelaPA, "C(Bloque*A)"},
-                        Caso{"A\\Bloque+Bloque*A", ref::ParcelaFAPool, ref::ParcelaPAPool,
-                             "C(Bloque+Bloque*A)"},
-                        Caso{"A\\Parcela", MissingValue, MissingValue, "C"}}) {
+  for (const Caso& c :
+       {Caso{"A\\Bloque*A", ref::ParcelaFA, ref::ParcelaPA, "C(Bloque*A)"},
+        Caso{"A\\Bloque+Bloque*A", ref::ParcelaFAPool, ref::ParcelaPAPool, "C(Bloque+Bloque*A)"},
+        Caso{"A\\Parcela", MissingValue, MissingValue, "C"}}) {
     anava.opciones.Memo1 = {"Bloque", c.linea, "Bloque*A", "B", "A*B"};
     ASSERT_TRUE(Correr()) << op.ErrorMessage;
     const Filas t = TablaTras(kTipoIII);
@@ -276,7 +277,8 @@ TEST_F(CorridaAnava, ContrastsAgainstEmmeans) {
   anava.IdentificadorMediasDeTratamiento = {"a1", "a2", "a3"};
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   const Filas t = TablaTras("Contrastes");
-  EXPECT_EQ(t[0], (Textos{"CA", "CContraste", "CE.E.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C"}));
+  EXPECT_EQ(t[0],
+            (Textos{"CA", "CContraste", "CE.E.", "CSC", "Cgl", "CCM", "CF", "Cp-valor", "C"}));
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[1][0], "Cc1");
   EXPECT_EQ(t[2][0], "CContraste2");

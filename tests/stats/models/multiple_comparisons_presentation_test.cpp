@@ -49,7 +49,8 @@ class Presentacion : public ::testing::Test {
   }
   // k cells of these means, sizes 3, a variance of 0.25 each, treatments T1..Tk; the pairs
   // (i, j), 1-based cells, that differ.
-  void Celdas(const std::vector<double>& medias, const std::vector<std::pair<int, int>>& distintas) {
+  void Celdas(const std::vector<double>& medias,
+              const std::vector<std::pair<int, int>>& distintas) {
     const int k = static_cast<int>(medias.size());
     modelo.FMedias.dim(k);
     modelo.FN.dim(k);
@@ -105,7 +106,9 @@ TEST_F(Presentacion, LetterColumns) {
     Textos letras;  // per row, ascending means
   };
   const std::vector<Caso> casos = {
-      {"all different", {1, 2, 3, 4}, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
+      {"all different",
+       {1, 2, 3, 4},
+       {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
        {"A", "B", "C", "D"}},
       {"none different", {1, 2, 3}, {}, {"A", "A", "A"}},
       {"only the extremes differ", {1, 2, 3}, {{1, 3}}, {"A", "AB", "B"}},
@@ -189,9 +192,9 @@ TEST_F(Presentacion, MatrixInCellOrder) {
   EXPECT_EQ(t[1][1][3], "C");
   EXPECT_EQ(t[1][1][1], "C");
   EXPECT_EQ(t[1][2][1][0], 'R');  // below the diagonal: an empty real cell
-  EXPECT_EQ(Bloques("<H1>"), (Textos{"Medias ajustadas,error estándar y número de observaciones",
-                                     "Matriz de diferencias entre medias",
-                                     "Test:Tukey Alfa=0.05 DMS=1.23457"}));
+  EXPECT_EQ(Bloques("<H1>"),
+            (Textos{"Medias ajustadas,error estándar y número de observaciones",
+                    "Matriz de diferencias entre medias", "Test:Tukey Alfa=0.05 DMS=1.23457"}));
   EXPECT_EQ(Bloques("<FN>"),
             (Textos{"Los * indican diferencias significativas para el nivel elegido"}));
 }
