@@ -2,7 +2,7 @@
 // levels), model A, B, A*B (1,000 design columns), type III sums of squares, Tukey on A,
 // saved residuals off. The run is timed on 100,000 rows: the model keeps one dense design row
 // per case, 8 bytes a column, so 1,000,000 rows would need 8 GB for the design alone.
-// R times aov and its type III table (car::Anova) on the same rows.
+// R times aov and the type III table of car::Anova on the same rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -78,17 +78,13 @@ void BM_AnavaTipoIIIConTukey(benchmark::State& state) {
 const char* const CodigoR = R"(
 suppressMessages(library(car))
 valor <- function(i, j) ((i * 7919 + j * 104729) %% 1000003) / 1000003
-medir <- function(expr) { t <- system.time(expr); t[["user.self"]] + t[["sys.self"]] }
+medir <- function(expr) { t <- system.time(expr); c(t[["user.self"]] + t[["sys.self"]], t[["elapsed"]]) }
 i <- 1:1e5
 a <- factor(paste0("a", i %% 100)); b <- factor(paste0("b", (i %/% 100) %% 10))
 y <- round((i %% 100) * 0.01 + valor(i, 3) * 10, 4)
 options(contrasts = c("contr.sum", "contr.poly"))
-t_aov <- medir(aov(y ~ a * b))
-t_car <- medir(Anova(lm(y ~ a * b), type = 3))
-t_tukey <- medir(TukeyHSD(aov(y ~ a * b), "a"))
-cat(sprintf("R aov, 1e5 rows, a * b (1000 columns): %.3f s cpu\n", t_aov))
-cat(sprintf("R car::Anova type 3 (lm and table): %.3f s cpu\n", t_car))
-cat(sprintf("R TukeyHSD on a (aov included): %.3f s cpu\n", t_tukey))
+t <- medir(aov(y ~ a * b)); cat(sprintf("R aov, 1e5 rows, a * b: %.1f s cpu, %.1f s wall\n", t[1], t[2])); flush(stdout())
+t <- medir(Anova(lm(y ~ a * b), type = 3)); cat(sprintf("R lm + car::Anova type 3: %.1f s cpu, %.1f s wall\n", t[1], t[2]))
 )";
 
 }  // namespace
