@@ -404,6 +404,12 @@ TEST_F(CorridaAnava, ProgressAboveFiftyResponses) {
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(std::find(p.begin(), p.end(), "Mostrar()"), p.end());
   EXPECT_EQ(anava.ListaPvalues.size(), 3u);
+
+  // "Sólo generar tabla resumen con p-valores": the lines without the tables.
+  anava.opciones.cbPvalue = true;
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_TRUE(TablasTras(kTipoIII).empty());
+  EXPECT_EQ(anava.ListaPvalues.size(), 3u);
 }
 
 TEST_F(CorridaAnava, EdgeCases) {
