@@ -141,6 +141,12 @@ class TLinearRegressionModel : public TModeloLineal {
   // Adjusted means of one term (or of the cells for a name that is no term) into FMedias,
   // FN, FVarianzas and FMInvXprimaX.
   void CalcularMediasyVarianzas(const std::string& termino);
+  // The marginal (type III) sum of squares of term f of a fitted classification model: the
+  // design columns of the term that the fit took are swept out of FInvXprimaX, one by one,
+  // under the fit's relative pivot rule; gl counts the sweeps that succeeded and sc is the
+  // rise of the bottom-right element (0 when gl is 0). The same columns are then swept back,
+  // so the matrix is left as it was.
+  void SumaDeCuadradosMarginal(int f, double& sc, int& gl);
 
   // --- Case statistics; case i is the position of the row among the operator's selected
   // rows (RegistrosDe). Values are on the scale of estimation: the response centred by
@@ -294,6 +300,8 @@ class TLinearRegressionModel : public TModeloLineal {
   std::shared_ptr<const FactorQR> FFactor;
   std::vector<int> FCeldaDeFila;  // per row, its present cell (0-based), -1 when unusable
   std::vector<bool> FColumnasBarridas;  // the design columns the last sweep took
+  // The diagonal of the augmented cross products before the sweep, for the relative pivot rule.
+  std::vector<double> FDiagonalSinBarrer;
 };
 
 }  // namespace corvana

@@ -148,6 +148,7 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
   }
 
   FColumnasBarridas = barrida;
+  FDiagonalSinBarrer = std::move(diagonal);
   FBeta.dim(p);
   for (int j = 1; j <= p; ++j)
     FBeta.Setvalue(j, barrida[static_cast<std::size_t>(j - 1)] ? FInvXprimaX.Getvalue(j, q) : 0.0);
@@ -236,6 +237,30 @@ void TLinearRegressionModel::CalcularMediasyVarianzas(const std::string& termino
       FVarianzas.Setvalue(j, MissingValue);
     }
   }
+}
+
+void TLinearRegressionModel::SumaDeCuadradosMarginal(int f, double& sc, int& gl) {
+  sc = 0;
+  gl = 0;
+  const int q = FInvXprimaX.GetRows();
+  if (f < 0 || f >= FEfectos.Count() || q < 1) return;
+  int desde = 2;
+  for (int t = 0; t < f; ++t) desde += FEfectos.getniveles(t);
+  const long double antes = FInvXprimaX.Getvalue(q, q);
+  std::vector<int> barridas;
+  for (int j = desde; j < desde + FEfectos.getniveles(f) && j < q; ++j) {
+    const auto k = static_cast<std::size_t>(j - 1);
+    if (k >= FColumnasBarridas.size() || !FColumnasBarridas[k]) continue;
+    // A column in the model holds the inverse of its residual pivot: it leaves the model
+    // only while that residual keeps the fraction of its diagonal the fit demanded.
+    const double pivote = FInvXprimaX.Getvalue(j, j);
+    if (!(pivote > 0) || !(1 / pivote > kPivotRelativo * FDiagonalSinBarrer[k])) continue;
+    if (FInvXprimaX.Sweep(j)) barridas.push_back(j);
+  }
+  gl = static_cast<int>(barridas.size());
+  if (gl > 0)
+    sc = static_cast<double>(static_cast<long double>(FInvXprimaX.Getvalue(q, q)) - antes);
+  for (auto j = barridas.rbegin(); j != barridas.rend(); ++j) FInvXprimaX.Sweep(*j);
 }
 
 void TLinearRegressionModel::InversaBarrida(TStatMatrix& G) const {

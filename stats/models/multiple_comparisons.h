@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/numeric/matrix.h"
+#include "core/numeric/stat_matrix.h"
 #include "stats/multivariate/measure_controls.h"
 
 namespace corvana {
@@ -54,6 +55,17 @@ class TcomparacionesMultiples : public Tmatriz {
   // difference, or the DGC or Jollife threshold.
   double Dms() const { return dms; }
 
+  // --- Presentation of the last execute in the operator's result document.
+  // The list with letters (and its bar chart) or the matrix of asterisks, by Visualizacion.
+  void show();
+  // The cells sorted by mean with their letter columns: means sharing a letter do not differ.
+  void generarpresentacionenlista(const TEfectos& campos);
+  // The title line of the comparison for the method chosen in the radio group.
+  void generartitulo(const GrupoDeOpciones* rgMetodo, std::string& titulo) const;
+  // The bar chart of the sorted cells, each bar labelled with its row's letters; it joins the
+  // program's graph collection.
+  void MostrarDiagramaDeBarras(const TEfectos& campos, const std::vector<std::string>& letras);
+
   GrupoDeOpciones* RgMetodo;       // not owned
   TOperGen* Metodo;                // not owned
   TLinearRegressionModel* Modelo;  // not owned
@@ -78,6 +90,16 @@ class TcomparacionesMultiples : public Tmatriz {
   void Jollife(const Tmatriz& M, double H);
   // The table of the method at alfa, raising the generic error for another level.
   std::string ArchivoDeTabla(const char* prefijo) const;
+
+  // The working list of the presentation: per cell its number, mean, size, standard error
+  // and a sentinel column, then the letter columns; rows sorted by mean as the list shows
+  // them.
+  static constexpr int kListaCelda = 1, kListaMedia = 2, kListaTamano = 3, kListaEE = 4,
+                       kListaCentinela = 5;
+  void ListaOrdenada(TStatMatrix& L) const;
+  // The labels of cell c (1-based): the factor levels, or the compacted treatment label.
+  std::vector<std::string> EtiquetasDeCelda(int c, const TEfectos& campos) const;
+  void MostrarMatriz(const TEfectos& campos);
 
   double dms = 0;
   double dms2 = 0;
