@@ -34,6 +34,7 @@
 #include "stats/tests/ui/median_test_dialog.h"
 #include "stats/tests/ui/van_der_waerden_dialog.h"
 #include "stats/tests/ui/friedman_dialog.h"
+#include "stats/tests/ui/kaplan_meier_dialog.h"
 #include "stats/tests/ui/kruskal_wallis_dialog.h"
 #include "stats/tests/ui/sign_test_dialog.h"
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
@@ -158,6 +159,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TPathAnalysisDialog>(
       "ItemAnalisisDeSenderoPathAnalysis",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TKaplanMeierDialog>(
+      "ItemSobrevidaDeKaplanMeier", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+                                     .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});

@@ -339,7 +339,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemRidgeRegression",
     "ItemCorrelationEntreMatricesMantel",
     "ItemStructuralEquationsModels",
-    "ItemSobrevidaDeKaplanMeier",
     "ItemCurvasDeSensibilidadEspecificidad",
     "ItemEstadisticaDescriptivaMultivariada",
     "ItemAnalisisDeConglomerados",
