@@ -209,8 +209,7 @@ std::string TipodeAjuste(int distribucion, const std::array<double, 5>& p, bool 
       return Formatear(e ? Texto::FrecAjusteWeibullEstimado : Texto::FrecAjusteWeibull, p1,
                        RtlFormat::EscribirGeneral(p[1], currentdecimalseparator));
     case Exponencial:
-      return Formatear(e ? Texto::FrecAjusteExponencialEstimado : Texto::FrecAjusteExponencial,
-                       p1);
+      return Formatear(e ? Texto::FrecAjusteExponencialEstimado : Texto::FrecAjusteExponencial, p1);
     case Gumbel:
       return Formatear(e ? Texto::FrecAjusteGumbelEstimado : Texto::FrecAjusteGumbel, p1, p2);
     case binomial:
@@ -255,7 +254,8 @@ double AjustarDistribucion(TStatMatrix& F, int casos, int distribucion,
   if (k == 2 && !chi && F.Getvalue(1, EFA) > 0 && F.Getvalue(2, EFA) > 0) CorregirGDeDosClases(F);
 
   for (int i = 2; i <= k; ++i)
-    for (int j : {EFAA, EFRA, CHI, G}) F.Setvalue(i, j, Sumar(F.Getvalue(i, j), F.Getvalue(i - 1, j)));
+    for (int j : {EFAA, EFRA, CHI, G})
+      F.Setvalue(i, j, Sumar(F.Getvalue(i, j), F.Getvalue(i - 1, j)));
 
   if (k < 1) return MissingValue;
   const double total = F.Getvalue(k, chi ? CHI : G);

@@ -191,11 +191,12 @@ class FrequencyTablesRoadTest : public QObject {
                               "varianza= 5.03450"),
                qPrintable(texto));
       QCOMPARE(prueba::FilaQueEmpiezaCon(texto, {"Variable", "Clase"}).mid(2),
-               (QStringList{"LI", "LS", "MC", "FA", "FR", "FAA", "FRA", "E(FA)", "E(FR)",
-                            "E(FAA)", "E(FRA)", "Chi-Cuadrado", "p"}));
+               (QStringList{"LI", "LS", "MC", "FA", "FR", "FAA", "FRA", "E(FA)", "E(FR)", "E(FAA)",
+                            "E(FRA)", "Chi-Cuadrado", "p"}));
       // A shown number equals R's to its last shown digit.
       const auto igual = [](const QString& mostrado, double r) {
-        const int decimales = mostrado.contains('.') ? int(mostrado.size() - mostrado.indexOf('.') - 1) : 0;
+        const int decimales =
+            mostrado.contains('.') ? int(mostrado.size() - mostrado.indexOf('.') - 1) : 0;
         return std::fabs(mostrado.toDouble() - r) <= 0.5 * std::pow(10.0, -decimales) + 1e-12;
       };
       for (int i = 1; i <= 4; ++i) {

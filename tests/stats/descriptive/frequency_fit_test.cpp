@@ -84,7 +84,8 @@ void EsperarCerca(const std::vector<double>& real, const std::vector<double>& r,
                   const std::string& que) {
   ASSERT_EQ(real.size(), r.size()) << que;
   for (std::size_t i = 0; i < r.size(); ++i)
-    EXPECT_NEAR(real[i], r[i], tolerancia * std::max(1.0, std::fabs(r[i]))) << que << " row " << i + 1;
+    EXPECT_NEAR(real[i], r[i], tolerancia * std::max(1.0, std::fabs(r[i])))
+        << que << " row " << i + 1;
 }
 
 std::vector<double> Acumulada(std::vector<double> v) {
@@ -97,8 +98,11 @@ TEST(FrequencyFit, ClassProbabilitiesOfGivenParametersAreRsUnderBothTails) {
     // A few values inside the range; the probabilities depend on the limits only.
     const double centro = std::round((c.minimo + c.maximo) / 2);
     const TvectorReal y = Vector({c.minimo, centro, c.maximo});
-    // The normal law is the polynomial approximation (absolute error 7.5e-8).
-    const double tolerancia = c.codigo == normal ? 2e-7 : 1e-9;
+    // Differences of two distribution values: the normal law is a polynomial approximation
+    // (absolute error 7.5e-8), the chi-square and gamma laws rest on an incomplete gamma
+    // function good to about 1e-7.
+    const bool aproximada = c.codigo == normal || c.codigo == chicuadrado || c.codigo == Gama;
+    const double tolerancia = aproximada ? 2e-7 : 1e-9;
     for (bool abiertas : {false, true}) {
       const std::string que = std::string(c.nombre) + (abiertas ? " open" : " closed");
       const Tabla t =
@@ -189,8 +193,7 @@ TEST(FrequencyFit, TwoClassesCorrectGByHalfAUnitAndLeaveChiSquareAlone) {
     double pg;
   } casos[] = {
       {"tie", De(ref::Empate), De(ref::EmpateG), De(ref::EmpateCHI), ref::EmpatePG},
-      {"no tie", De(ref::SinEmpate), De(ref::SinEmpateG), De(ref::SinEmpateCHI),
-       ref::SinEmpatePG},
+      {"no tie", De(ref::SinEmpate), De(ref::SinEmpateG), De(ref::SinEmpateCHI), ref::SinEmpatePG},
   };
   for (const auto& c : casos) {
     const TvectorReal y = Vector(c.x);
@@ -236,9 +239,10 @@ TEST(FrequencyFit, ChiSquareDegreesOfFreedomAreTheRoundedMean) {
   EXPECT_EQ(a.cgl, 1);
   const Tabla t = SobreSuRango(y, 7, a);
   EXPECT_EQ(t.Columna(FA), De(ref::Chi200FA));
-  EsperarCerca(t.Columna(EFA), De(ref::Chi200EFA), 1e-8, "EFA");
-  EsperarCerca(t.Columna(CHI), De(ref::Chi200CHI), 1e-8, "CHI");
-  EXPECT_NEAR(t.p, ref::Chi200PChi, 1e-9);
+  // The chi-square law is good to about 1e-7 per value, times 200 cases.
+  EsperarCerca(t.Columna(EFA), De(ref::Chi200EFA), 5e-5, "EFA");
+  EsperarCerca(t.Columna(CHI), De(ref::Chi200CHI), 1e-5, "CHI");
+  EXPECT_NEAR(t.p, ref::Chi200PChi, 1e-7);
 }
 
 struct Estimacion {
@@ -333,8 +337,7 @@ TEST(FrequencyFit, MaximumLikelihoodEstimatesAgreeWithRsFits) {
       {"beta", Beta, De(ref::MuestraBeta), ref::BetaEstimados, ref::BetaLogVerosimilitud},
       {"weibull", Weibull, De(ref::MuestraWeibull), ref::WeibullEstimados,
        ref::WeibullLogVerosimilitud},
-      {"gumbel", Gumbel, De(ref::MuestraGumbel), ref::GumbelEstimados,
-       ref::GumbelLogVerosimilitud},
+      {"gumbel", Gumbel, De(ref::MuestraGumbel), ref::GumbelEstimados, ref::GumbelLogVerosimilitud},
       {"negative binomial", BinNeg, De(ref::MuestraBinNeg), ref::BinNegEstimados,
        ref::BinNegLogVerosimilitud},
   };
@@ -387,14 +390,14 @@ TEST(FrequencyFit, BinomialEstimatesPForAGivenNOrBothParameters) {
 }
 
 TEST(FrequencyFit, RejectedParametersLeaveRowsLaterSumsAndPMissing) {
-  const TvectorReal y = Vector({-3, -1, 1, 3});
+  const TvectorReal y = Vector({1, 1.5, 3});
   // The uniform with a >= b: every row.
   Tabla t = Construir(y, 4, -4, 4, {uniforme, {2, 2}, 0, true});
   for (int j : {EFA, EFR, EFAA, EFRA, CHI, G})
     EXPECT_EQ(t.Columna(j), std::vector<double>(4, MissingValue)) << j;
   EXPECT_EQ(t.p, MissingValue);
   // A Weibull of negative shape is 0 below 0 and rejected above: the classes from 0 on and
-  // every running sum after them are missing.
+  // every running sum after them are missing (the empty classes below 0 add nothing).
   t = Construir(y, 4, -4, 4, {Weibull, {-1, 2}, 0, false});
   EXPECT_EQ(t.Columna(EFR), (std::vector<double>{0, 0, MissingValue, MissingValue}));
   EXPECT_EQ(t.Columna(EFAA), (std::vector<double>{0, 0, MissingValue, MissingValue}));

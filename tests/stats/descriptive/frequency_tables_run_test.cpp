@@ -17,9 +17,9 @@
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
-#include "stats/descriptive/frequency_fit.h"
 #include "data/table/category_list.h"
 #include "data/table/grid_column.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
@@ -352,8 +352,8 @@ TEST_F(CorridaDeFrecuencias, FitColumnsFollowTheirBoxesAndPStandsOnTheLastRow) {
   std::vector<Filas> tablas = Correr({"x"});
   ASSERT_EQ(tablas.size(), 1u);
   Filas t = tablas[0];
-  EXPECT_EQ(Sin(t[0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR", "E(FA)",
-                               "E(FRA)", "Chi-Cuadrado", "p"}));
+  EXPECT_EQ(Sin(t[0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR", "E(FA)", "E(FRA)",
+                               "Chi-Cuadrado", "p"}));
   EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()),
             "Ajuste a una  Normal con  media= 5.00000 y varianza= 10.00000");
   ASSERT_EQ(t.size(), 4u);
@@ -421,8 +421,10 @@ TEST_F(CorridaDeFrecuencias, NoFitColumnsWithoutSpreadButTheTitleStays) {
   EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()),
             "Ajuste: Normal con estimación de parámetros: Media= 3.00000 y varianza= 0.00000");
 
-  // Without a distribution chosen there is no title line and no fit column.
+  // Without a distribution chosen (which unchecks the expected boxes) there is no title line
+  // and no fit column.
   o.distribucion = ninguna;
+  o.EFA = o.EFR = o.EFAA = o.EFRA = false;
   Columna(1, "x", tdReal, {"3", "4", "6"});
   const std::vector<Filas> sin = Correr({"x"});
   ASSERT_EQ(sin.size(), 1u);

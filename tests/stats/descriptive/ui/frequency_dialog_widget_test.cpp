@@ -237,6 +237,7 @@ class FrequencyDialogTest : public QObject {
   void fitPageShowsTheChosenDistributionsParameters() {
     prueba::ConfiguracionRegionalDePrueba coma(prueba::ConSeparadorDecimal(','));
     TFrequencyDialog d;
+    d.PageControl1->setCurrentIndex(1);
     const auto visible = [&d](QWidget* w) { return w->isVisibleTo(&d); };
     const auto elegir = [&d](int distribucion) {
       d.RbDistribucion->SetItemIndex(distribucion);
@@ -250,7 +251,8 @@ class FrequencyDialogTest : public QObject {
     QCOMPARE(d.RbDistribucion->ItemIndex(), 0);
     QVERIFY(!visible(d.Parametros));
     QVERIFY(!d.cbp->isChecked());
-    QCOMPARE(d.cbp->toolTip(), QString("Calcula la probabilidad asociada al estadístico chi-cuadrado"));
+    QCOMPARE(d.cbp->toolTip(),
+             QString("Calcula la probabilidad asociada al estadístico chi-cuadrado"));
     QVERIFY(d.cbLIabierto->isChecked() && d.CbLSabierto->isChecked());
     QCOMPARE(d.cbLIabierto->text(), QString("Límite inferior abierto"));
     QCOMPARE(d.RgTest->ItemIndex(), 0);
