@@ -175,7 +175,9 @@ class FrequencyTablesRoadTest : public QObject {
         for (auto* b : Hijo<QGroupBox>(d, "RbDistribucion")->findChildren<QRadioButton*>())
           if (b->text() == "Normal") normal = b;
         QVERIFY(normal);
-        QTest::mouseClick(normal, Qt::LeftButton);
+        // A radio button stretched by its layout takes clicks on its indicator and text
+        // only; click() is that click.
+        normal->click();
         QVERIFY(Hijo<QCheckBox>(d, "cbp")->isChecked());
         QVERIFY(Hijo<QCheckBox>(d, "cbLIabierto")->isChecked());
         QVERIFY(Hijo<QCheckBox>(d, "CbLSabierto")->isChecked());
