@@ -1,6 +1,7 @@
 # R's time for the frequency tables of bench/frequency_table_bench.cpp on the same data:
 # 1,000,000 reals into 20 classes over 0 .. 10000.02 and into the automatic 19 classes over
-# their range, by table(cut(...)), and 1,000,000 records of 50,000 distinct texts by table(x).
+# their range, by table(cut(...)), 1,000,000 records of 50,000 distinct texts by table(x), and
+# the Weibull fitted by MASS::fitdistr with the 20 classes counted by table(cut(...)).
 #   Rscript bench/frequency_table_bench.R
 filas <- 1e6
 i <- 1:filas
@@ -22,7 +23,12 @@ t20 <- sapply(1:veces, function(k2) medir(clases(x, 20, 0, 10000.02)))
 k <- trunc(log2(filas + 1))
 tauto <- sapply(1:veces, function(k2) medir(clases(x, k, min(x), max(x))))
 ttextos <- sapply(1:veces, function(k2) medir(table(textos)))
+tweibull <- sapply(1:veces, function(k2) medir({
+  MASS::fitdistr(x, "weibull")
+  clases(x, 20, 0, 10000.02)
+}))
 cat(sprintf("table(cut(x)), 20 classes: %s\n", mediana(t20)))
 cat(sprintf("table(cut(x)), %d classes: %s\n", k, mediana(tauto)))
 cat(sprintf("table(x), %d texts: %s\n", length(unique(textos)), mediana(ttextos)))
+cat(sprintf("fitdistr(x, \"weibull\") + table(cut(x)), 20 classes: %s\n", mediana(tweibull)))
 cat(sprintf("(medians of %d runs)\n", veces))

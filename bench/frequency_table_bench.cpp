@@ -1,7 +1,9 @@
 // Frequency tables of 1,000,000 records: a real column into 20 custom classes and into the
 // automatic 19, from the table through the run to the result document, the counting alone
-// on the vector, and a categorical column of 50,000 distinct texts.
-// bench/frequency_table_bench.R times R's table(cut(...)) and table(x) on the same data.
+// on the vector, a categorical column of 50,000 distinct texts, and the 20 classes with a
+// Weibull fitted by maximum likelihood (expected frequencies, chi-square and p).
+// bench/frequency_table_bench.R times R's table(cut(...)), table(x) and
+// MASS::fitdistr(x, "weibull") with table(cut(...)) on the same data.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 #include "data/table/headless_grid.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/frequency_table.h"
 #include "stats/descriptive/frequency_tables_run.h"
 
@@ -64,9 +67,15 @@ class Dialogo final : public TDialogoDeFrecuencias {
   TVariableDeFrecuencias variable;
 };
 
-void Corrida(benchmark::State& state, int columna, bool personalizado) {
+void Corrida(benchmark::State& state, int columna, bool personalizado, bool weibull = false) {
   Dialogo d;
   d.opciones.FAA = d.opciones.FRA = true;
+  if (weibull) {
+    d.opciones.distribucion = Weibull;
+    d.opciones.estimar = true;
+    d.opciones.EFA = d.opciones.EFR = d.opciones.EFAA = d.opciones.EFRA = true;
+    d.opciones.escribirP = true;
+  }
   if (personalizado) {
     d.opciones.automatico = false;
     d.opciones.nclases = 20;
@@ -89,6 +98,7 @@ void Corrida(benchmark::State& state, int columna, bool personalizado) {
 void BM_TablaReal20Clases(benchmark::State& s) { Corrida(s, 1, true); }
 void BM_TablaRealAutomatica(benchmark::State& s) { Corrida(s, 1, false); }
 void BM_TablaCategorica50000Textos(benchmark::State& s) { Corrida(s, 2, false); }
+void BM_AjusteWeibull20Clases(benchmark::State& s) { Corrida(s, 1, true, true); }
 
 // The counting alone: the vector into 20 classes closed on the right.
 void BM_ConteoEn20Clases(benchmark::State& state) {
@@ -114,3 +124,4 @@ BENCHMARK(BM_ConteoEn20Clases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaReal20Clases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaRealAutomatica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaCategorica50000Textos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AjusteWeibull20Clases)->Unit(benchmark::kMillisecond);

@@ -88,11 +88,17 @@ long double TWeibullFunciondeVerosimitud::Evaluar(const TvectorReal& nuevosparam
   const long double a = nuevosparametros.Getvalue(1);
   const long double b = nuevosparametros.Getvalue(2);
   if (a < ErrorDeRepresentacion || b < ErrorDeRepresentacion) return MissingValue;
-  const long double lnb = std::log(b);
+  // One logarithm and one exponential per observation in double precision, (x / b)^a being
+  // exp(a (ln x - ln b)): large samples are evaluated hundreds of times by the simplex. The
+  // sum stays in extended precision.
+  const double forma = static_cast<double>(a);
+  const double lnb = std::log(static_cast<double>(b));
+  const double constante = std::log(forma) - lnb;
   return SumaPonderada([](double x) { return x > 0; },
                        [&](double x) {
-                         return std::log(a) - lnb + (a - 1) * (std::log(x) - lnb) -
-                                std::pow(x / b, a);
+                         const double t = std::log(x) - lnb;
+                         return static_cast<long double>(constante + (forma - 1) * t -
+                                                         std::exp(forma * t));
                        });
 }
 

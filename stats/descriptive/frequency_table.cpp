@@ -8,6 +8,7 @@
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/numeric/stat_matrix.h"
+#include "stats/descriptive/frequency_fit.h"
 
 namespace corvana {
 
@@ -56,10 +57,9 @@ class Clasificador {
 
 void TableOfFrecuencies(const TvectorReal& y, TTipoDato DatoTipo, bool EnterosComoConteos,
                         int nclass, int& casos, double& min, double minimo, double maximo,
-                        double& D, TStatMatrix& F, [[maybe_unused]] int distribucion,
-                        [[maybe_unused]] const std::array<double, 5>& pts, [[maybe_unused]] int cgl,
-                        double& p, [[maybe_unused]] bool LIAbierto, [[maybe_unused]] bool LSAbierto,
-                        bool IntervalosCerradosPorDerecha, [[maybe_unused]] int test,
+                        double& D, TStatMatrix& F, int distribucion,
+                        const std::array<double, 5>& pts, int cgl, double& p, bool LIAbierto,
+                        bool LSAbierto, bool IntervalosCerradosPorDerecha, int test,
                         const std::vector<int>& orden) {
   const int filas = F.GetRows();
   for (int j = 1; j <= F.GetColumns(); ++j) F.GetCol(j).LlenarConstante(0);
@@ -116,6 +116,7 @@ void TableOfFrecuencies(const TvectorReal& y, TTipoDato DatoTipo, bool EnterosCo
     F.Setvalue(i, FAA, F.Getvalue(i, FAA) + F.Getvalue(i - 1, FAA));
     F.Setvalue(i, FRA, F.Getvalue(i, FRA) + F.Getvalue(i - 1, FRA));
   }
+  p = AjustarDistribucion(F, casos, distribucion, pts, cgl, LIAbierto, LSAbierto, test);
 }
 
 std::vector<int> OrdenDeFilas(const std::vector<std::string>& textos, TTipoDato tipo,

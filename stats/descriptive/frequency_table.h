@@ -35,8 +35,9 @@ int NumeroAutomaticoDeClases(int n);
 // `orden` is the order in which the rows are written (the 1-based rows as built, in their
 // new order; empty keeps them), applied before the running sums. casos is the total
 // frequency. The fit arguments (distribucion, pts, cgl, LIAbierto, LSAbierto, test) choose
-// the distribution whose expected frequencies fill the columns from EFA on; code 0 fits
-// none, which leaves those columns at 0 and p missing.
+// the distribution whose expected frequencies and statistic fill the columns from EFA on
+// (frequency_fit.h), and p is the test's p-value; code 0 fits none, which leaves those
+// columns and p missing.
 void TableOfFrecuencies(const TvectorReal& y, TTipoDato DatoTipo, bool EnterosComoConteos,
                         int nclass, int& casos, double& min, double minimo, double maximo,
                         double& D, TStatMatrix& F, int distribucion,

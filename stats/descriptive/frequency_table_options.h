@@ -33,14 +33,18 @@ struct TOpcionesTablaDeFrecuencias {
   // The columns.
   bool LI = true, LS = true, MC = true, FA = true, FR = true, FAA = false, FRA = false;
   bool EFA = false, EFR = false, EFAA = false, EFRA = false;
-  // The fit of a distribution: its code (0 none), parameters and estimated count, the open
-  // tails and the test (0 chi-square, 1 G).
+  // The fit of a distribution: the code chosen (0 none); whether its parameters are
+  // estimated from the data or given; the two parameter boxes read as numbers
+  // (parametrosNumericos false when either box holds no number, which drops the fit); the
+  // open tails; the test (0 chi-square, 1 G) and whether its p-value is written.
   int distribucion = 0;
+  bool estimar = true;
   std::array<double, 5> pts{};
-  int cgl = 0;
+  bool parametrosNumericos = true;
   bool LIAbierto = true;
   bool LSAbierto = true;
   int test = 0;
+  bool escribirP = false;
 };
 
 }  // namespace corvana

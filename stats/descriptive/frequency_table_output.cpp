@@ -6,6 +6,7 @@
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/resource_strings.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/frequency_table.h"
 
 namespace corvana {
@@ -29,6 +30,14 @@ void EscribirTablaDeFrecuencias(TResultado& r, const TTablaDeFrecuenciasAEscribi
   const bool categorias = t.tipo == tdCategoria || t.tipo == tdfecha;
   const bool marcas = o.MC && t.tipo != tdIndefinido;
 
+  // The fit's columns: the expected ones as their boxes say, the statistic and p with a
+  // distribution chosen; none for a variable without spread.
+  const bool conAjuste = t.varianzaPositiva && o.distribucion > 0;
+  const bool efa = o.EFA && t.varianzaPositiva, efr = o.EFR && t.varianzaPositiva;
+  const bool efaa = o.EFAA && t.varianzaPositiva, efra = o.EFRA && t.varianzaPositiva;
+  const bool g = o.test == PruebaG;
+
+  if (o.distribucion > 0) r.Title(t.ajuste);
   r.SubTitle("");
   r.BeginTable();
   for (const std::string& s : t.porVariables) r.AddStr(s);
@@ -44,6 +53,14 @@ void EscribirTablaDeFrecuencias(TResultado& r, const TTablaDeFrecuenciasAEscribi
   if (o.FR) r.AddStr(T(Texto::FrecFR));
   if (o.FAA) r.AddStr(T(Texto::FrecFAA));
   if (o.FRA) r.AddStr(T(Texto::FrecFRA));
+  if (efa) r.AddStr(T(Texto::FrecEFA));
+  if (efr) r.AddStr(T(Texto::FrecEFR));
+  if (efaa) r.AddStr(T(Texto::FrecEFAA));
+  if (efra) r.AddStr(T(Texto::FrecEFRA));
+  if (conAjuste) {
+    r.AddStr(g ? T(Texto::FrecEstadisticoG) : T(Texto::MultinomialChiCuadrado));
+    if (o.escribirP) r.AddStr(T(Texto::ParametroP));
+  }
 
   const int k = F.GetRows();
   for (int i = 1; i <= k; ++i) {
@@ -79,6 +96,14 @@ void EscribirTablaDeFrecuencias(TResultado& r, const TTablaDeFrecuenciasAEscribi
     if (o.FR) r.AddFloat(F.Getvalue(i, FR));
     if (o.FAA) r.AddInt(static_cast<int>(std::trunc(F.Getvalue(i, FAA))));
     if (o.FRA) r.AddFloat(F.Getvalue(i, FRA));
+    if (efa) r.AddFloat(F.Getvalue(i, EFA));
+    if (efr) r.AddFloat(F.Getvalue(i, EFR));
+    if (efaa) r.AddFloat(F.Getvalue(i, EFAA));
+    if (efra) r.AddFloat(F.Getvalue(i, EFRA));
+    if (conAjuste) {
+      r.AddFloat(F.Getvalue(i, g ? G : CHI));
+      if (o.escribirP) i == k ? r.AddPvalue(t.p) : r.AddStr(" ");
+    }
   }
   r.EndTable();
   r.SubTitle("");

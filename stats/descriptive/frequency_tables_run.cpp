@@ -1,5 +1,6 @@
 #include "stats/descriptive/frequency_tables_run.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "data/table/category_list.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/frequency_table.h"
 #include "stats/descriptive/frequency_table_output.h"
 
@@ -128,6 +130,32 @@ Clases ClasesDe(const TOpcionesTablaDeFrecuencias& o, const TVariableDeFrecuenci
   return c;
 }
 
+// The fit of one variable: the chosen distribution with the numbers of its parameter boxes,
+// estimated from the values when asked; boxes that hold no number or a failed estimate drop
+// the fit (code 0), silently. The title describes the choice also when it was dropped.
+struct Ajuste {
+  int distribucion = 0;
+  std::array<double, 5> pts{};
+  int cgl = 0;
+  std::string titulo;
+};
+
+Ajuste RecogerAjuste(const TOpcionesTablaDeFrecuencias& o, const TvectorReal& y) {
+  Ajuste a;
+  a.distribucion = o.distribucion;
+  if (o.parametrosNumericos)
+    a.pts = o.pts;
+  else
+    a.distribucion = ninguna;
+  if (o.estimar && a.distribucion != ninguna) {
+    bool error = false;
+    EstimarParametros(y, a.distribucion, a.pts, a.cgl, error);
+    if (error) a.distribucion = ninguna;
+  }
+  a.titulo = TipodeAjuste(o.distribucion, a.pts, o.estimar, a.cgl);
+  return a;
+}
+
 }  // namespace
 
 void TablasDeFrecuencias(TOperGen& op, TDialogoDeFrecuencias& dialogo) {
@@ -160,19 +188,26 @@ void TablasDeFrecuencias(TOperGen& op, TDialogoDeFrecuencias& dialogo) {
 
     TStatMatrix frecuencias;
     frecuencias.dim(c.nclass, ColumnasDeFrecuencias);
-    TTablaDeFrecuenciasAEscribir t{
-        porVariables, op.ClaveActiva(), v.NombreVariable, v.DatoTipo, {}};
+    TTablaDeFrecuenciasAEscribir t;
+    t.porVariables = porVariables;
+    t.clave = op.ClaveActiva();
+    t.variable = v.NombreVariable;
+    t.tipo = v.DatoTipo;
     std::vector<int> orden;
     if (v.DatoTipo == tdCategoria || v.DatoTipo == tdfecha) {
       if (o.MC) orden = OrdenDeFilas(d.lista.Textos(), v.DatoTipo, d.dias);
       for (int i = 1; i <= d.lista.Count(); ++i)
         t.textos.push_back(d.lista.Strings(orden.empty() ? i - 1 : orden[i - 1] - 1));
     }
+    const Ajuste ajuste = RecogerAjuste(o, d.y);
     int casos = 0;
-    double min = 0, D = 0, p = MissingValue;
+    double min = 0, D = 0;
     TableOfFrecuencies(d.y, v.DatoTipo, c.EnterosComoConteos, c.nclass, casos, min, c.minimo,
-                       c.maximo, D, frecuencias, o.distribucion, o.pts, o.cgl, p, o.LIAbierto,
-                       o.LSAbierto, o.cerradosPorDerecha, o.test, orden);
+                       c.maximo, D, frecuencias, ajuste.distribucion, ajuste.pts, ajuste.cgl, t.p,
+                       o.LIAbierto, o.LSAbierto, o.cerradosPorDerecha, o.test, orden);
+    t.ajuste = ajuste.titulo;
+    const double varianza = d.y.Varianza();
+    t.varianzaPositiva = EsValido(varianza) && varianza > 0;
     EscribirTablaDeFrecuencias(*op.Resultado, t, o, frecuencias);
     op.AlgoritmoEjecutado = true;
   }

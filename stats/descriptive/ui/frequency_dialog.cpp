@@ -63,7 +63,7 @@ QString NombreDeTipo(TTipoDato tipo) {
 }  // namespace
 
 TFrequencyDialog::TFrequencyDialog(QWidget* parent)
-    : QDialog(parent), PageControl1(new QTabWidget(this)), TabAjustes(new QWidget) {
+    : QDialog(parent), PageControl1(new QTabWidget(this)) {
   setObjectName(QStringLiteral("FrequencyDialog"));
   setWindowTitle(QTexto(Texto::FrecCaptionDialogo));
   setModal(true);
@@ -73,7 +73,7 @@ TFrequencyDialog::TFrequencyDialog(QWidget* parent)
 
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   TabOpciones = PaginaOpciones();
-  TabAjustes->setObjectName(QStringLiteral("TabAjustes"));
+  TabAjustes = PaginaAjustes();
   PageControl1->addTab(TabOpciones, QTexto(Texto::FrecPaginaOpciones));
   PageControl1->addTab(TabAjustes, QTexto(Texto::FrecPaginaAjustes));
   PageControl1->setCurrentWidget(TabOpciones);
@@ -369,6 +369,7 @@ TOpcionesTablaDeFrecuencias TFrequencyDialog::Opciones() const {
   o.EFR = cbEFR->isChecked();
   o.EFAA = cbEFAA->isChecked();
   o.EFRA = cbEFRA->isChecked();
+  OpcionesDeAjuste(o);
   return o;
 }
 

@@ -1,7 +1,8 @@
 // TFrequencyDialog: the options dialog of "Tablas de frecuencias". It owns the analysis
 // operator and is shown once per variable from inside the compute method, because the
-// class proposal depends on the variable's type and range. The page "Ajustes" holds the
-// fit of a distribution to the classes.
+// class proposal depends on the variable's type and range. The page "Ajustes" chooses the
+// distribution fitted to the classes, how its parameters are obtained, the open tails and
+// the goodness-of-fit test (frequency_fit_page.cpp).
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -11,6 +12,7 @@
 #include "stats/descriptive/frequency_tables_run.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -51,6 +53,9 @@ class TFrequencyDialog : public QDialog, public TDialogoDeFrecuencias {
   void OKBtnClick();
   void accept() override;
   void PageControl1Change(int pagina);
+  // Events of the page "Ajustes".
+  void RbDistribucionClick();
+  void RbEstimarParametrosClick();
 
   std::unique_ptr<TOperGen> Metodo;
   TTipoDato DatoTipo = tdIndefinido;
@@ -75,9 +80,24 @@ class TFrequencyDialog : public QDialog, public TDialogoDeFrecuencias {
   QCheckBox *cbEFA, *cbEFR, *cbEFAA, *cbEFRA;
   QCheckBox* cbEcC;
   QCheckBox* cbCerradosPorDerecha;
+  // The page "Ajustes".
+  GrupoDeRadio* RbDistribucion;
+  QGroupBox* Parametros;
+  GrupoDeRadio* RbEstimarParametros;
+  QGroupBox* gbparam;
+  QLabel *LabelP1, *LabelP2, *LabelP3, *LabelP4;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+  QCheckBox *cbLIabierto, *CbLSabierto;
+  QCheckBox* cbp;
+  GrupoDeRadio* RgTest;
 
  private:
   QWidget* PaginaOpciones();
+  QWidget* PaginaAjustes();
+  // The parameter labels and boxes that the chosen distribution and way of obtaining its
+  // parameters show.
+  void MostrarParametros();
+  void OpcionesDeAjuste(TOpcionesTablaDeFrecuencias& o) const;
   // The class width of the typed range and the spin box's count.
   void ActualizarIntervalo();
   // False, after the box naming the edit, when its text is no number.

@@ -2,16 +2,21 @@
 // choose "Tablas de frecuencias", assign a real and a categorical variable and a by-variable
 // with two values in the real selector, and accept the options dialog once per variable and
 // partition; the output window holds one table per variable and partition whose counts are
-// R's (tests/stats/descriptive/frequency_table_reference.R).
+// R's (tests/stats/descriptive/frequency_table_reference.R); and a normal fitted on the page
+// "Ajustes", whose expected frequencies, chi-square and p are R's
+// (tests/stats/descriptive/frequency_fit_reference.R).
 #include <QtCore/QPointer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -20,6 +25,7 @@
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/stats/descriptive/frequency_fit_reference.h"
 #include "tests/stats/descriptive/frequency_table_reference.h"
 
 namespace corvana {
@@ -27,6 +33,7 @@ namespace corvana {
 using prueba::Elegir;
 using prueba::Hijo;
 namespace ref = prueba::referencia_frecuencias;
+namespace ref_ajustes = prueba::referencia_ajustes;
 
 namespace {
 
@@ -139,6 +146,71 @@ class FrequencyTablesRoadTest : public QObject {
       QVERIFY(prueba::FilaQueEmpiezaCon(texto, {"Norte", "Peso", "4"}).isEmpty());
       QCOMPARE(prueba::FilaQueEmpiezaCon(texto, {"Sitio", "Variable", "Clase"}).mid(3),
                (QStringList{"LI", "LS", "MC", "FA", "FR"}));
+    }
+  }
+
+  void aNormalFittedOnThePageAjustesGivesRsExpectedFrequenciesAndTest() {
+    prueba::ProgramaDeCamino programa;
+    {
+      TCorvaMainForm ventana;
+      ventana.show();
+      QTRY_VERIFY(!ventana.FUnaVez);
+      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/frecuencias.cdb2");
+      QVERIFY(lastdata != nullptr);
+
+      GuionDeMuestras guion;
+      guion.Agregar([](QDialog& selector) {
+        Elegir(*Hijo<QListWidget>(selector, "ListaVar"), {"Peso"});
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      guion.Agregar([](QDialog& d) {
+        // Every observed column, so that every expected one follows it.
+        for (const char* c : {"cbfaa", "cbfra"}) {
+          auto* caja = Hijo<QCheckBox>(d, c);
+          if (!caja->isChecked()) QTest::mouseClick(caja, Qt::LeftButton);
+        }
+        Hijo<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
+        QRadioButton* normal = nullptr;
+        for (auto* b : Hijo<QGroupBox>(d, "RbDistribucion")->findChildren<QRadioButton*>())
+          if (b->text() == "Normal") normal = b;
+        QVERIFY(normal);
+        // A radio button stretched by its layout takes clicks on its indicator and text
+        // only; click() is that click.
+        normal->click();
+        QVERIFY(Hijo<QCheckBox>(d, "cbp")->isChecked());
+        QVERIFY(Hijo<QCheckBox>(d, "cbLIabierto")->isChecked());
+        QVERIFY(Hijo<QCheckBox>(d, "CbLSabierto")->isChecked());
+        QTest::mouseClick(Hijo<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+      });
+      ventana.findChild<QAction*>("ItemTablasDeFrecuencias")->trigger();
+      QTRY_VERIFY(guion.Terminado());
+      QTRY_VERIFY(FrequencyDialog == nullptr);
+      QVERIFY(programa.ui.ui.mensajes.empty());
+
+      const QString texto = prueba::TextoDeSalida(ventana, 0);
+      QVERIFY2(texto.contains("Ajuste: Normal con estimación de parámetros: Media= 4.23750 y "
+                              "varianza= 5.03450"),
+               qPrintable(texto));
+      QCOMPARE(prueba::FilaQueEmpiezaCon(texto, {"Variable", "Clase"}).mid(2),
+               (QStringList{"LI", "LS", "MC", "FA", "FR", "FAA", "FRA", "E(FA)", "E(FR)", "E(FAA)",
+                            "E(FRA)", "Chi-Cuadrado", "p"}));
+      // A shown number equals R's to its last shown digit.
+      const auto igual = [](const QString& mostrado, double r) {
+        const int decimales =
+            mostrado.contains('.') ? int(mostrado.size() - mostrado.indexOf('.') - 1) : 0;
+        return std::fabs(mostrado.toDouble() - r) <= 0.5 * std::pow(10.0, -decimales) + 1e-12;
+      };
+      for (int i = 1; i <= 4; ++i) {
+        const QStringList c = prueba::FilaQueEmpiezaCon(texto, {"Peso", QString::number(i)});
+        // Counted from the row's end: FA ... E(FRA), Chi-Cuadrado, and p on the last row only.
+        const int n = int(c.size()) - (i == 4 ? 1 : 0);
+        QVERIFY2(n >= 11, qPrintable(c.join('|')));
+        QCOMPARE(c[n - 9], QString::number(ref_ajustes::PesoFA[i - 1]));
+        QVERIFY2(igual(c[n - 5], ref_ajustes::PesoEFA[i - 1]), qPrintable(c.join('|')));
+        QVERIFY2(igual(c[n - 1], ref_ajustes::PesoCHI[i - 1]), qPrintable(c.join('|')));
+        if (i == 4) QVERIFY2(igual(c[n], ref_ajustes::PesoPChi), qPrintable(c.join('|')));
+      }
     }
   }
 };

@@ -16,8 +16,10 @@
 #include "analysis/variable_selector.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
+#include "core/services/number_conversion.h"
 #include "data/table/category_list.h"
 #include "data/table/grid_column.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/analysis/result_tables.h"
 #include "tests/data/table/table_contents.h"
@@ -328,6 +330,106 @@ TEST_F(CorridaDeFrecuencias, EmptyAndCancelledVariablesAreSkippedOnly) {
   EXPECT_FALSE(exito);
   EXPECT_TRUE(tablas.empty());
   EXPECT_TRUE(ui.ui.mensajes.empty());
+}
+
+// The title line written just before a table's empty subtitle, if any.
+std::string TituloAntesDeLaTabla(const std::vector<std::string>& l) {
+  const auto tbl = std::find(l.begin(), l.end(), "<TBL>");
+  if (tbl == l.end() || tbl - l.begin() < 5 || *(tbl - 4) != "</H1>") return {};
+  return *(tbl - 5);
+}
+
+const std::string kFaltante = "R" + RtlFormat::EscribirGeneral(MissingValue, '.');
+
+TEST_F(CorridaDeFrecuencias, FitColumnsFollowTheirBoxesAndPStandsOnTheLastRow) {
+  Columna(1, "x", tdReal, {"0", "0.5", "2", "2", "4", "6", "9.5", "10"});
+  TOpcionesTablaDeFrecuencias& o = dialogo.opciones;
+  o.distribucion = normal;
+  o.estimar = false;
+  o.pts = {5, 10};
+  o.EFA = o.EFRA = true;
+  o.escribirP = true;
+  std::vector<Filas> tablas = Correr({"x"});
+  ASSERT_EQ(tablas.size(), 1u);
+  Filas t = tablas[0];
+  EXPECT_EQ(Sin(t[0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR", "E(FA)", "E(FRA)",
+                               "Chi-Cuadrado", "p"}));
+  EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()),
+            "Ajuste a una  Normal con  media= 5.00000 y varianza= 10.00000");
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(Letras(t[1]), "CILMRIRRRRC");
+  EXPECT_EQ(Letras(t[3]), "CINMRIRRRRP");
+  EXPECT_EQ(ColumnaDe(t, 8)[2], "1");  // E(FRA) with both tails open
+  const double p = std::stod(t[3][10].substr(1));
+  EXPECT_TRUE(p > 0 && p < 1) << p;
+
+  // G: its caption; without "p" no p column.
+  o.test = PruebaG;
+  o.escribirP = false;
+  tablas = Correr({"x"});
+  ASSERT_EQ(tablas.size(), 1u);
+  EXPECT_EQ(Sin(tablas[0][0]).back(), "Estadístico MV (G)");
+}
+
+TEST_F(CorridaDeFrecuencias, ADroppedFitIsSilentAndKeepsItsTitle) {
+  Columna(1, "x", tdReal, {"0", "0.5", "2", "2", "4", "6", "9.5", "10"});
+  TOpcionesTablaDeFrecuencias& o = dialogo.opciones;
+  o.EFA = true;
+  o.escribirP = true;
+  const struct {
+    const char* que;
+    int distribucion;
+    bool estimar, numeros;
+    const char* titulo;
+  } casos[] = {
+      // The exponential needs positive values; lambda = 1 / mean is still the title's.
+      {"failed estimate", Exponencial, true, true,
+       "Ajuste: Exponencial con estimación de parámetros: lambda= 0.23529"},
+      {"boxes without numbers", normal, false, false,
+       "Ajuste a una  Normal con  media= 0.00000 y varianza= 0.00000"},
+  };
+  for (const auto& c : casos) {
+    o.distribucion = c.distribucion;
+    o.estimar = c.estimar;
+    o.parametrosNumericos = c.numeros;
+    o.pts = {};
+    const std::vector<Filas> tablas = Correr({"x"});
+    ASSERT_EQ(tablas.size(), 1u) << c.que;
+    const Filas& t = tablas[0];
+    EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()), c.titulo) << c.que;
+    EXPECT_EQ(Sin(t[0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR", "E(FA)",
+                                 "Chi-Cuadrado", "p"}))
+        << c.que;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      EXPECT_EQ(t[i][7], kFaltante) << c.que;
+      EXPECT_EQ(t[i][8], kFaltante) << c.que;
+    }
+    EXPECT_EQ(t.back()[9], "P" + kFaltante.substr(1)) << c.que;
+  }
+  EXPECT_TRUE(ui.ui.mensajes.empty());
+}
+
+TEST_F(CorridaDeFrecuencias, NoFitColumnsWithoutSpreadButTheTitleStays) {
+  Columna(1, "x", tdReal, {"3", "3", "3"});
+  TOpcionesTablaDeFrecuencias& o = dialogo.opciones;
+  o.distribucion = normal;
+  o.EFA = o.EFR = o.EFAA = o.EFRA = true;
+  o.escribirP = true;
+  const std::vector<Filas> tablas = Correr({"x"});
+  ASSERT_EQ(tablas.size(), 1u);
+  EXPECT_EQ(Sin(tablas[0][0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR"}));
+  EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()),
+            "Ajuste: Normal con estimación de parámetros: Media= 3.00000 y varianza= 0.00000");
+
+  // Without a distribution chosen (which unchecks the expected boxes) there is no title line
+  // and no fit column.
+  o.distribucion = ninguna;
+  o.EFA = o.EFR = o.EFAA = o.EFRA = false;
+  Columna(1, "x", tdReal, {"3", "4", "6"});
+  const std::vector<Filas> sin = Correr({"x"});
+  ASSERT_EQ(sin.size(), 1u);
+  EXPECT_EQ(Sin(sin[0][0]), (Textos{"Variable", "Clase", "LI", "LS", "MC", "FA", "FR"}));
+  EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()).rfind("Ajuste", 0), std::string::npos);
 }
 
 }  // namespace

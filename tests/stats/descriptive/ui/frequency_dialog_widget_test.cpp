@@ -1,9 +1,11 @@
 // The options dialog of frequency tables: its operator, the label naming each variable, the
 // automatic proposal, custom classes refused for counts, categories and dates, the checks of
-// custom limits on OK, either decimal separator, the help topics of the pages and the three
-// remembered options across a restart.
+// custom limits on OK, either decimal separator, the help topics of the pages, the page
+// "Ajustes" with each distribution's parameters, and the three remembered options across a
+// restart.
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
@@ -13,6 +15,7 @@
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/ui/radio_group.h"
+#include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
@@ -229,6 +232,95 @@ class FrequencyDialogTest : public QObject {
     d.cbUsarCalculoAutomaticoEnTodosLosCasos->click();
     QCOMPARE(d.RbNClases->ItemIndex(), 0);
     QVERIFY(d.Opciones().automatico);
+  }
+
+  void fitPageShowsTheChosenDistributionsParameters() {
+    prueba::ConfiguracionRegionalDePrueba coma(prueba::ConSeparadorDecimal(','));
+    TFrequencyDialog d;
+    d.PageControl1->setCurrentIndex(1);
+    const auto visible = [&d](QWidget* w) { return w->isVisibleTo(&d); };
+    const auto elegir = [&d](int distribucion) {
+      d.RbDistribucion->SetItemIndex(distribucion);
+      d.RbDistribucionClick();
+    };
+    const auto estimar = [&d](bool si) {
+      d.RbEstimarParametros->SetItemIndex(si ? 0 : 1);
+      d.RbEstimarParametrosClick();
+    };
+    QCOMPARE(d.RbDistribucion->title(), QString("Seleccione la distribución"));
+    QCOMPARE(d.RbDistribucion->ItemIndex(), 0);
+    QVERIFY(!visible(d.Parametros));
+    QVERIFY(!d.cbp->isChecked());
+    QCOMPARE(d.cbp->toolTip(),
+             QString("Calcula la probabilidad asociada al estadístico chi-cuadrado"));
+    QVERIFY(d.cbLIabierto->isChecked() && d.CbLSabierto->isChecked());
+    QCOMPARE(d.cbLIabierto->text(), QString("Límite inferior abierto"));
+    QCOMPARE(d.RgTest->ItemIndex(), 0);
+    QVERIFY(!visible(d.LabelP3) && !visible(d.Edit4));
+
+    // A distribution checks "p", shows its defaults and gives each expected box its observed
+    // twin's state.
+    d.cbfaa->setChecked(true);
+    d.cbfr->setChecked(false);
+    elegir(normal);
+    QVERIFY(d.cbp->isChecked());
+    QVERIFY(visible(d.Parametros));
+    QVERIFY(!visible(d.gbparam));  // estimated
+    QCOMPARE(d.LabelP1->text(), QString("media"));
+    QCOMPARE(d.Edit1->text(), QString("0"));
+    QCOMPARE(d.LabelP2->text(), QString("varianza"));
+    QCOMPARE(d.Edit2->text(), QString("1"));
+    QVERIFY(d.cbEFA->isChecked() && !d.cbEFR->isChecked() && d.cbEFAA->isChecked() &&
+            !d.cbEFRA->isChecked());
+    for (QCheckBox* c : {d.cbEFA, d.cbEFR, d.cbEFAA, d.cbEFRA}) QVERIFY(c->isEnabled());
+    estimar(false);
+    QVERIFY(visible(d.gbparam) && d.gbparam->isEnabled());
+    QVERIFY(visible(d.Edit1) && visible(d.Edit2) && visible(d.LabelP2));
+
+    // Defaults of 0.5 take the locale's separator; one-parameter laws hide the second box.
+    elegir(Gama);
+    QCOMPARE(d.Edit1->text(), QString("0,5"));
+    QCOMPARE(d.LabelP2->text(), QString("r"));
+    elegir(Exponencial);
+    QVERIFY(visible(d.LabelP2) && d.LabelP2->text().isEmpty() && !visible(d.Edit2));
+    elegir(poisson);
+    QVERIFY(!visible(d.LabelP2) && !visible(d.Edit2));
+    QCOMPARE(d.LabelP1->text(), QString("lambda"));
+    elegir(BinNeg);
+    QCOMPARE(d.LabelP2->text(), QString("K"));
+
+    // The binomial under "Estimar" shows only n, with its hint.
+    estimar(true);
+    elegir(binomial);
+    QVERIFY(visible(d.gbparam));
+    QCOMPARE(d.LabelP1->text(), QString("n"));
+    QCOMPARE(d.Edit1->text(), QString("0"));
+    QVERIFY(visible(d.Edit1) && !visible(d.Edit2) && !visible(d.LabelP2));
+    QCOMPARE(d.Edit1->toolTip(), QString("Ingresar entero mayor que 0 para omitir estimación"));
+    estimar(false);
+    elegir(binomial);
+    QCOMPARE(d.Edit1->text(), QString("1"));
+    QVERIFY(visible(d.Edit1) && visible(d.Edit2));
+    QVERIFY(d.Edit1->toolTip().isEmpty());
+
+    // The options read both boxes in the locale's format.
+    d.Edit2->setText("0,25");
+    d.RgTest->SetItemIndex(1);
+    d.CbLSabierto->setChecked(false);
+    TOpcionesTablaDeFrecuencias o = d.Opciones();
+    QCOMPARE(o.distribucion, int(binomial));
+    QVERIFY(!o.estimar && o.parametrosNumericos && o.escribirP && o.LIAbierto && !o.LSAbierto);
+    QCOMPARE(o.pts[0], 1.0);
+    QCOMPARE(o.pts[1], 0.25);
+    QCOMPARE(o.test, 1);
+    d.Edit1->setText("uno");
+    QVERIFY(!d.Opciones().parametrosNumericos);
+
+    // "Ninguna" hides the parameters, unchecks "p" and disables the expected boxes.
+    elegir(ninguna);
+    QVERIFY(!visible(d.Parametros) && !d.cbp->isChecked());
+    for (QCheckBox* c : {d.cbEFA, d.cbEFR, d.cbEFAA, d.cbEFRA})
+      QVERIFY(!c->isChecked() && !c->isEnabled());
   }
 
   void rememberedOptionsSurviveARestart() {
