@@ -67,7 +67,7 @@ void DesmarcarCoeficientes(const std::vector<std::string>& nombres, std::vector<
 }
 
 THabilitacionDeCombinaciones HabilitacionDeCombinaciones(int n, int rojos, int azules) {
-  return {rojos > 0, rojos + azules > 0 && rojos < n && azules < n, rojos > 0 && azules > 0,
+  return {rojos > 0, rojos + azules > 0 && rojos < n && azules<n, rojos> 0 && azules > 0,
           rojos >= 2 && azules == 0};
 }
 

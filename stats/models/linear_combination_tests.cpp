@@ -202,7 +202,7 @@ void EscribirContrastesDeCombinaciones(TResultado& r, TContrastesDeCombinaciones
   for (int a = 1; a <= c.MH.GetRows(); ++a) {
     r.InsertNewTableRow();
     r.AddStr(a - 1 < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(a - 1)]
-                                                       : std::string());
+                                                      : std::string());
     for (int u = 1; u <= k; ++u) r.AddFloat(c.MH.Getvalue(a, u));
   }
   r.EndTable();

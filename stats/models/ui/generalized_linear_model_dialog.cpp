@@ -89,7 +89,8 @@ class DibujoDeCoeficientes final : public QStyledItemDelegate {
              const QModelIndex& indice) const override {
     const QString nombre = indice.data(Qt::DisplayRole).toString();
     const QColor texto = dialogo_.ColorDelCoeficiente(nombre);
-    const bool marcada = opcion.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    const bool marcada = opcion.state.testFlag(QStyle::State_Selected) ||
+                         opcion.state.testFlag(QStyle::State_HasFocus);
     pintor->save();
     pintor->fillRect(opcion.rect, marcada ? FondoDeSeleccion(texto) : QColor(Qt::white));
     pintor->setPen(texto);
@@ -283,12 +284,11 @@ QWidget* TMLGeneralizadoDialog::PaginaCombinaciones() {
   MemoHipotesis->setObjectName(QStringLiteral("MemoHipotesis"));
   MemoHipotesis->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoHipotesis->installEventFilter(this);
-  rgContrastesAjustarPvalores =
-      new GrupoDeRadio(QString(),
-                       {QTexto(Texto::BotonNo), QTexto(Texto::MetodoBonferroni),
-                        QTexto(Texto::MlgAjusteSidak), QTexto(Texto::MlgAjusteBH),
-                        QTexto(Texto::MlgAjusteBY)},
-                       5, pagina);
+  rgContrastesAjustarPvalores = new GrupoDeRadio(
+      QString(),
+      {QTexto(Texto::BotonNo), QTexto(Texto::MetodoBonferroni), QTexto(Texto::MlgAjusteSidak),
+       QTexto(Texto::MlgAjusteBH), QTexto(Texto::MlgAjusteBY)},
+      5, pagina);
   rgContrastesAjustarPvalores->setObjectName(QStringLiteral("rgContrastesAjustarPvalores"));
   ActionToolBar2 = new QToolBar(pagina);
   ActionToolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
@@ -301,9 +301,9 @@ QWidget* TMLGeneralizadoDialog::PaginaCombinaciones() {
   ActionToolBar2->addSeparator();
   ActionRojosVsAzules = Accion(ActionToolBar2, "ActionRojosVsAzules", Cuadros({Qt::red, Qt::blue}),
                                QTexto(Texto::MlgHintRojosVsAzules));
-  ActionCadaRojoVsCadaAzul =
-      Accion(ActionToolBar2, "ActionCadaRojoVsCadaAzul",
-             Cuadros({Qt::red, Qt::blue, Qt::red, Qt::blue}), QTexto(Texto::MlgHintCadaRojoVsCadaAzul));
+  ActionCadaRojoVsCadaAzul = Accion(ActionToolBar2, "ActionCadaRojoVsCadaAzul",
+                                    Cuadros({Qt::red, Qt::blue, Qt::red, Qt::blue}),
+                                    QTexto(Texto::MlgHintCadaRojoVsCadaAzul));
   ActionRojosvsRojos = Accion(ActionToolBar2, "ActionRojosvsRojos", Cuadros({Qt::red, Qt::red}),
                               QTexto(Texto::MlgHintRojosVsRojos));
 
@@ -614,7 +614,7 @@ bool TMLGeneralizadoDialog::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == MemoHipotesis && evento->type() == QEvent::KeyPress) MemoHipotesisKeyPress();
   if (objeto == Memo1 && evento->type() == QEvent::KeyPress) {
     // The coefficients may change with the model: the combinations written for them go.
-    MemoHipotesis->clear();
+    if (MemoHipotesis != nullptr) MemoHipotesis->clear();
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ShiftModifier)) {
       Memo1->zoomIn(1);

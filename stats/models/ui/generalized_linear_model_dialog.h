@@ -107,14 +107,15 @@ class TMLGeneralizadoDialog : public QDialog {
   QSpinBox* edMaxIter;
   QComboBox *cbModelo, *cbDistribucion, *cbLink;
 
-  QListWidget* lbTratamientos;
-  QPlainTextEdit* MemoHipotesis;
-  GrupoDeRadio* rgContrastesAjustarPvalores;
-  QToolBar* ActionToolBar2;
-  QAction *ActionMarcarRojos, *ActionMarcarAzules, *ActionLimpiarListas, *ActionRojosVsAzules,
-      *ActionCadaRojoVsCadaAzul, *ActionRojosvsRojos;
-  std::vector<std::string> ListaLeft;   // the coefficients marked red, in marking order
-  std::vector<std::string> ListaRight;  // the coefficients marked blue
+  QListWidget* lbTratamientos = nullptr;
+  QPlainTextEdit* MemoHipotesis = nullptr;
+  GrupoDeRadio* rgContrastesAjustarPvalores = nullptr;
+  QToolBar* ActionToolBar2 = nullptr;
+  QAction *ActionMarcarRojos = nullptr, *ActionMarcarAzules = nullptr,
+          *ActionLimpiarListas = nullptr, *ActionRojosVsAzules = nullptr,
+          *ActionCadaRojoVsCadaAzul = nullptr, *ActionRojosvsRojos = nullptr;
+  std::vector<std::string> ListaLeft;      // the coefficients marked red, in marking order
+  std::vector<std::string> ListaRight;     // the coefficients marked blue
   std::string MemoHipotesisLineaOriginal;  // the caret's line before the last key
   bool LibreriaBIOBASEYMULTTESTDisponible = false;
 
@@ -158,7 +159,7 @@ class TMLGeneralizadoDialog : public QDialog {
   bool respuestaClasificatoria_ = false;
   bool seleccionCambiada_ = true;
   bool poniendoTexto_ = false;
-  std::string coeficientesDe_;          // the model the coefficient list was built for
+  std::string coeficientesDe_;             // the model the coefficient list was built for
   bool restaurandoCombinaciones_ = false;  // the memo of combinations is written by the form
 };
 

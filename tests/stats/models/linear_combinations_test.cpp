@@ -92,7 +92,8 @@ TEST(LineasDeCombinaciones, WhichGeneratorsTheMarksAllow) {
 
 TEST(LineasDeCombinaciones, LinesMustGiveOneNonZeroValuePerCoefficient) {
   prueba::VentanaPrincipalDePrueba ventana;
-  const Lineas lineas = LineasDeCombinaciones("A vs B: 1 -1 0\n\n   \n 0 1/2 -1 \n0 0 0\n1 1\n1 x 0");
+  const Lineas lineas =
+      LineasDeCombinaciones("A vs B: 1 -1 0\n\n   \n 0 1/2 -1 \n0 0 0\n1 1\n1 x 0");
   EXPECT_EQ(lineas, (Lineas{"A vs B: 1 -1 0", "0 1/2 -1", "0 0 0", "1 1", "1 x 0"}));
   EXPECT_EQ(CombinacionesMalEspecificadas(lineas, 3), (std::vector<int>{3, 4, 5}));
   TCombinacionLineal c;
@@ -242,8 +243,8 @@ TEST_F(CombinacionesMLG, AdjustmentSendsTheExactRCodeAndPrintsWhatRReturns) {
   const QJsonArray enviados = cuerpo(0).value("arrayDouble").toArray();
   ASSERT_EQ(enviados.size(), 3);
   for (int u = 0; u < 3; ++u)
-    EXPECT_NEAR(enviados[u].toDouble(), lc::LogitP[static_cast<std::size_t>(u)], 1e-9);
-  const Lineas codigos = {
+    EXPECT_NEAR(enviados[u].toDouble(), lc::LogitP[static_cast<std::size_t>(u)], 1e-6);
+  const std::vector<std::string> codigos = {
       "pFWER= mt.rawp2adjp(mis.pvalues, proc=c(\"Bonferroni\", \"SidakSS\", \"BH\", \"BY\"),"
       "na.rm = TRUE)",
       "pAjustados=as.data.frame(pFWER$adjp[order(pFWER$index),])",

@@ -9,8 +9,10 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
@@ -88,9 +90,9 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
   // The birthwt table: "bajo", "raza" (A, B, C) and "peso".
   struct Datos {
     Datos() {
-      LlenarColumna(*tabla, 1, tdCategoria, Textos(ref::BwLow, false));
-      LlenarColumna(*tabla, 2, tdCategoria, Textos(ref::BwRace, true));
-      LlenarColumna(*tabla, 3, tdReal, Textos(ref::BwLwt, false));
+      prueba::LlenarColumna(*tabla, 1, tdCategoria, Textos(ref::BwLow, false));
+      prueba::LlenarColumna(*tabla, 2, tdCategoria, Textos(ref::BwRace, true));
+      prueba::LlenarColumna(*tabla, 3, tdReal, Textos(ref::BwLwt, false));
       tabla->GrabarEtiqueta(1, "bajo");
       tabla->GrabarEtiqueta(2, "raza");
       tabla->GrabarEtiqueta(3, "peso");
@@ -137,8 +139,7 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
     Mostrar(d, datos, [&](TMLGeneralizadoDialog& f) {
       f.PageControl1->setCurrentIndex(1);
       QCOMPARE(f.PageControl1->currentIndex(), 1);
-      QCOMPARE(Nombres(*f.lbTratamientos),
-               (QStringList{"Constante", "raza_B", "raza_C", "peso"}));
+      QCOMPARE(Nombres(*f.lbTratamientos), (QStringList{"Constante", "raza_B", "raza_C", "peso"}));
       QListWidget& l = *f.lbTratamientos;
       QVERIFY(f.ActionMarcarRojos->isEnabled());
       QVERIFY(!f.ActionMarcarAzules->isEnabled());
@@ -158,8 +159,7 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
       QVERIFY(f.ActionCadaRojoVsCadaAzul->isEnabled() && !f.ActionRojosvsRojos->isEnabled());
       f.ActionRojosVsAzules->trigger();
       f.ActionCadaRojoVsCadaAzul->trigger();
-      QCOMPARE(f.MemoHipotesis->toPlainText(),
-               QString("1 -1 0 0\n1 1 -2 0\n0 1 -1 0\n1 0 -1 0"));
+      QCOMPARE(f.MemoHipotesis->toPlainText(), QString("1 -1 0 0\n1 1 -2 0\n0 1 -1 0\n1 0 -1 0"));
 
       // Red, blue and black on white; selected, on white minus the text's colour.
       const QImage rojo = Fila(l, 0, false);
@@ -196,8 +196,8 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
       QCOMPARE(f.lbTratamientos->selectedItems().size(), 2);
       QVERIFY(f.lbTratamientos->item(1)->isSelected());
       QTest::keyClicks(&memo, " 3 4 5");
-      QCOMPARE(ui.ui.Textos(), (std::vector<std::string>{
-                                   "No puede especificar más coeficientes que parámetros"}));
+      QCOMPARE(ui.ui.Textos(),
+               (std::vector<std::string>{"No puede especificar más coeficientes que parámetros"}));
       QCOMPARE(memo.toPlainText(), QString("a: 1 2 3 4 "));
       ui.ui.mensajes.clear();
 
@@ -210,8 +210,9 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
                (std::vector<std::string>{
                    "Los coeficientes de la combinación # 1 estan mal especificados\n[0 0 0 0]",
                    "Los coeficientes de la combinación # 2 estan mal especificados\n[1 2]"}));
-      QCOMPARE(f.Metodo->ErrorMessage,
-               std::string("Los coeficientes de la combinación # 2 estan mal especificados\n[1 2]"));
+      QCOMPARE(
+          f.Metodo->ErrorMessage,
+          std::string("Los coeficientes de la combinación # 2 estan mal especificados\n[1 2]"));
       QCOMPARE(f.Opciones().combinaciones.size(), std::size_t{3});
     });
     QVERIFY(abierto);
