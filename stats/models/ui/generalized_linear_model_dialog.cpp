@@ -674,6 +674,7 @@ void TMLGeneralizadoDialog::PageControl1Change() {
 
 std::vector<std::string> TMLGeneralizadoDialog::NombresDeCoeficientes() const {
   std::vector<std::string> nombres;
+  nombres.reserve(static_cast<std::size_t>(lbTratamientos->count()));
   for (int i = 0; i < lbTratamientos->count(); ++i)
     nombres.push_back(Utf8DesdeQ(lbTratamientos->item(i)->text()));
   return nombres;
