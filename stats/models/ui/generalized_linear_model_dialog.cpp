@@ -142,6 +142,7 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
       RP(std::make_unique<TModeloLinealGeneralizado>()),
       SynRSyn1(new TSynRSyn(this)) {
   setObjectName(QStringLiteral("MLGeneralizadoDialog"));
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   setWindowTitle(QTexto(Texto::MlgCaption));
   setWindowFlag(Qt::Tool);
   setModal(true);
