@@ -8,6 +8,7 @@
 
 #include "core/resource_strings.h"
 #include "stats/models/generalized_linear_model.h"
+#include "stats/models/linear_combination_tests.h"
 
 namespace corvana {
 
@@ -64,6 +65,10 @@ struct TOpcionesMLG {
   std::string tolerancia = "1E-9";  // as typed, either decimal separator accepted
   int maxIteraciones = 20;
   bool mostrarDialogo = true;
+  // The linear combinations of the coefficients to test, one typed line each, and how their
+  // p-values are adjusted for multiplicity.
+  std::vector<std::string> combinaciones;
+  TAjustePvalores ajuste = TAjustePvalores::No;
 
   // Whether the response coding applies: the logistic and probit rows.
   bool Codifica() const { return modelo == TModeloMLG::Logistico || modelo == TModeloMLG::Probit; }

@@ -8,9 +8,11 @@
 #include "core/missing_value.h"
 #include "core/numeric/chi_square_distribution.h"
 #include "core/resource_strings.h"
+#include "core/services/globals.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
+#include "r/r_connector.h"
 #include "stats/models/incidence_matrix.h"
 #include "stats/models/saved_column.h"
 
@@ -88,6 +90,19 @@ void PrepararDisenio(TOperGen& op, TModeloLinealGeneralizado& rp, const TOpcione
   GenerarLaMatrizDeIncidencia(op, o.lineas, rp.s, rp.X, rp.ListaParametros, rp.ListaDeTerminos,
                               rp.w, o.constante, o.parametrizacionR);
   estado.disenio = clave;
+}
+
+// The tests of the linear combinations at the estimates as printed: a Poisson constant
+// fitted over the automatic offset gets ln(max y) back, so that a line through the constant
+// tests the printed coefficient. The adjustment needs R; without it the p-values stay raw.
+void EscribirCombinaciones(TResultado& r, const TModeloLinealGeneralizado& rp,
+                           const TOpcionesMLG& o, double sumaALaConstante) {
+  TvectorReal beta = rp.Beta_Actual;
+  if (o.constante && beta.Count() > 0 && EsValido(beta.Getvalue(1)))
+    beta.Setvalue(1, beta.Getvalue(1) + sumaALaConstante);
+  TContrastesDeCombinaciones c = ContrastarCombinaciones(o.combinaciones, beta, rp.Cov);
+  const TAjustePvalores ajuste = R_present && RCon ? o.ajuste : TAjustePvalores::No;
+  EscribirContrastesDeCombinaciones(r, c, ajuste, rp.ListaParametros);
 }
 
 }  // namespace
@@ -435,6 +450,7 @@ void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOp
       r.AddPvalue(Pvalor(termino.chi, termino.gl));
     }
     r.EndTable();
+    if (!o.combinaciones.empty()) EscribirCombinaciones(r, rp, o, sumaALaConstante);
   }
 
   if (o.covarianzas) {

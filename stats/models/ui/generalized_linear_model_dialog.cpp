@@ -2,8 +2,13 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QTextBlock>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -13,8 +18,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -27,11 +34,17 @@
 #include "core/services/number_text.h"
 #include "core/services/preferences.h"
 #include "core/services/text_helpers.h"
+#include "core/ui/list_helpers.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/radio_group.h"
 #include "core/ui_services.h"
+#include "r/r_connector.h"
+#include "r/r_package_installation.h"
 #include "r/ui/r_syntax_highlighter.h"
 #include "stats/models/incidence_matrix.h"
 #include "stats/models/interaction_terms.h"
+#include "stats/models/linear_combination_lines.h"
+#include "stats/models/ui/typed_coefficient_line.h"
 
 namespace corvana {
 
@@ -59,6 +72,61 @@ QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<Texto
   return c;
 }
 
+// The background of a selected or focused coefficient: white minus the text's colour, and
+// light grey for black text, whose complement would be the white of the list.
+QColor FondoDeSeleccion(const QColor& texto) {
+  if (texto == QColor(Qt::black)) return QColor(0xDD, 0xDD, 0xDD);
+  return QColor(255 - texto.red(), 255 - texto.green(), 255 - texto.blue());
+}
+
+// Draws each coefficient name in the colour of its mark, on white.
+class DibujoDeCoeficientes final : public QStyledItemDelegate {
+ public:
+  DibujoDeCoeficientes(const TMLGeneralizadoDialog& dialogo, QObject* padre)
+      : QStyledItemDelegate(padre), dialogo_(dialogo) {}
+
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+             const QModelIndex& indice) const override {
+    const QString nombre = indice.data(Qt::DisplayRole).toString();
+    const QColor texto = dialogo_.ColorDelCoeficiente(nombre);
+    const bool marcada = opcion.state.testFlag(QStyle::State_Selected) ||
+                         opcion.state.testFlag(QStyle::State_HasFocus);
+    pintor->save();
+    pintor->fillRect(opcion.rect, marcada ? FondoDeSeleccion(texto) : QColor(Qt::white));
+    pintor->setPen(texto);
+    pintor->setFont(opcion.font);
+    pintor->drawText(opcion.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, nombre);
+    pintor->restore();
+  }
+
+ private:
+  const TMLGeneralizadoDialog& dialogo_;
+};
+
+// A tool button's picture: squares of the given colours side by side.
+QIcon Cuadros(std::initializer_list<QColor> colores) {
+  QPixmap dibujo(16, 16);
+  dibujo.fill(Qt::transparent);
+  QPainter p(&dibujo);
+  const int n = static_cast<int>(colores.size());
+  const int ancho = 16 / n;
+  int x = 0;
+  for (const QColor& c : colores) {
+    p.fillRect(x, 3, ancho - 1, 10, c);
+    p.setPen(Qt::darkGray);
+    p.drawRect(x, 3, ancho - 2, 9);
+    x += ancho;
+  }
+  return QIcon(dibujo);
+}
+
+QAction* Accion(QToolBar* barra, const char* nombre, const QIcon& icono, const QString& pista) {
+  QAction* a = barra->addAction(icono, pista);
+  a->setObjectName(QString::fromLatin1(nombre));
+  a->setToolTip(pista);
+  return a;
+}
+
 }  // namespace
 
 TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
@@ -74,6 +142,7 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
       RP(std::make_unique<TModeloLinealGeneralizado>()),
       SynRSyn1(new TSynRSyn(this)) {
   setObjectName(QStringLiteral("MLGeneralizadoDialog"));
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   setWindowTitle(QTexto(Texto::MlgCaption));
   setWindowFlag(Qt::Tool);
   setModal(true);
@@ -173,9 +242,8 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
   cuerpo->addWidget(PanelOpciones, 2);
   PageControl1->addTab(general, QTexto(Texto::KWPaginaGeneral));
   // The linear combinations of the coefficients have their own page.
-  auto* combinaciones = new QWidget(PageControl1);
-  combinaciones->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl1->addTab(combinaciones, QTexto(Texto::MlgPaginaCombLineal));
+  PageControl1->addTab(PaginaCombinaciones(), QTexto(Texto::MlgPaginaCombLineal));
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &TMLGeneralizadoDialog::OKBtnClick);
@@ -204,6 +272,68 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
   ConfigurarMetodo();
   HabilitarBotones();
   Memo1Change();
+}
+
+QWidget* TMLGeneralizadoDialog::PaginaCombinaciones() {
+  auto* pagina = new QWidget(PageControl1);
+  pagina->setObjectName(QStringLiteral("TabSheet2"));
+  lbTratamientos = new QListWidget(pagina);
+  lbTratamientos->setObjectName(QStringLiteral("lbTratamientos"));
+  lbTratamientos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lbTratamientos->setItemDelegate(new DibujoDeCoeficientes(*this, lbTratamientos));
+  MemoHipotesis = new QPlainTextEdit(pagina);
+  MemoHipotesis->setObjectName(QStringLiteral("MemoHipotesis"));
+  MemoHipotesis->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoHipotesis->installEventFilter(this);
+  rgContrastesAjustarPvalores = new GrupoDeRadio(
+      QString(),
+      {QTexto(Texto::BotonNo), QTexto(Texto::MetodoBonferroni), QTexto(Texto::MlgAjusteSidak),
+       QTexto(Texto::MlgAjusteBH), QTexto(Texto::MlgAjusteBY)},
+      5, pagina);
+  rgContrastesAjustarPvalores->setObjectName(QStringLiteral("rgContrastesAjustarPvalores"));
+  ActionToolBar2 = new QToolBar(pagina);
+  ActionToolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
+  ActionMarcarRojos = Accion(ActionToolBar2, "ActionMarcarRojos", Cuadros({Qt::red}),
+                             QTexto(Texto::MlgHintMarcarRojos));
+  ActionMarcarAzules = Accion(ActionToolBar2, "ActionMarcarAzules", Cuadros({Qt::blue}),
+                              QTexto(Texto::MlgHintMarcarAzules));
+  ActionLimpiarListas =
+      Accion(ActionToolBar2, "ActionLimpiarListas", Cuadros({Qt::white}), QString());
+  ActionToolBar2->addSeparator();
+  ActionRojosVsAzules = Accion(ActionToolBar2, "ActionRojosVsAzules", Cuadros({Qt::red, Qt::blue}),
+                               QTexto(Texto::MlgHintRojosVsAzules));
+  ActionCadaRojoVsCadaAzul = Accion(ActionToolBar2, "ActionCadaRojoVsCadaAzul",
+                                    Cuadros({Qt::red, Qt::blue, Qt::red, Qt::blue}),
+                                    QTexto(Texto::MlgHintCadaRojoVsCadaAzul));
+  ActionRojosvsRojos = Accion(ActionToolBar2, "ActionRojosvsRojos", Cuadros({Qt::red, Qt::red}),
+                              QTexto(Texto::MlgHintRojosVsRojos));
+
+  auto* derecha = new QVBoxLayout;
+  derecha->addWidget(ActionToolBar2);
+  derecha->addWidget(MemoHipotesis, 1);
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(lbTratamientos, 1);
+  arriba->addLayout(derecha, 2);
+  auto* l = new QVBoxLayout(pagina);
+  l->addLayout(arriba, 1);
+  l->addWidget(rgContrastesAjustarPvalores);
+
+  connect(ActionMarcarRojos, &QAction::triggered, this, [this] { ActionMarcarRojosExecute(); });
+  connect(ActionMarcarAzules, &QAction::triggered, this, [this] { ActionMarcarAzulesExecute(); });
+  connect(ActionLimpiarListas, &QAction::triggered, this, [this] { ActionLimpiarListasExecute(); });
+  connect(ActionRojosVsAzules, &QAction::triggered, this, [this] { ActionRojosVsAzulesExecute(); });
+  connect(ActionCadaRojoVsCadaAzul, &QAction::triggered, this,
+          [this] { ActionCadaRojoVsCadaAzulExecute(); });
+  connect(ActionRojosvsRojos, &QAction::triggered, this, [this] { ActionRojosvsRojosExecute(); });
+  connect(lbTratamientos, &QListWidget::itemSelectionChanged, this,
+          [this] { ActualizarAccionesDeCombinaciones(); });
+  connect(lbTratamientos, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { lbTratamientosDblClick(item); });
+  connect(MemoHipotesis, &QPlainTextEdit::textChanged, this, [this] { MemoHipotesisChange(); });
+  connect(rgContrastesAjustarPvalores, &GrupoDeRadio::itemClicked, this,
+          [this] { rgContrastesAjustarPvaloresClick(); });
+  ActualizarAccionesDeCombinaciones();
+  return pagina;
 }
 
 TMLGeneralizadoDialog::~TMLGeneralizadoDialog() {
@@ -270,6 +400,11 @@ void TMLGeneralizadoDialog::FormShow() {
     CargarPalabras(variables);
     Edit1->setVisible(false);
     estado_.disenio.clear();
+    {
+      const QSignalBlocker quieto(MemoHipotesis);
+      MemoHipotesis->clear();
+    }
+    coeficientesDe_.clear();
     seleccionCambiada_ = false;
   }
   lbVariables->clear();
@@ -279,6 +414,8 @@ void TMLGeneralizadoDialog::FormShow() {
   if (miitem >= cbExitos->count()) miitem = 0;
   cbExitos->setCurrentIndex(miitem);
   cbExitosChange();
+  // Without R the p-values cannot be adjusted.
+  if (!R_present || !RCon) rgContrastesAjustarPvalores->SetItemIndex(0);
   PageControl1->setCurrentIndex(0);
   HabilitarBotones();
 }
@@ -320,6 +457,8 @@ TOpcionesMLG TMLGeneralizadoDialog::Opciones() const {
   o.tolerancia = Utf8DesdeQ(edTolerancia->text());
   o.maxIteraciones = edMaxIter->value();
   o.mostrarDialogo = cbMostrarDialogo->isChecked();
+  o.combinaciones = LineasDeCombinaciones(Utf8DesdeQ(MemoHipotesis->toPlainText()));
+  o.ajuste = static_cast<TAjustePvalores>(std::max(rgContrastesAjustarPvalores->ItemIndex(), 0));
   return o;
 }
 
@@ -356,6 +495,7 @@ void TMLGeneralizadoDialog::OKBtnClick() {
   std::vector<std::string> lineas = LineasDelEditor();
   TOperGen& op = operador_ != nullptr ? *operador_ : *Metodo;
   if (!ChequearConsistenciaDelModelo(op, lineas, cbConstante->isChecked())) return;
+  if (!ChequearCombinaciones()) return;
   accept();
 }
 
@@ -472,7 +612,10 @@ bool TMLGeneralizadoDialog::eventFilter(QObject* objeto, QEvent* evento) {
     edMaxIterDblClick();
     return true;
   }
+  if (objeto == MemoHipotesis && evento->type() == QEvent::KeyPress) MemoHipotesisKeyPress();
   if (objeto == Memo1 && evento->type() == QEvent::KeyPress) {
+    // The coefficients may change with the model: the combinations written for them go.
+    if (MemoHipotesis != nullptr) MemoHipotesis->clear();
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ShiftModifier)) {
       Memo1->zoomIn(1);
@@ -484,6 +627,181 @@ bool TMLGeneralizadoDialog::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+std::string TMLGeneralizadoDialog::ClaveDeLosCoeficientes() const {
+  std::string clave = std::string(cbConstante->isChecked() ? "1" : "0") +
+                      (cbParametrizacionR->isChecked() ? "1" : "0");
+  for (const std::string& l : LineasDelEditor()) clave += '\x1f' + l;
+  return clave;
+}
+
+bool TMLGeneralizadoDialog::PrepararCoeficientes() {
+  const std::string clave = ClaveDeLosCoeficientes();
+  if (clave == coeficientesDe_) return true;
+  TOperGen& op = operador_ != nullptr ? *operador_ : *Metodo;
+  std::vector<std::string> lineas = LineasDelEditor();
+  if (!ChequearConsistenciaDelModelo(op, lineas, cbConstante->isChecked())) return false;
+  coeficientesDe_ = clave;
+  lbTratamientos->clear();
+  TModeloLinealGeneralizado& rp = *RP;
+  rp.ListaParametros.clear();
+  rp.s.dim(0, 0);
+  const int n = op.RegistrosDe.Count();
+  rp.w.dim(n);
+  for (int i = 1; i <= n; ++i) rp.w.Setvalue(i, 1);
+  GenerarLaMatrizDeIncidencia(op, lineas, rp.s, rp.X, rp.ListaParametros, rp.ListaDeTerminos, rp.w,
+                              cbConstante->isChecked(), cbParametrizacionR->isChecked());
+  for (const std::string& nombre : rp.ListaParametros) lbTratamientos->addItem(QDesdeUtf8(nombre));
+  SetHorizontalScrollBar(*lbTratamientos);
+  // The run builds its own design from the cases of each response.
+  estado_.disenio.clear();
+  ActualizarAccionesDeCombinaciones();
+  return true;
+}
+
+void TMLGeneralizadoDialog::PageControl1Change() {
+  if (PageControl1->currentIndex() == 0) {
+    setSizeGripEnabled(false);
+    resize(457, height());
+    return;
+  }
+  if (!PrepararCoeficientes()) {
+    PageControl1->setCurrentIndex(0);
+    return;
+  }
+  setSizeGripEnabled(true);
+}
+
+std::vector<std::string> TMLGeneralizadoDialog::NombresDeCoeficientes() const {
+  std::vector<std::string> nombres;
+  nombres.reserve(static_cast<std::size_t>(lbTratamientos->count()));
+  for (int i = 0; i < lbTratamientos->count(); ++i)
+    nombres.push_back(Utf8DesdeQ(lbTratamientos->item(i)->text()));
+  return nombres;
+}
+
+std::vector<std::string> TMLGeneralizadoDialog::CoeficientesElegidos() const {
+  std::vector<std::string> elegidos;
+  for (int i = 0; i < lbTratamientos->count(); ++i)
+    if (lbTratamientos->item(i)->isSelected())
+      elegidos.push_back(Utf8DesdeQ(lbTratamientos->item(i)->text()));
+  return elegidos;
+}
+
+QColor TMLGeneralizadoDialog::ColorDelCoeficiente(const QString& nombre) const {
+  const std::string n = Utf8DesdeQ(nombre);
+  if (std::find(ListaLeft.begin(), ListaLeft.end(), n) != ListaLeft.end()) return Qt::red;
+  if (std::find(ListaRight.begin(), ListaRight.end(), n) != ListaRight.end()) return Qt::blue;
+  return Qt::black;
+}
+
+void TMLGeneralizadoDialog::ActualizarAccionesDeCombinaciones() {
+  // Marks of coefficients that the current model does not have do not count.
+  const std::vector<std::string> nombres = NombresDeCoeficientes();
+  const auto presentes = [&nombres](const std::vector<std::string>& lista) {
+    return static_cast<int>(std::count_if(lista.begin(), lista.end(), [&](const std::string& m) {
+      return std::find(nombres.begin(), nombres.end(), m) != nombres.end();
+    }));
+  };
+  const THabilitacionDeCombinaciones h = HabilitacionDeCombinaciones(
+      static_cast<int>(nombres.size()), presentes(ListaLeft), presentes(ListaRight));
+  ActionMarcarAzules->setEnabled(h.marcarAzules);
+  ActionRojosVsAzules->setEnabled(h.rojosVsAzules);
+  ActionCadaRojoVsCadaAzul->setEnabled(h.cadaRojoVsCadaAzul);
+  ActionRojosvsRojos->setEnabled(h.paresDeRojos);
+  lbTratamientos->viewport()->update();
+}
+
+void TMLGeneralizadoDialog::ActionMarcarRojosExecute() {
+  MarcarCoeficientes(CoeficientesElegidos(), ListaLeft, ListaRight);
+  lbTratamientos->clearSelection();
+  ActualizarAccionesDeCombinaciones();
+}
+
+void TMLGeneralizadoDialog::ActionMarcarAzulesExecute() {
+  MarcarCoeficientes(CoeficientesElegidos(), ListaRight, ListaLeft);
+  lbTratamientos->clearSelection();
+  ActualizarAccionesDeCombinaciones();
+}
+
+void TMLGeneralizadoDialog::ActionLimpiarListasExecute() {
+  const std::vector<std::string> elegidos = CoeficientesElegidos();
+  DesmarcarCoeficientes(elegidos.empty() ? NombresDeCoeficientes() : elegidos, ListaLeft,
+                        ListaRight);
+  lbTratamientos->clearSelection();
+  ActualizarAccionesDeCombinaciones();
+}
+
+void TMLGeneralizadoDialog::lbTratamientosDblClick(QListWidgetItem* item) {
+  if (item == nullptr) return;
+  DesmarcarCoeficientes({Utf8DesdeQ(item->text())}, ListaLeft, ListaRight);
+  ActualizarAccionesDeCombinaciones();
+}
+
+void TMLGeneralizadoDialog::AgregarCombinaciones(const std::vector<std::string>& lineas) {
+  restaurandoCombinaciones_ = true;
+  for (const std::string& l : lineas) MemoHipotesis->appendPlainText(QDesdeUtf8(l));
+  restaurandoCombinaciones_ = false;
+}
+
+void TMLGeneralizadoDialog::ActionRojosVsAzulesExecute() {
+  AgregarCombinaciones({LineaRojosVsAzules(NombresDeCoeficientes(), ListaLeft, ListaRight)});
+}
+
+void TMLGeneralizadoDialog::ActionCadaRojoVsCadaAzulExecute() {
+  AgregarCombinaciones(LineasCadaRojoVsCadaAzul(NombresDeCoeficientes(), ListaLeft, ListaRight));
+}
+
+void TMLGeneralizadoDialog::ActionRojosvsRojosExecute() {
+  AgregarCombinaciones(LineasParesDeRojos(NombresDeCoeficientes(), ListaLeft));
+}
+
+void TMLGeneralizadoDialog::MemoHipotesisKeyPress() {
+  MemoHipotesisLineaOriginal = Utf8DesdeQ(MemoHipotesis->textCursor().block().text());
+}
+
+void TMLGeneralizadoDialog::MemoHipotesisChange() {
+  if (restaurandoCombinaciones_) return;
+  RevisarLineaDeCoeficientes(*MemoHipotesis, *lbTratamientos, MemoHipotesisLineaOriginal,
+                             restaurandoCombinaciones_);
+}
+
+void TMLGeneralizadoDialog::rgContrastesAjustarPvaloresClick() {
+  LibreriaBIOBASEYMULTTESTDisponible = false;
+  if (R_present && RCon) {
+    try {
+      LibreriaBIOBASEYMULTTESTDisponible = InstalarPaqueteEligiendoRepositorio("Biobase") &&
+                                           InstalarPaqueteEligiendoRepositorio("multtest");
+    } catch (const std::exception& e) {
+      // A connector that no longer answers leaves the p-values unadjusted.
+      Ui().Error(e.what());
+    }
+  }
+  if (!LibreriaBIOBASEYMULTTESTDisponible) rgContrastesAjustarPvalores->SetItemIndex(0);
+}
+
+bool TMLGeneralizadoDialog::ChequearCombinaciones() {
+  const std::vector<std::string> lineas =
+      LineasDeCombinaciones(Utf8DesdeQ(MemoHipotesis->toPlainText()));
+  QStringList compactas;
+  for (const std::string& l : lineas) compactas << QDesdeUtf8(l);
+  if (compactas.join(QLatin1Char('\n')) != MemoHipotesis->toPlainText()) {
+    restaurandoCombinaciones_ = true;
+    MemoHipotesis->setPlainText(compactas.join(QLatin1Char('\n')));
+    restaurandoCombinaciones_ = false;
+  }
+  if (lineas.empty()) return true;
+  if (!PrepararCoeficientes()) return false;
+  TOperGen& op = operador_ != nullptr ? *operador_ : *Metodo;
+  const std::vector<int> malas = CombinacionesMalEspecificadas(lineas, RP->X.GetColumns());
+  for (int u : malas) {
+    const std::string mensaje =
+        MensajeDeCombinacionMalEspecificada(u, lineas[static_cast<std::size_t>(u - 1)]);
+    op.ErrorMessage = mensaje;
+    Ui().Error(mensaje);
+  }
+  return malas.empty();
 }
 
 }  // namespace corvana

@@ -5,6 +5,7 @@
 // and presets the model row and the operator's set-up before each command.
 #pragma once
 
+#include <QtGui/QColor>
 #include <QtWidgets/QDialog>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -28,6 +31,7 @@ class QsciScintilla;
 namespace corvana {
 
 class FormularioQt;
+class GrupoDeRadio;
 class TOperGen;
 class TSynRSyn;
 
@@ -65,6 +69,27 @@ class TMLGeneralizadoDialog : public QDialog {
   // The editor's lines, as written.
   std::vector<std::string> LineasDelEditor() const;
 
+  // --- The page "Comb. lineal": the coefficients marked red or blue, the lines of the
+  // linear combinations and the p-value adjustment.
+  void PageControl1Change();
+  void ActionMarcarRojosExecute();
+  void ActionMarcarAzulesExecute();
+  void ActionLimpiarListasExecute();
+  void ActionRojosVsAzulesExecute();
+  void ActionCadaRojoVsCadaAzulExecute();
+  void ActionRojosvsRojosExecute();
+  // The enabled state of the mark and generate actions, from the marks and the coefficients.
+  void ActualizarAccionesDeCombinaciones();
+  void lbTratamientosDblClick(QListWidgetItem* item);
+  void MemoHipotesisKeyPress();
+  void MemoHipotesisChange();
+  // Makes sure that R has the packages of the adjustment; back to "No" without them.
+  void rgContrastesAjustarPvaloresClick();
+  // The check of the combination lines on "Aceptar": each failing line shows its message.
+  bool ChequearCombinaciones();
+  // The colour of a coefficient name in the list: red, blue or black by its mark.
+  QColor ColorDelCoeficiente(const QString& nombre) const;
+
   QTabWidget* PageControl1;
   QsciScintilla* Memo1;
   QListWidget* lbVariables;
@@ -81,6 +106,18 @@ class TMLGeneralizadoDialog : public QDialog {
   QLineEdit* edTolerancia;
   QSpinBox* edMaxIter;
   QComboBox *cbModelo, *cbDistribucion, *cbLink;
+
+  QListWidget* lbTratamientos = nullptr;
+  QPlainTextEdit* MemoHipotesis = nullptr;
+  GrupoDeRadio* rgContrastesAjustarPvalores = nullptr;
+  QToolBar* ActionToolBar2 = nullptr;
+  QAction *ActionMarcarRojos = nullptr, *ActionMarcarAzules = nullptr,
+          *ActionLimpiarListas = nullptr, *ActionRojosVsAzules = nullptr,
+          *ActionCadaRojoVsCadaAzul = nullptr, *ActionRojosvsRojos = nullptr;
+  std::vector<std::string> ListaLeft;      // the coefficients marked red, in marking order
+  std::vector<std::string> ListaRight;     // the coefficients marked blue
+  std::string MemoHipotesisLineaOriginal;  // the caret's line before the last key
+  bool LibreriaBIOBASEYMULTTESTDisponible = false;
 
   std::unique_ptr<TOperGen> Metodo;
   std::unique_ptr<TModeloLinealGeneralizado> RP;
@@ -104,12 +141,26 @@ class TMLGeneralizadoDialog : public QDialog {
   // The labels of the variables written as the highlighter's marked words.
   void CargarPalabras(const std::vector<std::string>& palabras);
 
+  QWidget* PaginaCombinaciones();
+  // Builds the design and fills the coefficient list when the model changed since the list
+  // was filled; false when the model fails its check.
+  bool PrepararCoeficientes();
+  // What the coefficient list was built from: the term lines and the design flags.
+  std::string ClaveDeLosCoeficientes() const;
+  std::vector<std::string> NombresDeCoeficientes() const;
+  // The selected coefficient names, in row order.
+  std::vector<std::string> CoeficientesElegidos() const;
+  // Appends generated lines to the memo.
+  void AgregarCombinaciones(const std::vector<std::string>& lineas);
+
   FormularioQt* formulario_ = nullptr;
   TOperGen* operador_ = nullptr;  // the operator of the call being shown
   TEstadoMLG estado_;
   bool respuestaClasificatoria_ = false;
   bool seleccionCambiada_ = true;
   bool poniendoTexto_ = false;
+  std::string coeficientesDe_;             // the model the coefficient list was built for
+  bool restaurandoCombinaciones_ = false;  // the memo of combinations is written by the form
 };
 
 }  // namespace corvana

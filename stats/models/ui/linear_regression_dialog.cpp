@@ -28,6 +28,7 @@
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "stats/models/regression_hypothesis.h"
+#include "stats/models/ui/typed_coefficient_line.h"
 
 namespace corvana {
 
@@ -567,21 +568,7 @@ void TRegresionDialog::MemoHipotesisKeyPress(int tecla) {
 
 void TRegresionDialog::MemoHipotesisChange() {
   if (restaurando_) return;
-  QTextCursor cursor = MemoHipotesis->textCursor();
-  lbBetas->clearSelection();
-  const int numeros = NumerosEscritos(Utf8DesdeQ(cursor.block().text()));
-  if (numeros < 1) return;
-  if (numeros > lbBetas->count()) {
-    Ui().Informacion(std::string(TextoDe(Texto::RegDlgDemasiadosCoeficientes)));
-    restaurando_ = true;
-    cursor.movePosition(QTextCursor::StartOfBlock);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(QDesdeUtf8(MemoHipotesisLineaOriginal));
-    MemoHipotesis->setTextCursor(cursor);
-    restaurando_ = false;
-    return;
-  }
-  for (int i = 0; i < numeros; ++i) lbBetas->item(i)->setSelected(true);
+  RevisarLineaDeCoeficientes(*MemoHipotesis, *lbBetas, MemoHipotesisLineaOriginal, restaurando_);
 }
 
 void TRegresionDialog::cbConstanteClick() {

@@ -1,7 +1,8 @@
 // Logistic and Poisson regression from the main menu, offscreen: open a CDB2 table, choose
 // the command, assign the response, the factors, the covariate or the offset in the real
 // selector, write the model in the form and accept, and read the fit in the output window's
-// document, against R's glm (generalized_linear_model_run_reference.h).
+// document, against R's glm (generalized_linear_model_run_reference.h) and
+// car::linearHypothesis (linear_combinations_reference.h).
 #include <Qsci/qsciscintilla.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -9,6 +10,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -17,11 +20,15 @@
 #include "core/platform/folders.h"
 #include "core/services/globals.h"
 #include "data/table/grilla.h"
+#include "r/connector_constants.h"
+#include "r/r_connector.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "tests/analysis/result_tables.h"
+#include "tests/r/fake_connector.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/models/generalized_linear_model_run_reference.h"
+#include "tests/stats/models/linear_combinations_reference.h"
 
 namespace corvana {
 
@@ -29,6 +36,7 @@ using prueba::Elegir;
 using prueba::Guion;
 using prueba::Hijo;
 namespace rc = prueba::referencia_mlg_corrida;
+namespace lc = prueba::referencia_combinaciones;
 
 namespace {
 
@@ -154,6 +162,81 @@ class GeneralizedLinearModelRoadTest : public QObject {
       QVERIFY(programa.ui.ui.mensajes.empty());
       QCOMPARE(documento->TabSet->count(), 1);
     }
+  }
+
+  void logisticLinearCombinationWithAnAdjustment() {
+    prueba::ProgramaDeCamino programa;
+    const std::string puerto = port;
+    const bool presente = R_present;
+    {
+      TCorvaMainForm ventana;
+      ventana.show();
+      QTRY_VERIFY(!ventana.FUnaVez);
+      // R as the stand-in connector: Biobase and multtest load at the adjustment's click.
+      prueba::ConectorFalso servidor;
+      port = std::to_string(servidor.Puerto()) + "/SBD7";
+      RCon = std::make_unique<TRConnector>();
+      R_present = true;
+      const prueba::RespuestaGuionada nada{200, "{}"}, cargado{200, R"({"result":false})"};
+      servidor.Responder({nada, cargado, nada, cargado});
+      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/glm_bajo_peso.cdb2");
+      QVERIFY(lastdata != nullptr);
+
+      Guion guion;
+      guion.Agregar([](QWidget& selector) {
+        auto* variables = Hijo<QListWidget>(selector, "ListaVar");
+        Elegir(*variables, {"bajo"});
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+        Elegir(*variables, {"raza"});
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
+        Elegir(*variables, {"peso"});
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarCov"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+      });
+      guion.Agregar([](QWidget& opciones) {
+        Hijo<QComboBox>(opciones, "cbExitos")->setCurrentIndex(1);
+        Hijo<QTabWidget>(opciones, "PageControl1")->setCurrentIndex(1);
+        auto* coeficientes = Hijo<QListWidget>(opciones, "lbTratamientos");
+        QCOMPARE(coeficientes->count(), 4);
+        Elegir(*coeficientes, {"raza_B", "raza_C"});
+        Hijo<QAction>(opciones, "ActionMarcarRojos")->trigger();
+        Elegir(*coeficientes, {"peso"});
+        Hijo<QAction>(opciones, "ActionMarcarAzules")->trigger();
+        Hijo<QAction>(opciones, "ActionRojosVsAzules")->trigger();
+        auto* ajuste = Hijo<QWidget>(opciones, "rgContrastesAjustarPvalores");
+        QRadioButton* bonferroni = nullptr;
+        for (QRadioButton* b : ajuste->findChildren<QRadioButton*>())
+          if (b->text() == QString("Bonferroni")) bonferroni = b;
+        QVERIFY(bonferroni);
+        QTest::mouseClick(bonferroni, Qt::LeftButton);
+        QVERIFY(bonferroni->isChecked());
+        QTest::mouseClick(Hijo<QPushButton>(opciones, "OKBtn"), Qt::LeftButton);
+      });
+      guion.Empezar();
+      ventana.findChild<QAction*>("ItemRegresionLogistica")->trigger();
+      QTRY_VERIFY(guion.Terminado());
+      QVERIFY(programa.ui.ui.mensajes.empty());
+      // The packages were loaded; one line is adjusted without R.
+      QCOMPARE(servidor.Pedidos().size(), std::size_t{4});
+
+      TOutPutForm* documento = Salida(ventana);
+      QVERIFY(documento);
+      QVERIFY(documento->memo1->toPlainText().contains(
+          QString::fromUtf8("Contraste de hipótesis para combinaciones lineal")));
+      const auto tablas = prueba::TablasDe(*documento->Resultados.GetElResultado(0));
+      QCOMPARE(tablas.size(), std::size_t{5});
+      const prueba::FilasDeTabla& t = tablas[3];
+      QCOMPARE(t[0].back(), std::string("Cp-valor(Bonferroni)"));
+      QCOMPARE(t[1][0], std::string("CComb.1"));
+      QVERIFY(Cerca(Numero(t[1][2]), lc::LogitCaminoChi[0], 1e-7));
+      QVERIFY(std::fabs(Numero(t[1][3]) - lc::LogitCaminoP[0]) < 1e-6);
+      QCOMPARE(t[1][4], t[1][3]);
+      QCOMPARE(Numero(tablas[4][3][1]), 1.0);
+      QCOMPARE(Numero(tablas[4][4][1]), -2.0);
+      RCon.reset();
+    }
+    port = puerto;
+    R_present = presente;
   }
 
   void poissonRegressionWithAnOffsetColumn() {
