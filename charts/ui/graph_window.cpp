@@ -2,6 +2,8 @@
 // coming forward.
 #include "charts/ui/graph_window.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -20,10 +22,12 @@
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_tools_fill.h"
 #include "charts/ui/graph_tools_link.h"
+#include "core/errors.h"
 #include "core/resource_strings.h"
 #include "core/services/preferences.h"
 #include "core/ui/my_edit.h"
 #include "core/ui/qt_text.h"
+#include "core/ui_services.h"
 
 namespace corvana {
 
@@ -265,6 +269,12 @@ QWidget* TGraphForm::Marco() {
 
 void TGraphForm::AlFrente() {
   QWidget* marco = Marco();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && sub->mdiArea() && !colocada_) {
+    colocada_ = true;
+    const QRect area = sub->mdiArea()->viewport()->rect();
+    sub->move(std::max(0, area.center().x() - sub->width() / 2),
+              std::max(0, area.center().y() - sub->height() / 2));
+  }
   if (marco->isMinimized()) marco->showNormal();
   marco->show();
   marco->raise();
@@ -280,6 +290,42 @@ void TGraphForm::Activar() {
   redimensionConectada_ = true;
   if (EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico()) h->AlFrente();
   SeleccionarPestana(TabSet->count() - 1);
+}
+
+TRect TGraphForm::MarcoDeVentana() const {
+  const QWidget* marco = const_cast<TGraphForm*>(this)->Marco();
+  const QRect r = marco->geometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TGraphForm::FijarTamanoDeVentana(int ancho, int alto) {
+  if (ancho > 0 && alto > 0) Marco()->resize(ancho, alto);
+}
+
+void TGraphForm::FijarIzquierdaDeVentana(int izquierda) {
+  colocada_ = true;
+  QWidget* marco = Marco();
+  marco->move(izquierda, marco->y());
+}
+
+void TGraphForm::FijarArribaDeVentana(int arriba) {
+  colocada_ = true;
+  QWidget* marco = Marco();
+  marco->move(marco->x(), arriba);
+}
+
+void TGraphForm::FijarTituloDeVentana(const std::string& titulo) {
+  setWindowTitle(QDesdeUtf8(titulo));
+}
+
+void TGraphForm::CargarArchivo(const std::string& archivo) {
+  if (!Graficos) return;
+  // A damaged or unreadable file keeps the graphs already open and says what went wrong.
+  try {
+    Graficos->cargar(archivo);
+  } catch (const ErrorCorvana& e) {
+    Ui().Error(e.what());
+  }
 }
 
 bool TGraphForm::FormClose() {

@@ -55,7 +55,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
 
   // Brings the window forward in normal state without re-laying out the graphs, brings the
   // tools window forward and shows the newest graph.
-  void Activar();
+  void Activar() override;
   // Makes the graph of the selected tab current, fills the tools window from it and draws it.
   void TabSetClick();
   // The resize event: re-lays out the graphs and refreshes the hint, caption and editor.
@@ -94,7 +94,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // Asks for a graph file and opens it.
   virtual void ItemCargarClick() {}
   // Appends the graphs of a graph file to the collection and shows the window on them.
-  virtual void CargarArchivo(const std::string& /*archivo*/) {}
+  virtual void CargarArchivo(const std::string& archivo);
   virtual void ItemBorrarClick() {}
   virtual void ItemBorrartodosClick() {}
   virtual void GrillaClick() {}
@@ -119,6 +119,12 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void FijarTextoDePestanaActual(const std::string& texto) override;
   void HabilitarPestanas() override;
   void RepintarListaDeSeries() override;
+  // The frame is the subwindow's inside the main window, the window's own when free.
+  TRect MarcoDeVentana() const override;
+  void FijarTamanoDeVentana(int ancho, int alto) override;
+  void FijarIzquierdaDeVentana(int izquierda) override;
+  void FijarArribaDeVentana(int arriba) override;
+  void FijarTituloDeVentana(const std::string& titulo) override;
   TCajaDeTexto* CajaDeTituloDelEjeX() override;
   TCajaDeTexto* CajaDeTituloDelEjeY() override;
   TCajaDeTexto* CajaDeTituloDelGrafico() override;
@@ -204,6 +210,9 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // The tab whose switch ran last; -1 before the first.
   int pestanaMostrada_ = -1;
   QWidget* subventanaVigilada_ = nullptr;
+  // Set once the window has its place in the main window: centred when first shown, or where
+  // a graph file put it.
+  bool colocada_ = false;
 };
 
 }  // namespace corvana

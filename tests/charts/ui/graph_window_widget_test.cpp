@@ -1,6 +1,7 @@
 // The graph window: its parts, the tab switch that fills the tools window, navigation,
 // coming forward, resizing and its caption, animation, the wheel, the menu by keyboard, the
 // panel, the drawing road, closing and its end.
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QWheelEvent>
@@ -192,6 +193,36 @@ class GraphWindowTest : public QObject {
       QCOMPARE(a->toolTip(), QString::fromUtf8(acciones[i].second));
     }
     QVERIFY(!w.ActionPegar->isEnabled());
+  }
+
+  // A graph file keeps the window's size and takes it back when opened; an unreadable one
+  // is reported and leaves the open graphs as they are.
+  void unArchivoGraficoGuardaYDevuelveElTamanioDeLaVentana() {
+    Escena e;
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    Agregar("a");
+    e.w.FijarTamanoDeVentana(420, 360);
+    QTRY_COMPARE(e.w.size(), QSize(420, 360));
+    const TRect marco = e.w.MarcoDeVentana();
+    QCOMPARE(marco.Right - marco.Left, 420);
+    QCOMPARE(marco.Bottom - marco.Top, 360);
+    const std::string archivo = carpeta.filePath(QStringLiteral("ensayo.cgb")).toStdString();
+    Graficos->filename = archivo;
+    Graficos->guardar();
+
+    e.w.FijarTamanoDeVentana(380, 330);
+    QTRY_COMPARE(e.w.size(), QSize(380, 330));
+    e.w.CargarArchivo(archivo);
+    QCOMPARE(Graficos->Count(), 2);
+    QTRY_COMPARE(e.w.size(), QSize(420, 360));
+    QCOMPARE(e.w.TabSet->count(), 2);
+    QVERIFY(e.ui.ui.mensajes.empty());
+
+    e.w.CargarArchivo(carpeta.path().toStdString());
+    QCOMPARE(Graficos->Count(), 2);
+    QCOMPARE(e.ui.ui.mensajes.size(), std::size_t{1});
+    QCOMPARE(e.ui.ui.mensajes[0].tipo, TipoMensaje::Error);
   }
 
   void lasTeclasSonAccionesDeLaVentana() {

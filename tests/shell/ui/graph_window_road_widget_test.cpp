@@ -2,6 +2,8 @@
 // collection make the one graph window, show one tab each and, once the main window activates
 // the window, the newest graph with the tools window filled from it; the window's keys win
 // over the main menu's while it is active.
+#include <cstdlib>
+
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
@@ -78,6 +80,16 @@ class GraphWindowRoadTest : public QObject {
       QVERIFY(GraphForm->Image1->height() > 0);
       QCOMPARE(GraphForm->Image1->Imagen().size(), GraphForm->Image1->size());
       QCOMPARE(ventana.HijaActiva(), hija);
+      // First shown centred in the main window's area (where it fits).
+      {
+        auto* sub = qobject_cast<QMdiSubWindow*>(GraphForm->parentWidget());
+        QVERIFY(sub && sub->mdiArea());
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        if (area.width() >= sub->width())
+          QVERIFY(std::abs(sub->geometry().center().x() - area.center().x()) <= 1);
+        if (area.height() >= sub->height())
+          QVERIFY(std::abs(sub->geometry().center().y() - area.center().y()) <= 1);
+      }
 
       // Ctrl+A animates the graphs here, where the main menu would select all.
       ventana.activateWindow();
