@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "core/platform/text_file.h"
 #include "core/services/globals.h"
@@ -24,7 +25,7 @@ std::string Recortar(const std::string& s) {
   return s.substr(inicio, fin - inicio + 1);
 }
 
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) ==
                   std::toupper(static_cast<unsigned char>(y));
@@ -76,7 +77,9 @@ int IndiceDeNombre(const std::vector<std::string>& lista, const std::string& nom
                    char separador) {
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const auto pos = lista[i].find(separador);
-    if (pos != std::string::npos && IgualesSinMayusculas(lista[i].substr(0, pos), nombre))
+    // The name is compared in place: a line can be megabytes long.
+    if (pos != std::string::npos &&
+        IgualesSinMayusculas(std::string_view(lista[i]).substr(0, pos), nombre))
       return static_cast<int>(i);
   }
   return -1;
