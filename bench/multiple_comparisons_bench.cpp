@@ -10,6 +10,7 @@
 #include "stats/models/linear_model.h"
 #include "stats/models/multiple_comparisons.h"
 #include "stats/multivariate/measure_controls.h"
+#include "tests/stats/models/method_group_double.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ double Observacion(int celda, int replica) {
          static_cast<double>((celda * 7919LL + replica * 104729LL) % 1000003) / 1e6;
 }
 
-class Metodo : public GrupoDeOpciones {
- public:
-  void Llenar(const std::vector<std::string>&) override {}
-  int ItemIndex() const override { return indice; }
-  void SetItemIndex(int i) override { indice = i; }
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  std::string Caption() const override { return ""; }
-  void SetCaption(const std::string&) override {}
-  void AlHacerClic(std::function<void()>) override {}
-  int indice = 0;
-};
-
 void Comparar(benchmark::State& estado, int metodo) {
   DefaultPath = carpetas::Programa();
   TLinearRegressionModel modelo(nullptr);
@@ -48,7 +36,7 @@ void Comparar(benchmark::State& estado, int metodo) {
     modelo.FMedias.Setvalue(c, media);
     modelo.FN.Setvalue(c, kReplicas);
   }
-  Metodo grupo;
+  prueba::GrupoDeMetodos grupo;
   grupo.indice = metodo;
   TcomparacionesMultiples comparaciones(&grupo, &modelo);
   comparaciones.gle = kCeldas * (kReplicas - 1);

@@ -25,7 +25,7 @@ constexpr int kVariablesSinProgreso = 50;
 // The method chosen in the form, as the comparisons read it from a radio group.
 class MetodoElegido final : public GrupoDeOpciones {
  public:
-  void Llenar(const std::vector<std::string>& textos) override { items_ = textos; }
+  void Llenar(const std::vector<std::string>&) override {}
   int ItemIndex() const override { return indice_; }
   void SetItemIndex(int i) override { indice_ = i; }
   bool Enabled() const override { return true; }
@@ -35,7 +35,6 @@ class MetodoElegido final : public GrupoDeOpciones {
   void AlHacerClic(std::function<void()>) override {}
 
  private:
-  std::vector<std::string> items_;
   int indice_ = 0;
 };
 

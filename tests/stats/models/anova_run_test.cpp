@@ -24,6 +24,7 @@
 #include "stats/models/anova_run.h"
 #include "tests/charts/graph_window_double.h"
 #include "tests/stats/models/anova_run_reference.h"
+#include "tests/stats/models/result_reading.h"
 #include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
@@ -71,23 +72,11 @@ class CorridaAnava : public prueba::CorridaDePrueba {
   }
 
   std::vector<Filas> Tablas() const { return prueba::TablasDe(*op.Resultado); }
-  // The tables that follow a title, in order.
   std::vector<Filas> TablasTras(const std::string& titulo) const {
-    const std::vector<std::string>& l = op.Resultado->Lineas();
-    const std::vector<Filas> todas = Tablas();
-    std::vector<Filas> elegidas;
-    std::size_t tablas = 0;
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == "<TBL>") ++tablas;
-      if (l[i] == "<H1>" && i + 1 < l.size() && l[i + 1] == titulo && tablas < todas.size())
-        elegidas.push_back(todas[tablas]);
-    }
-    return elegidas;
+    return prueba::TablasTrasTitulo(*op.Resultado, titulo);
   }
   Filas TablaTras(const std::string& titulo) const {
-    const std::vector<Filas> t = TablasTras(titulo);
-    EXPECT_EQ(t.size(), 1u) << titulo;
-    return t.empty() ? Filas{} : t.front();
+    return prueba::TablaTrasTitulo(*op.Resultado, titulo);
   }
   // The one table whose header starts with this cell.
   Filas TablaCon(const std::string& primera) const {
@@ -104,13 +93,7 @@ class CorridaAnava : public prueba::CorridaDePrueba {
     ADD_FAILURE() << "no title " << inicio;
     return {};
   }
-  Textos Bloques(const std::string& abre) const {
-    Textos textos;
-    const std::vector<std::string>& l = op.Resultado->Lineas();
-    for (std::size_t i = 0; i + 1 < l.size(); ++i)
-      if (l[i] == abre) textos.push_back(l[i + 1]);
-    return textos;
-  }
+  Textos Bloques(const std::string& abre) const { return prueba::BloquesDe(*op.Resultado, abre); }
   static Textos Fila(const Filas& t, const std::string& fuente) {
     for (const Textos& f : t)
       if (!f.empty() && f[0] == "C" + fuente) return f;

@@ -19,6 +19,7 @@
 #include "stats/models/regression_charts.h"
 #include "tests/stats/models/linear_regression_run_reference.h"
 #include "tests/stats/models/model_selection_reference.h"
+#include "tests/stats/models/result_reading.h"
 #include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
@@ -62,23 +63,11 @@ class CorridaRegresion : public prueba::CorridaDePrueba {
   }
 
   std::vector<Filas> Tablas() const { return prueba::TablasDe(*op.Resultado); }
-  // The tables that follow a title, in order.
   std::vector<Filas> TablasTras(const std::string& titulo) const {
-    const std::vector<std::string>& l = op.Resultado->Lineas();
-    const std::vector<Filas> todas = Tablas();
-    std::vector<Filas> elegidas;
-    std::size_t tablas = 0;
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == "<TBL>") ++tablas;
-      if (l[i] == "<H1>" && i + 1 < l.size() && l[i + 1] == titulo && tablas < todas.size())
-        elegidas.push_back(todas[tablas]);
-    }
-    return elegidas;
+    return prueba::TablasTrasTitulo(*op.Resultado, titulo);
   }
   Filas TablaTras(const std::string& titulo) const {
-    const std::vector<Filas> t = TablasTras(titulo);
-    EXPECT_EQ(t.size(), 1u) << titulo;
-    return t.empty() ? Filas{} : t.front();
+    return prueba::TablaTrasTitulo(*op.Resultado, titulo);
   }
   // The tables whose header begins with these cells.
   std::vector<Filas> TablasCon(const Textos& cabecera) const {
@@ -89,13 +78,7 @@ class CorridaRegresion : public prueba::CorridaDePrueba {
         elegidas.push_back(t);
     return elegidas;
   }
-  Textos Bloques(const std::string& abre) const {
-    Textos textos;
-    const std::vector<std::string>& l = op.Resultado->Lineas();
-    for (std::size_t i = 0; i + 1 < l.size(); ++i)
-      if (l[i] == abre) textos.push_back(l[i + 1]);
-    return textos;
-  }
+  Textos Bloques(const std::string& abre) const { return prueba::BloquesDe(*op.Resultado, abre); }
   int ColumnaLlamada(const std::string& etiqueta) {
     for (int j = 1; j <= tabla->LeerNroCampos(); ++j)
       if (tabla->LeerEtiqueta(j) == etiqueta) return j;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,25 +16,14 @@
 #include "stats/models/model_terms.h"
 #include "stats/models/multiple_comparisons.h"
 #include "tests/analysis/result_tables.h"
+#include "tests/stats/models/method_group_double.h"
+#include "tests/stats/models/result_reading.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
 namespace {
 
 using Textos = std::vector<std::string>;
-
-class GrupoFijo : public GrupoDeOpciones {
- public:
-  void Llenar(const std::vector<std::string>&) override {}
-  int ItemIndex() const override { return indice; }
-  void SetItemIndex(int i) override { indice = i; }
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  std::string Caption() const override { return ""; }
-  void SetCaption(const std::string&) override {}
-  void AlHacerClic(std::function<void()>) override {}
-  int indice = mcTukey;
-};
 
 class Presentacion : public ::testing::Test {
  protected:
@@ -46,6 +34,7 @@ class Presentacion : public ::testing::Test {
     c.gle = 12;
     c.alfa = 0.05;
     c.minimadiferenciasignificativa = 1.234567;
+    grupo.indice = mcTukey;
   }
   // k cells of these means, sizes 3, a variance of 0.25 each, treatments T1..Tk; the pairs
   // (i, j), 1-based cells, that differ.
@@ -82,18 +71,12 @@ class Presentacion : public ::testing::Test {
     }
     return letras;
   }
-  Textos Bloques(const std::string& abre) const {
-    Textos textos;
-    const std::vector<std::string>& l = op.Resultado->Lineas();
-    for (std::size_t i = 0; i + 1 < l.size(); ++i)
-      if (l[i] == abre) textos.push_back(l[i + 1]);
-    return textos;
-  }
+  Textos Bloques(const std::string& abre) const { return prueba::BloquesDe(*op.Resultado, abre); }
 
   prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
   TOperGen op;
   TLinearRegressionModel modelo{&op};
-  GrupoFijo grupo;
+  prueba::GrupoDeMetodos grupo;
   TcomparacionesMultiples c{&grupo, &modelo};
   TEfectos campos;  // none: the treatment labels
 };

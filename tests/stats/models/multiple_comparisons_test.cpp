@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "stats/models/linear_model.h"
 #include "stats/models/model_terms.h"
 #include "stats/models/multiple_comparisons.h"
+#include "tests/stats/models/method_group_double.h"
 #include "tests/stats/tests/test_run_fixture.h"
 #include "tests/support/scratch_environment.h"
 
@@ -24,21 +24,6 @@ namespace corvana {
 namespace {
 
 constexpr double M = MissingValue;
-
-// The method selector as the dialog's radio group presents it.
-class GrupoDePrueba : public GrupoDeOpciones {
- public:
-  void Llenar(const std::vector<std::string>& textos) override { items = textos; }
-  int ItemIndex() const override { return indice; }
-  void SetItemIndex(int i) override { indice = i; }
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  std::string Caption() const override { return ""; }
-  void SetCaption(const std::string&) override {}
-  void AlHacerClic(std::function<void()>) override {}
-  std::vector<std::string> items{"viejo"};
-  int indice = 0;
-};
 
 // The cells above the diagonal, column by column: (1,2), (1,3), (2,3), (1,4), ...
 using Triangulo = std::vector<int>;
@@ -74,7 +59,8 @@ class Comparaciones : public ::testing::Test {
     DefaultPath = carpeta.Raiz();
   }
 
-  GrupoDePrueba grupo;
+  // The method selector as the dialog's radio group presents it.
+  prueba::GrupoDeMetodos grupo{std::vector<std::string>{"viejo"}};
   TLinearRegressionModel modelo{nullptr};
   TcomparacionesMultiples c{&grupo, &modelo};
   prueba::CarpetasDePrueba carpeta;
