@@ -290,7 +290,6 @@ void LlenarGraficos(TGraficos& graficos) {
   propio.MiPenPropio() = {0x0000FF, 3, psDashDot};
   propio.SetMitamanio(14);
   propio.SetSimbolo(estrella6);
-  for (int i = 0; i < primera.Count(); ++i) primera.Item(i)->FHeight = primera.Item(i)->GetSize();
   primera.FIdentificador.SetVisible(true);
   primera.FIdentificador.Tipo = IdXY;
   primera.FIdentificador.Decimales = 3;

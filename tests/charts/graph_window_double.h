@@ -35,15 +35,12 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
     llamadas.push_back("MostrarPanelDeOpciones(" + grupo + "," + (visible ? "1" : "0") + ")");
   }
   void MostrarSobreItem(const TRect& m, int item, int serie) override {
-    llamadas.push_back("MostrarSobreItem(" + std::to_string(m.Left) + "," + std::to_string(m.Top) +
-                       "," + std::to_string(m.Right) + "," + std::to_string(m.Bottom) + "," +
-                       std::to_string(item) + "," + std::to_string(serie) + ")");
+    llamadas.push_back("MostrarSobreItem(" + Marco(m) + "," + std::to_string(item) + "," +
+                       std::to_string(serie) + ")");
   }
 
   void MostrarDetallesSobreItem(const TRect& m, const std::vector<std::string>& e) override {
-    llamadas.push_back("MostrarDetallesSobreItem(" + std::to_string(m.Left) + "," +
-                       std::to_string(m.Top) + "," + std::to_string(m.Right) + "," +
-                       std::to_string(m.Bottom) + ")");
+    llamadas.push_back("MostrarDetallesSobreItem(" + Marco(m) + ")");
     detalles = e;
   }
 
