@@ -2,8 +2,8 @@
 
 #include "core/platform/whole_file.h"
 #include "core/resource_strings.h"
-#include "core/services/globals.h"
 #include "core/ui_services.h"
+#include "shell/program_identity.h"
 
 namespace corvana {
 
@@ -25,7 +25,7 @@ std::string MensajeDeCitaCopiada(const std::string& cita) {
 
 std::string OrigenDeCita(FormatoDeCita formato) {
   const Texto nombre = formato == FormatoDeCita::BibTex ? Texto::CitaBibTexOrigen : Texto::CitaRIS;
-  return DefaultPath + "recursos/" + std::string(TextoDe(nombre));
+  return RutaDeRecurso(std::string(TextoDe(nombre)));
 }
 
 void ExportarCita(FormatoDeCita formato) {

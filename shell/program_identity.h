@@ -16,7 +16,7 @@ std::string TextoDeActualizacion();
 // Opens the program's web-site address with the desktop opener.
 void AbrirSitioWeb();
 
-// A picture shipped in the program folder's "recursos/".
+// A file shipped in the program folder's "recursos/": a picture or a citation document.
 std::string RutaDeRecurso(const std::string& archivo);
 
 }  // namespace corvana

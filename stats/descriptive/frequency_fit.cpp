@@ -231,10 +231,8 @@ double AjustarDistribucion(TStatMatrix& F, int casos, int distribucion,
   const int k = F.GetRows();
   const bool chi = test != PruebaG;
   for (int i = 1; i <= k; ++i) {
-    const double a = distribucion > 0 ? DistribucionAjustada(distribucion, pts, F.Getvalue(i, LS))
-                                      : MissingValue;
-    const double b = distribucion > 0 ? DistribucionAjustada(distribucion, pts, F.Getvalue(i, LI))
-                                      : MissingValue;
+    const double a = DistribucionAjustada(distribucion, pts, F.Getvalue(i, LS));
+    const double b = DistribucionAjustada(distribucion, pts, F.Getvalue(i, LI));
     double efr = EsValido(a) && EsValido(b) ? a - b : MissingValue;
     if (i == 1 && LIAbierto) efr = a;
     if (i == k && LSAbierto && EsValido(b)) efr = 1 - b;
