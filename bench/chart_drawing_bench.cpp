@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "bench/support/beside_r.h"
+#include "bench/support/scatter_points.h"
 #include "charts/axis.h"
 #include "charts/graph.h"
 #include "charts/item_kinds.h"
@@ -25,10 +26,7 @@ using namespace corvana;
 
 const QSize kTamanio(1600, 1000);
 
-// u_i = ((i p) mod 1000003 + 0.5) / 1000003: the data of the benchmark and of its R script.
-double U(std::int64_t i, std::int64_t primo) {
-  return double((i * primo) % 1000003 + 0.5) / 1000003;
-}
+using banco::U;
 
 // A graph drawing onto a headless surface of the benchmark's size, with no undo snapshots.
 struct Grafico {
@@ -41,20 +39,7 @@ struct Grafico {
   TGrafico grafico;
 };
 
-void Dispersion(TGrafico& grafico) {
-  constexpr int n = 100000;
-  auto serie = std::make_unique<TSerie>(&grafico);
-  serie->SetTipo(stScatterPlot);
-  serie->SetEtiqueta("y");
-  serie->PrepararParaCargarDatos(n);
-  for (int i = 1; i <= n; ++i) {
-    TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
-    item->FDatos.Setvalue(1, U(i, 15485863));
-    item->setXX(U(i, 7919));
-  }
-  serie->Update();
-  grafico.AddSerie(std::move(serie));
-}
+void Dispersion(TGrafico& grafico) { banco::AgregarDispersion(grafico); }
 
 void Caja(TGrafico& grafico) {
   constexpr int n = 1000000;

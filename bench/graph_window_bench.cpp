@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/support/beside_r.h"
+#include "bench/support/scatter_points.h"
 #include "charts/graph_collection.h"
 #include "charts/item_kinds.h"
 #include "charts/series.h"
@@ -19,11 +20,6 @@
 namespace {
 
 using namespace corvana;
-
-// u_i = ((i p) mod 1000003 + 0.5) / 1000003: the data of the benchmark and of its R script.
-double U(std::int64_t i, std::int64_t primo) {
-  return double((i * primo) % 1000003 + 0.5) / 1000003;
-}
 
 // A graph window whose picture is 1280 x 800, showing a scatter of 100,000 points and one
 // empty graph.
@@ -41,19 +37,8 @@ struct Ventana {
       capa->invalidate();
       capa->activate();
     }
-    constexpr int n = 100000;
     auto grafico = std::make_unique<TGrafico>();
-    auto serie = std::make_unique<TSerie>(grafico.get());
-    serie->SetTipo(stScatterPlot);
-    serie->SetEtiqueta("y");
-    serie->PrepararParaCargarDatos(n);
-    for (int i = 1; i <= n; ++i) {
-      TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
-      item->FDatos.Setvalue(1, U(i, 15485863));
-      item->setXX(U(i, 7919));
-    }
-    serie->Update();
-    grafico->AddSerie(std::move(serie));
+    banco::AgregarDispersion(*grafico);
     Graficos->AddGrafico(std::move(grafico));
     ventana->TabSet->setCurrentIndex(0);
   }
