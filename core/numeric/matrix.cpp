@@ -131,8 +131,7 @@ void Tmatriz::SetToZero() {
   const auto filas = static_cast<std::size_t>(GetRows());
   for (auto& c : columnas_) {
     c->valores_.resize(std::max(filas, c->valores_.size()), 0.0);
-    c->frecuencias_.resize(c->valores_.size(), 1);
-    c->casos_.resize(c->valores_.size(), 0);
+    c->AjustarOpcionales();
     std::fill_n(c->valores_.begin(), filas, 0.0);
     c->Inicializar();
   }
@@ -206,13 +205,12 @@ void Tmatriz::ConservarFilas(const std::vector<bool>& conservar) {
     for (std::size_t i = 0; i < c->valores_.size(); ++i) {
       if (i < conservar.size() && !conservar[i]) continue;
       c->valores_[destino] = c->valores_[i];
-      c->frecuencias_[destino] = c->frecuencias_[i];
-      c->casos_[destino] = c->casos_[i];
+      if (!c->frecuencias_.empty()) c->frecuencias_[destino] = c->frecuencias_[i];
+      if (!c->casos_.empty()) c->casos_[destino] = c->casos_[i];
       ++destino;
     }
     c->valores_.resize(destino);
-    c->frecuencias_.resize(destino);
-    c->casos_.resize(destino);
+    c->AjustarOpcionales();
     c->Inicializar();
   }
   Cambio();

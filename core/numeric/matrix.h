@@ -173,6 +173,7 @@ class Tmatriz {
   // column's caches first: write before asking the column for a statistic again.
   std::span<const double> Valores(int j) const;
   std::span<double> Valores(int j);
+  // Empty while every frequency of the column is 1.
   std::span<const std::int32_t> Frecuencias(int j) const;
   // The target of a product: dimensioned to filas x cols and given the values, column by
   // column (valores holds them column-major), with fresh frequencies and labels.

@@ -69,11 +69,16 @@ void Tmatriz::transpuesta(Tmatriz& a) const {
 
 void Tmatriz::vect(TvectorReal& v) const {
   TvectorReal apilados;
+  const bool frecuencias = std::any_of(columnas_.begin(), columnas_.end(),
+                                       [](const auto& c) { return !c->frecuencias_.empty(); });
+  const bool casos = std::any_of(columnas_.begin(), columnas_.end(),
+                                 [](const auto& c) { return !c->casos_.empty(); });
   for (const auto& c : columnas_) {
     apilados.valores_.insert(apilados.valores_.end(), c->valores_.begin(), c->valores_.end());
-    apilados.frecuencias_.insert(apilados.frecuencias_.end(), c->frecuencias_.begin(),
-                                 c->frecuencias_.end());
-    apilados.casos_.insert(apilados.casos_.end(), c->casos_.begin(), c->casos_.end());
+    for (std::size_t k = 0; k < c->valores_.size(); ++k) {
+      if (frecuencias) apilados.frecuencias_.push_back(c->FrecuenciaEn(k));
+      if (casos) apilados.casos_.push_back(c->CasoEn(k));
+    }
   }
   apilados.Inicializar();
   v = std::move(apilados);
@@ -120,8 +125,7 @@ void Tmatriz::Reemplazar(const std::vector<double>& valores) {
     TvectorReal& c = *columnas_[j];
     if (c.valores_.size() < filas) {
       c.valores_.resize(filas);
-      c.frecuencias_.resize(filas, 1);
-      c.casos_.resize(filas, 0);
+      c.AjustarOpcionales();
     }
     std::copy_n(valores.begin() + static_cast<std::ptrdiff_t>(j * filas), filas,
                 c.valores_.begin());

@@ -68,7 +68,7 @@ std::vector<double> Tmatriz::Plano(const ComoPlano& como) const {
         x = 0;
       } else {
         if (como.ponderar && i <= columna.Count())
-          x *= columna.frecuencias_[static_cast<std::size_t>(i - 1)];
+          x *= columna.FrecuenciaEn(static_cast<std::size_t>(i - 1));
         if (como.pesos != nullptr) x *= como.pesos->Getvalue(i);
       }
       const auto fila = static_cast<std::size_t>(i - 1);

@@ -45,8 +45,6 @@ void TvectorReal::dim(int n) {
   if (n > 0) {
     const auto k = static_cast<std::size_t>(n);
     valores_.assign(k, MissingValue);
-    frecuencias_.assign(k, 1);
-    casos_.assign(k, 0);
   }
 }
 
@@ -59,33 +57,48 @@ void TvectorReal::Setvalue(int i, double x) {
   if (i < 1) throw ErrorDeIndice(i);
   if (i > Count()) {
     valores_.push_back(x);
-    frecuencias_.push_back(1);
-    casos_.push_back(0);
+    if (!frecuencias_.empty()) frecuencias_.push_back(1);
+    if (!casos_.empty()) casos_.push_back(0);
   } else {
     valores_[static_cast<std::size_t>(i - 1)] = x;
   }
   Inicializar();
 }
 
-std::int32_t TvectorReal::GetFreq(int i) const { return frecuencias_[Posicion(i)]; }
+std::int32_t TvectorReal::GetFreq(int i) const { return FrecuenciaEn(Posicion(i)); }
 
 void TvectorReal::SetFreq(int i, std::int32_t f) {
-  frecuencias_[Posicion(i)] = f;
+  const std::size_t k = Posicion(i);
+  if (frecuencias_.empty()) {
+    if (f == 1) {
+      Inicializar();
+      return;
+    }
+    frecuencias_.assign(valores_.size(), 1);
+  }
+  frecuencias_[k] = f;
   Inicializar();
 }
 
 std::intptr_t TvectorReal::GetCaso(int i) const {
   if (i < 1 || i > Count()) return 0;
-  return casos_[static_cast<std::size_t>(i - 1)];
+  return CasoEn(static_cast<std::size_t>(i - 1));
 }
 
-void TvectorReal::SetCaso(int i, std::intptr_t c) { casos_[Posicion(i)] = c; }
+void TvectorReal::SetCaso(int i, std::intptr_t c) {
+  const std::size_t k = Posicion(i);
+  if (casos_.empty()) {
+    if (c == 0) return;
+    casos_.assign(valores_.size(), 0);
+  }
+  casos_[k] = c;
+}
 
 void TvectorReal::deleteitem(int i) {
   const auto k = static_cast<std::ptrdiff_t>(Posicion(i));
   valores_.erase(valores_.begin() + k);
-  frecuencias_.erase(frecuencias_.begin() + k);
-  casos_.erase(casos_.begin() + k);
+  if (!frecuencias_.empty()) frecuencias_.erase(frecuencias_.begin() + k);
+  if (!casos_.empty()) casos_.erase(casos_.begin() + k);
   Inicializar();
 }
 
@@ -95,15 +108,14 @@ void TvectorReal::DropMissing() {
     if (EsValido(Getvalue(i))) {
       const auto k = static_cast<std::size_t>(i - 1);
       valores_[destino] = valores_[k];
-      frecuencias_[destino] = frecuencias_[k];
-      casos_[destino] = casos_[k];
+      if (!frecuencias_.empty()) frecuencias_[destino] = frecuencias_[k];
+      if (!casos_.empty()) casos_[destino] = casos_[k];
       ++destino;
     }
   }
   if (destino == valores_.size()) return;
   valores_.resize(destino);
-  frecuencias_.resize(destino);
-  casos_.resize(destino);
+  AjustarOpcionales();
   // Every other statistic skips missing values and stays right; the positions of the
   // extremes do not.
   FNCalculada = FNMissCalculado = false;
@@ -175,7 +187,7 @@ void TvectorReal::Contar() const {
   std::int32_t perdidos = 0;
   for (int i = 1; i <= Count(); ++i) {
     if (EsValido(Getvalue(i))) {
-      n += frecuencias_[static_cast<std::size_t>(i - 1)];
+      n += FrecuenciaEn(static_cast<std::size_t>(i - 1));
     } else {
       ++perdidos;
     }

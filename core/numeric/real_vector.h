@@ -218,8 +218,18 @@ class TvectorReal {
   // Exchanges two whole elements by storage index.
   void Intercambiar(std::size_t a, std::size_t b) {
     std::swap(valores_[a], valores_[b]);
-    std::swap(frecuencias_[a], frecuencias_[b]);
-    std::swap(casos_[a], casos_[b]);
+    if (!frecuencias_.empty()) std::swap(frecuencias_[a], frecuencias_[b]);
+    if (!casos_.empty()) std::swap(casos_[a], casos_[b]);
+  }
+  // Frequency and label by storage index, reading the defaults while their array is empty.
+  std::int32_t FrecuenciaEn(std::size_t k) const {
+    return frecuencias_.empty() ? 1 : frecuencias_[k];
+  }
+  std::intptr_t CasoEn(std::size_t k) const { return casos_.empty() ? 0 : casos_[k]; }
+  // Keeps the optional arrays as long as the values after the values changed length.
+  void AjustarOpcionales() {
+    if (!frecuencias_.empty()) frecuencias_.resize(valores_.size(), 1);
+    if (!casos_.empty()) casos_.resize(valores_.size(), 0);
   }
   // The mean corrected by the mean of the residuals, in extended precision: the centre
   // of every sum of powers of deviations.
@@ -230,6 +240,11 @@ class TvectorReal {
 
   // The elements (TElementoVectorReal) are held as three parallel arrays, so that the
   // values lie contiguous for the scans of the vector and of the matrix built on it.
+  // Most vectors (a column read for an analysis, a matrix column) never set a frequency
+  // or a label, so those two arrays stay empty, meaning every frequency is 1 and every
+  // label 0, until the first other value is set; that keeps a vector at a third of the
+  // memory, and a large one that much quicker to make. Either array, once there, is as
+  // long as the values.
   std::vector<double> valores_;
   std::vector<std::int32_t> frecuencias_;
   std::vector<std::intptr_t> casos_;
@@ -281,7 +296,7 @@ void TvectorReal::ParaCadaValido(F&& f) const {
   const int n = Count();
   for (int i = 1; i <= n; ++i) {
     const double x = Getvalue(i);
-    if (EsValido(x)) f(x, frecuencias_[static_cast<std::size_t>(i - 1)]);
+    if (EsValido(x)) f(x, FrecuenciaEn(static_cast<std::size_t>(i - 1)));
   }
 }
 

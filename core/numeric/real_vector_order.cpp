@@ -21,6 +21,8 @@ class TvectorReal::Muestra {
   };
 
   Muestra(const TvectorReal& v, bool conFrecuencias) : ordenada_(v.Fsorted) {
+    // A vector without frequencies has only frequencies of 1.
+    conFrecuencias = conFrecuencias && !v.frecuencias_.empty();
     x_.reserve(static_cast<std::size_t>(v.Count()));
     v.ParaCadaValido([&](double x, std::int32_t f) {
       if (!conFrecuencias) {

@@ -257,6 +257,34 @@ TEST(TvectorReal, ElementAccessAndIndexErrors) {
   EXPECT_EQ(v.Count(), 0);
 }
 
+// A vector holds frequencies and labels only from the first one that is not 1 or 0 on:
+// elements added, dropped, deleted and sorted before and after that keep their own.
+TEST(TvectorReal, AFrequencyOrLabelSetLateStaysWithItsElement) {
+  TvectorReal v = Vector({5, NA, 3, 4});
+  v.SetFreq(1, 1);
+  v.SetCaso(1, 0);
+  EXPECT_THROW(v.SetFreq(9, 1), ErrorDeIndice) << "a default value is still checked";
+  EXPECT_THROW(v.SetCaso(0, 0), ErrorDeIndice);
+  v.SetFreq(3, 7);
+  v.Setvalue(5, 1);  // appended once there are frequencies
+  v.SetCaso(5, 55);
+  v.Setvalue(6, 2);  // appended once there are labels
+  v.DropMissing();   // 5 3 4 1 2
+  v.deleteitem(3);   // 5 3 1 2
+  v.ordenar(1, v.Count());
+  const double valores[] = {1, 2, 3, 5};
+  const int frecuencias[] = {1, 1, 7, 1};
+  const int casos[] = {55, 0, 0, 0};
+  ASSERT_EQ(v.Count(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(v.Getvalue(i), valores[i - 1]) << i;
+    EXPECT_EQ(v.GetFreq(i), frecuencias[i - 1]) << i;
+    EXPECT_EQ(v.GetCaso(i), casos[i - 1]) << i;
+  }
+  EXPECT_EQ(v.NumeroDeObservaciones(), 10);
+  EXPECT_EQ(v.Mediana(), 3);
+}
+
 TEST(TvectorReal, WritesDropTheCachesAndLabelsDoNot) {
   VectorQueCuentaLecturas v;
   for (int i = 1; i <= 4; ++i) v.Setvalue(i, i);
