@@ -14,6 +14,6 @@ for (n in c(50000, 100000, 1000001)) {
   })[["elapsed"]] / veces
   cat(sprintf("R %-56s %9.2f ms (mean of %d runs)\n",
               sprintf("png(1280 x 800) + plot(x, y) + dev.off, %s points",
-                      format(n, big.mark = ",")), 1000 * t, veces))
+                      format(n, big.mark = ",", scientific = FALSE)), 1000 * t, veces))
 }
 unlink(f)

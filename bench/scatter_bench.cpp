@@ -71,21 +71,29 @@ struct Ventana {
   std::unique_ptr<TGraphForm> ventana;
 };
 
+// One run of the command's work: the compute method and the drawing of its graph.
+void Dispersion(const banco::Tabla& tabla) {
+  TOperGen op;
+  op.setFuenteDatos(tabla.tabla.get());
+  banco::Rol(op, op.ListaY, 2);
+  banco::Rol(op, op.ListaZ, 1);
+  op.SeleccionarRegistros();
+  TGraficosDeLaCorrida corrida;
+  DiagramaDeDispersion(op, {}, corrida, *Graficos);
+  G->Show();
+}
+
 void BM_DiagramaDeDispersion(benchmark::State& state) {
   const int registros = static_cast<int>(state.range(0));
   banco::Tabla& tabla = TablaDe(registros);
   Ventana v;
   PlatformRandom::FijarSemilla(3141592);
+  // The first drawing of the program loads its fonts: once before the timing.
+  Dispersion(tabla);
+  Graficos->limpiar();
   int puntos = 0;
   for (auto _ : state) {
-    TOperGen op;
-    op.setFuenteDatos(tabla.tabla.get());
-    banco::Rol(op, op.ListaY, 2);
-    banco::Rol(op, op.ListaZ, 1);
-    op.SeleccionarRegistros();
-    TGraficosDeLaCorrida corrida;
-    DiagramaDeDispersion(op, {}, corrida, *Graficos);
-    G->Show();
+    Dispersion(tabla);
     state.PauseTiming();
     puntos = G->getSerie(0)->Count();
     Graficos->limpiar();
