@@ -9,6 +9,7 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
+#include "stats/descriptive/ui/scatter_diagram_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/linear_regression_dialog.h"
@@ -56,6 +57,9 @@ void RegistrarComandosDeAnalisis() {
        .resultados = true,
        .fin = Fin::Liberar,
        .preajustes = [](TFrequencyDialog& d, int) { FrequencyDialog = &d; }});
+  RegistrarAnalisis<TFScatterGramDialog>(
+      "ItemDiagramaDeDispersion", {.uso = Uso::Nuevo, .selector = 2,
+                                   .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

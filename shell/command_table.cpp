@@ -369,7 +369,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizado",
     "ItemSuavizadosYAjustes",
     // Graficos
-    "ItemDiagramaDeDispersion",
     "ItemGraficoDePuntos",
     "ItemGraficoDeBarras",
     "ItemGraficoDeCajasBoxPlot",

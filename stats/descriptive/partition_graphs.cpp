@@ -1,0 +1,35 @@
+#include "stats/descriptive/partition_graphs.h"
+
+#include "analysis/analysis_operator.h"
+#include "charts/graph_collection.h"
+
+namespace corvana {
+
+void TGraficosDeLaCorrida::Empezar(const TGraficos& coleccion) {
+  if (Tag == -1) Tag = coleccion.Count();
+}
+
+TGrafico* TGraficosDeLaCorrida::Reutilizable(int ranura, bool mismoGrafico) const {
+  if (!mismoGrafico) return nullptr;
+  const auto grafico = porRanura_.find(ranura);
+  return grafico == porRanura_.end() ? nullptr : grafico->second;
+}
+
+TGrafico* TGraficosDeLaCorrida::Agregar(TGraficos& coleccion, int ranura,
+                                        std::unique_ptr<TGrafico> grafico) {
+  TGrafico* agregado = coleccion.AddGrafico(std::move(grafico));
+  porRanura_[ranura] = agregado;
+  return agregado;
+}
+
+std::string EtiquetaConClave(const std::string& etiqueta, const std::string& clave) {
+  if (clave.empty()) return etiqueta;
+  return etiqueta.empty() ? clave : etiqueta + "-" + clave;
+}
+
+std::string TituloDeParticion(const TOperGen& op) {
+  const std::string& clave = op.ClaveActiva();
+  return clave.empty() ? std::string() : op.GetEncabezamientoClaveActiva() + clave;
+}
+
+}  // namespace corvana
