@@ -370,10 +370,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizadosYAjustes",
     // Graficos
     "ItemDiagramaDeDispersion",
-    "ItemGraficoDePuntos",
-    "ItemGraficoDeBarras",
-    "ItemGraficoDeCajasBoxPlot",
-    "ItemGraficoDeDensidadDePuntos",
     "ItemQQPlot",
     "ItemGraficoDeLaDistribucionEmpirica",
     "ItemHistograma",
