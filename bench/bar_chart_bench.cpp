@@ -38,7 +38,8 @@ banco::Tabla& LaTabla() {
     tabla.LeerColumnas(2)->setTipoDato(tdReal);
     tabla.LeerColumnas(2)->setDecimales(2);
     for (std::int64_t i = 1; i <= kFilas; ++i) {
-      const double x = static_cast<double>((i * 7919) % 1000003) / 100 + static_cast<double>(i % 10);
+      const double x =
+          static_cast<double>((i * 7919) % 1000003) / 100 + static_cast<double>(i % 10);
       tabla.LeerColumnas(1)->SetString(static_cast<int>(i), "g" + std::to_string(i % 10));
       tabla.LeerColumnas(2)->SetString(static_cast<int>(i), RtlFormat::EscribirFijo(x, 2, '.'));
     }

@@ -242,8 +242,8 @@ void TBarChart::execute() {
     // item to take the size from: the shift stays as it was.
     const TSerie* primera = grafico.getSerie(0);
     if (primera != nullptr && primera->Count() > 0)
-      grafico.coordenadas->FShiftLeft = static_cast<int>(
-          std::trunc(primera->Item(0)->GetSize() * (K / 2.0 + grafico.Fescala)));
+      grafico.coordenadas->FShiftLeft =
+          static_cast<int>(std::trunc(primera->Item(0)->GetSize() * (K / 2.0 + grafico.Fescala)));
     ejeX.LaEscala->SetDecimales(criterio.decimales);
   }
 

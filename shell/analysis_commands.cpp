@@ -175,9 +175,9 @@ void RegistrarComandosDeAnalisis() {
       "ItemMuestreoDesdeLaDistribucionEmpirica",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
   // One new dialog per chart command, preset for its kind.
-  for (auto [item, tipo] : {std::pair{"ItemGraficoDeBarras", 0}, std::pair{"ItemGraficoDeCajasBoxPlot", 1},
-                            std::pair{"ItemGraficoDePuntos", 2},
-                            std::pair{"ItemGraficoDeDensidadDePuntos", 3}})
+  for (auto [item, tipo] :
+       {std::pair{"ItemGraficoDeBarras", 0}, std::pair{"ItemGraficoDeCajasBoxPlot", 1},
+        std::pair{"ItemGraficoDePuntos", 2}, std::pair{"ItemGraficoDeDensidadDePuntos", 3}})
     RegistrarAnalisis<TFBarChartDialogForm>(
         item, {.uso = Uso::Nuevo,
                .selector = 2,

@@ -51,11 +51,10 @@ QStringList Textos(std::initializer_list<Texto> textos) {
 
 TFBarChartDialogForm::TFBarChartDialogForm(QWidget* parent)
     : QDialog(parent),
-      rgDiagramaTipo(new GrupoDeRadio(
-          QString(),
-          Textos({Texto::BarrasTipoBarras, Texto::BarrasTipoCajas, Texto::BarrasTipoPuntos,
-                  Texto::BarrasTipoDensidad}),
-          1, this)),
+      rgDiagramaTipo(new GrupoDeRadio(QString(),
+                                      Textos({Texto::BarrasTipoBarras, Texto::BarrasTipoCajas,
+                                              Texto::BarrasTipoPuntos, Texto::BarrasTipoDensidad}),
+                                      1, this)),
       ComboBoxRepresentacion(new QComboBox(this)),
       rgErrores(new GrupoDeRadio(
           QTexto(Texto::BarrasMedidasDeConfianza),
@@ -145,9 +144,9 @@ void TFBarChartDialogForm::PrepararComando(int tipo) {
 
 void TFBarChartDialogForm::LlenarRepresentacion() {
   ComboBoxRepresentacion->clear();
-  ComboBoxRepresentacion->addItems(Textos({Texto::Media, Texto::MedResMediana, Texto::FrecHintFA,
-                                           Texto::FrecHintFR, Texto::MinimoDeIntervalos,
-                                           Texto::MaximoDeIntervalos}));
+  ComboBoxRepresentacion->addItems(
+      Textos({Texto::Media, Texto::MedResMediana, Texto::FrecHintFA, Texto::FrecHintFR,
+              Texto::MinimoDeIntervalos, Texto::MaximoDeIntervalos}));
 }
 
 void TFBarChartDialogForm::showEvent(QShowEvent* evento) {
@@ -162,7 +161,7 @@ void TFBarChartDialogForm::FormShow() {
   const int tipo = rgDiagramaTipo->ItemIndex();
   if (tipo == 1 || tipo == 3) {
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBoxRepresentacion, rgErrores,
-                                                     edConstante, seIntervalo})
+                                                      edConstante, seIntervalo})
       w->hide();
     setFixedSize(width(), AltoCompacto);
   } else {

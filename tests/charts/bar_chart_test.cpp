@@ -248,7 +248,8 @@ TEST_F(DiagramaDeBarrasTest, AConstantThatIsNoNumberCountsZero) {
 TEST_F(DiagramaDeBarrasTest, AnErrorVariableGivesOwnErrorsOfTheGroupsLastCase) {
   opciones.representacion = 0;
   opciones.errores = 0;
-  ASSERT_TRUE(Correr({{TCajaDeRol::F, {"e"}}, {TCajaDeRol::Rotulo, {"Rot"}}, {TCajaDeRol::Tamano, {"Tam"}}}));
+  ASSERT_TRUE(Correr(
+      {{TCajaDeRol::F, {"e"}}, {TCajaDeRol::Rotulo, {"Rot"}}, {TCajaDeRol::Tamano, {"Tam"}}}));
   const TSerie& serie = Serie();
   EXPECT_EQ(serie.FError.Tipo, etPropio);
   // B's last case is row 6, A's row 10, C's row 9.

@@ -138,7 +138,7 @@ class BarChartDialogTest : public QObject {
       QCOMPARE(d.edConstante->text(), QString("0"));
       const bool compacto = tipo == 1 || tipo == 3;
       for (QWidget* w : std::initializer_list<QWidget*>{d.ComboBoxRepresentacion, d.rgErrores,
-                                                       d.seIntervalo, d.edConstante})
+                                                        d.seIntervalo, d.edConstante})
         QCOMPARE(w->isVisible(), !compacto);
       if (compacto) QCOMPARE(d.height(), 140);
       d.close();

@@ -145,8 +145,8 @@ class BarChartRoadTest : public QObject {
       const char* dialogo;
       TSerieTipo tipo;
     } filas[] = {
-        {"ItemGraficoDeCajasBoxPlot", "Gráfico de &cajas (Box-Plot)",
-         "Gráfico de cajas (box plot)", nullptr, stBoxPlot},
+        {"ItemGraficoDeCajasBoxPlot", "Gráfico de &cajas (Box-Plot)", "Gráfico de cajas (box plot)",
+         nullptr, stBoxPlot},
         {"ItemGraficoDeDensidadDePuntos", "Gráfico de &densidad de puntos",
          "Diagrama de densidad de puntos", nullptr, stDotDensityplot},
         {"ItemGraficoDePuntos", "Gráfico de &puntos", "Diagrama de puntos", "Diagrama de puntos",
