@@ -68,7 +68,8 @@ TFBarChartDialogForm::TFBarChartDialogForm(QWidget* parent)
       cbParEnMismoGrafico(new QCheckBox(QTexto(Texto::BarrasParEnMismoGrafico), this)),
       Bevel1(new QFrame(this)) {
   setObjectName(QStringLiteral("FBarChartDialogForm"));
-  setWindowTitle(QTexto(Texto::BarrasCaption));
+  caption_ = QTexto(Texto::BarrasCaption);
+  setWindowTitle(caption_);
   setModal(true);
 
   rgDiagramaTipo->setObjectName(QStringLiteral("rgDiagramaTipo"));
@@ -136,7 +137,8 @@ void TFBarChartDialogForm::PrepararComando(int tipo) {
   const Comando& c = kComandos[std::clamp(tipo, 0, 3)];
   rgDiagramaTipo->SetItemIndex(tipo);
   Metodo->MethodTitle = TextoDe(c.tipo);
-  if (c.captionPropio) setWindowTitle(QTexto(c.tipo));
+  if (c.captionPropio) caption_ = QTexto(c.tipo);
+  setWindowTitle(caption_);
   Metodo->SetFLabel(c.conError ? std::string(TextoDe(Texto::BarrasErrorOpcional)) : std::string());
   Metodo->SetHelpPDF(c.ayuda);
   if (c.conError) ComboBoxRepresentacion->setCurrentIndex(0);
@@ -155,6 +157,7 @@ void TFBarChartDialogForm::showEvent(QShowEvent* evento) {
 }
 
 void TFBarChartDialogForm::FormShow() {
+  setWindowTitle(caption_);
   LlenarRepresentacion();
   ComboBoxRepresentacion->setCurrentIndex(0);
   rgErrores->SetItemIndex(1);

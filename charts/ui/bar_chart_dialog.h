@@ -62,6 +62,8 @@ class TFBarChartDialogForm : public QDialog {
   void ConfigurarMetodo();
 
   FormularioQt* formulario_ = nullptr;
+  // The dialog's own caption, which the operator's run replaces by the method's title.
+  QString caption_;
 };
 
 }  // namespace corvana
