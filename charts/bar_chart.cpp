@@ -58,12 +58,6 @@ double Numero(const std::string& texto) {
   }
 }
 
-// The values of one variable per group, with their case numbers, in case order.
-struct Grupo {
-  std::vector<double> valores;
-  std::vector<int> casos;
-};
-
 }  // namespace
 
 void FijarMedidaDeError(TError& error, int errorTipo, int confianza, double constante) {
@@ -144,18 +138,6 @@ void TBarChart::execute() {
       continue;
     }
     CursorOcupadoGuard ocupado;
-    std::vector<Grupo> grupos(static_cast<std::size_t>(tratamientos.Count()));
-    for (int t = 0; t < tratamientos.Count(); ++t) {
-      const TVectorEntero* casos = tratamientos.Objects(t);
-      if (casos == nullptr) continue;
-      Grupo& g = grupos[static_cast<std::size_t>(t)];
-      for (int i = 1; i <= casos->Count(); ++i) {
-        const int caso = casos->Getvalue(i);
-        g.valores.push_back(op.LeerDatosY(caso, j));
-        g.casos.push_back(caso);
-      }
-    }
-
     std::unique_ptr<TSerie> serie = CrearSerieGrafica(tipo, &grafico);
     serie->FSubTipo = Subtipo;
     FijarMedidaDeError(serie->FError, ErrorTipo, Confianza, Constante);
@@ -177,24 +159,22 @@ void TBarChart::execute() {
     const bool propios = op.ListaF.Count() > 0;
     if (propios) serie->FError.Tipo = etPropio;
 
+    // Each group's values go straight into its item, in case order.
     for (int t = 0; t < tratamientos.Count(); ++t) {
-      const Grupo& g = grupos[static_cast<std::size_t>(t)];
-      if (g.valores.empty()) continue;
+      const TVectorEntero* casos = tratamientos.Objects(t);
+      if (casos == nullptr || casos->Count() == 0) continue;
       TItemGrafico* item = CrearItemGrafico(tipo, serie.get());
-      item->FDatos.dim(static_cast<int>(g.valores.size()));
-      item->FCasos.dim(static_cast<int>(g.valores.size()));
-      for (std::size_t k = 0; k < g.valores.size(); ++k) {
-        const int i = static_cast<int>(k) + 1;
-        const int caso = g.casos[k];
-        item->FDatos.Setvalue(i, g.valores[k]);
-        item->FCasos.Setvalue(i, caso);
-        item->SetRotulo(op.LeerDatosL(caso));
-        item->FVolumen = op.LeerDatosS(caso);
-        if (propios) {
-          const double e = op.LeerDatosF(caso, 1);
-          item->SetErrorUp(e);
-          item->SetErrorDown(e);
-        }
+      item->FDatos.dim(casos->Count());
+      for (int i = 1; i <= casos->Count(); ++i)
+        item->FDatos.Setvalue(i, op.LeerDatosY(casos->Getvalue(i), j));
+      // Label, size and own errors are the group's last case's.
+      const int ultimo = casos->Getvalue(casos->Count());
+      item->SetRotulo(op.LeerDatosL(ultimo));
+      item->FVolumen = op.LeerDatosS(ultimo);
+      if (propios) {
+        const double e = op.LeerDatosF(ultimo, 1);
+        item->SetErrorUp(e);
+        item->SetErrorDown(e);
       }
       const std::string& nombre = tratamientos.Strings(t);
       double x = t;
