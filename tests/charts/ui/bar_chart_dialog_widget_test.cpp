@@ -140,7 +140,10 @@ class BarChartDialogTest : public QObject {
       for (QWidget* w : std::initializer_list<QWidget*>{d.ComboBoxRepresentacion, d.rgErrores,
                                                         d.seIntervalo, d.edConstante})
         QCOMPARE(w->isVisible(), !compacto);
-      if (compacto) QCOMPARE(d.height(), 140);
+      if (compacto)
+        QCOMPARE(d.height(), 140);
+      else  // or larger where the platform's fonts need the room
+        QCOMPARE(d.size(), QSize(318, 272).expandedTo(d.minimumSizeHint()));
       d.close();
     }
   }
