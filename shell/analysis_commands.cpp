@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "charts/ui/bar_chart_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
@@ -177,6 +178,16 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(
       "ItemMuestreoDesdeLaDistribucionEmpirica",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
+  // One new dialog per chart command, preset for its kind.
+  for (auto [item, tipo] :
+       {std::pair{"ItemGraficoDeBarras", 0}, std::pair{"ItemGraficoDeCajasBoxPlot", 1},
+        std::pair{"ItemGraficoDePuntos", 2}, std::pair{"ItemGraficoDeDensidadDePuntos", 3}})
+    RegistrarAnalisis<TFBarChartDialogForm>(
+        item, {.uso = Uso::Nuevo,
+               .selector = 2,
+               .graficos = Graficos::Siempre,
+               .fin = Fin::Liberar,
+               .preajustes = [tipo](TFBarChartDialogForm& d, int) { d.PrepararComando(tipo); }});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

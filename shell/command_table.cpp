@@ -369,10 +369,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizado",
     "ItemSuavizadosYAjustes",
     // Graficos
-    "ItemGraficoDePuntos",
-    "ItemGraficoDeBarras",
-    "ItemGraficoDeCajasBoxPlot",
-    "ItemGraficoDeDensidadDePuntos",
     "ItemQQPlot",
     "ItemGraficoDeLaDistribucionEmpirica",
     "ItemHistograma",
