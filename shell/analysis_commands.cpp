@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "charts/ui/histogram_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
@@ -162,6 +163,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TKaplanMeierDialog>(
       "ItemSobrevidaDeKaplanMeier", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                                      .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<THistogramaDialog>(
+      "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre,
+                         .fin = Fin::Liberar});
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});

@@ -376,7 +376,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemGraficoDeDensidadDePuntos",
     "ItemQQPlot",
     "ItemGraficoDeLaDistribucionEmpirica",
-    "ItemHistograma",
     "ItemDiagramaDePerfilesMultivariados",
     "ItemGraficoDeEstrellas",
     "ItemCategoriasEnFilas",
