@@ -47,6 +47,10 @@ class EnlaceConVentanaDeGraficos {
   virtual TCajaDeTexto* CajaDeTituloDelEjeY() { return nullptr; }
   // The tools window's field of the graph's title; none without a window.
   virtual TCajaDeTexto* CajaDeTituloDelGrafico() { return nullptr; }
+  // Shows new axis limits in the tools window's four limit fields ("edEjeYMin", "edEjeYMax",
+  // "edEjeXMin", "edEjeXMax"), in general float text; nothing without a window.
+  virtual void MostrarLimitesDeEjes(double /*ymin*/, double /*ymax*/, double /*xmin*/,
+                                    double /*xmax*/) {}
   // Shows or hides the tools window's option panel of a series kind ("gbErrores", ...); an
   // empty name names no panel.
   virtual void MostrarPanelDeOpciones(const std::string& /*grupo*/, bool /*visible*/) {}

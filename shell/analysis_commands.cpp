@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "charts/ui/bar_chart_dialog.h"
+#include "charts/ui/histogram_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
@@ -167,6 +168,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TKaplanMeierDialog>(
       "ItemSobrevidaDeKaplanMeier", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                                      .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<THistogramaDialog>(
+      "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre,
+                         .fin = Fin::Liberar});
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});

@@ -371,7 +371,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Graficos
     "ItemQQPlot",
     "ItemGraficoDeLaDistribucionEmpirica",
-    "ItemHistograma",
     "ItemDiagramaDePerfilesMultivariados",
     "ItemGraficoDeEstrellas",
     "ItemCategoriasEnFilas",

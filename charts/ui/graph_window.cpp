@@ -24,6 +24,8 @@
 #include "charts/ui/graph_tools_link.h"
 #include "core/errors.h"
 #include "core/resource_strings.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
 #include "core/services/preferences.h"
 #include "core/ui/my_edit.h"
 #include "core/ui/qt_text.h"
@@ -196,6 +198,14 @@ void TGraphForm::RepintarListaDeSeries() {
 TCajaDeTexto* TGraphForm::CajaDeTituloDelEjeX() { return cajaDelEjeX_.get(); }
 TCajaDeTexto* TGraphForm::CajaDeTituloDelEjeY() { return cajaDelEjeY_.get(); }
 TCajaDeTexto* TGraphForm::CajaDeTituloDelGrafico() { return cajaDeTitulo_.get(); }
+
+void TGraphForm::MostrarLimitesDeEjes(double ymin, double ymax, double xmin, double xmax) {
+  const std::pair<const char*, double> campos[] = {
+      {"edEjeYMin", ymin}, {"edEjeYMax", ymax}, {"edEjeXMin", xmin}, {"edEjeXMax", xmax}};
+  for (const auto& [nombre, valor] : campos)
+    CajaDeHerramientas(nombre).SetText(
+        RtlFormat::EscribirGeneral(valor, ConfiguracionRegional.DecimalSeparator));
+}
 
 void TGraphForm::MostrarPanelDeOpciones(const std::string& grupo, bool visible) {
   if (grupo.empty()) return;

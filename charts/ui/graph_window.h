@@ -128,6 +128,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   TCajaDeTexto* CajaDeTituloDelEjeX() override;
   TCajaDeTexto* CajaDeTituloDelEjeY() override;
   TCajaDeTexto* CajaDeTituloDelGrafico() override;
+  void MostrarLimitesDeEjes(double ymin, double ymax, double xmin, double xmax) override;
   void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override;
   void MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) override;
   void OcultarCapaDeArrastre() override;

@@ -51,6 +51,9 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   }
   void OcultarCapaDeArrastre() override { llamadas.push_back("OcultarCapaDeArrastre"); }
   TCajaDeTexto* CajaDeTituloDelGrafico() override { return cajaDeTitulo; }
+  void MostrarLimitesDeEjes(double ymin, double ymax, double xmin, double xmax) override {
+    limitesDeEjes = {ymin, ymax, xmin, xmax};
+  }
   void MostrarImagenSuperpuesta(const QImage& imagen, const TRect& m) override {
     llamadas.push_back("MostrarImagenSuperpuesta(" + Marco(m) + ")");
     imagenSuperpuesta = imagen;
@@ -89,6 +92,8 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   // The graph window's frame on the screen, which graph files save.
   TRect marcoDeVentana;
   TCajaDeTexto* cajaDeTitulo = nullptr;
+  // The axis limits last shown in the tools window: Y minimum, Y maximum, X minimum, X maximum.
+  std::vector<double> limitesDeEjes;
   // The picture of the last overlay shown, the text last given to the in-place editor and
   // the editor's font.
   QImage imagenSuperpuesta;
