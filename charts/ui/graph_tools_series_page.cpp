@@ -220,7 +220,11 @@ void TGraphToolsForm::SalirDelBuscador(QWidget* nuevo) {
 
 void TGraphToolsForm::UpDownTamanioMouseUp() {
   if (!G) return;
-  if (LbSeries->count() == 1) LbSeries->item(0)->setSelected(true);
+  if (LbSeries->count() == 1) {
+    // Selected as the click would, without the click's refresh of the size control.
+    const QSignalBlocker bloqueo(LbSeries);
+    LbSeries->item(0)->setSelected(true);
+  }
   for (const int fila : FilasSeleccionadas())
     if (TSerie* serie = G->getSerie(fila)) serie->SetDefaultSize(UpDownTamanio->value());
   G->FNeedRepaint = true;

@@ -8,6 +8,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -47,6 +48,27 @@ QImage PintarFila(const std::string& nombre, TColor color, bool visible, QStyle:
 }
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+
+// Pixels near black, and near white, as the halo's smoothed edges leave them.
+int Oscuros(const QImage& imagen) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb p = imagen.pixel(x, y);
+      n += std::max({qRed(p), qGreen(p), qBlue(p)}) < 64;
+    }
+  return n;
+}
+
+int Claros(const QImage& imagen) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb p = imagen.pixel(x, y);
+      n += std::min({qRed(p), qGreen(p), qBlue(p)}) > 192;
+    }
+  return n;
+}
 
 // Answers the name dialogs as they come: a text is typed and accepted, none cancels. Each
 // dialog's caption, length limit and shown text are recorded.
@@ -124,10 +146,9 @@ class GraphToolsSeriesListTest : public QObject {
       const QImage fila = PintarFila("ab", c.color, c.visible, c.estado);
       QCOMPARE(fila.pixel(kFila.width() - 1, kFila.height() / 2) & 0xFFFFFF, c.fondo);
       QCOMPARE(fila.pixel(kFila.width() - 1, 0) & 0xFFFFFF, c.fondo);
-      const bool conNegro = prueba::PixelesDeColor(fila, clBlack) > 0;
-      if (c.color != clBlack) QVERIFY2(conNegro == c.haloNegro, c.nombre);
+      if (c.color != clBlack) QVERIFY2((Oscuros(fila) > 0) == c.haloNegro, c.nombre);
       QVERIFY2(prueba::PixelesDeColor(fila, c.color) > 0, c.nombre);
-      if (!c.visible) QVERIFY2(prueba::PixelesDeColor(fila, clWhite) > 0, c.nombre);
+      if (!c.visible) QVERIFY2(Claros(fila) > 0, c.nombre);
     }
     DelegadoDeListaDeSeries delegado([] { return nullptr; }, nullptr);
     QCOMPARE(delegado.sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 18);
@@ -208,8 +229,8 @@ class GraphToolsSeriesListTest : public QObject {
     QCOMPARE(prueba::PixelesDeColor(g->LaImagen, kAzul), 0);
     const QRect r = w.LbSeries->visualItemRect(w.LbSeries->item(1));
     const QImage vista = w.LbSeries->viewport()->grab(r).toImage();
-    QCOMPARE(prueba::PixelesDeColor(vista, clBlack), 0);
-    QVERIFY(prueba::PixelesDeColor(vista, clWhite) > 0);
+    QCOMPARE(Oscuros(vista), 0);
+    QVERIFY(Claros(vista) > 0);
 
     // Without Alt a click only selects; with Alt again the series is back.
     QTest::mouseClick(w.LbSeries->viewport(), Qt::LeftButton, {}, fila1);

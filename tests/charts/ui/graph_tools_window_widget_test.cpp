@@ -6,6 +6,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFontDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSpinBox>
@@ -119,11 +121,13 @@ class GraphToolsWindowTest : public QObject {
         QCOMPARE(items[29]->text(), QStringLiteral("de la serie**"));
         for (int i = 0; i < 30; ++i) QCOMPARE(items[i]->data().toInt(), i);
       }
-      QSignalSpy elegidos(&w, &TGraphToolsForm::ColorDePaletaElegido);
+      std::vector<std::pair<QMenu*, int>> elegidos;
+      connect(&w, &TGraphToolsForm::ColorDePaletaElegido, &w,
+              [&elegidos](QMenu* menu, int i) { elegidos.emplace_back(menu, i); });
       w.Color3->actions()[5]->trigger();
-      QCOMPARE(elegidos.size(), 1);
-      QCOMPARE(elegidos[0][0].value<QMenu*>(), w.Color3);
-      QCOMPARE(elegidos[0][1].toInt(), 5);
+      QCOMPARE(elegidos.size(), std::size_t(1));
+      QCOMPARE(elegidos[0].first, w.Color3);
+      QCOMPARE(elegidos[0].second, 5);
     }
     QVERIFY(GraphToolsForm == nullptr);
     QVERIFY(HerramientasDeGrafico() == nullptr);
@@ -186,6 +190,8 @@ class GraphToolsWindowTest : public QObject {
     primero->getSerie(0)->SetDefaultSize(7);
     primero->getSerie(0)->FVisible = false;
     primero->Titulo->SetVisible(false);
+    // Drawn once, so that the places that a drawing computes are in the record already.
+    primero->Show();
     const std::string antes = prueba::Registro(*primero);
     escena.grafica->TabSetClick();
     QCOMPARE(prueba::Registro(*primero), antes);
@@ -202,22 +208,28 @@ class GraphToolsWindowTest : public QObject {
     QCOMPARE(w.UpDownTamanio->value(), 7);
 
     // A second graph whose series are all hidden focuses its last one.
-    banderas.clear();
     auto segundo = std::make_unique<TGrafico>();
     for (const char* n : {"x", "y"}) prueba::AgregarSerie(*segundo, n, kAzul, 2, false);
     TGrafico* g2 = Graficos->AddGrafico(std::move(segundo));
+    g2->Show();
     const std::string antes2 = prueba::Registro(*g2);
+    banderas.clear();
     escena.grafica->TabSet->setCurrentIndex(1);
     QCOMPARE(G, g2);
     QCOMPARE(prueba::Registro(*g2), antes2);
+    QVERIFY(!banderas.empty());
     for (const int b : banderas) QCOMPARE(b, -1);
     QCOMPARE(w.Tag(), 0);
     QCOMPARE(w.LbSeries->currentRow(), 1);
 
     // A graph without series leaves the controls as they were.
-    Graficos->AddGrafico(std::make_unique<TGrafico>());
+    TGrafico* vacio = Graficos->AddGrafico(std::make_unique<TGrafico>());
+    w.edTitulo->setText(QStringLiteral("de antes"));
+    w.UpDownTamanio->setValue(9);
     escena.grafica->TabSet->setCurrentIndex(2);
-    QCOMPARE(prueba::Nombres(*w.LbSeries), (std::vector<std::string>{"x", "y"}));
+    QCOMPARE(G, vacio);
+    QCOMPARE(w.edTitulo->text(), QStringLiteral("de antes"));
+    QCOMPARE(w.UpDownTamanio->value(), 9);
     escena.grafica->TabSet->setCurrentIndex(1);
 
     // Busy: the title box changes the title but draws nothing.
@@ -251,9 +263,9 @@ class GraphToolsWindowTest : public QObject {
     QCOMPARE(titulo.FText, "Nuevo");
     w.edTitulo->setFocus();
     QTest::keyClick(w.edTitulo, Qt::Key_X);
-    QCOMPARE(w.edTitulo->text(), QStringLiteral("OtroX"));
+    QCOMPARE(w.edTitulo->text(), QStringLiteral("Otrox"));
     w.LbSeries->setFocus();
-    QTRY_COMPARE(titulo.FText, "OtroX");
+    QTRY_COMPARE(titulo.FText, "Otrox");
 
     // An empty title is released and takes the edit's text.
     titulo.FText.clear();
@@ -310,8 +322,8 @@ class GraphToolsWindowTest : public QObject {
 
     TGrafico* solo = escena.Llenar({"único"});
     w.LbSeries->clearSelection();
-    w.UpDownTamanio->setValue(12);
-    QTest::mouseRelease(w.UpDownTamanio, Qt::LeftButton);
+    w.UpDownTamanio->setValue(11);
+    SubirTamanio(*w.UpDownTamanio);
     QCOMPARE(solo->getSerie(0)->FSize, 12);
     QCOMPARE(prueba::Seleccionadas(*w.LbSeries), std::vector<int>{0});
   }
