@@ -19,12 +19,12 @@ void TGraphToolsForm::CrearPaginasDeEjes() {
   PageControl->addTab(tsEjeY, QTexto(Texto::PaginaEjeY));
 }
 
-// The pages hold no controls of the axes yet: there is nothing to fill or to rewrite.
+// The pages hold no axis controls of their own: nothing is filled or rewritten here.
 void TGraphToolsForm::LlenarPaginaDeEjes() {}
 void TGraphToolsForm::UpdateEjeXEdits() {}
 void TGraphToolsForm::UpdateEjeYEdits() {}
 
-// The window has no pictures of its own yet.
+// The window keeps no pictures of its own.
 QIcon TGraphToolsForm::Imagen(int /*i*/) const { return {}; }
 
 }  // namespace corvana

@@ -19,6 +19,7 @@
 #include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
+#include "core/ui/list_helpers.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
@@ -89,6 +90,8 @@ void TGraphToolsForm::LbSeriesClick() {
 }
 
 void TGraphToolsForm::UpdateLbSeries() {
+  // Every refill ends here: the horizontal extent follows the longest name, once.
+  SetHorizontalScrollBar(*LbSeries);
   if (!FilasSeleccionadas().empty() || !G || G->Count() == 0) return;
   int fila = G->Count() - 1;
   for (int i = 0; i < G->Count(); ++i)
@@ -104,6 +107,7 @@ void TGraphToolsForm::actualizarListaSeries(int primero, int ultimo) {
   if (!G) return;
   for (int i = 0; i < LbSeries->count() && i < G->Count(); ++i)
     LbSeries->item(i)->setText(QDesdeUtf8(G->Strings(i)));
+  SetHorizontalScrollBar(*LbSeries);
   Redibujar();
   Seleccionar(*LbSeries, primero, ultimo);
 }

@@ -91,9 +91,6 @@ void TGraphToolsForm::CrearPaginaDeSeries() {
   LbSeries->setItemDelegate(new DelegadoDeListaDeSeries([] { return G; }, LbSeries));
   LbSeries->installEventFilter(this);
   LbSeries->viewport()->installEventFilter(this);
-  // Every refill adds the names: the horizontal extent follows the longest.
-  connect(LbSeries->model(), &QAbstractItemModel::rowsInserted, this,
-          [this] { SetHorizontalScrollBar(*LbSeries); });
   connect(LbSeries, &QListWidget::itemSelectionChanged, this, [this] {
     // A click runs on the button's release.
     if (!ratonEnLista_) LbSeriesClick();

@@ -173,6 +173,12 @@ void TGraphToolsForm::AlFrente() {
   QMdiSubWindow* activa = area ? area->activeSubWindow() : nullptr;
   if (marco->isMinimized()) marco->showNormal();
   marco->show();
+  // The main window's area places a new subwindow where it finds room: the first time it
+  // comes forward it goes to its own place.
+  if (!colocada_) {
+    colocada_ = true;
+    marco->move(Izquierda, Arriba);
+  }
   marco->raise();
   if (area && activa && activa != sub) area->setActiveSubWindow(activa);
 }

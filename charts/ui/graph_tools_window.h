@@ -199,6 +199,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   int IndiceBegin = 0;
   int IndiceEnd = 0;
   bool mostrada_ = false;
+  // Set once the window came forward at its own place.
+  bool colocada_ = false;
   // A mouse button went down on the list and its release has not come yet.
   bool ratonEnLista_ = false;
   QWidget* subventanaVigilada_ = nullptr;

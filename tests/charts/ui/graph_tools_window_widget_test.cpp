@@ -14,8 +14,10 @@
 #include <QtWidgets/QStyleOptionSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+#include <stdexcept>
 
 #include "charts/plot_frame.h"
+#include "core/ui/my_edit.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
 
@@ -42,6 +44,17 @@ void SubirTamanio(QSpinBox& caja) {
       caja.style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxUp, &caja);
   QTest::mouseClick(&caja, Qt::LeftButton, {}, flecha.center());
 }
+
+// A graph window that counts the ends of its in-place edit, and may fail them.
+class VentanaDeGraficosEspia final : public TGraphForm {
+ public:
+  void EdComodinExit() override {
+    ++salidas;
+    if (falla) throw std::runtime_error("edición");
+  }
+  int salidas = 0;
+  bool falla = false;
+};
 
 }  // namespace
 
@@ -171,7 +184,31 @@ class GraphToolsWindowTest : public QObject {
       // A size below the least one is raised to it.
       w.resize(100, 100);
       QTRY_COMPARE(w.size(), fijo);
+
+      // Ctrl+M's action opens the series menu 100 pixels right of and below the corner.
+      w.ActionAbrirMenuSeries->trigger();
+      QTRY_VERIFY(w.PopupMenuSerieTipo->isVisible());
+      QCOMPARE(w.PopupMenuSerieTipo->pos(), w.pos() + QPoint(100, 100));
+      w.PopupMenuSerieTipo->close();
     }
+  }
+
+  // Activating the window ends the graph window's in-place edit; a failure there stays there.
+  void activarLaVentanaTerminaLaEdicionDelGrafico() {
+    EscenaDeHerramientas escena;
+    TGraphToolsForm& w = *escena.herramientas;
+    escena.Llenar({"a"});
+    VentanaDeGraficosEspia espia;
+    int editado = 0;
+    w.FormActivate();
+    QCOMPARE(espia.salidas, 0);
+    espia.Edcomodin->Fobject = &editado;
+    w.FormActivate();
+    QCOMPARE(espia.salidas, 1);
+    espia.falla = true;
+    w.FormActivate();
+    QCOMPARE(espia.salidas, 2);
+    espia.Edcomodin->Fobject = nullptr;
   }
 
   // Every refill runs with the busy flag at -1 and clears it after; the graph's record is
