@@ -23,7 +23,8 @@ class TResultado;
 inline constexpr int TagVentanaDeDatos = 10;
 inline constexpr int TagVentanaDeResultados = -10;
 inline constexpr int TagVentanaDeGraficos = -20;
-inline constexpr int TagVentanaR = -30;  // also the graph tools window
+inline constexpr int TagVentanaR = -30;
+inline constexpr int TagVentanaDeHerramientasGraficas = -30;
 inline constexpr int TagVentanaPrincipal = -40;
 
 // A child of the main window's MDI area. The edit commands are those the main window's
@@ -110,6 +111,12 @@ class VentanaDeGraficos : public VentanaHija {
   virtual void Activar() = 0;
 };
 
+// The graph tools window (at most one), made together with the graph window.
+class VentanaDeHerramientasGraficas : public VentanaHija {
+ public:
+  int Tag() const override { return TagVentanaDeHerramientasGraficas; }
+};
+
 // The R script window.
 class VentanaR : public VentanaHija {
  public:
@@ -124,6 +131,7 @@ struct RegistroDeLaVentanaPrincipal {
   std::function<std::unique_ptr<VentanaDeDatos>()> crearVentanaDeDatos;
   std::function<std::unique_ptr<VentanaDeResultadosHija>()> crearVentanaDeResultados;
   std::function<std::unique_ptr<VentanaDeGraficos>()> crearVentanaDeGraficos;
+  std::function<std::unique_ptr<VentanaDeHerramientasGraficas>()> crearHerramientasDeGraficos;
   std::function<std::unique_ptr<VentanaR>()> crearVentanaR;
 
   // Starts and configures the R connector; true when it answers.

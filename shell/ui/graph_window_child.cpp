@@ -6,6 +6,7 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
 #include "shell/child_windows.h"
+#include "shell/ui/graph_tools_child.h"
 
 namespace corvana {
 
@@ -46,6 +47,7 @@ class HijaDeGraficos final : public VentanaDeGraficos {
 
 void RegistrarVentanaDeGraficos() {
   RegistroDeVentanas().crearVentanaDeGraficos = [] { return std::make_unique<HijaDeGraficos>(); };
+  RegistrarHerramientasDeGraficos();
 }
 
 }  // namespace corvana

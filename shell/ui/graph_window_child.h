@@ -4,7 +4,8 @@
 
 namespace corvana {
 
-// Registers the graph window's factory with the main window's registry.
+// Registers the factories of the graph window and of its tools window with the main
+// window's registry.
 void RegistrarVentanaDeGraficos();
 
 }  // namespace corvana

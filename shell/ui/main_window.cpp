@@ -117,8 +117,7 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   InstalarAnfitrionDeLanzamientos(this);
   InstalarDialogoDeColorDelPrograma(this);
   // The first graph made finds its window here, the one the main window shows.
-  InstalarCreadorDeVentanaDeGraficos(
-      [this] { CrearSiFalta<VentanaDeGraficos>(RegistroDeVentanas().crearVentanaDeGraficos); });
+  InstalarCreadorDeVentanaDeGraficos([this] { CrearVentanaGrafica(); });
 }
 
 TCorvaMainForm::~TCorvaMainForm() {
@@ -406,6 +405,20 @@ VentanaDeResultadosHija* TCorvaMainForm::VentanaDeSalida() const {
   return PrimeraDe<VentanaDeResultadosHija>();
 }
 VentanaDeGraficos* TCorvaMainForm::VentanaGrafica() const { return PrimeraDe<VentanaDeGraficos>(); }
+
+VentanaDeGraficos* TCorvaMainForm::CrearVentanaGrafica() {
+  if (VentanaDeGraficos* existente = VentanaGrafica()) return existente;
+  VentanaDeGraficos* graficos =
+      CrearSiFalta<VentanaDeGraficos>(RegistroDeVentanas().crearVentanaDeGraficos);
+  const auto& fabrica = RegistroDeVentanas().crearHerramientasDeGraficos;
+  if (!graficos || !fabrica || PrimeraDe<VentanaDeHerramientasGraficas>()) return graficos;
+  if (std::unique_ptr<VentanaDeHerramientasGraficas> herramientas = fabrica()) {
+    AgregarHija(std::move(herramientas))->showMinimized();
+    // The graph window stays the active one.
+    if (Hija* h = BuscarHija(graficos)) FArea->setActiveSubWindow(h->sub);
+  }
+  return graficos;
+}
 VentanaR* TCorvaMainForm::VentanaDeR() const { return PrimeraDe<VentanaR>(); }
 
 void TCorvaMainForm::MostrarHija(VentanaHija* ventana) {
@@ -510,8 +523,6 @@ void TCorvaMainForm::AgregarResultado(std::unique_ptr<TResultado>& resultado,
     salida->Agregar(std::move(resultado), apodo);
 }
 
-double TCorvaMainForm::FechaDeLaVersion() const {
-  return FechaUltimaActualizacion;
-}
+double TCorvaMainForm::FechaDeLaVersion() const { return FechaUltimaActualizacion; }
 
 }  // namespace corvana

@@ -79,6 +79,9 @@ class TCorvaMainForm : public QMainWindow,
   void VerificarOutputForm();
   VentanaDeResultadosHija* VentanaDeSalida() const;
   VentanaDeGraficos* VentanaGrafica() const;
+  // The graph window, made when it does not exist yet together with the graph tools window,
+  // which starts minimised behind it; none when the registry makes no graph window.
+  VentanaDeGraficos* CrearVentanaGrafica();
   VentanaR* VentanaDeR() const;
   // The active child and its tag; nothing (and TagVentanaPrincipal) without one.
   VentanaHija* HijaActiva() const;

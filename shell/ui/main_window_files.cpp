@@ -125,8 +125,7 @@ void TCorvaMainForm::abrirtablapordobleclic(const std::string& archivo) {
   const RegistroDeLaVentanaPrincipal& registro = RegistroDeVentanas();
   switch (DestinoPorTipo(nombre)) {
     case DestinoDeArchivo::Grafico:
-      if (auto* g = CrearSiFalta<VentanaDeGraficos>(registro.crearVentanaDeGraficos))
-        g->CargarArchivo(nombre);
+      if (auto* g = CrearVentanaGrafica()) g->CargarArchivo(nombre);
       break;
     case DestinoDeArchivo::Resultados:
       VerificarOutputForm();
@@ -181,8 +180,7 @@ void TCorvaMainForm::AbrirArchivosElegidos(const std::vector<std::string>& archi
         AbrirTabla(nombre);
         break;
       case DestinoDeArchivo::Grafico:
-        if (auto* g = CrearSiFalta<VentanaDeGraficos>(registro.crearVentanaDeGraficos))
-          g->AbrirGrafico(nombre);
+        if (auto* g = CrearVentanaGrafica()) g->AbrirGrafico(nombre);
         break;
       case DestinoDeArchivo::Resultados:
         VerificarOutputForm();
@@ -289,8 +287,7 @@ void TCorvaMainForm::CerrarTablaClick() {
 }
 
 void TCorvaMainForm::AbrirGrafico() {
-  if (auto* g = CrearSiFalta<VentanaDeGraficos>(RegistroDeVentanas().crearVentanaDeGraficos))
-    g->ItemCargarClick();
+  if (auto* g = CrearVentanaGrafica()) g->ItemCargarClick();
 }
 
 void TCorvaMainForm::GuardarGrafico() {

@@ -188,8 +188,7 @@ void TCorvaMainForm::ActualizarLastMenu(QAction* item) {
 }
 
 void TCorvaMainForm::ActivarGraficos() {
-  VentanaDeGraficos* graficos =
-      CrearSiFalta<VentanaDeGraficos>(RegistroDeVentanas().crearVentanaDeGraficos);
+  VentanaDeGraficos* graficos = CrearVentanaGrafica();
   if (!graficos) return;
   MostrarHija(graficos);
   graficos->Activar();

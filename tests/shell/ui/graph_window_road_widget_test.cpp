@@ -13,10 +13,10 @@
 
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_picture.h"
+#include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "core/platform/folders.h"
 #include "core/services/globals.h"
-#include "tests/charts/ui/graph_tools_double.h"
 #include "tests/shell/ui/road_program.h"
 
 namespace corvana {
@@ -51,13 +51,13 @@ class GraphWindowRoadTest : public QObject {
   void tresGraficosDanTresPestanasYElUltimoALaVista() {
     prueba::ProgramaDeCamino programa;
     Coleccion coleccion;
-    prueba::HerramientasDePrueba herramientas;
     {
       TCorvaMainForm ventana;
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
       for (const char* t : {"Rendimiento", "Altura", "Peso"}) AgregarGrafico(t);
-      herramientas.C<QLineEdit>("edTitulo")->clear();
+      QVERIFY(GraphToolsForm);
+      GraphToolsForm->edTitulo->clear();
       ventana.ActivarGraficos();
 
       // The chart model's maker and the main window's registry gave the same one child.
@@ -75,7 +75,7 @@ class GraphWindowRoadTest : public QObject {
       QCOMPARE(pestanas->tabText(2), QStringLiteral(" 2 "));
       QCOMPARE(pestanas->currentIndex(), 2);
       QCOMPARE(G, Graficos->GetGrafico(2));
-      QCOMPARE(herramientas.C<QLineEdit>("edTitulo")->text(), QStringLiteral("Peso"));
+      QCOMPARE(GraphToolsForm->edTitulo->text(), QStringLiteral("Peso"));
       QVERIFY(GraphForm->isEnabled());
       QVERIFY(GraphForm->Image1->height() > 0);
       QCOMPARE(GraphForm->Image1->Imagen().size(), GraphForm->Image1->size());

@@ -1,0 +1,209 @@
+// TGraphToolsForm: the graph tools window, the one editing panel beside the graph window. It
+// keeps no graph of its own: every control writes straight into the current graph G and
+// redraws it, and the graph window refills it from G on every tab switch, with the busy flag
+// Tag at -1 meanwhile so that the controls' handlers leave the graph alone.
+//
+// The series page lists G's series (selection, block moves, renaming, Alt-click visibility),
+// with the search box, the size control and the title group. The other parts of the window
+// have their places here: the axis pages tsEjeX and tsEjeY with Apply's axis steps
+// (graph_tools_axis_pages.cpp, graph_tools_apply.cpp), the option panels of the series kinds
+// in FlowPanel1, the series menu PopupMenuSerieTipo, and the colour menus, whose choices
+// arrive through ColorDePaletaElegido.
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <vector>
+
+#include "charts/ui/graph_tools_link.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace corvana {
+
+class TEje;
+class TSerie;
+class TGraphToolsForm;
+
+// The one tools window; none until it is made.
+inline TGraphToolsForm* GraphToolsForm = nullptr;
+
+class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
+  Q_OBJECT
+
+ public:
+  // The window's busy flag at creation: the graph window's first refill clears it.
+  static constexpr int TagAlCrear = -1;
+  // Places of the window inside the main window's area.
+  static constexpr int Izquierda = 20;
+  static constexpr int Arriba = 5;
+
+  // Made disabled and minimised, as the tools window of the graphs to come; it installs
+  // itself as the graph window's tools window.
+  explicit TGraphToolsForm(QWidget* parent = nullptr);
+  ~TGraphToolsForm() override;
+
+  // --- What the graph window asks of the tools window.
+  QWidget* Ventana() override { return this; }
+  int Tag() const override { return tag_; }
+  void SetTag(int tag) override { tag_ = tag; }
+  void UpdateEjeXEdits() override;
+  void UpdateEjeYEdits() override;
+  // With no row selected and series in G: focuses and selects the first visible series, the
+  // last one when none is visible, and runs LbSeriesClick.
+  void UpdateLbSeries() override;
+  QIcon Imagen(int i) const override;
+  // Restores the window and brings it to the front, leaving the active window as it is.
+  void AlFrente() override;
+  // Closing the tools window minimises it: it lives for the whole run.
+  void Cerrar() override;
+
+  // --- Frame, size and pages.
+  // The first showing: the default size rules, the fixed heights of the series page's
+  // panels, then the page change.
+  void FormShow();
+  // Ends a label edit under way in the graph window and the legend edit of G; what fails
+  // there is of no concern to this window.
+  void FormActivate();
+  // The page change: the series page takes its stored free size above its least size; an
+  // axis page stores the series page's size (once per visit) and fixes the window's size.
+  void PageControlClick();
+  void SetearRestriccionesDeTamanioPorDefecto();
+  // 282 x 470 above 96 pixels per inch, else 263 x 450.
+  QSize TamanioPorDefecto() const;
+  // The window that the main window shows: the subwindow holding this one, else itself.
+  QWidget* Marco();
+
+  // --- Series page.
+  // The row of the focused series when every selected series is of its kind, else -1; 0
+  // when nothing is focused or G has no series. Shows the focused series' option panel by
+  // that test and puts the size of its first item in the size control.
+  int SeriesHomogeneas();
+  // Marks G as needing a redraw after a change of the axis; changes nothing else.
+  void AjustarEscala(TEje& eje);
+  // The list's click: multiple selection on, the homogeneity test under the busy flag, a
+  // repaint; with Alt at the last key or click, the focused series' visibility toggles and G
+  // is redrawn.
+  void LbSeriesClick();
+  // Shows G's series in their order, redraws G and selects rows primero to ultimo.
+  void actualizarListaSeries(int primero, int ultimo);
+  // Renames the selected series one by one in the name dialog, with G's followers; Cancel
+  // stops. Then the graph window refills the window and the row after the last one renamed
+  // takes the focus.
+  void Editar1Click();
+  // The search box: selects the series whose names contain the text, as the position
+  // choice and the case choice say.
+  void Edit1Change();
+  // Every selected series (the only row, when there is one) takes the size control's value
+  // as its default size; busy-aware redraw.
+  void UpDownTamanioMouseUp();
+  // Apply: writes the window's edit fields into G in one pass and redraws it.
+  void ActualizarClick();
+  void cbTituloVisibleClick();
+  void sbTituloPosOriginalClick();
+  void SbTituloFuenteClick();
+  // Opens the series menu 100 pixels right of and below the window's corner.
+  void ActionAbrirMenuSeriesExecute();
+
+  // The screen's pixels per inch as the window reads them, from its creation on; empty: the
+  // screen's own. Tests set it.
+  static inline std::function<double()> leerPuntosPorPulgada;
+
+  // The series marked for copying to other graphs (not owned).
+  std::vector<TSerie*> ListaDeSeriesACopiar;
+
+  QTabWidget* PageControl;
+  QWidget* tsSeries;
+  QWidget* tsEjeX;
+  QWidget* tsEjeY;
+  QListWidget* LbSeries;
+  QCheckBox* cbLbSeriesML;
+  QWidget* Panel1;
+  QGroupBox* GroupBox3;
+  QLineEdit* Edit1;
+  QGroupBox* rgBeginEnd;
+  QLabel* LbSoloparaelselector;
+  QLabel* LbTamano;
+  QSpinBox* UpDownTamanio;
+  QLineEdit* EdTamanio;
+  // The option panels of the series kinds, one group box each, at most one shown.
+  QWidget* FlowPanel1;
+  QGroupBox* GroupBox5;
+  QLineEdit* edTitulo;
+  QCheckBox* cbTituloVisible;
+  QToolBar* ToolBarTitulo;
+  QToolButton* sbTituloPosOriginal;
+  QToolButton* SbTituloFuente;
+  QMenu* PopupMenuSerieTipo;
+  QMenu* PopupMenuEdit1;
+  QAction* Editar1;
+  QAction* ItemSensibleALaTipografia;
+  QAction* ActionAbrirMenuSeries;
+  // The point labels' "Invisibles" command of the series menu.
+  QAction* ItemIdentificadoresInvisibles;
+  // The colour menus filled from a palette at creation.
+  QMenu* Color2;
+  QMenu* Color3;
+  QMenu* Color4;
+  QMenu* Color5;
+  QMenu* PuntosDeCorteXColor;
+  QMenu* PuntosDeCorteYColor;
+
+ signals:
+  // An entry of a colour menu was chosen: the menu and the palette index.
+  void ColorDePaletaElegido(QMenu* menu, int indice);
+
+ protected:
+  bool event(QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  // The Down key on the window itself moves the last selected series one unit left.
+  void keyPressEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CrearPaginaDeSeries();
+  void CrearBuscador();
+  void CrearGrupoDelTitulo();
+  void CrearPaginasDeEjes();
+  void CrearMenus();
+  void CrearMenusDeColores();
+  // The axis pages' fill after a page change.
+  void LlenarPaginaDeEjes();
+  // The frame's place and its size at creation, taken once the window has its frame.
+  void ColocarMarco();
+  void FijarTamanio(QSize tamanio, bool fijo);
+  // The event filter of the search box, the size control and the title edit.
+  bool EventoDeControlesDeLaPagina(QObject* objeto, QEvent* evento);
+  bool LbSeriesKeyDown(const QKeyEvent& tecla);
+  void LbSeriesKeyUp();
+  // Hides the position choice when the focus leaves the search group.
+  void SalirDelBuscador(QWidget* nuevo);
+  void Redibujar();
+  // The redraw of a handler that only restyles: skipped while the window is being filled.
+  void RedibujarSiLibre();
+  std::vector<int> FilasSeleccionadas() const;
+
+  int tag_ = TagAlCrear;
+  bool bloquemovido = false;
+  int IndiceBegin = 0;
+  int IndiceEnd = 0;
+  bool mostrada_ = false;
+  // Set once the window came forward at its own place.
+  bool colocada_ = false;
+  // A mouse button went down on the list and its release has not come yet.
+  bool ratonEnLista_ = false;
+  QWidget* subventanaVigilada_ = nullptr;
+};
+
+}  // namespace corvana
