@@ -15,7 +15,9 @@ class GrupoDeRadio final : public QGroupBox {
  public:
   GrupoDeRadio(const QString& titulo, const QStringList& items, int columnas, QWidget* padre);
 
+  // -1 when no item is chosen.
   int ItemIndex() const;
+  // A number of no item (-1) leaves no item chosen.
   void SetItemIndex(int i);
   // Renames the items in order, keeping the choice.
   void SetItems(const QStringList& items);
