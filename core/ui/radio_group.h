@@ -2,8 +2,8 @@
 // first. A click on an item reports its number; choosing an item from code reports nothing.
 #pragma once
 
-#include <QtWidgets/QGroupBox>
 #include <QtCore/QStringList>
+#include <QtWidgets/QGroupBox>
 
 class QButtonGroup;
 

@@ -59,9 +59,11 @@ void GenerarTabladePvalores(std::vector<std::string>& lineas,
     tabla->GrabarTipoDato(j, j <= b + 1 ? tdCategoria : tdReal);
   while (tabla->LeerNroCampos() < columnas)
     tabla->AgregarColumna(tabla->LeerNroCampos() < b + 1 ? tdCategoria : tdReal);
-  for (int j = 0; j < b; ++j) tabla->GrabarEtiqueta(j + 1, porVariables[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < b; ++j)
+    tabla->GrabarEtiqueta(j + 1, porVariables[static_cast<std::size_t>(j)]);
   tabla->GrabarEtiqueta(b + 1, std::string(TextoDe(Texto::RegLinVariable)));
-  for (int j = 0; j < t; ++j) tabla->GrabarEtiqueta(b + 2 + j, terminos[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < t; ++j)
+    tabla->GrabarEtiqueta(b + 2 + j, terminos[static_cast<std::size_t>(j)]);
   tabla->GrabarEtiqueta(columnas, std::string(TextoDe(Texto::RegLinError)));
 
   if (tabla->LeerNroRegistros() < filas) tabla->AgregarFilas(filas - tabla->LeerNroRegistros());

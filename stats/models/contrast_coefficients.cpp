@@ -105,7 +105,8 @@ int CoeficientesEscritos(const std::string& linea) {
   std::string_view resto(linea);
   int coeficientes = 0;
   while (!resto.empty()) {
-    const std::string pieza = convertirnumeromalescrito(std::string(proximocampo(resto, separadores)));
+    const std::string pieza =
+        convertirnumeromalescrito(std::string(proximocampo(resto, separadores)));
     if (pieza.empty() || !(pieza.front() == '+' || pieza.front() == '-' || digito(pieza.front())) ||
         !digito(pieza.back()))
       continue;

@@ -179,13 +179,14 @@ QWidget* TAnavaDialog::PaginaComparaciones_() {
   CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
   QStringList metodos;
   for (const std::string& m : MetodosDeComparacion()) metodos << QDesdeUtf8(m);
-  rgMetodoSeleccionado = new GrupoDeRadio(QTexto(Texto::AnavaSeleccionarMetodo), metodos, 2, pagina);
+  rgMetodoSeleccionado =
+      new GrupoDeRadio(QTexto(Texto::AnavaSeleccionarMetodo), metodos, 2, pagina);
   rgMetodoSeleccionado->setObjectName(QStringLiteral("rgMetodoSeleccionado"));
-  rgVisualizacion = new GrupoDeRadio(
-      QTexto(Texto::MedResPresentacion),
-      {QTexto(Texto::KWEnListaAscendente), QTexto(Texto::AnavaEnListaDescendente),
-       QTexto(Texto::KWEnFormaMatricial)},
-      1, pagina);
+  rgVisualizacion =
+      new GrupoDeRadio(QTexto(Texto::MedResPresentacion),
+                       {QTexto(Texto::KWEnListaAscendente), QTexto(Texto::AnavaEnListaDescendente),
+                        QTexto(Texto::KWEnFormaMatricial)},
+                       1, pagina);
   rgVisualizacion->setObjectName(QStringLiteral("rgVisualizacion"));
   rgNivelAlfa = new GrupoDeRadio(QTexto(Texto::KWNivelSignificacion),
                                  {QTexto(Texto::FriedmanNivel010), QTexto(Texto::FriedmanNivel005),
@@ -196,9 +197,9 @@ QWidget* TAnavaDialog::PaginaComparaciones_() {
   GroupBoxOtro = new QGroupBox(pagina);
   GroupBoxOtro->setObjectName(QStringLiteral("GroupBoxOtro"));
   CheckBox1 = Casilla(GroupBoxOtro, "CheckBox1", Texto::SeparadorOtro);
-  Edit2 = new QLineEdit(QStringLiteral("0") + QChar::fromLatin1(currentdecimalseparator) +
-                            QStringLiteral("15"),
-                        GroupBoxOtro);
+  Edit2 = new QLineEdit(
+      QStringLiteral("0") + QChar::fromLatin1(currentdecimalseparator) + QStringLiteral("15"),
+      GroupBoxOtro);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   auto* otro = new QHBoxLayout(GroupBoxOtro);
   otro->addWidget(CheckBox1);
@@ -662,7 +663,8 @@ void TAnavaDialog::LlenarOpciones() {
   o.EdError = Utf8DesdeQ(EdError->text());
   o.SpinEditGl = SpinEditGl->value();
   o.cbDiagramadeBarras = cbDiagramadeBarras->isChecked();
-  o.ComboBox2 = ComboBox2->currentIndex() >= 0 ? Utf8DesdeQ(ComboBox2->currentText()) : std::string();
+  o.ComboBox2 =
+      ComboBox2->currentIndex() >= 0 ? Utf8DesdeQ(ComboBox2->currentText()) : std::string();
   o.MemoHipotesis = LineasDeCombinaciones(Utf8DesdeQ(MemoHipotesis->toPlainText()));
   o.cbTipoI = cbTipoI->isChecked();
   o.cbPvalue = cbPvalue->isChecked();
@@ -681,7 +683,8 @@ bool TAnavaDialog::ConGraficoDeBarras() const {
 
 void TAnavaDialog::GenerarTabladePvalores() {
   std::vector<std::string> porVariables;
-  for (int b = 0; b < Metodo->ListaB.Count(); ++b) porVariables.push_back(Metodo->LeerListaByEtiqueta(b));
+  for (int b = 0; b < Metodo->ListaB.Count(); ++b)
+    porVariables.push_back(Metodo->LeerListaByEtiqueta(b));
   corvana::GenerarTabladePvalores(Anava.ListaPvalues, porVariables, Anava.TerminosDelModelo);
 }
 

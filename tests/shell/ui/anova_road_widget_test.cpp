@@ -144,9 +144,9 @@ class AnovaRoadTest : public QObject {
       QCOMPARE(documento->TabSet->count(), 1);
       QCOMPARE(documento->Resultados.GetNickName(0), std::string("ANAVA"));
       const QString texto = documento->memo1->toPlainText();
-      for (const char* t : {"Cuadro de Análisis de la Varianza", "Contrastes",
-                            "Coeficientes de los contrastes", "Test:Tukey",
-                            "Medias con una letra común no son significativamente diferentes"})
+      for (const char* t :
+           {"Cuadro de Análisis de la Varianza", "Contrastes", "Coeficientes de los contrastes",
+            "Test:Tukey", "Medias con una letra común no son significativamente diferentes"})
         QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
       QCOMPARE(Graficos->Count(), 1);
       QVERIFY(std::ranges::find(diario, "graficos:Activar") != diario.end());

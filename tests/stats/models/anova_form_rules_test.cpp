@@ -27,9 +27,8 @@ class ReglasDelAnava : public ::testing::Test {
 
 TEST_F(ReglasDelAnava, TermsWithoutErrorPartAndWithoutCovariates) {
   // "Dosis" is a covariate: "Dosis2" contains its name and goes too.
-  EXPECT_EQ(TerminosComparables({"A", " B \\ Bloque*A", "", "A*B", "Dosis", "Dosis2", "A*Dosis",
-                                 "  "},
-                                {"Dosis"}),
+  EXPECT_EQ(TerminosComparables(
+                {"A", " B \\ Bloque*A", "", "A*B", "Dosis", "Dosis2", "A*Dosis", "  "}, {"Dosis"}),
             (Textos{"A", "B", "A*B"}));
   EXPECT_EQ(TerminosComparables({"A", "B"}, {}), (Textos{"A", "B"}));
 }
@@ -69,23 +68,40 @@ TEST_F(ReglasDelAnava, ContrastLinesAndTheirOrthogonality) {
   };
   const Caso casos[] = {
       {"a contrast", {"1 -1 0"}, 3, true, {}},
-      {"a sum of 1", {"1 1 -1"}, 3, true,
+      {"a sum of 1",
+       {"1 1 -1"},
+       3,
+       true,
        {"Los coeficientes del contraste 1 están mal especificados"}},
       // A negative sum tests one mean against 0: refused as well.
-      {"a sum of -1", {"-1 0 0"}, 3, true,
+      {"a sum of -1",
+       {"-1 0 0"},
+       3,
+       true,
        {"Los coeficientes del contraste 1 están mal especificados"}},
       {"each bad line its own message, no orthogonality check then",
-       {"1 -1", "1 0 -1", "1 1 1 -3"}, 3, true,
+       {"1 -1", "1 0 -1", "1 1 1 -3"},
+       3,
+       true,
        {"Los coeficientes del contraste 1 están mal especificados",
         "Los coeficientes del contraste 3 están mal especificados"}},
-      {"not orthogonal", {"1 -1 0", "1 0 -1", "0 1 -1"}, 3, true,
+      {"not orthogonal",
+       {"1 -1 0", "1 0 -1", "0 1 -1"},
+       3,
+       true,
        {"Los contrastes 1 y 2 no son ortogonales", "Los contrastes 1 y 3 no son ortogonales",
         "Los contrastes 2 y 3 no son ortogonales"}},
       {"not orthogonal but unchecked", {"1 -1 0", "1 0 -1"}, 3, false, {}},
       // Orthogonal in fractions, 2.8e-17 in floating point.
-      {"the form's own five-treatment lines", {"1/4 1/4 1/4 1/4 -1", "1 -1/3 -1/3 -1/3 0"}, 5,
-       true, {}},
-      {"no treatments", {"1 -1"}, 0, true,
+      {"the form's own five-treatment lines",
+       {"1/4 1/4 1/4 1/4 -1", "1 -1/3 -1/3 -1/3 0"},
+       5,
+       true,
+       {}},
+      {"no treatments",
+       {"1 -1"},
+       0,
+       true,
        {"Los coeficientes del contraste 1 están mal especificados"}},
   };
   for (const Caso& c : casos) {

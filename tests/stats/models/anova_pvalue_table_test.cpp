@@ -6,9 +6,9 @@
 
 #include <QtWidgets/QMenu>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,8 +106,7 @@ TEST_F(TablaDePvalores, ThreeResponsesInTwoPartitionsAgainstR) {
   ASSERT_EQ(anava.ListaPvalues.size(), 6u);
   ui.ui.progreso.clear();
 
-  GenerarTabladePvalores(anava.ListaPvalues, {op.LeerListaByEtiqueta(0)},
-                         anava.TerminosDelModelo);
+  GenerarTabladePvalores(anava.ListaPvalues, {op.LeerListaByEtiqueta(0)}, anava.TerminosDelModelo);
   EXPECT_TRUE(anava.ListaPvalues.empty());
   ASSERT_EQ(nuevas.ventanas.size(), 1u);
   EXPECT_EQ(nuevas.Nombre(0), "Tabla de p-valores");

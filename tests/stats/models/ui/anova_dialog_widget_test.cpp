@@ -102,7 +102,8 @@ struct Banco {
   Banco(const Banco&) = delete;
   Banco& operator=(const Banco&) = delete;
 
-  void Roles(const std::vector<std::string>& factores, const std::vector<std::string>& covariables) {
+  void Roles(const std::vector<std::string>& factores,
+             const std::vector<std::string>& covariables) {
     s.roles = {{TCajaDeRol::Y, {"y"}}, {TCajaDeRol::X, factores}};
     if (!covariables.empty()) s.roles.push_back({TCajaDeRol::Z, covariables});
   }
@@ -399,11 +400,16 @@ class AnovaDialogTest : public QObject {
       std::vector<std::string> mensajes;
     };
     const Caso casos[] = {
-        {"error no number", "abc", "", true,
+        {"error no number",
+         "abc",
+         "",
+         true,
          {"El error especificado (abc) no es un numero válido"}},
-        {"error not above 0", "0", "", true,
-         {"El error especificado (0) debe ser mayor que cero"}},
-        {"bad lines, each its message", "", "1 1 -1\n1 -1 0\n-1 0 0", true,
+        {"error not above 0", "0", "", true, {"El error especificado (0) debe ser mayor que cero"}},
+        {"bad lines, each its message",
+         "",
+         "1 1 -1\n1 -1 0\n-1 0 0",
+         true,
          {"Los coeficientes del contraste 1 están mal especificados",
           "Los coeficientes del contraste 3 están mal especificados"}},
         {"not orthogonal", "", "1 -1 0\n1 0 -1", true, {"Los contrastes 1 y 2 no son ortogonales"}},
