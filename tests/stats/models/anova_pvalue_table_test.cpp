@@ -120,8 +120,9 @@ TEST_F(TablaDePvalores, ThreeResponsesInTwoPartitionsAgainstR) {
     const Textos f = Fila(t, i);
     EXPECT_EQ(f[0], r.sitio);
     EXPECT_EQ(f[1], r.variable);
+    // The p-values to 7 digits, as the run's own tables are checked; the mean square to 10.
     for (std::size_t k = 0; k < 3; ++k)
-      EXPECT_NEAR(std::stod(f[2 + k]), r.p[k], 1e-10 * std::max(1.0, r.p[k])) << i << " " << k;
+      EXPECT_NEAR(std::stod(f[2 + k]), r.p[k], 1e-7 * r.p[k]) << i << " " << k;
     EXPECT_NEAR(std::stod(f[5]), r.cme, 1e-10 * r.cme) << i;
   }
   const auto& p = ui.ui.progreso;
