@@ -20,6 +20,7 @@
 #include "charts/graph_collection.h"
 #include "core/platform/folders.h"
 #include "core/services/globals.h"
+#include "core/ui/radio_group.h"
 #include "data/table/grilla.h"
 #include "data/window/window_table.h"
 #include "stats/models/ui/anova_dialog.h"
@@ -70,7 +71,7 @@ TOutPutForm* Salida(TCorvaMainForm& ventana) {
 void ElegirRadio(QWidget& grupo, const QString& texto) {
   for (QRadioButton* b : grupo.findChildren<QRadioButton*>())
     if (b->text() == texto) {
-      QTest::mouseClick(b, Qt::LeftButton);
+      b->click();
       return;
     }
   QFAIL(qPrintable("no item " + texto));
