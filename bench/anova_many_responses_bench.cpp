@@ -60,11 +60,12 @@ banco::Tabla& TablaDeRespuestas() {
 }
 
 void BM_AnavaTablaDePvalores(benchmark::State& state) {
+  TGrilla& datos = *TablaDeRespuestas().tabla;  // made once, outside the timing
   banco::VentanaPrincipalSinVentanas principal;
   InstalarCorvaMainForm(&principal);
   for (auto _ : state) {
     TOperGen op;
-    op.setFuenteDatos(TablaDeRespuestas().tabla.get());
+    op.setFuenteDatos(&datos);
     banco::Rol(op, op.ListaX, 1);
     banco::Rol(op, op.ListaX, 2);
     for (int j = 3; j <= kRespuestas + 2; ++j) banco::Rol(op, op.ListaY, j);
