@@ -6,21 +6,19 @@
 // and the inversion by approx on runif draws in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QtWidgets/QMenu>
 #include <memory>
 #include <numeric>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "bench/support/beside_r.h"
+#include "bench/support/headless_main_window.h"
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
 #include "core/platform/platform_random.h"
 #include "data/main_window_services.h"
 #include "data/table/grid_column.h"
-#include "data/window/window_table.h"
 #include "stats/sampling/all_possible_samples.h"
 #include "stats/sampling/empirical_sampling.h"
 
@@ -56,38 +54,6 @@ BENCHMARK(BM_TodasLasMuestras_C40_8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TodasLasMuestras_C43_10)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_TodasLasMuestras_C25_8)->Unit(benchmark::kMillisecond);
 
-// New tables on grids without windows, kept until the next benchmark iteration.
-class VentanaPrincipalSinVentanas final : public ServiciosDeVentanaPrincipal {
- public:
-  void FijarTitulo(const std::string&) override {}
-  std::vector<std::string>& TablasAbiertas() override { return abiertas_; }
-  std::vector<std::string>& UltimosArchivosAbiertos() override { return recientes_; }
-  QMenu* MenuArchivo() override { return nullptr; }
-  void EscribirEnEdit1(const std::string&) override {}
-  QSize TamanioDeVentana() const override { return {1200, 800}; }
-  void AbrirTabla(const std::optional<std::string>&) override {
-    // The previous table goes only after the new one is active, so the two never share an
-    // address, which would read as no new table.
-    auto nueva = std::make_unique<Ventana>();
-    nueva->datos.SetFileName("Nueva tabla");
-    nueva->datos.AbrirTabla(nueva->datos.GetFileName());
-    nueva->datos.Activar();
-    ventana_ = std::move(nueva);
-  }
-  void ActualizarListadeArchivosUsados() override {}
-  void ActualizarLastMenu(QAction*) override {}
-  void ApplicationEvents1Deactivate() override {}
-  void abrirtablapordobleclic(const std::string&) override {}
-
- private:
-  struct Ventana {
-    GrillaSinVentana grilla;
-    TablaDeVentana datos{grilla};
-  };
-  std::unique_ptr<Ventana> ventana_;
-  std::vector<std::string> abiertas_, recientes_;
-};
-
 // 1,000 values 1..1000 in a column, as the operator reads them.
 void Muestrear(benchmark::State& state, int muestras, int tamanio, bool unicaColumna) {
   banco::Tabla fuente;
@@ -100,7 +66,7 @@ void Muestrear(benchmark::State& state, int muestras, int tamanio, bool unicaCol
   op.setFuenteDatos(&t);
   banco::Rol(op, op.ListaY, 1);
   op.SeleccionarRegistros();
-  VentanaPrincipalSinVentanas principal;
+  banco::VentanaPrincipalSinVentanas principal;
   InstalarCorvaMainForm(&principal);
   TOpcionesMuestreoEmpirico o;
   o.muestras = muestras;

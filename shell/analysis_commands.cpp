@@ -13,6 +13,7 @@
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/models/ui/anova_dialog.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/linear_regression_dialog.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
@@ -174,6 +175,21 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+  // Kept for the whole run; with "Sólo generar tabla resumen con p-valores" the p-value table
+  // takes the place of the result document.
+  RegistrarAnalisis<TAnavaDialog>(
+      "ItemAnalisisDeLaVarianza",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .graficos = Graficos::Siempre,
+       .fin = Fin::Cerrar,
+       .conResultados = [](TAnavaDialog& d) { return !d.SoloTablaDePvalores(); },
+       .conGraficos = [](TAnavaDialog& d) { return d.ConGraficoDeBarras(); },
+       .alTerminar =
+           [](TAnavaDialog& d) {
+             if (d.SoloTablaDePvalores()) d.GenerarTabladePvalores();
+           }});
   RegistrarAnalisis<TFTablasDialog>(
       "ItemTablasDeContingencia",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

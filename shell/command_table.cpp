@@ -328,7 +328,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
     "ItemPruebaDeNormalidadShapiroWilksModificado",
     "ItemPruebaDeBondadDeAjusteKolmogorov",
-    "ItemAnalisisDeLaVarianza",
     "ItemMLMEstimacion",
     "ItemMLMExploracion",
     "ItemMLGMEstimacion",

@@ -23,7 +23,16 @@ GrupoDeRadio::GrupoDeRadio(const QString& titulo, const QStringList& items, int 
 int GrupoDeRadio::ItemIndex() const { return botones_->checkedId(); }
 
 void GrupoDeRadio::SetItemIndex(int i) {
-  if (QAbstractButton* b = botones_->button(i)) b->setChecked(true);
+  if (QAbstractButton* b = botones_->button(i)) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive group never unchecks its last checked button by itself.
+  if (QAbstractButton* elegido = botones_->checkedButton()) {
+    botones_->setExclusive(false);
+    elegido->setChecked(false);
+    botones_->setExclusive(true);
+  }
 }
 
 void GrupoDeRadio::SetItems(const QStringList& items) {

@@ -2,8 +2,8 @@
 // first. A click on an item reports its number; choosing an item from code reports nothing.
 #pragma once
 
-#include <QtWidgets/QGroupBox>
 #include <QtCore/QStringList>
+#include <QtWidgets/QGroupBox>
 
 class QButtonGroup;
 
@@ -15,7 +15,9 @@ class GrupoDeRadio final : public QGroupBox {
  public:
   GrupoDeRadio(const QString& titulo, const QStringList& items, int columnas, QWidget* padre);
 
+  // -1 when no item is chosen.
   int ItemIndex() const;
+  // A number of no item (-1) leaves no item chosen.
   void SetItemIndex(int i);
   // Renames the items in order, keeping the choice.
   void SetItems(const QStringList& items);

@@ -114,6 +114,9 @@ void TAnava::MetodoAlgoritmo(TOperGen& op) {
     // A design without full rank still gives its tables, with the degrees of freedom the
     // sweep could take.
     Modelo->EstimarModeloClasificacion();
+    TerminosDelModelo.clear();
+    for (int t = 0; t < Modelo->FEfectos.Count(); ++t)
+      TerminosDelModelo.push_back(Modelo->FEfectos.Strings(t));
     if (variables > 1) {
       r.SubTitle("");
       r.Title(op.LeerListaYEtiqueta(jj - 1));

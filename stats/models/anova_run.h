@@ -55,6 +55,8 @@ class TAnava {
   std::vector<std::string> IdentificadorMediasDeTratamiento;
   // One tab-separated line per analysed variable and partition, for the p-value summary.
   std::vector<std::string> ListaPvalues;
+  // The term names of the model fitted last, in model order: the p-value summary's columns.
+  std::vector<std::string> TerminosDelModelo;
   // Shows the form modally on the first call of a request; true for "Aceptar". Empty: the
   // options stand accepted.
   std::function<bool(TOperGen&)> MostrarDialogo;

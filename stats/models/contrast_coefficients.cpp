@@ -98,6 +98,23 @@ bool obtenercoeficientes(const std::string& linea, int n, TvectorReal& vector,
   return obtenercoeficientes(corta, n, vector, etiqueta);
 }
 
+int CoeficientesEscritos(const std::string& linea) {
+  static const ConjuntoDeCaracteres separadores{' ', ',', ';'};
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  Evaluador evaluador;
+  std::string_view resto(linea);
+  int coeficientes = 0;
+  while (!resto.empty()) {
+    const std::string pieza =
+        convertirnumeromalescrito(std::string(proximocampo(resto, separadores)));
+    if (pieza.empty() || !(pieza.front() == '+' || pieza.front() == '-' || digito(pieza.front())) ||
+        !digito(pieza.back()))
+      continue;
+    if (evaluador.Valor(pieza)) ++coeficientes;
+  }
+  return coeficientes;
+}
+
 std::string extraererrordelvectordecoeficientes(std::string& texto, int p) {
   if (p < 1) return {};
   const auto corte = std::min(static_cast<std::size_t>(p - 1), texto.size());

@@ -28,6 +28,11 @@ bool obtenercoeficientes(const std::string& linea, int n, TvectorReal& vector,
 bool obtenercoeficientes(const std::string& linea, int n, TvectorReal& vector,
                          std::string& etiqueta, int& gradosDeLibertad);
 
+// The coefficients typed so far on a line, as a form counts them while the user types: the
+// pieces between blanks, commas and semicolons that, with the decimal separator repaired,
+// start with "+", "-" or a digit, end with a digit and evaluate to a valid number ("1/3").
+int CoeficientesEscritos(const std::string& linea);
+
 // Cuts `texto` at 1-based position p (it keeps the characters before p) and returns the
 // number written after the "=" that follows p, with either decimal separator repaired to the
 // locale's; an empty text when there is none, and for p < 1, which leaves `texto` unchanged.

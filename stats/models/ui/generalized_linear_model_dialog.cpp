@@ -21,7 +21,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -44,6 +43,7 @@
 #include "stats/models/incidence_matrix.h"
 #include "stats/models/interaction_terms.h"
 #include "stats/models/linear_combination_lines.h"
+#include "stats/models/ui/marked_item_delegate.h"
 #include "stats/models/ui/typed_coefficient_line.h"
 
 namespace corvana {
@@ -71,37 +71,6 @@ QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<Texto
   for (Texto t : items) c->addItem(QTexto(t));
   return c;
 }
-
-// The background of a selected or focused coefficient: white minus the text's colour, and
-// light grey for black text, whose complement would be the white of the list.
-QColor FondoDeSeleccion(const QColor& texto) {
-  if (texto == QColor(Qt::black)) return QColor(0xDD, 0xDD, 0xDD);
-  return QColor(255 - texto.red(), 255 - texto.green(), 255 - texto.blue());
-}
-
-// Draws each coefficient name in the colour of its mark, on white.
-class DibujoDeCoeficientes final : public QStyledItemDelegate {
- public:
-  DibujoDeCoeficientes(const TMLGeneralizadoDialog& dialogo, QObject* padre)
-      : QStyledItemDelegate(padre), dialogo_(dialogo) {}
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
-             const QModelIndex& indice) const override {
-    const QString nombre = indice.data(Qt::DisplayRole).toString();
-    const QColor texto = dialogo_.ColorDelCoeficiente(nombre);
-    const bool marcada = opcion.state.testFlag(QStyle::State_Selected) ||
-                         opcion.state.testFlag(QStyle::State_HasFocus);
-    pintor->save();
-    pintor->fillRect(opcion.rect, marcada ? FondoDeSeleccion(texto) : QColor(Qt::white));
-    pintor->setPen(texto);
-    pintor->setFont(opcion.font);
-    pintor->drawText(opcion.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, nombre);
-    pintor->restore();
-  }
-
- private:
-  const TMLGeneralizadoDialog& dialogo_;
-};
 
 // A tool button's picture: squares of the given colours side by side.
 QIcon Cuadros(std::initializer_list<QColor> colores) {
@@ -280,7 +249,8 @@ QWidget* TMLGeneralizadoDialog::PaginaCombinaciones() {
   lbTratamientos = new QListWidget(pagina);
   lbTratamientos->setObjectName(QStringLiteral("lbTratamientos"));
   lbTratamientos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lbTratamientos->setItemDelegate(new DibujoDeCoeficientes(*this, lbTratamientos));
+  lbTratamientos->setItemDelegate(new DibujoDeMarcas(
+      [this](int, const QString& nombre) { return ColorDelCoeficiente(nombre); }, lbTratamientos));
   MemoHipotesis = new QPlainTextEdit(pagina);
   MemoHipotesis->setObjectName(QStringLiteral("MemoHipotesis"));
   MemoHipotesis->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -13,10 +13,12 @@
 namespace corvana {
 
 void RevisarLineaDeCoeficientes(QPlainTextEdit& memo, QListWidget& coeficientes,
-                                const std::string& original, bool& restaurando) {
+                                const std::string& original, bool& restaurando,
+                                const std::function<int(const std::string&)>& contar) {
   QTextCursor cursor = memo.textCursor();
   coeficientes.clearSelection();
-  const int numeros = NumerosEscritos(Utf8DesdeQ(cursor.block().text()));
+  const std::string linea = Utf8DesdeQ(cursor.block().text());
+  const int numeros = contar ? contar(linea) : NumerosEscritos(linea);
   if (numeros < 1) return;
   if (numeros > coeficientes.count()) {
     Ui().Informacion(std::string(TextoDe(Texto::RegDlgDemasiadosCoeficientes)));

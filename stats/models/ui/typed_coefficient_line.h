@@ -3,6 +3,7 @@
 // of the list that the numbers of the caret's line apply to are selected as the user types.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QListWidget;
@@ -11,11 +12,13 @@ class QPlainTextEdit;
 namespace corvana {
 
 // After a change of `memo`: deselects every row of `coeficientes`; when the caret's line
-// holds more numbers than the list has rows, shows "No puede especificar más coeficientes que
+// holds more numbers (as `contar` counts them; plain numbers by default) than the list has
+// rows, shows "No puede especificar más coeficientes que
 // parámetros" and gives the line the text `original` (kept before the key) back; otherwise
 // selects the first rows, one per number. `restaurando` is on while the line is rewritten,
 // so that the caller ignores the change this causes.
 void RevisarLineaDeCoeficientes(QPlainTextEdit& memo, QListWidget& coeficientes,
-                                const std::string& original, bool& restaurando);
+                                const std::string& original, bool& restaurando,
+                                const std::function<int(const std::string&)>& contar = {});
 
 }  // namespace corvana

@@ -142,5 +142,21 @@ TEST(ExtraerErrorDelVectorDeCoeficientes, CutsTheTextAndReadsTheValue) {
   EXPECT_EQ(conPunto, "");
 }
 
+TEST(CoeficientesEscritos, CountsThePiecesThatEvaluate) {
+  const prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
+  const std::pair<const char*, int> lineas[] = {
+      {"", 0},
+      {"1 -1/2 -1/2", 3},
+      {"1/2;1/2, -1 0 ", 4},
+      {"+2*0.5 -3", 2},
+      {"c1: 1 -1", 2},  // the label is no coefficient
+      {"1 / 2", 2},     // "/" alone neither starts nor ends with a digit
+      {"1/0 2", 1},     // a division by zero is no valid number
+      {"1. 2", 1},      // ends with no digit
+      {"abc 1e3 (2)", 1},
+  };
+  for (const auto& [linea, n] : lineas) EXPECT_EQ(CoeficientesEscritos(linea), n) << linea;
+}
+
 }  // namespace
 }  // namespace corvana
