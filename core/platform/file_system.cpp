@@ -1,5 +1,6 @@
 #include "core/platform/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,12 @@ bool CrearCarpeta(const std::string& carpeta) {
 }
 
 bool EliminarArchivo(const std::string& ruta) { return ::unlink(ruta.c_str()) == 0; }
+
+bool CrearArchivoNuevo(const std::string& ruta) {
+  const int descriptor = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  return ::close(descriptor) == 0;
+}
 
 bool EliminarCarpetaVacia(const std::string& carpeta) { return ::rmdir(carpeta.c_str()) == 0; }
 
