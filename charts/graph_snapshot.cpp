@@ -38,13 +38,17 @@ int IndiceEnLaColeccion(const TGrafico& grafico) {
   throw ErrorCorvana("I/O error: cannot create file \"" + archivo + "\"");
 }
 
+// The bytes of the graph's record alone, as its file holds them.
+std::string BytesDelRegistro(TGrafico& grafico) {
+  TEscritorGrafico escritor;
+  grafico.guardar(escritor);
+  return CodePage1252::CodificarArchivo(escritor.Contenido());
+}
+
 }  // namespace
 
 void TGraficos::guardargrafico(TGrafico& grafico, const std::string& archivo) {
-  TEscritorGrafico escritor;
-  grafico.guardar(escritor);
-  if (!EscribirArchivoAtomico(archivo, CodePage1252::CodificarArchivo(escritor.Contenido())))
-    NoSePuedeCrearElArchivo(archivo);
+  if (!EscribirArchivoAtomico(archivo, BytesDelRegistro(grafico))) NoSePuedeCrearElArchivo(archivo);
 }
 
 void TGraficos::cargargrafico(TGrafico& grafico, const std::string& archivo) {
@@ -67,21 +71,16 @@ void TGrafico::TomarInstantanea() {
   const std::string nombre = fs::ConSeparador(carpeta) + "G" +
                              std::to_string(IndiceEnLaColeccion(*this)) + "-" +
                              std::to_string(listaundofiles.size()) + "-";
-  // A name is taken by creating its file new; one that exists already (a file left by
-  // anything else) takes the next serial.
+  // Written whole into a file created new under a name of its own, and listed only then: a
+  // failed write must never leave an entry that an undo would read into the emptied graph.
+  // A name that exists already (a file left by anything else) takes the next serial. The
+  // file lives only for this run, so it is not synced to disk.
+  const std::string bytes = BytesDelRegistro(*this);
   std::string archivo;
   do {
     archivo = nombre + std::to_string(++UltimaInstantanea()) + ".tmp";
-  } while (!fs::CrearArchivoNuevo(archivo) && fs::Existe(archivo));
+  } while (!fs::CrearArchivoNuevo(archivo, bytes) && fs::Existe(archivo));
   if (!fs::Existe(archivo)) NoSePuedeCrearElArchivo(archivo);
-  // Listed only once it is whole: a failed write must never leave an entry that an undo
-  // would read into the emptied graph.
-  try {
-    TGraficos::guardargrafico(*this, archivo);
-  } catch (...) {
-    fs::EliminarArchivo(archivo);
-    throw;
-  }
   listaundofiles.push_back(archivo);
 }
 

@@ -1,11 +1,13 @@
 // Creating a file whose name nobody holds yet: only a name that is free is created, for this
-// user only, and nothing a taken name points to is touched.
+// user only, with its bytes whole or not at all, and nothing a taken name points to is
+// touched.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "core/platform/file_system.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -34,6 +36,15 @@ TEST(CrearArchivoNuevo, SoloUnNombreLibreSeCreaYNadaOcupadoSeToca) {
   EXPECT_EQ(st.st_size, 0);
   EXPECT_EQ(prueba::CarpetasDePrueba::Leer(ocupado), "ajeno");
   EXPECT_FALSE(stdfs::exists(carpeta.Ruta("destino.txt")));
+
+  EXPECT_TRUE(fs::CrearArchivoNuevo(carpeta.Ruta("lleno.tmp"), "registro"));
+  EXPECT_EQ(prueba::CarpetasDePrueba::Leer(carpeta.Ruta("lleno.tmp")), "registro");
+  {
+    // The disk fills part-way: the name is left free.
+    const prueba::DiscoLleno lleno(64);
+    EXPECT_FALSE(fs::CrearArchivoNuevo(carpeta.Ruta("cortado.tmp"), std::string(5000, 'x')));
+  }
+  EXPECT_FALSE(stdfs::exists(carpeta.Ruta("cortado.tmp")));
 }
 
 }  // namespace
