@@ -32,6 +32,7 @@ class PortapapelesFijo final : public PortapapelesDelSistema {
   bool TieneTexto() const override { return true; }
   std::string LeerTexto() const override { return texto_; }
   void Vaciar() override {}
+  void PonerDatosConImagen(const std::string&, const std::string&, const QImage&) override {}
 
  private:
   std::string texto_;

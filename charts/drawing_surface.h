@@ -15,6 +15,8 @@ class TLienzo {
   virtual void TomarImagen(const QImage& imagen) = 0;
   // Clears the picture shown.
   virtual void Limpiar() = 0;
+  // The picture shown, pixel for pixel as the last pass handed it over; null when cleared.
+  virtual const QImage& Imagen() const = 0;
 };
 
 class LienzoSinVentana final : public TLienzo {
@@ -27,7 +29,7 @@ class LienzoSinVentana final : public TLienzo {
   }
   void Limpiar() override { imagen_ = QImage(); }
   void SetTamanio(QSize tamanio) { tamanio_ = tamanio; }
-  const QImage& Imagen() const { return imagen_; }
+  const QImage& Imagen() const override { return imagen_; }
 
   int imagenesTomadas = 0;
 

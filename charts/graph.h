@@ -23,6 +23,8 @@
 #include "core/geometry.h"
 #include "data/table/text_list.h"
 
+class QPaintDevice;
+
 namespace corvana {
 
 class TEscritorGrafico;
@@ -99,6 +101,23 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // Deletes the snapshot file of entry i and the entry; a missing file keeps its entry.
   void eliminardelalistaundofiles(int i);
 
+  // --- Pictures. The raster ones take the picture that `ElLienzo` shows, pixel for pixel,
+  // and redraw nothing; the vector ones draw the graph once more, undo off, onto a vector
+  // device of that picture's size at its 96 pixels per inch. A file that cannot be written
+  // raises "I/O error: cannot create file" and leaves the old file; afterwards the graph
+  // draws into its back buffer again, also when a step failed.
+  void guardarcomopng(const std::string& archivo);
+  // 24-bit colour at the image library's default quality.
+  void guardarcomojpg(const std::string& archivo);
+  // The JPEG bytes ("image/jpeg") and the image itself.
+  void copytoclipboardasjpg();
+  // A PDF page of the picture's size in points for a name ending in ".pdf", an SVG drawing
+  // otherwise.
+  void guardarcomoemf(const std::string& archivo);
+  // The SVG drawing ("image/svg+xml") and an image of the same size drawn in a second pass
+  // onto a transparent start, so that a background of no colour stays see-through.
+  void copytoclipboard();
+
   // --- Graph file. One graph record; reading empties the graph first. The extra-parameter
   // line is rebuilt on writing.
   void guardar(TEscritorGrafico& archivo);
@@ -155,13 +174,20 @@ class TGrafico : public ListaDeTextos<TSerie> {
   TEstadoDelCanvas EstadoDelCanvas;
 
  protected:
-  // Writes a snapshot of the graph and records its file among the undo files; a pass calls
-  // it when undo is active, before it draws.
-  virtual void TomarInstantanea() {}
+  // Writes a snapshot of the graph whole into a new file of the working folder (RUTATEMPORAL)
+  // and only then appends the file to the undo files; a pass calls it when undo is active,
+  // before it draws. A folder that cannot be made raises "No se puede crear el directorio
+  // %s", a file that cannot be written "I/O error: cannot create file"; nothing is listed.
+  virtual void TomarInstantanea();
 
  private:
   // The steps of a pass that compose the picture on the canvas.
   void Componer(TCanvas& canvas);
+  // One pass, undo off, drawn onto the device instead of the back buffer; the canvas is the
+  // back buffer's again when it returns or throws. The device is complete afterwards.
+  void DibujarEn(QPaintDevice& dispositivo);
+  // The graph drawn so onto a PDF page or an SVG drawing of the picture's size: its bytes.
+  std::string DibujoVectorial(bool comoPdf);
   // Series kinds that have no axes (pies, stars, scatter-plot matrices, networks, pictures
   // drawn by R) hide the X axis and their Y axis, with scales and titles.
   void OcultarEjesSinSentido();

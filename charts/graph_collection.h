@@ -42,6 +42,17 @@ class TGraficos : public ListaDeTextos<TGrafico> {
   // `filename` keeps its value from before the load.
   void cargar(const std::string& archivo);
 
+  // --- A single graph in a file of its own: exactly one graph record, without the frame of
+  // the graph file. Undo snapshots are written and read so.
+  // Writes the graph's record to the file, replacing it atomically; the collection's file
+  // name, modified flag and graphs are untouched. A failed write raises "I/O error: cannot
+  // create file" and leaves the old file.
+  static void guardargrafico(TGrafico& grafico, const std::string& archivo);
+  // Empties the graph and reads the file's record into it, as the version this program
+  // writes, then selects the graph's tab without drawing. A file that cannot be read raises
+  // "I/O error: cannot open file"; a damaged record raises its error, the graph partly read.
+  void cargargrafico(TGrafico& grafico, const std::string& archivo);
+
   // The version of the last graph file read, and the one this program writes.
   int versionalmacenada = 3;
   int version = 3;

@@ -31,6 +31,9 @@ class EnlaceConVentanaDeGraficos {
   // The graph window's picture, which new graphs draw into; none without a window.
   virtual TLienzo* Lienzo() = 0;
   virtual void FijarTextoDePestanaActual(const std::string& texto) = 0;
+  // Selects the tab of the graph at the index of the collection, drawing nothing: the caller
+  // redraws when it is ready to.
+  virtual void SeleccionarPestanaDeGrafico(int /*indice*/) {}
   virtual void HabilitarPestanas() = 0;
   virtual void RepintarListaDeSeries() = 0;
   // The graph window's frame on the screen, which graph files store and restore, its caption

@@ -18,7 +18,7 @@ class TImagenDeGrafico final : public QWidget, public TLienzo {
   QSize Tamanio() const override { return size(); }
   void TomarImagen(const QImage& imagen) override;
   void Limpiar() override;
-  const QImage& Imagen() const { return imagen_; }
+  const QImage& Imagen() const override { return imagen_; }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -185,6 +186,13 @@ TLienzo* TGraphForm::Lienzo() { return Image1; }
 
 void TGraphForm::FijarTextoDePestanaActual(const std::string& texto) {
   if (TabSet->currentIndex() >= 0) TabSet->setTabText(TabSet->currentIndex(), QDesdeUtf8(texto));
+}
+
+void TGraphForm::SeleccionarPestanaDeGrafico(int indice) {
+  if (indice < 0 || indice >= TabSet->count()) return;
+  // Without the tab switch: a reloaded graph is drawn by the caller once its undo flag is set.
+  const QSignalBlocker sinCambio(TabSet);
+  TabSet->setCurrentIndex(indice);
 }
 
 void TGraphForm::HabilitarPestanas() { TabSet->setEnabled(true); }

@@ -117,6 +117,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void HabilitarHerramientas() override;
   TLienzo* Lienzo() override;
   void FijarTextoDePestanaActual(const std::string& texto) override;
+  void SeleccionarPestanaDeGrafico(int indice) override;
   void HabilitarPestanas() override;
   void RepintarListaDeSeries() override;
   // The frame is the subwindow's inside the main window, the window's own when free.

@@ -1,5 +1,7 @@
 #include "core/platform/file_system.h"
 
+#include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,22 @@ bool CrearCarpeta(const std::string& carpeta) {
 }
 
 bool EliminarArchivo(const std::string& ruta) { return ::unlink(ruta.c_str()) == 0; }
+
+bool CrearArchivoNuevo(const std::string& ruta, std::string_view bytes) {
+  const int descriptor = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  bool entero = true;
+  while (entero && !bytes.empty()) {
+    const ::ssize_t n = ::write(descriptor, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    // A short write is followed by the one that fails: the disk is full.
+    entero = n > 0;
+    if (entero) bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::close(descriptor) != 0) entero = false;
+  if (!entero) ::unlink(ruta.c_str());
+  return entero;
+}
 
 bool EliminarCarpetaVacia(const std::string& carpeta) { return ::rmdir(carpeta.c_str()) == 0; }
 

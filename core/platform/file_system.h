@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvana::fs {
@@ -27,6 +28,11 @@ bool Existe(const std::string& ruta);
 bool EsCarpeta(const std::string& ruta);        // follows links, as opening a folder does
 bool CrearCarpeta(const std::string& carpeta);  // with its parents; true when it exists after
 bool EliminarArchivo(const std::string& ruta);  // a file or a link, never what a link points to
+// Creates a file for this user only that did not exist before, holding the bytes: false when
+// the name is taken (by a file, a folder or a link) or the file cannot be created or written
+// whole, and then nothing is left under the name. A name created so is the caller's alone,
+// so no reader meets the file before it is whole.
+bool CrearArchivoNuevo(const std::string& ruta, std::string_view bytes = {});
 bool EliminarCarpetaVacia(const std::string& carpeta);
 bool CopiarArchivo(const std::string& origen, const std::string& destino);
 // What tells one version of a file from the next: its device, inode and modification time.

@@ -6,6 +6,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <optional>
 
 namespace corvana {
@@ -74,6 +75,17 @@ class PortapapelesQt final : public PortapapelesDelSistema {
 
   void Vaciar() override {
     if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+  }
+
+  void PonerDatosConImagen(const std::string& tipo, const std::string& datos,
+                           const QImage& imagen) override {
+    QClipboard* c = QGuiApplication::clipboard();
+    if (!c) return;
+    auto* contenido = new QMimeData;
+    contenido->setData(QString::fromStdString(tipo),
+                       QByteArray(datos.data(), static_cast<qsizetype>(datos.size())));
+    contenido->setImageData(imagen);
+    c->setMimeData(contenido);  // the clipboard owns it from now on
   }
 
  private:

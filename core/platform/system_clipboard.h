@@ -1,4 +1,4 @@
-// The system clipboard as text. A copy of table cells is offered as text that is only made
+// The system clipboard: text, and pictures. A copy of table cells is offered as text that is only made
 // when some program reads it, so copying a large block costs nothing until then; it is made
 // for good when the program hands the copy over. Tests install a clipboard of their own, so
 // no test touches the desktop's clipboard.
@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+
+class QImage;
 
 namespace corvana {
 
@@ -22,6 +24,11 @@ class PortapapelesDelSistema {
   // The clipboard's text in UTF-8; empty when it holds none.
   virtual std::string LeerTexto() const = 0;
   virtual void Vaciar() = 0;
+  // Puts a picture in two forms at once: the bytes of a file format named by its MIME type
+  // ("image/svg+xml", "image/jpeg") and the image itself, so that a program that reads
+  // either finds it.
+  virtual void PonerDatosConImagen(const std::string& tipo, const std::string& datos,
+                                   const QImage& imagen) = 0;
 };
 
 // The clipboard in force: the installed one, else the desktop's.

@@ -31,7 +31,9 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
 
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   QSaveFile destino(QString::fromStdString(ruta));
-  if (!destino.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a short write (a full disk) shows in the count written: through the
+  // write buffer the flush at commit drops it, and a truncated file replaces the old one.
+  if (!destino.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const auto largo = static_cast<qint64>(bytes.size());
   if (destino.write(bytes.data(), largo) != largo) {
     destino.cancelWriting();

@@ -29,6 +29,9 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   void FijarTextoDePestanaActual(const std::string& texto) override {
     llamadas.push_back("FijarTextoDePestanaActual(" + texto + ")");
   }
+  void SeleccionarPestanaDeGrafico(int indice) override {
+    llamadas.push_back("SeleccionarPestanaDeGrafico(" + std::to_string(indice) + ")");
+  }
   void HabilitarPestanas() override { llamadas.push_back("HabilitarPestanas"); }
   void RepintarListaDeSeries() override { llamadas.push_back("RepintarListaDeSeries"); }
   void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override {

@@ -1,7 +1,9 @@
 // A system clipboard for tests, installed for the lifetime of the object: it keeps what was
-// offered or put on it and counts the calls, and never touches the desktop's clipboard.
+// offered or put on it (text, or a picture's bytes and image) and counts the calls, and never
+// touches the desktop's clipboard.
 #pragma once
 
+#include <QtGui/QImage>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,12 +39,26 @@ class PortapapelesDePrueba final : public PortapapelesDelSistema {
     texto.reset();
     ++vaciados;
   }
+  void PonerDatosConImagen(const std::string& t, const std::string& d,
+                           const QImage& i) override {
+    productor = nullptr;
+    texto.reset();
+    tipoDeDatos = t;
+    datos = d;
+    imagen = i;
+    ++imagenes;
+  }
 
   std::function<std::string()> productor;  // the text offered, made when read
   std::optional<std::string> texto;        // the text put on the clipboard
   int ofertas = 0;
   int entregas = 0;
   int vaciados = 0;
+  // The picture put last: its format's MIME type, its bytes and the image.
+  std::string tipoDeDatos;
+  std::string datos;
+  QImage imagen;
+  int imagenes = 0;
 };
 
 }  // namespace corvana::prueba

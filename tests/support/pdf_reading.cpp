@@ -42,6 +42,12 @@ std::string TituloDePdf(const std::string& archivo) {
   return CampoDeInfo(archivo, "Title").toStdString();
 }
 
+std::string TamanioDePaginaDePdf(const std::string& archivo) {
+  const QString tamanio = CampoDeInfo(archivo, "Page size");
+  const qsizetype parentesis = tamanio.indexOf('(');
+  return (parentesis < 0 ? tamanio : tamanio.left(parentesis)).trimmed().toStdString();
+}
+
 std::string TextoDePaginaDePdf(const std::string& archivo, int pagina) {
   const QString p = QString::number(pagina);
   return Salida("pdftotext", {"-layout", "-f", p, "-l", p, QString::fromStdString(archivo), "-"})

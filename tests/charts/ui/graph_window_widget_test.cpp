@@ -26,6 +26,7 @@
 #include "tests/charts/ui/graph_tools_double.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/working_folder.h"
 
 namespace corvana {
 
@@ -123,6 +124,8 @@ struct Escena {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
   }
   prueba::UiDePrueba ui;
+  // Graphs read from files draw with undo on.
+  prueba::CarpetaDeTrabajoDePrueba trabajo;
   Coleccion coleccion;
   Qt::KeyboardModifiers teclas;
   Qt::MouseButtons botones;
@@ -468,6 +471,33 @@ class GraphWindowTest : public QObject {
     QCOMPARE(Graficos->GetGrafico(0), a);
     QCOMPARE(Graficos->GetGrafico(2), c);
     QCOMPARE(e.w.TabSet->tabText(2), QStringLiteral(" 2 "));
+  }
+
+  // A graph read back from its snapshot has its tab selected without a pass: the caller
+  // draws once it has switched undo off.
+  void laPestanaDeUnGraficoRecargadoSeEligeSinDibujar() {
+    Escena e;
+    GraficoContado* a = Agregar("a");
+    Agregar("b");
+    GraficoContado* c = Agregar("c");
+    e.w.Activar();
+    QCOMPARE(e.w.TabSet->currentIndex(), 2);
+    const QTemporaryDir carpeta;
+    const std::string archivo = carpeta.filePath(QStringLiteral("a.tmp")).toStdString();
+    TGraficos::guardargrafico(*a, archivo);
+    a->Titulo->SetText("cambiado");
+    const int antes = a->instantaneas;
+    Graficos->cargargrafico(*a, archivo);
+    QCOMPARE(e.w.TabSet->currentIndex(), 0);
+    QCOMPARE(a->Titulo->FText, std::string("a"));
+    QTest::qWait(20);
+    QCOMPARE(a->instantaneas, antes);
+    QCOMPARE(G, c);
+    a->Setundoactivo(false);
+    e.w.TabSetClick();
+    QCOMPARE(G, a);
+    QCOMPARE(a->instantaneas, antes);
+    QVERIFY(a->Fundoactivo);
   }
 
   void activarRestauraSinReacomodarYMuestraElUltimo() {

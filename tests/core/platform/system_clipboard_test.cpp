@@ -1,11 +1,14 @@
 // The desktop's clipboard behind the seam (the offscreen platform's, in process): an offer
-// is made only when read, a later text fixes it in place, and emptying removes it.
+// is made only when read, a later text fixes it in place, and emptying removes it; a picture
+// goes on as its file format's bytes and as an image together.
 #include "core/platform/system_clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QClipboard>
+#include <QtCore/QMimeData>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 
 namespace corvana {
 namespace {
@@ -45,6 +48,22 @@ TEST_F(PortapapelesDelEscritorio, ConOtroContenidoElTextoLoReemplaza) {
   Portapapeles().Vaciar();
   EXPECT_FALSE(Portapapeles().TieneTexto());
   EXPECT_EQ(Portapapeles().LeerTexto(), "");
+}
+
+TEST_F(PortapapelesDelEscritorio, UnaImagenVaConLosBytesDeSuFormatoYComoImagen) {
+  Portapapeles().PonerTexto("antes");
+  QImage imagen(30, 20, QImage::Format_ARGB32);
+  imagen.fill(QColor(10, 200, 30, 0));
+  imagen.setPixelColor(4, 5, QColor(250, 0, 0));
+  const std::string svg("<svg>\0</svg>", 13);
+  Portapapeles().PonerDatosConImagen("image/svg+xml", svg, imagen);
+  const QMimeData* contenido = qt_.mimeData();
+  ASSERT_NE(contenido, nullptr);
+  EXPECT_EQ(contenido->data(QStringLiteral("image/svg+xml")).toStdString(), svg);
+  ASSERT_TRUE(contenido->hasImage());
+  const QImage puesta = qvariant_cast<QImage>(contenido->imageData());
+  EXPECT_EQ(puesta.convertToFormat(QImage::Format_ARGB32), imagen);
+  EXPECT_FALSE(Portapapeles().TieneTexto());
 }
 
 }  // namespace

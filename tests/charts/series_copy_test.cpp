@@ -1,0 +1,130 @@
+// Copying a series into another graph through the transfer file: the class of its kind, its
+// whole record, nothing shared with the source, and the transfer file gone afterwards.
+#include "charts/series_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <typeindex>
+
+#include "charts/graph.h"
+#include "charts/graph_file_codec.h"
+#include "charts/histogram.h"
+#include "charts/item_kinds.h"
+#include "charts/pie_plot_series.h"
+#include "charts/series_factory.h"
+#include "core/errors.h"
+#include "core/services/globals.h"
+#include "tests/charts/graph_window_double.h"
+#include "tests/support/regional_settings.h"
+#include "tests/support/scratch_environment.h"
+
+namespace corvana {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The series' record behind its kind, as the transfer file holds it.
+std::string Registro(const TSerie& serie) {
+  TEscritorGrafico escritor;
+  escritor.Entero(serie.FTipo);
+  serie.guardar(escritor);
+  return escritor.Contenido();
+}
+
+// A series of the kind with three items of two values, a name, its own colours and a point
+// label, in the graph.
+TSerie& Serie(TGrafico& g, TSerieTipo tipo) {
+  auto serie = CrearSerieGrafica(tipo, &g);
+  serie->SetEtiqueta("serie de tipo " + std::to_string(tipo));
+  for (int i = 1; i <= 3; ++i) {
+    TItemGrafico* item = CrearItemGrafico(tipo, serie.get());
+    item->setXX(i);
+    item->FDatos.Setvalue(1, 1.5 * i);
+    item->FDatos.Setvalue(2, 2.5 * i);
+    item->SetSize(11);
+  }
+  serie->Fbrush.Color = 0x2040C0;
+  serie->FPen.Width = 3;
+  serie->Update();
+  TSerie& agregada = *serie;
+  g.AddSerie(std::move(serie));
+  return agregada;
+}
+
+struct CasoDeCopia {
+  TSerieTipo tipo;
+  std::type_index clase;
+};
+
+class CopiaDeSeries : public ::testing::Test {
+ protected:
+  CopiaDeSeries() { RUTATEMPORAL = carpeta.Raiz(); }
+  ~CopiaDeSeries() override { RUTATEMPORAL = anterior; }
+
+  const std::string anterior = RUTATEMPORAL;
+  prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
+  prueba::CarpetasDePrueba carpeta;
+  prueba::VentanaDeGraficosDePrueba ventana;
+};
+
+// Each kind arrives as the class the factory gives for it; kinds with state of their own keep
+// it through their records. The issues of further kinds add their rows here.
+TEST_F(CopiaDeSeries, LaCopiaTieneLaClaseDeSuTipoYTodoSuRegistro) {
+  const CasoDeCopia casos[] = {
+      {stScatterPlot, typeid(TSerie)},
+      {StbarPlot, typeid(TSerie)},
+      {sthistograma, typeid(THistograma)},
+      {stPiePlot, typeid(TPiePlotSerie)},
+      // A picture drawn by R has no class of its own here: it arrives plain.
+      {stRgraph, typeid(TSerie)},
+  };
+  for (const CasoDeCopia& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.tipo));
+    TGrafico origen;
+    TGrafico destino;
+    Serie(destino, stScatterPlot);
+    TSerie& serie = Serie(origen, caso.tipo);
+    if (caso.tipo == stPiePlot) static_cast<TPiePlotItem*>(serie.Item(1))->FID = true;
+    const std::string antes = Registro(serie);
+
+    TSerie* copia = CopiarSerieAlGrafico(serie, destino);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*copia)), caso.clase);
+    EXPECT_EQ(copia->FTipo, caso.tipo);
+    EXPECT_EQ(copia->Fowner, &destino);
+    ASSERT_EQ(destino.Count(), 2);
+    EXPECT_EQ(destino.getSerie(1), copia);
+    EXPECT_EQ(destino.Strings(1), serie.FEtiqueta);
+    EXPECT_EQ(Registro(*copia), antes);
+    if (caso.tipo == stPiePlot)
+      EXPECT_TRUE(static_cast<const TPiePlotItem*>(copia->Item(1))->FID);
+    EXPECT_FALSE(stdfs::exists(RUTATEMPORAL + "sgraph.tmp"));
+
+    // Recolouring and emptying the copy leaves the source alone.
+    copia->Fbrush.Color = 0x00FF00;
+    copia->Item(0)->FDatos.Setvalue(1, -7);
+    copia->Item(2)->setXX(99);
+    EXPECT_EQ(Registro(serie), antes);
+    destino.DeleteSerie(copia, false);
+    EXPECT_EQ(Registro(serie), antes);
+  }
+}
+
+TEST_F(CopiaDeSeries, SinCarpetaDeTrabajoDaElErrorYNoAgregaNada) {
+  RUTATEMPORAL = carpeta.Escribir("archivo", "x") + "/";
+  TGrafico origen;
+  TGrafico destino;
+  const TSerie& serie = Serie(origen, stScatterPlot);
+  try {
+    CopiarSerieAlGrafico(serie, destino);
+    ADD_FAILURE() << "copied without a transfer file";
+  } catch (const ErrorCorvana& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "I/O error: cannot create file \"" + RUTATEMPORAL + "sgraph.tmp\"");
+  }
+  EXPECT_EQ(destino.Count(), 0);
+}
+
+}  // namespace
+}  // namespace corvana
