@@ -4,12 +4,12 @@
 // the same points afterwards (bench/graph_window_bench.R, run by this program).
 #include <benchmark/benchmark.h>
 
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QTabBar>
 #include <cstdint>
 #include <memory>
 
 #include "bench/support/beside_r.h"
+#include "bench/support/graph_window_picture.h"
 #include "bench/support/scatter_points.h"
 #include "charts/graph_collection.h"
 #include "charts/item_kinds.h"
@@ -23,31 +23,14 @@ using namespace corvana;
 
 // A graph window whose picture is 1280 x 800, showing a scatter of 100,000 points and one
 // empty graph.
-struct Ventana {
+struct Ventana : banco::VentanaDeGraficos {
   Ventana() {
-    Graficos = std::make_unique<TGraficos>();
-    ventana = std::make_unique<TGraphForm>();
-    ventana->leerTeclas = [] { return Qt::KeyboardModifiers(); };
-    ventana->leerBotones = [] { return Qt::MouseButtons(); };
-    ventana->resize(ventana->width() + 1280 - ventana->Image1->width(),
-                    ventana->height() + 800 - ventana->Image1->height());
-
-    // Hidden, the window lays out its parts only when asked.
-    for (QLayout* capa : {ventana->layout(), ventana->Panel2->layout()}) {
-      capa->invalidate();
-      capa->activate();
-    }
     auto grafico = std::make_unique<TGrafico>();
     banco::AgregarDispersion(*grafico);
     Graficos->AddGrafico(std::move(grafico));
     ventana->TabSet->setCurrentIndex(0);
   }
-  ~Ventana() {
-    ventana.reset();
-    Graficos.reset();
-  }
   bool Correcta() const { return ventana->Image1->Imagen().size() == QSize(1280, 800); }
-  std::unique_ptr<TGraphForm> ventana;
 };
 
 void BM_CambioDePestana(benchmark::State& state) {

@@ -7,7 +7,6 @@
 // program).
 #include <benchmark/benchmark.h>
 
-#include <QtWidgets/QLayout>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
+#include "bench/support/graph_window_picture.h"
 #include "bench/support/scatter_points.h"
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_picture.h"
@@ -50,27 +50,6 @@ banco::Tabla& TablaDe(int registros) {
   return *t;
 }
 
-// The graph window with a 1280 x 800 picture, as the graph window benchmark lays it out.
-struct Ventana {
-  Ventana() {
-    Graficos = std::make_unique<TGraficos>();
-    ventana = std::make_unique<TGraphForm>();
-    ventana->leerTeclas = [] { return Qt::KeyboardModifiers(); };
-    ventana->leerBotones = [] { return Qt::MouseButtons(); };
-    ventana->resize(ventana->width() + 1280 - ventana->Image1->width(),
-                    ventana->height() + 800 - ventana->Image1->height());
-    for (QLayout* capa : {ventana->layout(), ventana->Panel2->layout()}) {
-      capa->invalidate();
-      capa->activate();
-    }
-  }
-  ~Ventana() {
-    ventana.reset();
-    Graficos.reset();
-  }
-  std::unique_ptr<TGraphForm> ventana;
-};
-
 // One run of the command's work: the compute method and the drawing of its graph.
 void Dispersion(const banco::Tabla& tabla) {
   TOperGen op;
@@ -86,7 +65,7 @@ void Dispersion(const banco::Tabla& tabla) {
 void BM_DiagramaDeDispersion(benchmark::State& state) {
   const int registros = static_cast<int>(state.range(0));
   banco::Tabla& tabla = TablaDe(registros);
-  Ventana v;
+  banco::VentanaDeGraficos v;
   PlatformRandom::FijarSemilla(3141592);
   // The first drawing of the program loads its fonts: once before the timing.
   Dispersion(tabla);

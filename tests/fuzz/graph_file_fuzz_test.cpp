@@ -8,10 +8,8 @@
 #include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
 #include "charts/series_factory.h"
-#include "core/errors.h"
-#include "core/numeric/list_index.h"
 #include "core/platform/folders.h"
-#include "tests/fuzz/variant_runner.h"
+#include "tests/fuzz/graph_file_fuzzing.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
 
@@ -66,25 +64,7 @@ TEST(ArchivoGraficoBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
       {{"un_grafico.cgb",
         CarpetasDePrueba::Leer(carpetas::Programa() + "tests/fixtures/charts/un_grafico.cgb")},
        {"escrito.cgb", GraficosEscritos(carpeta)}});
-  const std::string ruta = carpeta.Ruta("variante.cgb");
-  const std::string copia = carpeta.Ruta("copia.cgb");
-  const auto informe =
-      prueba::ProbarVariantes("cgb", ".cgb", variantes, [&](const prueba::Variante& v) {
-        carpeta.Escribir("variante.cgb", v.bytes);
-        return prueba::SoloErroresClaros([&] {
-          TGraficos graficos;
-          try {
-            graficos.cargar(ruta);
-          } catch (const ErrorCorvana&) {
-            // The graphs read before the damage stay.
-          } catch (const ErrorDeIndice&) {
-            // A count, kind or axis index beyond what the file holds: the same.
-          }
-          graficos.filename = copia;
-          graficos.guardar();
-          return std::string();
-        });
-      });
+  const auto informe = prueba::LeerYReescribirGraficos(carpeta, variantes);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 4000u);
 }

@@ -6,9 +6,7 @@
 
 #include "charts/graph_collection.h"
 #include "charts/histogram.h"
-#include "core/errors.h"
-#include "core/numeric/list_index.h"
-#include "tests/fuzz/variant_runner.h"
+#include "tests/fuzz/graph_file_fuzzing.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
 
@@ -40,25 +38,7 @@ TEST(RegistroDeHistogramaBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   prueba::UiDePrueba ui;
   CarpetasDePrueba carpeta;
   const auto variantes = prueba::VariantesDe({{"histogramas.cgb", HistogramasEscritos(carpeta)}});
-  const std::string ruta = carpeta.Ruta("variante.cgb");
-  const std::string copia = carpeta.Ruta("copia.cgb");
-  const auto informe =
-      prueba::ProbarVariantes("cgb", ".cgb", variantes, [&](const prueba::Variante& v) {
-        carpeta.Escribir("variante.cgb", v.bytes);
-        return prueba::SoloErroresClaros([&] {
-          TGraficos graficos;
-          try {
-            graficos.cargar(ruta);
-          } catch (const ErrorCorvana&) {
-            // The graphs read before the damage stay.
-          } catch (const ErrorDeIndice&) {
-            // A count or kind beyond what the file holds: the same.
-          }
-          graficos.filename = copia;
-          graficos.guardar();
-          return std::string();
-        });
-      });
+  const auto informe = prueba::LeerYReescribirGraficos(carpeta, variantes);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 1000u);
 }
