@@ -17,6 +17,7 @@
 #include "core/ui/name_entry_dialog.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/working_folder.h"
 
 namespace corvana {
 
@@ -121,6 +122,9 @@ std::string Orden(const TGrafico& g) {
 
 class GraphToolsSeriesListTest : public QObject {
   Q_OBJECT
+
+  // The graphs these windows draw take undo snapshots.
+  prueba::CarpetaDeTrabajoDePrueba trabajo;
 
  private slots:
   // Selected or focused rows take the complement of the series' colour (a light grey for

@@ -20,6 +20,7 @@
 #include "core/ui/my_edit.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/working_folder.h"
 
 namespace corvana {
 
@@ -60,6 +61,9 @@ class VentanaDeGraficosEspia final : public TGraphForm {
 
 class GraphToolsWindowTest : public QObject {
   Q_OBJECT
+
+  // The graphs these windows draw take undo snapshots.
+  prueba::CarpetaDeTrabajoDePrueba trabajo;
 
  private slots:
   void laCreacionDaElMarcoLasPaginasYLosMenus() {

@@ -21,6 +21,7 @@
 #include "tests/charts/ui/graph_tools_double.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/working_folder.h"
 
 namespace corvana {
 
@@ -126,6 +127,9 @@ struct Escena {
 
 class HistogramControlsTest : public QObject {
   Q_OBJECT
+
+  // The graphs these windows draw take undo snapshots.
+  prueba::CarpetaDeTrabajoDePrueba trabajo;
 
  private slots:
   void bindingShowsTheSeriesAndChangesNothing() {
