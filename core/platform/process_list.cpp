@@ -1,5 +1,6 @@
 #include "core/platform/process_list.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -27,9 +26,22 @@ std::string TextoDelSistema(int codigo) { return std::strerror(codigo); }
 
 std::string Carpeta(std::uint32_t id) { return "/proc/" + std::to_string(id) + "/"; }
 
+// A file of a process' folder, or an empty text when the process is gone: it can end
+// between the opening and the reading, and the read then fails ("No such process").
 std::string LeerTodo(const std::string& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return {};
+  std::string texto;
+  std::array<char, 4096> bloque;
+  for (;;) {
+    const ::ssize_t n = ::read(descriptor, bloque.data(), bloque.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) texto.clear();
+    if (n <= 0) break;
+    texto.append(bloque.data(), static_cast<std::size_t>(n));
+  }
+  ::close(descriptor);
+  return texto;
 }
 
 std::string NombreDeArchivo(const std::string& ruta) {
