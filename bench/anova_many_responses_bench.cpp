@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
+#include "bench/support/deterministic_values.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_main_window.h"
 #include "bench/support/headless_table.h"
@@ -27,9 +28,7 @@ constexpr int kFilas = 60;
 constexpr int kRespuestas = 10000;
 
 // Deterministic values in [0, 1) from the row and column, as the R code below makes them.
-double Valor(std::int64_t i, std::int64_t j) {
-  return static_cast<double>((i * 7919 + j * 104729) % 1000003) / 1000003.0;
-}
+using banco::ValorDeterminista;
 
 banco::Tabla& TablaDeRespuestas() {
   static banco::Tabla t = [] {
@@ -52,7 +51,7 @@ banco::Tabla& TablaDeRespuestas() {
       c.setDecimales(4);
       tabla.GrabarEtiqueta(j, "y" + std::to_string(j - 2));
       for (int i = 1; i <= kFilas; ++i)
-        c.SetString(i, RtlFormat::EscribirFijo(10 * Valor(i, j - 2), 4, '.'));
+        c.SetString(i, RtlFormat::EscribirFijo(10 * ValorDeterminista(i, j - 2), 4, '.'));
     }
     return b;
   }();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
+#include "bench/support/deterministic_values.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
@@ -25,9 +26,7 @@ using namespace corvana;
 constexpr int kFilas = 100000;
 
 // Deterministic values in [0, 1) from the row and column, as the R code below makes them.
-double Valor(std::int64_t i, std::int64_t j) {
-  return static_cast<double>((i * 7919 + j * 104729) % 1000003) / 1000003.0;
-}
+using banco::ValorDeterminista;
 
 banco::Tabla& TablaDeDosFactores() {
   static banco::Tabla t = [] {
@@ -47,7 +46,7 @@ banco::Tabla& TablaDeDosFactores() {
       tabla.LeerColumnas(1)->SetString(r, "a" + std::to_string(i % 100));
       tabla.LeerColumnas(2)->SetString(r, "b" + std::to_string((i / 100) % 10));
       tabla.LeerColumnas(3)->SetString(
-          r, RtlFormat::EscribirFijo((i % 100) * 0.01 + Valor(i, 3) * 10, 4, '.'));
+          r, RtlFormat::EscribirFijo((i % 100) * 0.01 + ValorDeterminista(i, 3) * 10, 4, '.'));
     }
     return b;
   }();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
+#include "bench/support/deterministic_values.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
@@ -24,9 +25,7 @@ constexpr int kRegresores = 10;
 constexpr int kFilasDisenio = 100000;
 
 // Deterministic values in [0, 1) from the row and column, as the R code below makes them.
-double Valor(std::int64_t i, std::int64_t j) {
-  return static_cast<double>((i * 7919 + j * 104729) % 1000003) / 1000003.0;
-}
+using banco::ValorDeterminista;
 
 void BM_EstimarMC(benchmark::State& state) {
   TOperGen op;
@@ -38,12 +37,12 @@ void BM_EstimarMC(benchmark::State& state) {
     m.FW.dim(kFilasRegresion);
     for (int j = 1; j <= kRegresores + 1; ++j) {
       TvectorReal& c = m.FX.GetCol(j);
-      for (int i = 1; i <= kFilasRegresion; ++i) c.Setvalue(i, j == 1 ? 1.0 : Valor(i, j));
+      for (int i = 1; i <= kFilasRegresion; ++i) c.Setvalue(i, j == 1 ? 1.0 : ValorDeterminista(i, j));
     }
     for (int i = 1; i <= kFilasRegresion; ++i) {
       double y = 0;
-      for (int j = 2; j <= kRegresores + 1; ++j) y += j * Valor(i, j);
-      m.FY.Setvalue(i, y + Valor(i, 99));
+      for (int j = 2; j <= kRegresores + 1; ++j) y += j * ValorDeterminista(i, j);
+      m.FY.Setvalue(i, y + ValorDeterminista(i, 99));
       m.FW.Setvalue(i, 1);
     }
     m.FX.ResetearFlags();
@@ -72,7 +71,7 @@ banco::Tabla& TablaDeDosFactores() {
       const auto r = static_cast<int>(i);
       tabla.LeerColumnas(1)->SetString(r, "a" + std::to_string(i % 100));
       tabla.LeerColumnas(2)->SetString(r, "b" + std::to_string((i / 100) % 10));
-      tabla.LeerColumnas(3)->SetString(r, RtlFormat::EscribirFijo(Valor(i, 3) * 10, 4, '.'));
+      tabla.LeerColumnas(3)->SetString(r, RtlFormat::EscribirFijo(ValorDeterminista(i, 3) * 10, 4, '.'));
     }
     return b;
   }();
