@@ -8,9 +8,13 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+#include "charts/axis_fields.h"
+#include "charts/chart_numerics.h"
 #include "charts/format_inheritance_link.h"
 #include "charts/graph.h"
 #include "charts/plot_frame.h"
@@ -138,8 +142,79 @@ bool ConPotencia(const TEje& eje) {
   return (tipo == tdEntero || tipo == tdReal) && eje.FMin > 0;
 }
 
-std::string TextoDePotencia(const TEje& eje) {
-  return RtlFormat::EscribirGeneral(eje.LaEscala->potencia, ConfiguracionRegional.DecimalSeparator);
+bool Bloqueado(const std::optional<HerenciaDeFormato>& herencia, const char* opcion) {
+  return herencia && herencia->Marcada(opcion);
+}
+
+// The decimals are the user's on real scales, the ticks on real and date scales (the Y page:
+// real scales only), unless the followed format locks them.
+void HabilitarDecimalesYTicks(QWidget& v, const TGrafico& g, const TEje& ejeX, const TEje& ejeY) {
+  const std::optional<HerenciaDeFormato> herencia = HerenciaDeFormatoDe(g);
+  const TTipoDato x = ejeX.LaEscala->FEscalaTipo;
+  const TTipoDato y = ejeY.LaEscala->FEscalaTipo;
+  Habilitado(v, "SEEjeXDecimales", x == tdReal && !Bloqueado(herencia, "CbEjeX_Decimales"));
+  Habilitado(v, "SEEjeXTicks",
+             (x == tdReal || x == tdfecha) && !Bloqueado(herencia, "CbEjeX_Ticks"));
+  Habilitado(v, "SEEjeyDecimales", y == tdReal && !Bloqueado(herencia, "CbEjeY_Decimales"));
+  Habilitado(v, "SEEjeYTicks", y == tdReal && !Bloqueado(herencia, "CbEjeY_Ticks"));
+}
+
+TEje& EjeYActualDe(TGrafico& g) {
+  TEjes& ejesY = *g.coordenadas->EjesY;
+  if (ejesY.FItemIndex < 0) ejesY.FItemIndex = 0;
+  return *ejesY.GetEje(ejesY.FItemIndex < ejesY.Count() ? ejesY.FItemIndex : 0);
+}
+
+// What showing the X page sets.
+void PaginaEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
+  TEje& eje = *g.coordenadas->EjeX;
+  const TEscala& escala = *eje.LaEscala;
+  const TTipoDato tipo = escala.FEscalaTipo;
+  Marca(v, "cbEjeXTicksInteriores", eje.Fticksinteriores);
+  HabilitarDecimalesYTicks(v, g, eje, EjeYActualDe(g));
+  Valor(v, "SEEjeXDecimales", escala.GetDecimales(), true);
+  Valor(v, "SEEjeXTicks", eje.GetTicks(), true);
+  if (auto* intervalo = Control<QSpinBox>(v, "seEjeXNumeroCategoriasVisibles")) {
+    const QSignalBlocker bloqueo(intervalo);
+    intervalo->setVisible(tipo == tdCategoria || tipo == tdfecha);
+    intervalo->setMinimum(1);
+    // The days of a date axis, else its categories; an empty range leaves one.
+    const double tope = tipo == tdfecha ? std::clamp(eje.FMax - eje.FMin, 1.0, 1e9)
+                                        : std::max<double>(1, eje.ListaCategorias.size());
+    intervalo->setMaximum(Round(tope));
+    intervalo->setValue(eje.RotulosVisiblesDeCategorias);
+  }
+  Visible(v, "cbMostrarAno", tipo == tdfecha);
+  const int orientacion = escala.GetFont().Orientation;
+  Imagen(v, "sbEscalaEjeXOrientacion",
+         orientacion == 0   ? h.Imagen(kImagenXHorizontal)
+         : orientacion == 1 ? h.Imagen(kImagenXVertical)
+                            : QIcon());
+  Habilitado(v, "sbEjeXDobleLinea", orientacion == 0);
+  h.UpdateEjeXEdits();
+}
+
+// What showing the Y page sets, on the current Y axis.
+void PaginaEjeY(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
+  TEje& eje = EjeYActualDe(g);
+  const int indice = g.coordenadas->EjesY->FItemIndex < g.coordenadas->EjesY->Count()
+                         ? g.coordenadas->EjesY->FItemIndex
+                         : 0;
+  const TEscala& escala = *eje.LaEscala;
+  EscribirTexto(v, "LabelY", std::to_string(indice));
+  Habilitado(v, "sbEjeYEliminar", indice != 0);
+  Marca(v, "cbEjeYTicksInteriores", eje.Fticksinteriores);
+  Valor(v, "SEEjeYPenWidth", eje.GetPen().Width);
+  Valor(v, "SEEjeyDecimales", escala.GetDecimales(), true);
+  Valor(v, "SEEjeYTicks", eje.GetTicks(), true);
+  EscribirTexto(v, "EdEjeYEtiqueta", eje.etiqueta->FText);
+  Lineas(v, "MemoEjeYPuntosdeCorte", Cortes(eje));
+  HabilitarDecimalesYTicks(v, g, *g.coordenadas->EjeX, eje);
+  Marca(v, "cbSeguirAlMinimo", eje.FMin == eje.Fbase, true);
+  const int orientacion = escala.GetFont().Orientation;
+  if (orientacion == 0) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYHorizontal));
+  if (orientacion == 1) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYVertical));
+  h.UpdateEjeYEdits();
 }
 
 void DisponerEjeX(QWidget& v, bool categorica) {
@@ -170,16 +245,15 @@ void LlenarTitulo(QWidget& v, TGrafico& g) {
   }
 }
 
-void LlenarEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TEje& eje) {
+// The refill: the X page as showing it sets, with the power, the boxes, the title, the pen,
+// the cut lines and the categories.
+void LlenarEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
+  TEje& eje = *g.coordenadas->EjeX;
   const TEscala& escala = *eje.LaEscala;
-  h.UpdateEjeXEdits();
-  EscribirTexto(v, "edEjeXPotencia", TextoDePotencia(eje));
+  PaginaEjeX(h, v, g);
+  EscribirTexto(v, "edEjeXPotencia", TextoDePotencia(escala));
   Visible(v, "edEjeXPotencia", ConPotencia(eje));
   Visible(v, "lbEjeXpotencia", ConPotencia(eje));
-  Valor(v, "SEEjeXDecimales", escala.GetDecimales(), true);
-  Valor(v, "SEEjeXTicks", eje.GetTicks(), true);
-  Marca(v, "cbEjeXTicksInteriores", eje.Fticksinteriores);
-  Valor(v, "seEjeXNumeroCategoriasVisibles", eje.RotulosVisiblesDeCategorias, true);
   Marca(v, "cbMostrarAno", escala.FShowYear);
   Lineas(v, "MemoEjeXPuntosdeCorte", Cortes(eje));
   Valor(v, "SEEjeXPenWidth", eje.GetPen().Width);
@@ -187,11 +261,6 @@ void LlenarEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TEje& eje) {
   Marca(v, "cbEjeXEtiquetaVisible", eje.etiqueta->FVisible);
   Marca(v, "cbEjeXVisible", eje.FVisible);
   Marca(v, "cbEjeXEscalaVisible", escala.FVisible);
-  const int orientacion = escala.GetFont().Orientation;
-  Imagen(v, "sbEscalaEjeXOrientacion",
-         orientacion == 0   ? h.Imagen(kImagenXHorizontal)
-         : orientacion == 1 ? h.Imagen(kImagenXVertical)
-                            : QIcon());
   // The categories in their own order.
   auto* categorias = Control<QListWidget>(v, "lbCategoriasEjeX");
   if (!categorias) return;
@@ -202,28 +271,21 @@ void LlenarEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TEje& eje) {
   categorias->raise();
 }
 
-void LlenarEjeY(EnlaceConHerramientasDeGrafico& h, QWidget& v, TEje& eje) {
+// The refill of the Y page: as showing it sets, with the power and the boxes; a category
+// scale hides the scale group's controls but its tool bar.
+void LlenarEjeY(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
+  TEje& eje = EjeYActualDe(g);
   const TEscala& escala = *eje.LaEscala;
   if (QWidget* grupo = Control(v, "GbEscalaEjeY"))
     for (QWidget* w : grupo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!qobject_cast<QToolBar*>(w)) w->setVisible(escala.FEscalaTipo != tdCategoria);
-  h.UpdateEjeYEdits();
-  Marca(v, "cbSeguirAlMinimo", eje.FMin == eje.Fbase, true);
-  EscribirTexto(v, "EdEjeYPotencia", TextoDePotencia(eje));
+  PaginaEjeY(h, v, g);
+  EscribirTexto(v, "EdEjeYPotencia", TextoDePotencia(escala));
   Visible(v, "EdEjeYPotencia", ConPotencia(eje));
   Visible(v, "LbEjeYPotencia", ConPotencia(eje));
-  Lineas(v, "MemoEjeYPuntosdeCorte", Cortes(eje));
-  Valor(v, "SEEjeYPenWidth", eje.GetPen().Width);
   Marca(v, "cbEjeYVisible", eje.FVisible);
-  Valor(v, "SEEjeyDecimales", escala.GetDecimales(), true);
-  Valor(v, "SEEjeYTicks", eje.GetTicks(), true);
-  Marca(v, "cbEjeYTicksInteriores", eje.Fticksinteriores);
-  EscribirTexto(v, "EdEjeYEtiqueta", eje.etiqueta->FText);
   Marca(v, "cbEjeYEtiquetaVisible", eje.etiqueta->FVisible);
   Marca(v, "CbEjeYEscalaVisible", escala.FVisible);
-  const int orientacion = escala.GetFont().Orientation;
-  if (orientacion == 0) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYHorizontal));
-  if (orientacion == 1) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYVertical));
 }
 
 void LlenarSeries(EnlaceConHerramientasDeGrafico& h, QWidget& v, const TGrafico& g) {
@@ -269,12 +331,20 @@ void LlenarHerramientas(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& 
   TEje& ejeX = *grafico.coordenadas->EjeX;
   DisponerEjeX(v, ejeX.LaEscala->FEscalaTipo == tdCategoria);
   LlenarTitulo(v, grafico);
-  LlenarEjeX(herramientas, v, ejeX);
-  TEjes& ejesY = *grafico.coordenadas->EjesY;
-  const int y = ejesY.FItemIndex >= 0 && ejesY.FItemIndex < ejesY.Count() ? ejesY.FItemIndex : 0;
-  LlenarEjeY(herramientas, v, *ejesY.GetEje(y));
+  LlenarEjeX(herramientas, v, grafico);
+  LlenarEjeY(herramientas, v, grafico);
   LlenarSeries(herramientas, v, grafico);
   BloquearHeredados(v, grafico);
+  // The lock freed the decimals and ticks that the scales' kinds keep fixed.
+  HabilitarDecimalesYTicks(v, grafico, ejeX, EjeYActualDe(grafico));
+}
+
+void LlenarPaginaDelEjeX(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico) {
+  if (QWidget* v = herramientas.Ventana()) PaginaEjeX(herramientas, *v, grafico);
+}
+
+void LlenarPaginaDelEjeY(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico) {
+  if (QWidget* v = herramientas.Ventana()) PaginaEjeY(herramientas, *v, grafico);
 }
 
 void CajaDeHerramientas::SetText(const std::string& texto) {

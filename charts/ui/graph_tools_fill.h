@@ -23,6 +23,11 @@ void VaciarHerramientas(QWidget& herramientas);
 // back, and locks the controls of the attributes the graph takes from a followed format.
 void LlenarHerramientas(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico);
 
+// The axis pages as showing them sets them: the X page from the X axis, the Y page from the
+// current Y axis (its index raised to 0 when negative).
+void LlenarPaginaDelEjeX(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico);
+void LlenarPaginaDelEjeY(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico);
+
 // A text field of the tools window as the chart model writes into it (the title fields);
 // found by its name at each write, so it follows the tools window as it comes and goes.
 class CajaDeHerramientas final : public TCajaDeTexto {

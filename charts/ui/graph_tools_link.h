@@ -23,6 +23,9 @@ class EnlaceConHerramientasDeGrafico {
   virtual void UpdateEjeXEdits() = 0;
   virtual void UpdateEjeYEdits() = 0;
   virtual void UpdateLbSeries() = 0;
+  // Fills the Y-axis page from the graph's current Y axis, after a click in the graph window
+  // made another axis current.
+  virtual void LlenarPaginaEjeY() = 0;
   // Picture i of the window's image list; a null icon when there is none.
   virtual QIcon Imagen(int i) const = 0;
   // Brings the window to the front in normal state.

@@ -4,15 +4,18 @@
 // Tag at -1 meanwhile so that the controls' handlers leave the graph alone.
 //
 // The series page lists G's series (selection, block moves, renaming, Alt-click visibility),
-// with the search box, the size control and the title group. The other parts of the window
-// have their places here: the axis pages tsEjeX and tsEjeY with Apply's axis steps
-// (graph_tools_axis_pages.cpp, graph_tools_apply.cpp), the option panels of the series kinds
+// with the search box, the size control and the title group. The axis pages tsEjeX and
+// tsEjeY edit the X axis and the current Y axis (graph_tools_axis_*.cpp), and Apply writes
+// every edit field back in one pass (graph_tools_apply.cpp). The other parts of the window
+// have their places here: the option panels of the series kinds
 // in FlowPanel1, the series menu PopupMenuSerieTipo, and the colour menus, whose choices
 // arrive through ColorDePaletaElegido.
 #pragma once
 
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "charts/ui/graph_tools_link.h"
@@ -20,6 +23,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,7 +36,10 @@ class QToolButton;
 namespace corvana {
 
 class TEje;
+class TEjeY;
+class TFont;
 class TSerie;
+class TTitulo;
 class TGraphToolsForm;
 
 // The one tools window; none until it is made.
@@ -57,8 +64,13 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QWidget* Ventana() override { return this; }
   int Tag() const override { return tag_; }
   void SetTag(int tag) override { tag_ = tag; }
+  // Rewrite the limit edits from the X axis and the current Y axis, coloured by the
+  // limits' edited flags.
   void UpdateEjeXEdits() override;
   void UpdateEjeYEdits() override;
+  // Fills the Y page from the current Y axis (a click on an axis in the graph window made
+  // another one current).
+  void LlenarPaginaEjeY() override;
   // With no row selected and series in G: focuses and selects the first visible series, the
   // last one when none is visible, and runs LbSeriesClick.
   void UpdateLbSeries() override;
@@ -110,6 +122,53 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   // Apply: writes the window's edit fields into G in one pass and redraws it.
   void ActualizarClick();
   void cbTituloVisibleClick();
+
+  // --- Axis pages (the X axis and the current Y axis of G).
+  // The current Y axis: entry FItemIndex of G's Y axes, raised to 0 when negative.
+  TEjeY* EjeYActual();
+  // Enter in an edit that Apply reads: in a limit edit the limit is fixed against automatic
+  // ranges, unless exactly Shift is held; Apply runs.
+  void edKeyDown(QLineEdit& edit, const QKeyEvent& tecla);
+  // A new number of decimals, kept only when the axis's ends still read apart with it;
+  // otherwise the field climbs by one, up to its maximum.
+  void SEEjeXDecimalesChange();
+  void SEEjeyDecimalesChange();
+  void SEEjeXTicksChange();
+  void SEEjeYTicksChange();
+  // Exponent notation to fixed and back, for the X axis and the current Y axis.
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  // The tick labels' orientation code goes (code + 1) mod 2.
+  void ActionEscalaXVerticalExecute();
+  void ActionEscalaYOrientacionExecute();
+  void DobleLineaClick(bool ejeX);
+  // "Invertir Escala": the page's axis runs from its maximum to its minimum, every edited
+  // flag of the limits as it was.
+  void btEjeOrdenReversoClick(const QObject& boton);
+  // Enter in a power field: the power is taken when it applies to the axis minimum.
+  void PotenciaEnter(bool ejeX);
+  void cbSeguirAlMinimoClick();
+  // Every tick label of the X axis returns to its computed place.
+  void EscalaAPosicionOriginalClick();
+  void seEjeXNumeroCategoriasVisiblesChange();
+  void cbMostrarAnoClick();
+  // One of the two width fields of the frame pen; the other follows.
+  void AnchoDelMarcoChange(QSpinBox& campo);
+  void ColorDelMarcoClick();
+  // Shifts of the current Y axis (toward the right or the left) and of the X axis (up or
+  // down), by one pixel.
+  void UpDown1Click(bool haciaLaDerecha);
+  void UpDown2Click(bool haciaArriba);
+  // "Invertir la posición del eje": the current Y axis goes to the other side.
+  void InvertirPosicionDelEjeClick();
+  // "Eliminar eje seleccionado": never the first Y axis.
+  void EliminarEjeClick();
+  void FuenteEscalaXClick();
+  void FuenteTituloXClick();
+  void FuenteEscalaYClick();
+  void FuenteTituloYClick();
+  // "Reposiciona la leyenda en su posición por defecto" of the X title or the Y title.
+  void PosicionDelTituloClick(bool ejeX);
   void sbTituloPosOriginalClick();
   void SbTituloFuenteClick();
   // Opens the series menu 100 pixels right of and below the window's corner.
@@ -144,6 +203,70 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QToolBar* ToolBarTitulo;
   QToolButton* sbTituloPosOriginal;
   QToolButton* SbTituloFuente;
+  // X page.
+  QGroupBox* GbEscalaEjeX;
+  QLineEdit* edEjeXMin;
+  QLineEdit* edEjeXMax;
+  QSpinBox* SEEjeXTicks;
+  QSpinBox* SEEjeXDecimales;
+  QLineEdit* edEjeXPotencia;
+  QLabel* lbEjeXpotencia;
+  QCheckBox* cbEjeXEscalaVisible;
+  QToolBar* ToolBarEjeX;
+  QToolButton* sbEjeXInvertirEscala;
+  QToolButton* sbEjeXDobleLinea;
+  QToolButton* sbEscalaEjeXOrientacion;
+  QToolButton* sbEjeXFuente;
+  QToolButton* sbEjeXPosicionOriginal;
+  QToolButton* SpeedButton1;
+  QSpinBox* seEjeXNumeroCategoriasVisibles;
+  QCheckBox* cbMostrarAno;
+  QGroupBox* GroupBox1;
+  QCheckBox* cbEjeXVisible;
+  QSpinBox* SEEjeXPenWidth;
+  QToolButton* btColor;
+  QWidget* UpDown2;
+  QCheckBox* cbEjeXTicksInteriores;
+  QGroupBox* GbEtiquetaEjeX;
+  QLineEdit* EdEjeXEtiqueta;
+  QCheckBox* cbEjeXEtiquetaVisible;
+  QToolBar* tbEtiquetaEjeX;
+  QToolButton* sbEtiquetaEjeXPosicion;
+  QToolButton* sbEtiquetaEjeXFuente;
+  // Y page.
+  QLabel* LabelY;
+  QGroupBox* GbEscalaEjeY;
+  QLineEdit* edEjeYMin;
+  QLineEdit* edEjeYMax;
+  QLineEdit* edEjeYbase;
+  QCheckBox* cbSeguirAlMinimo;
+  QSpinBox* SEEjeyDecimales;
+  QSpinBox* SEEjeYTicks;
+  QLineEdit* EdEjeYPotencia;
+  QLabel* LbEjeYPotencia;
+  QCheckBox* CbEjeYEscalaVisible;
+  QToolBar* ToolBarEjeY;
+  QToolButton* sbEjeYInvertirEscala;
+  QToolButton* sbEjeYDobleLinea;
+  QToolButton* sbEjeYEscalaOrientacion;
+  QToolButton* sbEjeYFuente;
+  QToolButton* sbEjeYPosicionOriginal;
+  QToolButton* sbEjeYInvertirPosicion;
+  QToolButton* sbEjeYEliminar;
+  QToolButton* SpeedButton2;
+  QGroupBox* GroupBox4;
+  QCheckBox* cbEjeYVisible;
+  QSpinBox* SEEjeYPenWidth;
+  QToolButton* btEjeXColor;
+  QWidget* UpDown1;
+  QCheckBox* cbEjeYTicksInteriores;
+  QGroupBox* GbEtiquetaEjeY;
+  QLineEdit* EdEjeYEtiqueta;
+  QCheckBox* cbEjeYEtiquetaVisible;
+  QToolBar* tbEtiquetaEjeY;
+  QToolButton* sbEtiquetaEjeYPosicion;
+  QToolButton* sbEtiquetaEjeYFuente;
+
   QMenu* PopupMenuSerieTipo;
   QMenu* PopupMenuEdit1;
   QAction* Editar1;
@@ -176,6 +299,21 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void CrearBuscador();
   void CrearGrupoDelTitulo();
   void CrearPaginasDeEjes();
+  void CrearPaginaEjeX();
+  void CrearPaginaEjeY();
+  // The edits that Apply reads, with their Enter, entering and leaving; the font buttons,
+  // which note the Shift state at the mouse-down.
+  void VigilarEdicionDeEje(QLineEdit* edit);
+  bool EventoDeControlesDeEjes(QObject* objeto, QEvent* evento);
+  // Recolours the four limit edits from the edited flags.
+  void ColorearLimites();
+  // The redraw of an axis change that the window's own fill may cause.
+  void RedibujarEje();
+  // The decimals change of either page, on the axis's ends hi and lo.
+  void CambioDeDecimales(QSpinBox& campo, TEje& eje, double hi, double lo, bool ejeX);
+  void CambioDeFormato(QSpinBox& campo, TEje& eje, bool ejeX);
+  // Opens the font dialog on `inicial`; the chosen font, or nothing on Cancel.
+  std::optional<QFont> ElegirFuente(const TFont& inicial);
   void CrearMenus();
   void CrearMenusDeColores();
   // The axis pages' fill after a page change.

@@ -98,6 +98,7 @@ class HerramientasDePrueba final : public EnlaceConHerramientasDeGrafico {
   void UpdateEjeXEdits() override { Anotar("UpdateEjeXEdits"); }
   void UpdateEjeYEdits() override { Anotar("UpdateEjeYEdits"); }
   void UpdateLbSeries() override { Anotar("UpdateLbSeries"); }
+  void LlenarPaginaEjeY() override { Anotar("LlenarPaginaEjeY"); }
   QIcon Imagen(int i) const override { return imagenes[static_cast<std::size_t>(i)]; }
   void AlFrente() override { llamadas.push_back("AlFrente"); }
   void Cerrar() override { llamadas.push_back("Cerrar"); }
