@@ -4,8 +4,8 @@
 
 #include "charts/scale.h"
 #include "core/errors.h"
-#include "core/services/globals.h"
 #include "core/missing_value.h"
+#include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "data/table/cell_text.h"

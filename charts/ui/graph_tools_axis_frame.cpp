@@ -57,9 +57,8 @@ void TGraphToolsForm::AnchoDelMarcoChange(QSpinBox& campo) {
 
 void TGraphToolsForm::ColorDelMarcoClick() {
   if (!G) return;
-  const std::optional<TColor> color = G->Paleta->TheColorDialog
-                                          ? G->Paleta->TheColorDialog()
-                                          : ElegirColorConElDialogo();
+  const std::optional<TColor> color =
+      G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog() : ElegirColorConElDialogo();
   if (!color) return;
   G->coordenadas->Pen.Color = *color;
   RedibujarSiLibre();

@@ -65,8 +65,8 @@ void TGraphToolsForm::SEEjeyDecimalesChange() {
   if (!G) return;
   TEjeY* eje = EjeYActual();
   if (!eje) return;
-  CambioDeDecimales(*SEEjeyDecimales, *eje, mayor(eje->FMax, eje->FMin),
-                    Min(eje->FMax, eje->FMin), false);
+  CambioDeDecimales(*SEEjeyDecimales, *eje, mayor(eje->FMax, eje->FMin), Min(eje->FMax, eje->FMin),
+                    false);
 }
 
 void TGraphToolsForm::SEEjeXTicksChange() {

@@ -60,12 +60,12 @@ void TGraphToolsForm::CrearPaginaEjeX() {
                    IconoDeTexto(QStringLiteral("1\n2")), [this] { DobleLineaClick(true); });
   sbEscalaEjeXOrientacion = BotonDeBarra(ToolBarEjeX, "sbEscalaEjeXOrientacion", QString(),
                                          Imagen(2), [this] { ActionEscalaXVerticalExecute(); });
-  sbEjeXFuente =
-      BotonDeBarra(ToolBarEjeX, "sbEjeXFuente", QTexto(Texto::PistaTipografiaDeLaEscala),
-                   IconoDeTexto(QStringLiteral("A")), [this] { FuenteEscalaXClick(); });
-  sbEjeXPosicionOriginal = BotonDeBarra(
-      ToolBarEjeX, "sbEjeXPosicionOriginal", QTexto(Texto::PistaEscalaAPosicionOriginal),
-      style()->standardIcon(QStyle::SP_DialogResetButton), [this] { EscalaAPosicionOriginalClick(); });
+  sbEjeXFuente = BotonDeBarra(ToolBarEjeX, "sbEjeXFuente", QTexto(Texto::PistaTipografiaDeLaEscala),
+                              IconoDeTexto(QStringLiteral("A")), [this] { FuenteEscalaXClick(); });
+  sbEjeXPosicionOriginal = BotonDeBarra(ToolBarEjeX, "sbEjeXPosicionOriginal",
+                                        QTexto(Texto::PistaEscalaAPosicionOriginal),
+                                        style()->standardIcon(QStyle::SP_DialogResetButton),
+                                        [this] { EscalaAPosicionOriginalClick(); });
   SpeedButton1 =
       BotonDeBarra(ToolBarEjeX, "SpeedButton1", QTexto(Texto::PistaNotacionExponencialDecimal),
                    IconoDeTexto(QStringLiteral("E")), [this] { SpeedButton1Click(); });
@@ -95,8 +95,8 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   btColor->setText(QTexto(Texto::CajaColor));
   UpDown2 = Flechas(GroupBox1, "UpDown2", Qt::Vertical, QTexto(Texto::PistaDesplazaEjeX),
                     [this](bool haciaArriba) { UpDown2Click(haciaArriba); });
-  cbEjeXTicksInteriores = ConNombre(
-      new QCheckBox(QTexto(Texto::RotuloTicksInteriores), GroupBox1), "cbEjeXTicksInteriores");
+  cbEjeXTicksInteriores = ConNombre(new QCheckBox(QTexto(Texto::RotuloTicksInteriores), GroupBox1),
+                                    "cbEjeXTicksInteriores");
   auto* eje = new QGridLayout(GroupBox1);
   eje->setContentsMargins(4, 14, 4, 2);
   eje->setSpacing(2);
@@ -113,12 +113,13 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   EdEjeXEtiqueta = ConNombre(new QLineEdit(GbEtiquetaEjeX), "EdEjeXEtiqueta");
   tbEtiquetaEjeX = ConNombre(new QToolBar(GbEtiquetaEjeX), "tbEtiquetaEjeX");
   tbEtiquetaEjeX->setIconSize({16, 16});
-  sbEtiquetaEjeXPosicion = BotonDeBarra(
-      tbEtiquetaEjeX, "sbEtiquetaEjeXPosicion", QTexto(Texto::PistaReposicionaLeyenda),
-      style()->standardIcon(QStyle::SP_DialogResetButton), [this] { PosicionDelTituloClick(true); });
-  sbEtiquetaEjeXFuente =
-      BotonDeBarra(tbEtiquetaEjeX, "sbEtiquetaEjeXFuente", QTexto(Texto::PistaSeleccionarTipografia),
-                   IconoDeTexto(QStringLiteral("A")), [this] { FuenteTituloXClick(); });
+  sbEtiquetaEjeXPosicion =
+      BotonDeBarra(tbEtiquetaEjeX, "sbEtiquetaEjeXPosicion", QTexto(Texto::PistaReposicionaLeyenda),
+                   style()->standardIcon(QStyle::SP_DialogResetButton),
+                   [this] { PosicionDelTituloClick(true); });
+  sbEtiquetaEjeXFuente = BotonDeBarra(
+      tbEtiquetaEjeX, "sbEtiquetaEjeXFuente", QTexto(Texto::PistaSeleccionarTipografia),
+      IconoDeTexto(QStringLiteral("A")), [this] { FuenteTituloXClick(); });
   auto* titulo = new QVBoxLayout(GbEtiquetaEjeX);
   titulo->setContentsMargins(4, 14, 4, 2);
   titulo->setSpacing(2);
@@ -163,7 +164,8 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   connect(SEEjeXPenWidth, &QSpinBox::valueChanged, this,
           [this] { AnchoDelMarcoChange(*SEEjeXPenWidth); });
   connect(btColor, &QToolButton::clicked, this, [this] { ColorDelMarcoClick(); });
-  for (QLineEdit* e : {edEjeXMin, edEjeXMax, EdEjeXEtiqueta, edEjeXPotencia}) VigilarEdicionDeEje(e);
+  for (QLineEdit* e : {edEjeXMin, edEjeXMax, EdEjeXEtiqueta, edEjeXPotencia})
+    VigilarEdicionDeEje(e);
   for (QToolButton* b : {sbEjeXFuente, sbEtiquetaEjeXFuente}) b->installEventFilter(this);
 }
 

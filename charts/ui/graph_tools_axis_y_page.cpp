@@ -64,12 +64,12 @@ void TGraphToolsForm::CrearPaginaEjeY() {
                    IconoDeTexto(QStringLiteral("1 2")), [this] { DobleLineaClick(false); });
   sbEjeYEscalaOrientacion = BotonDeBarra(ToolBarEjeY, "sbEjeYEscalaOrientacion", QString(),
                                          Imagen(4), [this] { ActionEscalaYOrientacionExecute(); });
-  sbEjeYFuente =
-      BotonDeBarra(ToolBarEjeY, "sbEjeYFuente", QTexto(Texto::PistaTipografiaDeLaEscala),
-                   IconoDeTexto(QStringLiteral("A")), [this] { FuenteEscalaYClick(); });
-  sbEjeYPosicionOriginal = BotonDeBarra(
-      ToolBarEjeY, "sbEjeYPosicionOriginal", QTexto(Texto::PistaEscalaAPosicionOriginal),
-      style()->standardIcon(QStyle::SP_DialogResetButton), [this] { EscalaAPosicionOriginalClick(); });
+  sbEjeYFuente = BotonDeBarra(ToolBarEjeY, "sbEjeYFuente", QTexto(Texto::PistaTipografiaDeLaEscala),
+                              IconoDeTexto(QStringLiteral("A")), [this] { FuenteEscalaYClick(); });
+  sbEjeYPosicionOriginal = BotonDeBarra(ToolBarEjeY, "sbEjeYPosicionOriginal",
+                                        QTexto(Texto::PistaEscalaAPosicionOriginal),
+                                        style()->standardIcon(QStyle::SP_DialogResetButton),
+                                        [this] { EscalaAPosicionOriginalClick(); });
   sbEjeYInvertirPosicion = BotonDeBarra(
       ToolBarEjeY, "sbEjeYInvertirPosicion", QTexto(Texto::PistaInvertirPosicionDelEje),
       IconoDeTexto(QStringLiteral("\u2194")), [this] { InvertirPosicionDelEjeClick(); });
@@ -107,8 +107,8 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   btEjeXColor->setText(QTexto(Texto::CajaColor));
   UpDown1 = Flechas(GroupBox4, "UpDown1", Qt::Horizontal, QTexto(Texto::PistaDesplazaEjeY),
                     [this](bool haciaLaDerecha) { UpDown1Click(haciaLaDerecha); });
-  cbEjeYTicksInteriores = ConNombre(
-      new QCheckBox(QTexto(Texto::RotuloTicksInteriores), GroupBox4), "cbEjeYTicksInteriores");
+  cbEjeYTicksInteriores = ConNombre(new QCheckBox(QTexto(Texto::RotuloTicksInteriores), GroupBox4),
+                                    "cbEjeYTicksInteriores");
   auto* eje = new QGridLayout(GroupBox4);
   eje->setContentsMargins(4, 14, 4, 2);
   eje->setSpacing(2);
@@ -125,12 +125,13 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   EdEjeYEtiqueta = ConNombre(new QLineEdit(GbEtiquetaEjeY), "EdEjeYEtiqueta");
   tbEtiquetaEjeY = ConNombre(new QToolBar(GbEtiquetaEjeY), "tbEtiquetaEjeY");
   tbEtiquetaEjeY->setIconSize({16, 16});
-  sbEtiquetaEjeYPosicion = BotonDeBarra(
-      tbEtiquetaEjeY, "sbEtiquetaEjeYPosicion", QTexto(Texto::PistaReposicionaLeyenda),
-      style()->standardIcon(QStyle::SP_DialogResetButton), [this] { PosicionDelTituloClick(false); });
-  sbEtiquetaEjeYFuente =
-      BotonDeBarra(tbEtiquetaEjeY, "sbEtiquetaEjeYFuente", QTexto(Texto::PistaSeleccionarTipografia),
-                   IconoDeTexto(QStringLiteral("A")), [this] { FuenteTituloYClick(); });
+  sbEtiquetaEjeYPosicion =
+      BotonDeBarra(tbEtiquetaEjeY, "sbEtiquetaEjeYPosicion", QTexto(Texto::PistaReposicionaLeyenda),
+                   style()->standardIcon(QStyle::SP_DialogResetButton),
+                   [this] { PosicionDelTituloClick(false); });
+  sbEtiquetaEjeYFuente = BotonDeBarra(
+      tbEtiquetaEjeY, "sbEtiquetaEjeYFuente", QTexto(Texto::PistaSeleccionarTipografia),
+      IconoDeTexto(QStringLiteral("A")), [this] { FuenteTituloYClick(); });
   auto* titulo = new QVBoxLayout(GbEtiquetaEjeY);
   titulo->setContentsMargins(4, 14, 4, 2);
   titulo->setSpacing(2);

@@ -23,8 +23,8 @@ TEST(CampoDeLimiteBajoFuzz, SoloNumerosOFechasDanValor) {
       {"fecha", "01/02/2020"},
       {"fecha con guiones", "15-03-2020"},
   });
-  const auto informe = prueba::ProbarVariantes(
-      "campo de límite", ".txt", variantes, [](const prueba::Variante& v) {
+  const auto informe =
+      prueba::ProbarVariantes("campo de límite", ".txt", variantes, [](const prueba::Variante& v) {
         return prueba::SoloErroresClaros([&]() -> std::string {
           for (const bool fechas : {false, true}) {
             std::string texto = v.bytes;

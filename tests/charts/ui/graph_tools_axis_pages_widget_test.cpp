@@ -104,16 +104,47 @@ class GraphToolsAxisPagesTest : public QObject {
   void lasPaginasTienenSusControles() {
     Escena e;
     TGraphToolsForm& w = e.w();
-    for (const char* nombre :
-         {"edEjeXMin", "edEjeXMax", "SEEjeXTicks", "SEEjeXDecimales", "edEjeXPotencia",
-          "lbEjeXpotencia", "cbEjeXEscalaVisible", "ToolBarEjeX", "seEjeXNumeroCategoriasVisibles",
-          "cbMostrarAno", "cbEjeXVisible", "SEEjeXPenWidth", "btColor", "UpDown2",
-          "cbEjeXTicksInteriores", "EdEjeXEtiqueta", "cbEjeXEtiquetaVisible", "tbEtiquetaEjeX",
-          "LabelY", "edEjeYMin", "edEjeYMax", "edEjeYbase", "cbSeguirAlMinimo", "SEEjeyDecimales",
-          "SEEjeYTicks", "EdEjeYPotencia", "LbEjeYPotencia", "CbEjeYEscalaVisible", "ToolBarEjeY",
-          "cbEjeYVisible", "SEEjeYPenWidth", "btEjeXColor", "UpDown1", "cbEjeYTicksInteriores",
-          "EdEjeYEtiqueta", "cbEjeYEtiquetaVisible", "tbEtiquetaEjeY", "sbEjeYEliminar",
-          "GbEscalaEjeY", "GroupBox1", "GroupBox4"})
+    for (const char* nombre : {"edEjeXMin",
+                               "edEjeXMax",
+                               "SEEjeXTicks",
+                               "SEEjeXDecimales",
+                               "edEjeXPotencia",
+                               "lbEjeXpotencia",
+                               "cbEjeXEscalaVisible",
+                               "ToolBarEjeX",
+                               "seEjeXNumeroCategoriasVisibles",
+                               "cbMostrarAno",
+                               "cbEjeXVisible",
+                               "SEEjeXPenWidth",
+                               "btColor",
+                               "UpDown2",
+                               "cbEjeXTicksInteriores",
+                               "EdEjeXEtiqueta",
+                               "cbEjeXEtiquetaVisible",
+                               "tbEtiquetaEjeX",
+                               "LabelY",
+                               "edEjeYMin",
+                               "edEjeYMax",
+                               "edEjeYbase",
+                               "cbSeguirAlMinimo",
+                               "SEEjeyDecimales",
+                               "SEEjeYTicks",
+                               "EdEjeYPotencia",
+                               "LbEjeYPotencia",
+                               "CbEjeYEscalaVisible",
+                               "ToolBarEjeY",
+                               "cbEjeYVisible",
+                               "SEEjeYPenWidth",
+                               "btEjeXColor",
+                               "UpDown1",
+                               "cbEjeYTicksInteriores",
+                               "EdEjeYEtiqueta",
+                               "cbEjeYEtiquetaVisible",
+                               "tbEtiquetaEjeY",
+                               "sbEjeYEliminar",
+                               "GbEscalaEjeY",
+                               "GroupBox1",
+                               "GroupBox4"})
       QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(nombre)), nombre);
     struct Rango {
       QSpinBox* campo;
@@ -186,9 +217,14 @@ class GraphToolsAxisPagesTest : public QObject {
     e.g->coordenadas->ResetEjes();
     QCOMPARE(e.y().FMax, 10.0);
 
+    // Leaving the edit applies it, and the fixed limit ignores the new text.
     w.edEjeYMax->setText(QStringLiteral("20"));
-    w.ActualizarClick();
+    QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.edEjeYMax, &salir);
     QCOMPARE(e.y().FMax, 10.0);
+    w.edEjeXMax->setText(QStringLiteral("30"));
+    QApplication::sendEvent(w.edEjeXMax, &salir);
+    QCOMPARE(e.x().FMax, 30.0);
 
     w.edEjeYMax->setText(QStringLiteral("12"));
     Enter(*w.edEjeYMax, Qt::ShiftModifier);
@@ -295,6 +331,19 @@ class GraphToolsAxisPagesTest : public QObject {
     QCOMPARE(w.edEjeXPotencia->text(), QStringLiteral("0.5"));
   }
 
+  // Apply keeps the ticks of a category axis, which has more of them than the field holds.
+  void aplicarConservaLosTicksDeLasCategorias() {
+    Escena e;
+    TGraphToolsForm& w = e.w();
+    e.x().LaEscala->SetTipo(tdCategoria);
+    for (int i = 0; i < 150; ++i) e.x().ListaCategorias.push_back("c" + std::to_string(i));
+    e.x().FTicks = 0;
+    e.escena.grafica->TabSetClick();
+    QCOMPARE(w.SEEjeXTicks->value(), 100);
+    w.ActualizarClick();
+    QCOMPARE(e.x().FTicks, 152);
+  }
+
   // Decimals that would make the ends meet are refused (sprintf "%.2f" gives 0.00 twice,
   // "%.3f" 0.001 and 0.002); the search stops at 10; an inverted axis is judged by its range.
   void losDecimalesSeBuscanHastaSepararLosExtremos() {
@@ -375,8 +424,9 @@ class GraphToolsAxisPagesTest : public QObject {
     QCOMPARE(e.y().LaEscala->potencia, 0.0);
     QCOMPARE(w.EdEjeYPotencia->text(), QStringLiteral("0"));
     QCOMPARE(mensajes.size(), std::size_t{1});
-    QCOMPARE(mensajes.back().texto, "La transformación de potencia es solo aplicable a ejes "
-                                    "cuyo mínimo es mayor que 0");
+    QCOMPARE(mensajes.back().texto,
+             "La transformación de potencia es solo aplicable a ejes "
+             "cuyo mínimo es mayor que 0");
     QVERIFY(mensajes.back().tipo == TipoMensaje::Error);
 
     w.edEjeXPotencia->setText(QStringLiteral("dos"));
@@ -650,9 +700,9 @@ class GraphToolsAxisPagesTest : public QObject {
         const bool bloqueado =
             std::find(c.controles.begin(), c.controles.end(), control) != c.controles.end();
         // Disabled by itself, whatever its group is.
-        QVERIFY2(control->testAttribute(Qt::WA_ForceDisabled) == bloqueado,
-                 qPrintable(QString::fromLatin1(c.opcion) + QLatin1Char(' ') +
-                            control->objectName()));
+        QVERIFY2(
+            control->testAttribute(Qt::WA_ForceDisabled) == bloqueado,
+            qPrintable(QString::fromLatin1(c.opcion) + QLatin1Char(' ') + control->objectName()));
       }
     }
     herencia.seguidor = nullptr;
