@@ -262,6 +262,7 @@ bool TGraphToolsForm::EventoDeControlesDeLaPagina(QObject* objeto, QEvent* event
     return false;
   }
   if (objeto == edTitulo) {
+    if (tipo == QEvent::FocusIn && G) G->FNeedRepaint = false;
     // Leaving the edit applies it; a menu over it or another program's window does not.
     if (tipo == QEvent::FocusOut) {
       const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();

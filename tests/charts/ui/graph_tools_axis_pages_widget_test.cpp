@@ -232,6 +232,14 @@ class GraphToolsAxisPagesTest : public QObject {
     QVERIFY(!e.y().FMaximoEditado);
     QVERIFY(ColorDeTexto(*w.edEjeYMax) != kAzulDeLimite);
 
+    // Entering an edit Apply reads clears the graph's repaint request; a power field does not.
+    for (QLineEdit* edit : {w.edEjeYMin, w.edTitulo, w.EdEjeXEtiqueta, w.EdEjeYPotencia}) {
+      e.g->FNeedRepaint = true;
+      QFocusEvent entrar(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(edit, &entrar);
+      QCOMPARE(e.g->FNeedRepaint, edit == w.EdEjeYPotencia);
+    }
+
     // Shift with another key held is no "Shift only": the limit is fixed.
     w.edEjeYMin->setText(QStringLiteral("-1"));
     Enter(*w.edEjeYMin, Qt::ShiftModifier | Qt::ControlModifier);
