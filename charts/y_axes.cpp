@@ -16,6 +16,11 @@ void TEjes::SetFItemIndex(int i) {
   if (i <= Count() - 1) FItemIndex = i;
 }
 
+TEjeY* TEjes::EjeActual() {
+  if (FItemIndex < 0) FItemIndex = 0;
+  return GetEje(FItemIndex < Count() ? FItemIndex : 0);
+}
+
 TEjeY* TEjes::AddEje() {
   auto eje = std::make_unique<TEjeY>(MisCoordenadas);
   TEjeY* nuevo = eje.get();

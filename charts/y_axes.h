@@ -19,6 +19,9 @@ class TEjes : public ListaDeTextos<TEjeY> {
 
   TEjeY* GetEje(int i) const { return Objeto(i); }
   void SetFItemIndex(int i);
+  // The current axis: entry FItemIndex, the index raised to 0 when negative; the first axis
+  // for an index beyond the list.
+  TEjeY* EjeActual();
   // A new Y axis, on the left when it makes the count odd, else on the right.
   TEjeY* AddEje();
   // Moves the axis's series to the first axis and releases it; the first axis stays.

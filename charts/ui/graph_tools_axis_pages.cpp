@@ -60,12 +60,7 @@ void TGraphToolsForm::CrearPaginasDeEjes() {
   CrearPaginaEjeY();
 }
 
-TEjeY* TGraphToolsForm::EjeYActual() {
-  if (!G) return nullptr;
-  TEjes& ejes = *G->coordenadas->EjesY;
-  if (ejes.FItemIndex < 0) ejes.FItemIndex = 0;
-  return ejes.GetEje(ejes.FItemIndex < ejes.Count() ? ejes.FItemIndex : 0);
-}
+TEjeY* TGraphToolsForm::EjeYActual() { return G ? G->coordenadas->EjesY->EjeActual() : nullptr; }
 
 void TGraphToolsForm::LlenarPaginaDeEjes() {
   if (!G) return;

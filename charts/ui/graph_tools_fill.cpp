@@ -159,11 +159,7 @@ void HabilitarDecimalesYTicks(QWidget& v, const TGrafico& g, const TEje& ejeX, c
   Habilitado(v, "SEEjeYTicks", y == tdReal && !Bloqueado(herencia, "CbEjeY_Ticks"));
 }
 
-TEje& EjeYActualDe(TGrafico& g) {
-  TEjes& ejesY = *g.coordenadas->EjesY;
-  if (ejesY.FItemIndex < 0) ejesY.FItemIndex = 0;
-  return *ejesY.GetEje(ejesY.FItemIndex < ejesY.Count() ? ejesY.FItemIndex : 0);
-}
+TEje& EjeYActualDe(TGrafico& g) { return *g.coordenadas->EjesY->EjeActual(); }
 
 // What showing the X page sets.
 void PaginaEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {

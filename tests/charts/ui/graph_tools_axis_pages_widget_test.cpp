@@ -497,8 +497,10 @@ class GraphToolsAxisPagesTest : public QObject {
     seguidor.coordenadas->EjesY->AddEje();
     seguidor.coordenadas->EjesY->AddEje();
     e.g->FSubscriptoresdeFormato.push_back(&seguidor);
-    ejes.FItemIndex = 0;
+    ejes.FItemIndex = -3;
     w.LlenarPaginaEjeY();
+    QCOMPARE(ejes.FItemIndex, 0);
+    QCOMPARE(w.LabelY->text(), QStringLiteral("0"));
     QVERIFY(!w.sbEjeYEliminar->isEnabled());
     ejes.FItemIndex = 2;
     w.LlenarPaginaEjeY();
