@@ -24,8 +24,8 @@ void EncabezarTablaDeAreas(TResultado& r, const std::string& tituloDelGrafico) {
   r.SubTitle(tituloDelGrafico);
   r.SubTitle("");
   r.BeginTable();
-  for (Texto t : {Texto::SensVariablesDeDiagnostico, Texto::SensArea, Texto::MedResEE,
-                  Texto::TextoPValor})
+  for (Texto t :
+       {Texto::SensVariablesDeDiagnostico, Texto::SensArea, Texto::MedResEE, Texto::TextoPValor})
     r.AddStr(std::string(TextoDe(t)));
 }
 

@@ -35,11 +35,11 @@ void CodificarExitos(const TGrilla* tabla, int columna, const TOpcionesSensibili
     case tdfecha: {
       TvectorReal respuestas;
       respuestas.dim(static_cast<int>(y.size()));
-      for (std::size_t i = 0; i < y.size(); ++i)
-        respuestas.Setvalue(static_cast<int>(i) + 1, y[i]);
+      for (std::size_t i = 0; i < y.size(); ++i) respuestas.Setvalue(static_cast<int>(i) + 1, y[i]);
       const TCriterioDeExito& c = CriterioDeExito(o.criterio + 1);
       respuestas.dicotomizar(UmbralDeExito(c, respuestas, UmbralTecleado(o.umbral)), c.comparacion);
-      for (std::size_t i = 0; i < y.size(); ++i) y[i] = respuestas.Getvalue(static_cast<int>(i) + 1);
+      for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = respuestas.Getvalue(static_cast<int>(i) + 1);
       break;
     }
     case tdIndefinido:

@@ -81,14 +81,15 @@ std::string Probar(const std::string& bytes) {
       if (!(y >= 0 && y <= 100)) return "a measure of " + std::to_string(y) + " %";
     }
   }
-  pregunta.opciones = {.umbral = lineas.front(), .cbSensibilidad = false,
-                       .cbEspecificidad = false, .cbRoc = true};
+  pregunta.opciones = {
+      .umbral = lineas.front(), .cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
   op.AlgoritmoEjecutado = false;
   CurvasDeSensibilidadEspecificidad(op, pregunta, nullptr);
   std::vector<std::string> fila;
   const std::vector<std::string>& l = op.Resultado->Lineas();
   for (std::size_t i = 0; i < l.size(); ++i)
-    if (l[i] == "CD") fila.assign(l.begin() + static_cast<long>(i), l.begin() + static_cast<long>(i) + 4);
+    if (l[i] == "CD")
+      fila.assign(l.begin() + static_cast<long>(i), l.begin() + static_cast<long>(i) + 4);
   if (fila.size() != 4) return "no row of areas";
   const double area = Numero(fila[1]), p = Numero(fila[3]);
   if (!(area >= 0 && area <= 1)) return "an area of " + fila[1];
@@ -101,8 +102,8 @@ TEST(CurvasRocBajoFuzz, MedidasYAreaDentroDeSusRangos) {
       {"diez", "0\t1\n0\t2\n0\t3\n0\t3\n1\t3\n1\t4\n1\t5\n1\t6\n0\t2\n1\t2\n"},
       {"reales", "0.5\t1.25\n1\t-3e2\n\t7\n1\t\n0\t0.001\n2\t1e300\n"},
   });
-  const auto informe = prueba::ProbarVariantes(
-      "curvas roc", ".txt", variantes, [](const prueba::Variante& v) {
+  const auto informe =
+      prueba::ProbarVariantes("curvas roc", ".txt", variantes, [](const prueba::Variante& v) {
         return prueba::SoloErroresClaros([&] { return Probar(v.bytes); });
       });
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();

@@ -83,9 +83,8 @@ TFSens_Esp_VPred::TFSens_Esp_VPred(QWidget* parent)
 
 void TFSens_Esp_VPred::RgValoresdeCorteClick() {
   const int item = RgValoresdeCorte->ItemIndex();
-  const bool tecleado =
-      item >= 0 && CriteriosDeExito()[static_cast<std::size_t>(item)].fuente ==
-                       TFuenteDeUmbral::Tecleado;
+  const bool tecleado = item >= 0 && CriteriosDeExito()[static_cast<std::size_t>(item)].fuente ==
+                                         TFuenteDeUmbral::Tecleado;
   auto* rejilla = static_cast<QGridLayout*>(RgValoresdeCorte->layout());
   rejilla->removeWidget(Edit1);
   if (tecleado) rejilla->addWidget(Edit1, item, 1);

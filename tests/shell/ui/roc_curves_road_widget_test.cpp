@@ -62,8 +62,8 @@ class RocCurvesRoadTest : public QObject {
         QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
       });
       guion.Agregar([](QWidget& opciones) {
-        QCOMPARE(opciones.windowTitle(),
-                 QString("Sensibilidad, especificidad y valores predictivos"));
+        // The launch captions the options dialog with the method's title.
+        QCOMPARE(opciones.windowTitle(), QString("Curvas de sensibilidad - especificidad"));
         QCOMPARE(Hijo<QLabel>(opciones, "Label1")->text(), QString("Enfermo"));
         QVERIFY(Hijo<QWidget>(opciones, "RgValoresdeCorte")->isVisible());
         QVERIFY(!Hijo<QWidget>(opciones, "gbCategorias")->isVisible());
@@ -77,6 +77,7 @@ class RocCurvesRoadTest : public QObject {
       QTRY_VERIFY(guion.Terminado());
       QVERIFY(programa.ui.ui.mensajes.empty());
 
+      QVERIFY(ventana.VentanaDeSalida() != nullptr);
       auto* documento = qobject_cast<TOutPutForm*>(ventana.VentanaDeSalida()->Widget());
       QVERIFY(documento);
       const QString texto = documento->memo1->toPlainText();

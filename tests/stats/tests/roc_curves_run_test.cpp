@@ -237,8 +237,8 @@ TEST_F(CorridaDeSensibilidad, AResponseOfOneKindHasNoTest) {
 }
 
 // Fewer than three distinct diagnostic values leave no cut-off: the graph has its series
-// without points and no left shift. A record with a missing value in either column is left
-// out of the measures.
+// without points and no left shift; with no curve checked it has no series. A record with a missing
+// value in either column is left out of the measures.
 TEST_F(CorridaDeSensibilidad, NoCutOffsAndMissingRecords) {
   Columna(1, "R", tdReal, {"0", "1", "0", "1", "", "1"});
   Columna(2, "D", tdReal, {"1", "2", "1", "2", "7", ""});
@@ -250,6 +250,13 @@ TEST_F(CorridaDeSensibilidad, NoCutOffsAndMissingRecords) {
   EXPECT_EQ(g.getSerie(1)->Count(), 0);
   EXPECT_EQ(g.coordenadas->FShiftLeft, 0);
   EXPECT_EQ(g.coordenadas->PrimerEjeY().etiqueta->FText, "Porcentaje");
+
+  // With no curve checked the graph still comes, empty.
+  pregunta.opciones = {.cbSensibilidad = false, .cbEspecificidad = false};
+  ASSERT_TRUE(Correr());
+  ASSERT_EQ(graficos.Count(), 2);
+  EXPECT_EQ(Grafico(1).Count(), 0);
+  EXPECT_EQ(Grafico(1).coordenadas->FShiftLeft, 0);
 
   // The small case with two records that miss one value each gives R's area unchanged.
   Textos r = Celdas(ref::DiezRespuesta), d = Celdas(ref::DiezDiagnostico);
@@ -273,8 +280,7 @@ TEST_F(CorridaDeSensibilidad, TheDialogLoopsOverTheResponsesUntilAccepted) {
   Columna(3, "R3", tdReal, Celdas(ref::DiezRespuesta));
   Columna(4, "D", tdReal, Celdas(ref::DiezDiagnostico));
   Columna(5, "G", tdCategoria, {"a", "a", "a", "a", "a", "b", "b", "b", "b", "b"});
-  s.roles = {{TCajaDeRol::Y, {"R1", "R2", "R3"}}, {TCajaDeRol::Z, {"D"}},
-             {TCajaDeRol::By, {"G"}}};
+  s.roles = {{TCajaDeRol::Y, {"R1", "R2", "R3"}}, {TCajaDeRol::Z, {"D"}}, {TCajaDeRol::By, {"G"}}};
   pregunta.respuestas = {false};
   pregunta.opciones = {.cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
   ASSERT_TRUE(Correr());
@@ -310,15 +316,14 @@ TEST_F(CorridaDeSensibilidad, EveryResponseCancelledEndsTheRunWithNothing) {
 // success by its name, also where the partition lacks a category that the column's own list
 // puts before it.
 TEST_F(CorridaDeSensibilidad, TheChosenCategoryIsTheSuccess) {
-  Columna(1, "R", tdCategoria, {"sano", "sano", "sano", "sano", "enfermo", "enfermo", "enfermo",
-                                "enfermo", "sano", "enfermo", "dudoso"});
+  Columna(1, "R", tdCategoria,
+          {"sano", "sano", "sano", "sano", "enfermo", "enfermo", "enfermo", "enfermo", "sano",
+           "enfermo", "dudoso"});
   Columna(2, "D", tdReal, Celdas(ref::DiezDiagnostico));
   Columna(3, "G", tdCategoria, {"a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "b"});
   s.roles = {{TCajaDeRol::Y, {"R"}}, {TCajaDeRol::Z, {"D"}}, {TCajaDeRol::By, {"G"}}};
-  pregunta.opciones = {.categoria = "enfermo",
-                       .cbSensibilidad = false,
-                       .cbEspecificidad = false,
-                       .cbRoc = true};
+  pregunta.opciones = {
+      .categoria = "enfermo", .cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
   std::vector<std::string> categorias;
   algoritmo = [&](TOperGen& o) {
     if (categorias.empty()) categorias = CategoriasDeRespuesta(o, 1);
@@ -373,7 +378,8 @@ TEST_F(CorridaDeSensibilidad, SuccessCoding) {
     std::vector<double> y;
     for (int i = 1; i <= static_cast<int>(c.celdas.size()); ++i)
       y.push_back(tabla->LeerValor(Row(i), Col(1)));
-    const TOpcionesSensibilidad o{.criterio = c.criterio, .umbral = c.umbral, .categoria = c.categoria};
+    const TOpcionesSensibilidad o{
+        .criterio = c.criterio, .umbral = c.umbral, .categoria = c.categoria};
     CodificarExitos(tabla.tabla.get(), 1, o, y);
     EXPECT_EQ(y, c.exitos);
   }

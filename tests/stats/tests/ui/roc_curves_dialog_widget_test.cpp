@@ -34,9 +34,7 @@ int FilaDeEdit1(const TFSens_Esp_VPred& d) {
   return fila;
 }
 
-void Clic(GrupoDeRadio& grupo, int item) {
-  grupo.findChildren<QRadioButton*>().at(item)->click();
-}
+void Clic(GrupoDeRadio& grupo, int item) { grupo.findChildren<QRadioButton*>().at(item)->click(); }
 
 }  // namespace
 
@@ -62,7 +60,8 @@ class RocCurvesDialogTest : public QObject {
     QCOMPARE(d.rgCriterioPronostico->title(),
              QString("Considerar prueba (+) si la variable diagnóstica es:"));
     const TOperGen& m = *d.Metodo;
-    QCOMPARE(QString::fromStdString(m.MethodTitle), QString("Curvas de sensibilidad - especificidad"));
+    QCOMPARE(QString::fromStdString(m.MethodTitle),
+             QString("Curvas de sensibilidad - especificidad"));
     QCOMPARE(QString::fromStdString(m.MethodNickName), QString("SensyEspe"));
     QCOMPARE(QString::fromStdString(m.HelpJump), QString("sensibilidad"));
     QVERIFY(m.GraphicMethod);
