@@ -9,6 +9,7 @@
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/resource_strings.h"
+#include "core/services/globals.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
 #include "stats/tests/irwin_fisher.h"
@@ -18,6 +19,17 @@
 #include "stats/tests/success_criteria.h"
 
 namespace corvana {
+
+namespace {
+
+// The typed threshold with either separator taken as the program's decimal separator.
+double UmbralAjustado(std::string texto) {
+  for (char& c : texto)
+    if (c == '.' || c == ',') c = currentdecimalseparator;
+  return UmbralTecleado(texto);
+}
+
+}  // namespace
 
 void CodificarExitos(const TGrilla* tabla, int columna, const TOpcionesSensibilidad& o,
                      std::vector<double>& y) {
@@ -37,7 +49,7 @@ void CodificarExitos(const TGrilla* tabla, int columna, const TOpcionesSensibili
       respuestas.dim(static_cast<int>(y.size()));
       for (std::size_t i = 0; i < y.size(); ++i) respuestas.Setvalue(static_cast<int>(i) + 1, y[i]);
       const TCriterioDeExito& c = CriterioDeExito(o.criterio + 1);
-      respuestas.dicotomizar(UmbralDeExito(c, respuestas, UmbralTecleado(o.umbral)), c.comparacion);
+      respuestas.dicotomizar(UmbralDeExito(c, respuestas, UmbralAjustado(o.umbral)), c.comparacion);
       for (std::size_t i = 0; i < y.size(); ++i)
         y[i] = respuestas.Getvalue(static_cast<int>(i) + 1);
       break;

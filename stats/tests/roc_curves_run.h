@@ -33,8 +33,9 @@ void CurvasDeSensibilidadEspecificidad(TOperGen& op, TPreguntaDeSensibilidad& pr
 
 // Turns the values of a response (none missing) into 1 for a success and 0 for a failure by
 // its column's type: a categorical response by the chosen category's name, an integer, real
-// or date one by the criterion against the values' mean or median or the typed threshold (0
-// when it is not a number); a response of undefined type stays as it is.
+// or date one by the criterion against the values' mean or median or the typed threshold (read
+// with either "." or "," as the decimal separator, 0 when it is not a number); a response of
+// undefined type stays as it is.
 void CodificarExitos(const TGrilla* tabla, int columna, const TOpcionesSensibilidad& opciones,
                      std::vector<double>& y);
 

@@ -335,8 +335,8 @@ TEST_F(CorridaDeSensibilidad, TheChosenCategoryIsTheSuccess) {
 }
 
 // The coding of a response into 1 (success) and 0, one case per road: the criteria against
-// the mean, the median and the typed threshold (0 when it is not a number), a category by its
-// name, and an undefined-type response unchanged.
+// the mean, the median and the typed threshold (0 when it is not a number, either decimal
+// separator), a category by its name, and an undefined-type response unchanged.
 TEST_F(CorridaDeSensibilidad, SuccessCoding) {
   struct Caso {
     const char* nombre;
@@ -382,6 +382,16 @@ TEST_F(CorridaDeSensibilidad, SuccessCoding) {
         .criterio = c.criterio, .umbral = c.umbral, .categoria = c.categoria};
     CodificarExitos(tabla.tabla.get(), 1, o, y);
     EXPECT_EQ(y, c.exitos);
+  }
+
+  // In a comma locale the threshold reads with either separator.
+  prueba::ConfiguracionRegionalDePrueba coma{prueba::ConSeparadorDecimal(',')};
+  Columna(1, "R", tdReal, {"1", "2,5", "3"});
+  for (const char* umbral : {"2,5", "2.5"}) {
+    SCOPED_TRACE(umbral);
+    std::vector<double> y{1, 2.5, 3};
+    CodificarExitos(tabla.tabla.get(), 1, {.criterio = 9, .umbral = umbral}, y);
+    EXPECT_EQ(y, (std::vector<double>{0, 1, 1}));
   }
 }
 
