@@ -125,6 +125,7 @@ std::vector<std::string> CategoriasDeRespuesta(TOperGen& op, int jj) {
   op.ListaX.Add(op.ListaY.Strings(jj - 1), std::move(indice));
   op.IdentificarTratamientos();
   std::vector<std::string> categorias;
+  categorias.reserve(static_cast<std::size_t>(op.ListaTratamientos.Count()));
   for (int t = 0; t < op.ListaTratamientos.Count(); ++t)
     categorias.push_back(op.ListaTratamientos.Strings(t));
   return categorias;
