@@ -39,6 +39,7 @@
 #include "stats/tests/ui/van_der_waerden_dialog.h"
 #include "stats/tests/ui/friedman_dialog.h"
 #include "stats/tests/ui/kaplan_meier_dialog.h"
+#include "stats/tests/ui/roc_curves_dialog.h"
 #include "stats/tests/ui/kruskal_wallis_dialog.h"
 #include "stats/tests/ui/sign_test_dialog.h"
 #include "stats/tests/ui/wilcoxon_signed_rank_dialog.h"
@@ -169,6 +170,10 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TKaplanMeierDialog>(
       "ItemSobrevidaDeKaplanMeier", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                                      .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFSens_Esp_VPred>(
+      "ItemCurvasDeSensibilidadEspecificidad",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+       .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
   RegistrarAnalisis<THistogramaDialog>(
       "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre,
                          .fin = Fin::Liberar});
