@@ -277,6 +277,15 @@ void LlenarHerramientas(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& 
   BloquearHeredados(v, grafico);
 }
 
+void LlenarEjeYElegido(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico, int q) {
+  QWidget* ventana = herramientas.Ventana();
+  TEjes& ejesY = *grafico.coordenadas->EjesY;
+  if (!ventana || q < 0 || q >= ejesY.Count()) return;
+  EscribirTexto(*ventana, "LabelY", std::to_string(q));
+  Habilitado(*ventana, "sbEjeYEliminar", q != 0);
+  LlenarEjeY(herramientas, *ventana, *ejesY.GetEje(q));
+}
+
 void CajaDeHerramientas::SetText(const std::string& texto) {
   if (EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico())
     if (QWidget* v = h->Ventana()) EscribirTexto(*v, nombre_, texto);

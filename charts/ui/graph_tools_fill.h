@@ -22,6 +22,10 @@ void VaciarHerramientas(QWidget& herramientas);
 // handlers of the decimals, ticks, visible categories and follow-the-minimum controls held
 // back, and locks the controls of the attributes the graph takes from a followed format.
 void LlenarHerramientas(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico);
+// Fills the Y-axis controls from Y axis q of the graph, as its page shows it: the axis number
+// in "LabelY", "sbEjeYEliminar" enabled for every axis but the first, then the axis' own
+// fields as the full fill writes them.
+void LlenarEjeYElegido(EnlaceConHerramientasDeGrafico& herramientas, TGrafico& grafico, int q);
 
 // A text field of the tools window as the chart model writes into it (the title fields);
 // found by its name at each write, so it follows the tools window as it comes and goes.

@@ -4,7 +4,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFontDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -21,6 +20,7 @@
 
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
+#include "charts/ui/chart_font_dialog.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/series_list_delegate.h"
 #include "core/resource_strings.h"
@@ -57,27 +57,6 @@ QIcon IconoDeFuente() {
   pintor.setFont(fuente);
   pintor.drawText(imagen.rect(), Qt::AlignCenter, QStringLiteral("A"));
   return QIcon(imagen);
-}
-
-// The chart font as the font dialog shows it, in points.
-QFont QFontDe(const TFont& f) {
-  QFont q(QDesdeUtf8(f.Name));
-  q.setPointSize(std::max(1, f.Size()));
-  q.setBold(f.Bold);
-  q.setItalic(f.Italic);
-  q.setUnderline(f.Underline);
-  q.setStrikeOut(f.StrikeOut);
-  return q;
-}
-
-// The dialog's choice into the chart font; colour and orientation code stay.
-void TomarFuente(TFont& f, const QFont& q) {
-  f.Name = Utf8DesdeQ(q.family());
-  if (q.pointSize() > 0) f.SetSize(q.pointSize());
-  f.Bold = q.bold();
-  f.Italic = q.italic();
-  f.Underline = q.underline();
-  f.StrikeOut = q.strikeOut();
 }
 
 }  // namespace
@@ -246,10 +225,7 @@ void TGraphToolsForm::sbTituloPosOriginalClick() {
 
 void TGraphToolsForm::SbTituloFuenteClick() {
   if (!G) return;
-  QFontDialog dialogo(QFontDe(G->Titulo->Font), this);
-  if (dialogo.exec() != QDialog::Accepted) return;
-  TomarFuente(G->Titulo->Font, dialogo.selectedFont());
-  ActualizarClick();
+  if (ElegirFuente(G->Titulo->Font, this)) ActualizarClick();
 }
 
 void TGraphToolsForm::Redibujar() {
