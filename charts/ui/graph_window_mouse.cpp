@@ -85,7 +85,13 @@ void TGraphForm::Image1MouseDown(int x, int y, Qt::KeyboardModifiers teclas,
     MyEditComodin->raise();
     Edcomodin->setfocus();
     MyEditComodinEnter();
-  } else if (g.FHerramientaActiva == htLineInsertion) {
+    // The press belongs to the tool: selecting what lies under it would bind the editor to
+    // the label just placed, or to a text beneath, instead of the emptied one.
+    raise();
+    activateWindow();
+    return;
+  }
+  if (g.FHerramientaActiva == htLineInsertion) {
     inicioDeLinea_ = {x, y};
     Image1->unsetCursor();
   }
@@ -151,8 +157,7 @@ void TGraphForm::Image1MouseDown(int x, int y, Qt::KeyboardModifiers teclas,
 
   raise();
   activateWindow();
-  // The editor of a text being placed keeps the keys.
-  if (!MyEditComodin->hasFocus()) setFocus();
+  setFocus();
 }
 
 void TGraphForm::Image1MouseUp(int x, int y) {
