@@ -3,7 +3,6 @@
 // axes, the scales, the titles and the free labels. No R counterpart.
 #include <benchmark/benchmark.h>
 
-
 #include <memory>
 
 #include "bench/support/graph_window_picture.h"

@@ -127,9 +127,10 @@ TGraphForm::TGraphForm(QWidget* parent) : QWidget(parent) {
   connect(Image1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     // A right press that selected a text, the legend or an item put its floating picture
     // under the mouse: that picture's menu opens.
-    QWidget* encima = Panel2->childAt(Image1->mapTo(Panel2, p));
+    const QPoint enPanel = Image1->mapTo(Panel2, p);
+    QWidget* encima = Panel2->childAt(enPanel);
     if (encima && encima != Image1 && encima->contextMenuPolicy() == Qt::CustomContextMenu)
-      emit encima->customContextMenuRequested(encima->mapFrom(Image1, p));
+      emit encima->customContextMenuRequested(encima->mapFrom(Panel2, enPanel));
     else
       MainGraphPopUpMenu->popup(Image1->mapToGlobal(p));
   });

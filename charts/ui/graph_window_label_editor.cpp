@@ -46,11 +46,16 @@ void CopiarFuente(TFont& destino, const TFont& fuente) {
 }
 
 // The actions of the graph window whose keys the editor takes while a text is under edit.
-constexpr const char* kAtajosDeGraficos[] = {
-    "ActionAgrandarLetras",      "ActionAchicarLetras",        "AtajoAgrandarLetras",
-    "AtajoAchicarLetras",        "AtajoAgrandarSimbolos",      "AtajoAchicarSimbolos",
-    "AtajoIntercambiarAnterior", "AtajoIntercambiarSiguiente", "AtajoSiguiente",
-    "AtajoAnterior"};
+constexpr const char* kAtajosDeGraficos[] = {"ActionAgrandarLetras",
+                                             "ActionAchicarLetras",
+                                             "AtajoAgrandarLetras",
+                                             "AtajoAchicarLetras",
+                                             "AtajoAgrandarSimbolos",
+                                             "AtajoAchicarSimbolos",
+                                             "AtajoIntercambiarAnterior",
+                                             "AtajoIntercambiarSiguiente",
+                                             "AtajoSiguiente",
+                                             "AtajoAnterior"};
 
 }  // namespace
 
@@ -110,10 +115,9 @@ bool TGraphForm::MyEditComodinKeyDown(const QKeyEvent& tecla) {
     EdComodinExit();
     return true;
   }
-  if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down)
-    return false;
+  if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
   const Qt::KeyboardModifiers teclas = tecla.modifiers() & ~Qt::KeypadModifier;
-  const int paso = teclas == Qt::ControlModifier                        ? kPasoConCtrl
+  const int paso = teclas == Qt::ControlModifier                         ? kPasoConCtrl
                    : teclas == (Qt::ShiftModifier | Qt::ControlModifier) ? kPasoConShiftCtrl
                                                                          : 0;
   if (paso == 0) return false;

@@ -62,9 +62,9 @@ void TGraphForm::CrearMenuDeLeyenda() {
        [this] { LeyendaBordeClick(false); });
   MenuColumnasLeyenda = Submenu(m, Texto::MenuNumeroDeColumnas, "MenuColumnasLeyenda");
   for (int n = 0; n <= kColumnasMaximas; ++n) {
-    QAction* a = Item(*MenuColumnasLeyenda,
-                      n == 0 ? QTexto(Texto::HistAutomatico) : QString::number(n), this,
-                      [this, n] { LeyendaColumnasClick(n); });
+    QAction* a =
+        Item(*MenuColumnasLeyenda, n == 0 ? QTexto(Texto::HistAutomatico) : QString::number(n),
+             this, [this, n] { LeyendaColumnasClick(n); });
     a->setCheckable(true);
     ItemsColumnasLeyenda.push_back(a);
   }
@@ -72,12 +72,11 @@ void TGraphForm::CrearMenuDeLeyenda() {
       Item(m, QTexto(Texto::ItemTipografia), this, [this] { LeyendaTipografiaClick(); });
   MenuColorLeyenda = Submenu(m, Texto::CajaColor, "MenuColorLeyenda");
   TPaleta().ActualizarMenu(*MenuColorLeyenda, [this](int indice) { LeyendaColorClick(indice); });
-  ItemFondoLeyenda = Item(m, QTexto(Texto::LeyendaFondoTransparente), this,
-                          [this] { LeyendaFondoClick(); });
+  ItemFondoLeyenda =
+      Item(m, QTexto(Texto::LeyendaFondoTransparente), this, [this] { LeyendaFondoClick(); });
   ItemFondoLeyenda->setObjectName(QStringLiteral("ItemFondoLeyenda"));
   ItemFondoLeyenda->setProperty(kTag, kOfreceTransparente);
-  ItemOcultarLeyenda =
-      Item(m, QTexto(Texto::ItemOcultar), this, [this] { LeyendaOcultarClick(); });
+  ItemOcultarLeyenda = Item(m, QTexto(Texto::ItemOcultar), this, [this] { LeyendaOcultarClick(); });
   connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });
 }
 

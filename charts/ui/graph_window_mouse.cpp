@@ -179,8 +179,8 @@ void TGraphForm::Image1MouseUp(int x, int y) {
 QPoint TGraphForm::Arrastrar(const QWidget& flotante, const QPoint& enVentana) const {
   // The grab point stays under the mouse; the picture's corner is the window's client point
   // under the picture's top-left corner less the tool bar.
-  const int left =
-      std::clamp(enVentana.x() - inicialpos.x(), 0, std::max(0, Image1->width() - flotante.width()));
+  const int left = std::clamp(enVentana.x() - inicialpos.x(), 0,
+                              std::max(0, Image1->width() - flotante.width()));
   const int top = std::clamp(enVentana.y() - inicialpos.y(), 0,
                              std::max(0, Image1->height() - flotante.height()));
   return {left, top};
@@ -243,8 +243,7 @@ bool TGraphForm::EventoDeEdicion(QObject* objeto, QEvent* evento) {
       case QEvent::FocusOut: {
         // A popup menu or a dialog over the window leaves the edit under way.
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
-          EdComodinExit();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) EdComodinExit();
         return false;
       }
       case QEvent::MouseButtonDblClick:

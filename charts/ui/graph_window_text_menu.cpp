@@ -43,9 +43,9 @@ void TGraphForm::CrearMenusDeEdicion() {
   CrearMenuDeItem();
   // The floating pictures take their menus; the editor's own menu gives way to the text's.
   const std::pair<QWidget*, QMenu*> duenos[] = {{Image2, PopupMenuEdComodin},
-                                               {MyEditComodin, PopupMenuEdComodin},
-                                               {Image3, PopupMenu2},
-                                               {Image4, PopupMenuItemGrafico}};
+                                                {MyEditComodin, PopupMenuEdComodin},
+                                                {Image3, PopupMenu2},
+                                                {Image4, PopupMenuItemGrafico}};
   for (const auto& [widget, menu] : duenos) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QMenu* m = menu;
@@ -75,7 +75,8 @@ void TGraphForm::CrearMenuDeTexto() {
       {&ItemDiagonal, "ItemDiagonal", Texto::OrientacionDiagonal, DiagonalPositiva}};
   for (const auto& [accion, nombre, texto, o] : orientaciones) {
     const TtituloOrientacion cual = o;
-    *accion = Item(*orientacion, nombre, texto, this, [this, cual] { OrientacionTextoClick(cual); });
+    *accion =
+        Item(*orientacion, nombre, texto, this, [this, cual] { OrientacionTextoClick(cual); });
     (*accion)->setCheckable(true);
     grupo->addAction(*accion);
   }

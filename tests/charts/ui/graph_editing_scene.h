@@ -22,7 +22,9 @@ namespace corvana::prueba {
 
 // The centre of a box of the picture.
 inline QPoint Centro(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-inline TRect Caja(const TTitulo& t) { return {t.GetLeft(), t.GetTop(), t.GetRight(), t.GetBottom()}; }
+inline TRect Caja(const TTitulo& t) {
+  return {t.GetLeft(), t.GetTop(), t.GetRight(), t.GetBottom()};
+}
 // The middle of an axis line.
 inline QPoint EnElEje(const TEje& e) {
   return {(e.TheBegin.X + e.TheEnd.X) / 2, (e.TheBegin.Y + e.TheEnd.Y) / 2};

@@ -401,6 +401,22 @@ class GraphWindowLabelEditorTest : public QObject {
     QVERIFY(!titulo.FVisible);
     QCOMPARE(e.Editado(), nullptr);
 
+    // The palette submenus of the text's colour and background hand their choices to the tools
+    // window's colour command, told apart by their tags.
+    std::vector<std::pair<QMenu*, int>> elegidos;
+    QObject::connect(&e.h(), &TGraphToolsForm::ColorDePaletaElegido,
+                     [&elegidos](QMenu* m, int i) { elegidos.emplace_back(m, i); });
+    for (const auto& [nombre, tag] :
+         {std::pair{"ColorDelTexto", 6}, std::pair{"ColorDelFondoDelTexto", 1}}) {
+      auto* colores = menu.findChild<QMenu*>(QString::fromLatin1(nombre));
+      QVERIFY(colores);
+      QCOMPARE(colores->property("Tag").toInt(), tag);
+      QCOMPARE(colores->actions().size(), TPaleta::Entradas);
+      colores->actions()[5]->trigger();
+      QVERIFY(elegidos == (std::vector<std::pair<QMenu*, int>>{{colores, 5}}));
+      elegidos.clear();
+    }
+
     TTitulo& libre = e.Libre();
     for (const auto& [nombre, orientacion] :
          {std::pair{"ItemDiagonal", DiagonalPositiva}, std::pair{"ItemVertical", vertical},
@@ -509,7 +525,11 @@ class GraphWindowLabelEditorTest : public QObject {
         {"sin formato", {}, false, true, true, true},
         {"sigue sin heredar", {}, true, true, true, true},
         {"atributos generales", {"CbLeyendaAtribGenerales"}, true, false, true, true},
-        {"columnas y posicion", {"cbLeyendaNroColumnas", "cbLeyendaPosicon"}, true, true, false,
+        {"columnas y posicion",
+         {"cbLeyendaNroColumnas", "cbLeyendaPosicon"},
+         true,
+         true,
+         false,
          false},
     };
     for (const Caso& c : casos) {
@@ -547,8 +567,7 @@ class GraphWindowLabelEditorTest : public QObject {
     e.Clic(Centro(item.cuerpo.marco));
     colores.actions()[TPaleta::ColorDeLaSerie]->trigger();
     QVERIFY(!item.usomibrush);
-    QCOMPARE(e.w().Image1->Imagen().pixelColor(Centro(item.cuerpo.marco)),
-             QColorDe(prueba::kRojo));
+    QCOMPARE(e.w().Image1->Imagen().pixelColor(Centro(item.cuerpo.marco)), QColorDe(prueba::kRojo));
   }
 };
 

@@ -1,10 +1,12 @@
 // The graph window's mouse editing: what a press on the picture selects and in which order,
 // the page of the tools window that comes forward, the text, line and item-removal tools, and
 // the dragging of the text's and the legend's floating pictures.
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 
@@ -62,8 +64,7 @@ class GraphWindowMouseTest : public QObject {
         {"etiquetas superpuestas", Centro(Caja(e.Item(1).FEtiqueta)), &e.Libre(), 0, 0},
         {"item", Centro(e.Item(2).cuerpo.marco), nullptr, 0, 0},
         {"eje X", EnElEje(*marco.EjeX), nullptr, 1, 0},
-        {"titulo del eje X", Centro(Caja(*marco.EjeX->etiqueta)), marco.EjeX->etiqueta.get(), 1,
-         0},
+        {"titulo del eje X", Centro(Caja(*marco.EjeX->etiqueta)), marco.EjeX->etiqueta.get(), 1, 0},
         {"rotulo del eje X", Centro(Caja(rotuloX)), &rotuloX, 1, 0},
         {"segundo eje Y", EnElEje(y1), nullptr, 2, 1},
         {"primer eje Y", EnElEje(y0), nullptr, 2, 0},
@@ -100,6 +101,32 @@ class GraphWindowMouseTest : public QObject {
     QVERIFY(!e.w().Image4->isVisible());
   }
 
+  // A right press that selected a text, the legend or an item opens the menu of the floating
+  // picture it put under the mouse; elsewhere the graph's own menu opens.
+  void ElMenuDeLoQueQuedaBajoElRaton() {
+    EscenaDeEdicion e;
+    TGrafico& g = *e.g;
+    struct Caso {
+      const char* nombre;
+      QPoint punto;
+      QMenu* menu;
+    };
+    const Caso casos[] = {
+        {"titulo", Centro(Caja(*g.Titulo)), e.w().PopupMenuEdComodin},
+        {"leyenda", QPoint(g.Leyenda->Origen.X + 2, g.Leyenda->Origen.Y + 2), e.w().PopupMenu2},
+        {"item", Centro(e.Item(2).cuerpo.marco), e.w().PopupMenuItemGrafico},
+        {"vacio", QPoint(1, 1), e.w().MainGraphPopUpMenu},
+    };
+    for (const Caso& c : casos) {
+      QTest::mousePress(e.w().Image1, Qt::RightButton, {}, c.punto);
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, c.punto, e.w().Image1->mapToGlobal(c.punto));
+      QApplication::sendEvent(e.w().Image1, &menu);
+      QVERIFY2(c.menu->isVisible(), c.nombre);
+      c.menu->hide();
+      QTest::mouseRelease(e.w().Image1, Qt::RightButton, {}, c.punto);
+    }
+  }
+
   // An item hit selects its series alone in the tools window and shows its size there; the
   // Y-axis page names the axis and lets delete any but the first.
   void LasPaginasSeLlenanDeLoElegido() {
@@ -109,7 +136,8 @@ class GraphWindowMouseTest : public QObject {
     e.escena.grafica->TabSetClick();
     TSerie& trigo = *g.getSerie(1);
     // Apart from the first series' points.
-    for (int i = 0; i < trigo.Count(); ++i) trigo.GetItem(i)->setXX(trigo.GetItem(i)->getxx() + 0.5);
+    for (int i = 0; i < trigo.Count(); ++i)
+      trigo.GetItem(i)->setXX(trigo.GetItem(i)->getxx() + 0.5);
     trigo.GetItem(0)->SetMitamanio(9);
     e.Redibujar();
     e.h().LbSeries->selectAll();
@@ -227,8 +255,11 @@ class GraphWindowMouseTest : public QObject {
       bool movido;
       bool alBorde;  // stopped by the picture's edge, where the graph keeps the text inside
     };
-    const Caso casos[] = {{{2, 2}, false, false}, {{-2, 1}, false, false}, {{3, 0}, true, false},
-                          {{0, -3}, true, false},  {{2000, 5}, true, true}};
+    const Caso casos[] = {{{2, 2}, false, false},
+                          {{-2, 1}, false, false},
+                          {{3, 0}, true, false},
+                          {{0, -3}, true, false},
+                          {{2000, 5}, true, true}};
     for (const Caso& c : casos) {
       EscenaDeEdicion e;
       TTitulo& titulo = *e.g->Titulo;
