@@ -24,7 +24,6 @@ class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
-class QMouseEvent;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -280,8 +279,10 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // The tools window's page comes forward; with the handler, the page change runs also when
   // the page was already on show.
   void PaginaDeHerramientas(int pagina, bool conManejador);
-  // The new width of the editor for its text, and the keys that the editor takes.
+  // The width of the editor's text and three blanks in the editor's font.
   int AnchoDelEditor() const;
+  // The window's letter, symbol and neighbour-graph keys, which the editor takes while a text
+  // is under edit.
   void HabilitarAtajosDeGraficos(bool habilitados);
   // Moves a floating picture with the mouse, within the picture.
   QPoint Arrastrar(const QWidget& flotante, const QPoint& enVentana) const;
