@@ -10,7 +10,7 @@
 #include "charts/graph_collection.h"
 #include "charts/palette.h"
 #include "charts/plot_frame.h"
-#include "charts/ui/chart_font_qt.h"
+#include "charts/ui/chart_font_dialog.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/y_axes.h"
 #include "core/services/globals.h"
@@ -31,12 +31,12 @@ bool ConShift() { return (MyShift & ssShift) != 0; }
 
 // The chosen font into an axis, whose labels take its size as their default size.
 void FuenteAlEje(TEje& eje, const QFont& fuente) {
-  TomarFuenteElegida(eje.Font, fuente);
+  TomarFuente(eje.Font, fuente);
   eje.SetDefaultFontSize(eje.Font.Size());
 }
 
 void FuenteAlTitulo(TTitulo& titulo, const QFont& fuente) {
-  TomarFuenteElegida(titulo.Font, fuente);
+  TomarFuente(titulo.Font, fuente);
   titulo.SetDefaultFontSize(titulo.Font.Size());
 }
 
@@ -127,8 +127,8 @@ void TGraphToolsForm::EliminarEjeClick() {
 
 // --- Fonts.
 
-std::optional<QFont> TGraphToolsForm::ElegirFuente(const TFont& inicial) {
-  QFontDialog dialogo(QFontDeFuente(inicial), this);
+std::optional<QFont> TGraphToolsForm::FuenteDelDialogo(const TFont& inicial) {
+  QFontDialog dialogo(QFontDe(inicial), this);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   return dialogo.selectedFont();
 }
@@ -136,7 +136,7 @@ std::optional<QFont> TGraphToolsForm::ElegirFuente(const TFont& inicial) {
 void TGraphToolsForm::FuenteEscalaXClick() {
   if (!G) return;
   const bool todos = ConShift();
-  const std::optional<QFont> elegida = ElegirFuente(G->coordenadas->EjeX->Font);
+  const std::optional<QFont> elegida = FuenteDelDialogo(G->coordenadas->EjeX->Font);
   if (!elegida) return;
   const QFont& fuente = *elegida;
   FuenteAlEje(*G->coordenadas->EjeX, fuente);
@@ -148,7 +148,7 @@ void TGraphToolsForm::FuenteEscalaXClick() {
 void TGraphToolsForm::FuenteTituloXClick() {
   if (!G) return;
   const bool todos = ConShift();
-  const std::optional<QFont> elegida = ElegirFuente(G->coordenadas->EjeX->etiqueta->Font);
+  const std::optional<QFont> elegida = FuenteDelDialogo(G->coordenadas->EjeX->etiqueta->Font);
   if (!elegida) return;
   const QFont& fuente = *elegida;
   FuenteAlTitulo(*G->coordenadas->EjeX->etiqueta, fuente);
@@ -162,7 +162,7 @@ void TGraphToolsForm::FuenteEscalaYClick() {
   TEjeY* actual = EjeYActual();
   if (!actual) return;
   const bool todos = ConShift();
-  const std::optional<QFont> elegida = ElegirFuente(actual->Font);
+  const std::optional<QFont> elegida = FuenteDelDialogo(actual->Font);
   if (!elegida) return;
   const QFont& fuente = *elegida;
   for (TEjeY* y : EjesYDe(*G)) FuenteAlEje(*y, fuente);
@@ -175,7 +175,7 @@ void TGraphToolsForm::FuenteTituloYClick() {
   TEjeY* actual = EjeYActual();
   if (!actual) return;
   const bool todos = ConShift();
-  const std::optional<QFont> elegida = ElegirFuente(actual->etiqueta->Font);
+  const std::optional<QFont> elegida = FuenteDelDialogo(actual->etiqueta->Font);
   if (!elegida) return;
   const QFont& fuente = *elegida;
   for (TEjeY* y : EjesYDe(*G)) FuenteAlTitulo(*y->etiqueta, fuente);

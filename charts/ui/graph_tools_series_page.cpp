@@ -4,7 +4,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFontDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -21,7 +20,7 @@
 
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
-#include "charts/ui/chart_font_qt.h"
+#include "charts/ui/chart_font_dialog.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/series_list_delegate.h"
 #include "core/resource_strings.h"
@@ -226,10 +225,7 @@ void TGraphToolsForm::sbTituloPosOriginalClick() {
 
 void TGraphToolsForm::SbTituloFuenteClick() {
   if (!G) return;
-  QFontDialog dialogo(QFontDeFuente(G->Titulo->Font), this);
-  if (dialogo.exec() != QDialog::Accepted) return;
-  TomarFuenteElegida(G->Titulo->Font, dialogo.selectedFont());
-  ActualizarClick();
+  if (ElegirFuente(G->Titulo->Font, this)) ActualizarClick();
 }
 
 void TGraphToolsForm::Redibujar() {

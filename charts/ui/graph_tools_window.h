@@ -313,7 +313,7 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void CambioDeDecimales(QSpinBox& campo, TEje& eje, double hi, double lo, bool ejeX);
   void CambioDeFormato(QSpinBox& campo, TEje& eje, bool ejeX);
   // Opens the font dialog on `inicial`; the chosen font, or nothing on Cancel.
-  std::optional<QFont> ElegirFuente(const TFont& inicial);
+  std::optional<QFont> FuenteDelDialogo(const TFont& inicial);
   void CrearMenus();
   void CrearMenusDeColores();
   // The axis pages' fill after a page change.

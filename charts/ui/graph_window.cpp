@@ -108,6 +108,7 @@ TGraphForm::TGraphForm(QWidget* parent) : QWidget(parent) {
   CrearMenus();
   CrearBarra();
   CrearAtajos();
+  CrearMenusDeEdicion();
 
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
@@ -123,10 +124,20 @@ TGraphForm::TGraphForm(QWidget* parent) : QWidget(parent) {
   connect(TabSet, &QTabBar::currentChanged, this, [this] { TabSetClick(); });
   connect(TabSet, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenuTabSet->popup(TabSet->mapToGlobal(p)); });
-  connect(Image1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { MainGraphPopUpMenu->popup(Image1->mapToGlobal(p)); });
+  connect(Image1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    // A right press that selected a text, the legend or an item put its floating picture
+    // under the mouse: that picture's menu opens.
+    const QPoint enPanel = Image1->mapTo(Panel2, p);
+    QWidget* encima = Panel2->childAt(enPanel);
+    if (encima && encima != Image1 && encima->contextMenuPolicy() == Qt::CustomContextMenu)
+      emit encima->customContextMenuRequested(encima->mapFrom(Panel2, enPanel));
+    else
+      MainGraphPopUpMenu->popup(Image1->mapToGlobal(p));
+  });
   connect(Timer1, &QTimer::timeout, this, [this] { AvanzarAnimacion(); });
-  Image1->installEventFilter(this);
+  for (QObject* o : {static_cast<QObject*>(Image1), static_cast<QObject*>(Image2),
+                     static_cast<QObject*>(Image3), static_cast<QObject*>(MyEditComodin)})
+    o->installEventFilter(this);
 
   const TRegistroParametrosDatos unidad =
       BuscarEnListaparametros(preferencias, "prf_tamaniografico");

@@ -11,12 +11,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "charts/axis.h"
+#include "charts/drawing_tools.h"
 #include "charts/graph_picture_size.h"
 #include "charts/graph_window_link.h"
+#include "charts/movable_text.h"
 
 class QAction;
 class QFileDialog;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QTabBar;
@@ -83,8 +88,8 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
 
   // --- The graph commands that the menus, the tool bar, the keys and the wheel reach. Each
   // does nothing until its command is built beside the window.
-  // Commits the text under edit in the in-place editor.
-  virtual void EdComodinExit() {}
+  // Commits the text under edit in the in-place editor; nothing when no text is under edit.
+  virtual void EdComodinExit();
   virtual void ItemGraficosCopiarClick() {}
   virtual void ItemGraficosPegarClick() {}
   virtual void ItemDeshacerClick() {}
@@ -134,6 +139,61 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) override;
   void OcultarCapaDeArrastre() override;
   void MostrarImagenSuperpuesta(const QImage& imagen, const TRect& marco) override;
+  void MostrarSobreItem(const TRect& marco, int item, int serie) override;
+  void EditarEnSitio(TTitulo* titulo, const TRect& marco, const std::string& texto,
+                     const TFont& fuente) override;
+
+  // --- Mouse editing of the picture (picture pixels, the keys and buttons of the press).
+  // Selects what lies under the press: the legend, an item or its label, an axis, a scale
+  // label, the title, the subtitle or a free label, in that order; runs the text and line
+  // tools; brings the matching page of the tools window forward.
+  void Image1MouseDown(int x, int y, Qt::KeyboardModifiers teclas, Qt::MouseButtons botones);
+  // Ends the line tool with a straight line on the picture only.
+  void Image1MouseUp(int x, int y);
+  // Dragging the legend's floating picture; its double-click opens the legend's font.
+  void Image3MouseDown(int x, int y);
+  void Image3MouseMove(const QPoint& enVentana, Qt::MouseButtons botones);
+  // Dragging the floating picture of the text under edit, by more than 2 pixels to count;
+  // its double-click edits the text.
+  void Image2MouseDown(int x, int y);
+  void Image2MouseMove(const QPoint& enVentana, Qt::MouseButtons botones);
+  void Image2MouseUp();
+  void Image2DblClick();
+
+  // --- The in-place editor.
+  // Disables the commands whose keys the editor takes (letters, symbols, neighbour graphs).
+  void MyEditComodinEnter();
+  // Keeps a centred text centred and a vertical one inside the picture as the text grows.
+  void MyEditComodinChange();
+  // Marks the graph for a full repaint, the text edited by typing, commits on Tab and Enter
+  // and nudges the editor with Ctrl (4 pixels) or Shift+Ctrl (1 pixel) and an arrow. Whether
+  // the key was taken.
+  bool MyEditComodinKeyDown(const QKeyEvent& tecla);
+  // Nothing under edit: editor and text picture hidden and parked right of the picture.
+  void AparcarEditor();
+
+  // --- The text popup.
+  void PopupMenuEdComodinPopup();
+  void CopiarTextoClick();
+  void PegarTextoClick();
+  void OcultarTextoClick();
+  void TipografiaTextoClick();
+  void OrientacionTextoClick(TtituloOrientacion orientacion);
+  void FondoTransparenteClick();
+  void EditarTextoClick();
+  void ResetTextoClick();
+  // --- The legend popup; each command repaints G fully.
+  void PopupMenu2Popup();
+  void LeyendaPosicionClick(Tposicion posicion);
+  void LeyendaBordeClick(bool visible);
+  // 0: automatic columns.
+  void LeyendaColumnasClick(int columnas);
+  void LeyendaTipografiaClick();
+  void LeyendaColorClick(int indice);
+  void LeyendaFondoClick();
+  void LeyendaOcultarClick();
+  // --- The item colour popup: palette entry 29 gives the item back its series' brush.
+  void ColorDelItemClick(int indice);
 
   // The state of the keys and the mouse buttons, and the screen's pixels per inch, as the
   // window reads them; tests replace them.
@@ -143,6 +203,8 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
 
   EstadoDelRaton MouseState{};
   std::unique_ptr<TMyEdit> Edcomodin;
+  // The grab point of a drag of a floating picture, in window client coordinates.
+  QPoint inicialpos;
   // The font that new free labels take.
   QFont FuenteDeEtiquetas;
 
@@ -158,6 +220,24 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   QFileDialog* SaveDialog1;
   QMenu* MainGraphPopUpMenu;
   QMenu* PopupMenuTabSet;
+  QMenu* PopupMenuEdComodin;
+  QMenu* PopupMenu2;
+  QMenu* PopupMenuItemGrafico;
+  // The text popup's orientation items and "Ocultar".
+  QAction* ItemHorizontal;
+  QAction* ItemVertical;
+  QAction* ItemDiagonal;
+  QAction* ItemOcultarTexto;
+  // The legend popup's items that its opening enables, checks or captions.
+  QMenu* MenuPosicionLeyenda;
+  QMenu* MenuBordeLeyenda;
+  QMenu* MenuColumnasLeyenda;
+  QMenu* MenuColorLeyenda;
+  QAction* ItemTipografiaLeyenda;
+  QAction* ItemFondoLeyenda;
+  QAction* ItemOcultarLeyenda;
+  // "Automático", then "1" to "10".
+  std::vector<QAction*> ItemsColumnasLeyenda;
 
   QAction* ActionCopiar;
   QAction* ActionAbrir;
@@ -190,6 +270,24 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void CrearMenus();
   void CrearBarra();
   void CrearAtajos();
+  void CrearMenusDeEdicion();
+  void CrearMenuDeTexto();
+  void CrearMenuDeLeyenda();
+  void CrearMenuDeItem();
+  // Routes the mouse, key and focus events of the pictures and the editor to their handlers.
+  bool EventoDeEdicion(QObject* objeto, QEvent* evento);
+  // The tools window's page comes forward; with the handler, the page change runs also when
+  // the page was already on show.
+  void PaginaDeHerramientas(int pagina, bool conManejador);
+  // The width of the editor's text and three blanks in the editor's font.
+  int AnchoDelEditor() const;
+  // The window's letter, symbol and neighbour-graph keys, which the editor takes while a text
+  // is under edit.
+  void HabilitarAtajosDeGraficos(bool habilitados);
+  // Moves a floating picture with the mouse, within the picture.
+  QPoint Arrastrar(const QWidget& flotante, const QPoint& enVentana) const;
+  // Ends a legend command: floating picture hidden, G repainted.
+  void TerminarOrdenDeLeyenda();
   // An action of the window reached by its keys while the window has the focus.
   QAction* Atajo(const char* nombre, QKeySequence tecla, std::function<void()> orden);
   // Selects tab i; a tab already selected runs the switch only when its graph is not the one
@@ -209,6 +307,12 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // Off while the window restores itself, so that the restore lays nothing out again.
   bool redimensionConectada_ = true;
   bool enRueda_ = false;
+  // The font of the editor, as the text under edit will take it on commit.
+  TFont fuenteDelEditor_;
+  // Set while a commit runs, so that the editor's exit does not enter it again.
+  bool enSalida_ = false;
+  // Where the line tool's line starts.
+  QPoint inicioDeLinea_;
   // The tab whose switch ran last; -1 before the first.
   int pestanaMostrada_ = -1;
   QWidget* subventanaVigilada_ = nullptr;

@@ -215,6 +215,7 @@ bool TGraphForm::eventFilter(QObject* objeto, QEvent* evento) {
     // A click on the picture ends the animation.
     if (evento->type() == QEvent::MouseButtonPress) Timer1->stop();
   }
+  if (EventoDeEdicion(objeto, evento)) return true;
   return QWidget::eventFilter(objeto, evento);
 }
 

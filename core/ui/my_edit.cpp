@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include "core/platform/system_clipboard.h"
 #include "core/ui/qt_text.h"
 
 namespace corvana {
@@ -39,7 +40,11 @@ void TMyEdit::selectall() { editcomp->selectAll(); }
 void TMyEdit::clearselection() {
   if (editcomp->hasSelectedText()) editcomp->del();
 }
-void TMyEdit::copytoClipboard() { editcomp->copy(); }
-void TMyEdit::PasteFromClipboard() { editcomp->paste(); }
+void TMyEdit::copytoClipboard() {
+  if (editcomp->hasSelectedText()) Portapapeles().PonerTexto(Utf8DesdeQ(editcomp->selectedText()));
+}
+void TMyEdit::PasteFromClipboard() {
+  if (Portapapeles().TieneTexto()) editcomp->insert(QDesdeUtf8(Portapapeles().LeerTexto()));
+}
 
 }  // namespace corvana

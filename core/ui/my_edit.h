@@ -44,6 +44,7 @@ class TMyEdit {
   void selectall();
   // Deletes the selected text; nothing without a selection.
   void clearselection();
+  // The selected text onto the system clipboard; the clipboard's text over the selection.
   void copytoClipboard();
   void PasteFromClipboard();
 

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include "tests/support/clipboard_double.h"
+
 namespace corvana {
 namespace {
 
@@ -38,6 +40,26 @@ TEST(TMyEdit, BorrarLaSeleccion) {
   edit.setSelection(1, 2);
   envoltura.clearselection();
   EXPECT_EQ(envoltura.getText(), "adef");
+}
+
+// Copy and paste go through the system clipboard: the selection only, and the clipboard's
+// text over the selection; an empty clipboard or selection changes nothing.
+TEST(TMyEdit, CopiarYPegarPorElPortapapeles) {
+  prueba::PortapapelesDePrueba portapapeles;
+  QLineEdit edit;
+  TMyEdit envoltura(&edit);
+  envoltura.setText("Rinde ñ");
+  envoltura.copytoClipboard();
+  EXPECT_EQ(portapapeles.entregas, 0);
+  envoltura.PasteFromClipboard();
+  EXPECT_EQ(envoltura.getText(), "Rinde ñ");
+  envoltura.selectall();
+  envoltura.copytoClipboard();
+  EXPECT_EQ(portapapeles.texto, std::optional<std::string>("Rinde ñ"));
+  portapapeles.PonerTexto("Peso seco");
+  edit.setSelection(0, 5);
+  envoltura.PasteFromClipboard();
+  EXPECT_EQ(envoltura.getText(), "Peso seco ñ");
 }
 
 }  // namespace
