@@ -1,6 +1,7 @@
 # R's time for bench/qq_ecdf_bench.cpp, which runs this script after its own timings, on the
 # same 100,000 values x_i = 2 (-log(1 - u_i))^(1/1.5), u_i = ((7919 i) mod 1000003 + 0.5) /
-# 1000003, each drawn to png(width = 1280, height = 800): qqnorm(x) at qnorm(ppoints(n, 3/8));
+# 1000003, each drawn to png(width = 1280, height = 800): the sorted values against
+# qnorm(ppoints(n, 3/8), mean, sd), as qqnorm with those positions;
 # MASS::fitdistr(x, "weibull") with qweibull at the same positions; plot(ecdf(x)).
 #   Rscript bench/qq_ecdf_bench.R
 suppressPackageStartupMessages(library(MASS))

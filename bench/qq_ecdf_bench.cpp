@@ -40,8 +40,8 @@ banco::Tabla& TablaWeibull() {
   tabla.LeerColumnas(1)->setTipoDato(tdReal);
   tabla.GrabarEtiqueta(1, "x");
   for (int i = 1; i <= kValores; ++i) {
-    const double u = (static_cast<double>((static_cast<long long>(i) * 7919) % 1000003) + 0.5) /
-                     1000003;
+    const double u =
+        (static_cast<double>((static_cast<long long>(i) * 7919) % 1000003) + 0.5) / 1000003;
     const double x = 2 * std::pow(-std::log1p(-u), 1 / 1.5);
     tabla.LeerColumnas(1)->SetString(i, RtlFormat::EscribirGeneral(x, '.', 17));
   }

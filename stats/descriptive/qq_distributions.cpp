@@ -102,8 +102,7 @@ std::string TituloTeorico(const TAjusteQQ& ajuste, bool conParametros) {
     case TDistribucionQQ::Exponencial:
       return titulo + "(" + ParametroDelTitulo(ajuste.a) + ")";
     default:
-      return titulo + "(" + ParametroDelTitulo(ajuste.a) + "," + ParametroDelTitulo(ajuste.b) +
-             ")";
+      return titulo + "(" + ParametroDelTitulo(ajuste.a) + "," + ParametroDelTitulo(ajuste.b) + ")";
   }
 }
 

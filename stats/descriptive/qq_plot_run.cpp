@@ -66,8 +66,8 @@ void Ensanchar(TExtremosQQ& e, const std::vector<double>& x, const std::vector<d
 // The series of variable q (column q of the sorted matrix): one point per valid value, at
 // the fitted law's quantile of its plotting position. Returns the statistics line.
 std::string SerieDeLaVariable(const TOperGen& op, const TOpcionesQQplot& opciones,
-                              const TStatMatrix& datos, int q, TGrafico& g,
-                              TExtremosQQ& extremos, TAjusteQQ& ajuste, std::string& etiqueta) {
+                              const TStatMatrix& datos, int q, TGrafico& g, TExtremosQQ& extremos,
+                              TAjusteQQ& ajuste, std::string& etiqueta) {
   const std::string& clave = op.ClaveActiva();
   std::unique_ptr<TSerie> serie = CrearSerieGrafica(stScatterPlot, &g);
   serie->Fbrush.Color = TSerie::getpaleta(g.Count() + 1);
@@ -200,7 +200,8 @@ void QQplot(TOperGen& op, const TOpcionesQQplot& opciones, TGraficosDeLaCorrida&
   tituloY.setEditado(true);
   // A graph without any point keeps the ranges its series gave it.
   if (m <= M) {
-    for (TEje* eje : {static_cast<TEje*>(marco.EjeX.get()), static_cast<TEje*>(&marco.PrimerEjeY())}) {
+    for (TEje* eje :
+         {static_cast<TEje*>(marco.EjeX.get()), static_cast<TEje*>(&marco.PrimerEjeY())}) {
       eje->SetMin(m);
       eje->SetMax(M);
     }

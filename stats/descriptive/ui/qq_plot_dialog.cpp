@@ -16,12 +16,12 @@ namespace corvana {
 
 TQQplotDialog::TQQplotDialog(QWidget* parent)
     : QDialog(parent),
-      rgDistribucion(new GrupoDeRadio(
-          QTexto(Texto::MlgDistribucion),
-          {QTexto(Texto::MlgDistribucionNormal), QTexto(Texto::DistChiCuadrado),
-           QTexto(Texto::FrecExponencial), QTexto(Texto::FrecWeibull), QTexto(Texto::FrecGumbel),
-           QTexto(Texto::FrecBeta)},
-          2, this)),
+      rgDistribucion(
+          new GrupoDeRadio(QTexto(Texto::MlgDistribucion),
+                           {QTexto(Texto::MlgDistribucionNormal), QTexto(Texto::DistChiCuadrado),
+                            QTexto(Texto::FrecExponencial), QTexto(Texto::FrecWeibull),
+                            QTexto(Texto::FrecGumbel), QTexto(Texto::FrecBeta)},
+                           2, this)),
       cbMarcarRectaYX(new QCheckBox(QTexto(Texto::QQMostrarRectaYX), this)),
       cbParEnMismoGrafico(new QCheckBox(QTexto(Texto::ParticionesEnElMismoGrafico), this)) {
   setObjectName(QStringLiteral("QQplotDialog"));

@@ -109,8 +109,8 @@ class QQPlotRoadTest : public QObject {
         QCOMPARE(leyes->title(), QStringLiteral("Distribución"));
         QStringList textos;
         for (QRadioButton* b : leyes->findChildren<QRadioButton*>()) textos << b->text();
-        QCOMPARE(textos, QStringList({"Normal", "Chi cuadrado", "Exponencial", "Weibull",
-                                      "Gumbel", "Beta"}));
+        QCOMPARE(textos, QStringList({"Normal", "Chi cuadrado", "Exponencial", "Weibull", "Gumbel",
+                                      "Beta"}));
         QCOMPARE(leyes->ItemIndex(), 0);
         auto* recta = Hijo<QCheckBox>(d, "cbMarcarRectaYX");
         QCOMPARE(recta->text(), QStringLiteral("Mostrar recta y=x"));
@@ -175,8 +175,7 @@ class QQPlotRoadTest : public QObject {
           QVERIFY(mismo->isVisible());
           QCOMPARE(mismo->text(), QStringLiteral("Particiones en el mismo gráfico"));
           QVERIFY(!mismo->isChecked());
-          QTest::mouseClick(Hijo<QPushButton>(d, aceptar ? "OKBtn" : "CancelBtn"),
-                            Qt::LeftButton);
+          QTest::mouseClick(Hijo<QPushButton>(d, aceptar ? "OKBtn" : "CancelBtn"), Qt::LeftButton);
         });
         guion.Empezar();
         item->trigger();

@@ -85,9 +85,8 @@ TEST(QQDistributions, FitsAgreeWithRs) {
                            std::fabs(a.b - c.b) <= 1e-3 * std::fabs(c.b);
         const double l = LogVerosimilitud(c, a.a, a.b);
         EXPECT_TRUE(cerca || l >= c.logVerosimilitud - 1e-6 * std::fabs(c.logVerosimilitud))
-            << c.datos << " " << c.distribucion << ": " << a.a << ", " << a.b << " against "
-            << c.a << ", " << c.b << "; log-likelihood " << l << " against "
-            << c.logVerosimilitud;
+            << c.datos << " " << c.distribucion << ": " << a.a << ", " << a.b << " against " << c.a
+            << ", " << c.b << "; log-likelihood " << l << " against " << c.logVerosimilitud;
         // R's own estimates have R's log-likelihood here: the formula is the same law.
         EXPECT_NEAR(LogVerosimilitud(c, c.a, c.b), c.logVerosimilitud,
                     1e-9 * std::fabs(c.logVerosimilitud))
@@ -118,17 +117,23 @@ TEST(QQDistributions, TitlesNameTheLawAndItsParameters) {
     const char* sin;
     const char* con;
   } casos[] = {
-      {{TDistribucionQQ::Normal, 2.5, 5.0 / 3}, "Cuantiles de una Normal",
+      {{TDistribucionQQ::Normal, 2.5, 5.0 / 3},
+       "Cuantiles de una Normal",
        "Cuantiles de una Normal(2.5,1.6667)"},
-      {{TDistribucionQQ::ChiCuadrado, 0, 0, 4}, "Cuantiles de una Chi-cuadrado",
+      {{TDistribucionQQ::ChiCuadrado, 0, 0, 4},
+       "Cuantiles de una Chi-cuadrado",
        "Cuantiles de una Chi-cuadrado(4)"},
-      {{TDistribucionQQ::Exponencial, 1 / 3.6}, "Cuantiles de una Exponencial",
+      {{TDistribucionQQ::Exponencial, 1 / 3.6},
+       "Cuantiles de una Exponencial",
        "Cuantiles de una Exponencial(0.27778)"},
       {{TDistribucionQQ::Weibull, 2.4531789898911316, 2.8287332059978847},
-       "Cuantiles de una Weibull", "Cuantiles de una Weibull(2.4532,2.8287)"},
-      {{TDistribucionQQ::Gumbel, -1234567, 1.5e-7}, "Cuantiles de una Gumbel",
+       "Cuantiles de una Weibull",
+       "Cuantiles de una Weibull(2.4532,2.8287)"},
+      {{TDistribucionQQ::Gumbel, -1234567, 1.5e-7},
+       "Cuantiles de una Gumbel",
        "Cuantiles de una Gumbel(-1.2346E006,1.5E-007)"},
-      {{TDistribucionQQ::Beta, 2.0975691235672294, 27651.440194861907}, "Cuantiles de una Beta",
+      {{TDistribucionQQ::Beta, 2.0975691235672294, 27651.440194861907},
+       "Cuantiles de una Beta",
        "Cuantiles de una Beta(2.0976,27651)"},
   };
   for (const auto& c : casos) {

@@ -108,7 +108,8 @@ TEST_F(CorridaQQ, EachDataSetAndLawGivesRsPointsLineAndRange) {
     }
     // Every row once: tied values take consecutive positions, each with its own row.
     std::vector<int> filas;
-    for (int i = 0; i < c.n; ++i) filas.push_back(static_cast<int>(serie.Item(i)->FCasos.Getvalue(1)));
+    for (int i = 0; i < c.n; ++i)
+      filas.push_back(static_cast<int>(serie.Item(i)->FCasos.Getvalue(1)));
     std::sort(filas.begin(), filas.end());
     EXPECT_EQ(std::adjacent_find(filas.begin(), filas.end()), filas.end());
 
