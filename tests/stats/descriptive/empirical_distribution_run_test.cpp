@@ -54,7 +54,9 @@ TEST(EscalonesDeLaDistribucionEmpirica, CornersAreRsStepFunctionBeyondTheExtreme
       // carries the case of a record holding its value.
       const bool arriba = i > 0 && i < c.puntos - 1 && i % 2 == 0;
       EXPECT_EQ(e[i].sinSimbolo, !arriba) << i;
-      if (arriba) EXPECT_EQ(c.valores[e[i].caso - 1], e[i].x) << i;
+      if (arriba) {
+        EXPECT_EQ(c.valores[e[i].caso - 1], e[i].x) << i;
+      }
     }
   }
   // No valid value: no corner.
@@ -108,7 +110,9 @@ TEST_F(CorridaEmpirica, OneVariableGivesTheStepLineWithItsAxesAndShifts) {
     EXPECT_EQ(p.GetSize(), 0) << i;
     const bool arriba = i == 2 || i == 4 || i == 6;
     EXPECT_EQ(p.usomitamanio, !arriba) << i;
-    if (filas[i] != 0) EXPECT_EQ(p.FCasos.Getvalue(1), filas[i]) << i;
+    if (filas[i] != 0) {
+      EXPECT_EQ(p.FCasos.Getvalue(1), filas[i]) << i;
+    }
   }
   const int fila2 = static_cast<int>(serie.Item(4)->FCasos.Getvalue(1));
   EXPECT_TRUE(fila2 == 2 || fila2 == 3);

@@ -71,7 +71,9 @@ TEST(QQDistributions, FitsAgreeWithRs) {
     switch (d) {
       case TDistribucionQQ::Normal:
         EXPECT_NEAR(a.a, c.a, 1e-13) << c.datos;
-        if (!std::isnan(c.b)) EXPECT_NEAR(a.b, c.b, 1e-13) << c.datos;
+        if (!std::isnan(c.b)) {
+          EXPECT_NEAR(a.b, c.b, 1e-13) << c.datos;
+        }
         break;
       case TDistribucionQQ::ChiCuadrado:
         EXPECT_EQ(a.gradosDeLibertad, c.a) << c.datos;
