@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,7 +139,9 @@ class QQPlotRoadTest : public QObject {
       const int filas[] = {2, 4, 1, 3};
       for (int i = 0; i < 4; ++i) {
         const TItemGrafico& p = *serie.Item(i);
-        QVERIFY(std::fabs(p.getxx() - ref::UnoACuatroNormalCuantiles[i]) < 1e-7);
+        // The normal's inverse (AS 111) is good to about 1e-6 in standard units.
+        QVERIFY(std::fabs(p.getxx() - ref::UnoACuatroNormalCuantiles[i]) <
+                1e-6 * std::sqrt(5.0 / 3));
         QCOMPARE(p.GetYY(), double(i + 1));
         QCOMPARE(static_cast<int>(p.FCasos.Getvalue(1)), filas[i]);
       }

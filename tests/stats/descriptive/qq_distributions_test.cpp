@@ -101,8 +101,9 @@ TEST(QQDistributions, FitsAgreeWithRs) {
 TEST(QQDistributions, QuantilesAtRsParametersAreRsQuantiles) {
   for (const ref::CasoQQ& c : ref::Casos) {
     const TAjusteQQ a = DeR(c);
-    // The normal's inverse is AS 111; the others bisect to 1e-5 or better.
-    const double tolerancia = c.distribucion == 0 ? 1e-7 : 1e-5;
+    // The normal's inverse is AS 111, good to about 1e-6 in standard units; the others
+    // bisect to 1e-5 or better.
+    const double tolerancia = c.distribucion == 0 ? 1e-6 * std::sqrt(c.b) : 1e-5;
     for (int i = 0; i < c.n; ++i) {
       const double q = CuantilQQ(a, c.posiciones[i]);
       if (std::isnan(c.cuantiles[i]))

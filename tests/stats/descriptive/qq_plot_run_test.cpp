@@ -86,7 +86,8 @@ TEST_F(CorridaQQ, EachDataSetAndLawGivesRsPointsLineAndRange) {
 
     // X: R's quantiles; the fitted laws' parameters agree with R's to about 1e-3.
     const bool ajustada = c.distribucion >= 3;
-    const double tolerancia = ajustada ? 5e-3 : c.distribucion == 0 ? 1e-7 : 1e-5;
+    // The normal's inverse (AS 111) is good to about 1e-6 in standard units.
+    const double tolerancia = ajustada ? 5e-3 : c.distribucion == 0 ? 1e-6 * std::sqrt(c.b) : 1e-5;
     double m = 1e30, M = -1e30;
     for (int i = 0; i < c.n; ++i) {
       const TItemGrafico& p = *serie.Item(i);
@@ -94,7 +95,8 @@ TEST_F(CorridaQQ, EachDataSetAndLawGivesRsPointsLineAndRange) {
       if (std::isnan(q)) {
         EXPECT_FALSE(EsValido(p.getxx())) << i;
       } else {
-        EXPECT_NEAR(p.getxx(), q, tolerancia * std::max(1.0, std::fabs(q))) << i;
+        EXPECT_NEAR(p.getxx(), q, ajustada ? tolerancia * std::max(1.0, std::fabs(q)) : tolerancia)
+            << i;
         m = std::min(m, q);
         M = std::max(M, q);
       }
@@ -181,7 +183,7 @@ TEST_F(CorridaQQ, TwoVariablesShareAGraphWithTheirLinesStackedAtTheTopLeft) {
   EXPECT_NEAR(primera.Item(0)->getxx(), 1, 1e-12);
   EXPECT_NEAR(primera.Item(1)->getxx(), 4, 1e-12);
   const TSerie& segunda = *g.getSerie(3);
-  EXPECT_NEAR(segunda.Item(0)->getxx(), ref::EmpatesNormalCuantiles[0], 1e-7);
+  EXPECT_NEAR(segunda.Item(0)->getxx(), ref::EmpatesNormalCuantiles[0], 2e-6);
   EXPECT_NEAR(segunda.Item(1)->getxx(), 6, 1e-12);
 
   // R's lines for the two data sets, with the variables' labels.
@@ -190,7 +192,7 @@ TEST_F(CorridaQQ, TwoVariablesShareAGraphWithTheirLinesStackedAtTheTopLeft) {
   EXPECT_EQ(marco.EjeX->etiqueta->FText, "Cuantiles de una Normal");
   EXPECT_EQ(marco.PrimerEjeY().etiqueta->FText, "Cuantiles observados");
   EXPECT_EQ(marco.PrimerEjeY().LaEscala->GetDecimales(), 3);
-  EXPECT_NEAR(marco.EjeX->FMin, ref::EmpatesNormalCuantiles[0], 1e-7);
+  EXPECT_NEAR(marco.EjeX->FMin, ref::EmpatesNormalCuantiles[0], 2e-6);
   EXPECT_NEAR(marco.EjeX->FMax, 6, 1e-12);
 
   // Arial 8, regular, 12 units right of the X axis's start, one letter height apart from
@@ -253,13 +255,14 @@ TEST_F(ParticionesQQ, UncheckedEachPartitionHasItsGraphRangeAndTitle) {
     const char* linea;
   } esperados[] = {{"g = A", 1, 4, "n= 4 r= 0.999 (x)"},
                    {"g = B", ref::EmpatesNormalCuantiles[0], 6, "n= 7 r= 0.937 (x)"}};
+  // The normal's inverse (AS 111) is good to about 1e-6 in standard units.
   for (int k = 0; k < 2; ++k) {
     const TGrafico& g = *graficos.GetGrafico(k + 1);
     EXPECT_EQ(g.Titulo->FText, esperados[k].titulo);
     EXPECT_EQ(EtiquetasDe(g), (Textos{"x", "Recta Y=X"}));
-    EXPECT_NEAR(g.coordenadas->EjeX->FMin, esperados[k].m, 1e-7) << k;
-    EXPECT_NEAR(g.coordenadas->EjeX->FMax, esperados[k].M, 1e-7) << k;
-    EXPECT_NEAR(g.getSerie(1)->Item(0)->getxx(), esperados[k].m, 1e-7) << k;
+    EXPECT_NEAR(g.coordenadas->EjeX->FMin, esperados[k].m, 2e-6) << k;
+    EXPECT_NEAR(g.coordenadas->EjeX->FMax, esperados[k].M, 2e-6) << k;
+    EXPECT_NEAR(g.getSerie(1)->Item(0)->getxx(), esperados[k].m, 2e-6) << k;
     EXPECT_EQ(LineasDe(g), Textos{esperados[k].linea});
     EXPECT_EQ(g.coordenadas->PrimerEjeY().etiqueta->FText, "Cuantiles observados(x)");
   }
@@ -278,9 +281,9 @@ TEST_F(ParticionesQQ, CheckedThePartitionsShareOneGraphWithAWidenedRange) {
   // A's line over A, B's over both partitions; the axes over both.
   EXPECT_NEAR(g.getSerie(1)->Item(0)->getxx(), 1, 1e-12);
   EXPECT_NEAR(g.getSerie(1)->Item(1)->getxx(), 4, 1e-12);
-  EXPECT_NEAR(g.getSerie(3)->Item(0)->getxx(), ref::EmpatesNormalCuantiles[0], 1e-7);
+  EXPECT_NEAR(g.getSerie(3)->Item(0)->getxx(), ref::EmpatesNormalCuantiles[0], 2e-6);
   EXPECT_NEAR(g.getSerie(3)->Item(1)->getxx(), 6, 1e-12);
-  EXPECT_NEAR(g.coordenadas->EjeX->FMin, ref::EmpatesNormalCuantiles[0], 1e-7);
+  EXPECT_NEAR(g.coordenadas->EjeX->FMin, ref::EmpatesNormalCuantiles[0], 2e-6);
   EXPECT_NEAR(g.coordenadas->PrimerEjeY().FMax, 6, 1e-12);
   EXPECT_EQ(LineasDe(g), (Textos{"n= 4 r= 0.999 (x-A)", "n= 7 r= 0.937 (x-B)"}));
   EXPECT_EQ(g.coordenadas->EjeX->etiqueta->FText, "Cuantiles de una Normal");
