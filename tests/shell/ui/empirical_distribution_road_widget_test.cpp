@@ -146,7 +146,8 @@ class EmpiricalDistributionRoadTest : public QObject {
         Guion guion;
         guion.Agregar(Seleccionar(true));
         guion.Agregar([eleccion](QWidget& d) {
-          QCOMPARE(d.windowTitle(), QStringLiteral("Gráfico de la distribución empirica"));
+          // The frame captions the dialog with the method's title when it shows it.
+          QCOMPARE(d.windowTitle(), kTitulo);
           QVERIFY(d.font().bold());
           auto* mismo = Hijo<QCheckBox>(d, "cbParEnMismoGrafico");
           QCOMPARE(mismo->text(), QStringLiteral("particiones en el mismo gráfico"));
