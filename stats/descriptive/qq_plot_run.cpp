@@ -108,7 +108,8 @@ std::string SerieDeLaVariable(const TOperGen& op, const TOpcionesQQplot& opcione
   return LineaDeEstadisticos(n, r, etiqueta);
 }
 
-// The line y = x over the extremes of the graph so far.
+// The line y = x over the extremes of the graph so far; without any point yet (m > M) the
+// line has no ends and stays empty.
 void RectaYX(TGrafico& g, double m, double M) {
   std::unique_ptr<TSerie> recta = CrearSerieGrafica(stScatterPlot, &g);
   recta->Fbrush.Color = TSerie::getpaleta(g.Count() + 1);
@@ -117,11 +118,12 @@ void RectaYX(TGrafico& g, double m, double M) {
   recta->FConnector.SetVisible(true);
   recta->FConnector.Pen.Width = 1;
   recta->PrepararParaCargarDatos(2);
-  for (const double v : {m, M}) {
-    TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(recta.get());
-    punto->setXX(v);
-    punto->FDatos.Setvalue(1, v);
-  }
+  if (m <= M)
+    for (const double v : {m, M}) {
+      TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(recta.get());
+      punto->setXX(v);
+      punto->FDatos.Setvalue(1, v);
+    }
   recta->Update();
   g.AddSerie(std::move(recta));
 }

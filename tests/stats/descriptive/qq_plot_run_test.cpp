@@ -226,6 +226,26 @@ TEST_F(CorridaQQ, WithoutTheLineOnlyTheVariablesSeries) {
   EXPECT_NEAR(g.coordenadas->EjeX->FMax, 9, 1e-12);
 }
 
+TEST_F(CorridaQQ, AVariableWithoutValuesGivesAnEmptySeriesAndKeepsAnOrderedRange) {
+  Columna(1, "x", tdReal, {"", "", ""});
+  s.roles = {{TCajaDeRol::Y, {"x"}}};
+  ASSERT_TRUE(Correr());
+  ASSERT_EQ(graficos.Count(), 1);
+  const TGrafico& g = *graficos.GetGrafico(0);
+  ASSERT_EQ(EtiquetasDe(g), (Textos{"x", "Recta Y=X"}));
+  EXPECT_EQ(g.getSerie(0)->Count(), 0);
+  EXPECT_EQ(g.getSerie(1)->Count(), 0);
+  EXPECT_EQ(LineasDe(g), Textos{"n= 0 r= sd (x)"});
+  // No point: the axes do not take the empty extremes (1e30, -1e30) as their range.
+  const TCoordenadas& marco = *g.coordenadas;
+  for (const TEje* eje : {static_cast<const TEje*>(marco.EjeX.get()),
+                          static_cast<const TEje*>(&marco.PrimerEjeY())}) {
+    EXPECT_NE(eje->FMin, 1e30);
+    EXPECT_NE(eje->FMax, -1e30);
+    EXPECT_GT(eje->FMin, -1e29);
+  }
+}
+
 // x by the partitions of g: A holds 1, 2, 3, 4 and B 2.5, 1, 4, 2.5, 6, 2.5, 3; the
 // collection holds one graph before the run.
 class ParticionesQQ : public CorridaQQ {
