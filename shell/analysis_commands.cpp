@@ -10,7 +10,9 @@
 #include "charts/ui/histogram_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
+#include "stats/descriptive/ui/empirical_distribution_dialog.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
+#include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/anova_dialog.h"
@@ -64,6 +66,12 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFScatterGramDialog>(
       "ItemDiagramaDeDispersion", {.uso = Uso::Nuevo, .selector = 2,
                                    .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+  RegistrarAnalisis<TQQplotDialog>(
+      "ItemQQPlot",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TDistribucionEmpiricaDialog>(
+      "ItemGraficoDeLaDistribucionEmpirica",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

@@ -367,8 +367,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizado",
     "ItemSuavizadosYAjustes",
     // Graficos
-    "ItemQQPlot",
-    "ItemGraficoDeLaDistribucionEmpirica",
     "ItemDiagramaDePerfilesMultivariados",
     "ItemGraficoDeEstrellas",
     "ItemCategoriasEnFilas",
