@@ -88,12 +88,11 @@ BENCHMARK(BM_Weibull)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int resultado = corvana::banco::CorrerJuntoAR(
-      argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])", [] {
-        return QStringList{CORVANA_DENSITY_ESTIMATION_BENCH_R,
-                           QString::fromStdString(Archivo(dtnormal)),
-                           QString::fromStdString(Archivo(dtgamma)),
-                           QString::fromStdString(Archivo(dtweibul))};
+  const int resultado =
+      corvana::banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])", [] {
+        return QStringList{
+            CORVANA_DENSITY_ESTIMATION_BENCH_R, QString::fromStdString(Archivo(dtnormal)),
+            QString::fromStdString(Archivo(dtgamma)), QString::fromStdString(Archivo(dtweibul))};
       });
   for (int modelo : {dtnormal, dtgamma, dtweibul}) std::remove(Archivo(modelo).c_str());
   return resultado;

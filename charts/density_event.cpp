@@ -124,13 +124,13 @@ void TEvento::verificarConsistencia() {
   }
   errordeasignacion = debajo || encima || noEsNumero[0] || noEsNumero[1];
   if (debajo)
-    Ui().Error(Formatear(D.LIinclusive ? Texto::DensLimiteInferiorMayorOIgual
-                                       : Texto::DensLimiteInferiorMayor,
-                         TextoGeneral(D.LI)));
+    Ui().Error(Formatear(
+        D.LIinclusive ? Texto::DensLimiteInferiorMayorOIgual : Texto::DensLimiteInferiorMayor,
+        TextoGeneral(D.LI)));
   if (encima)
-    Ui().Error(Formatear(D.LSInclusive ? Texto::DensLimiteSuperiorMenorOIgual
-                                       : Texto::DensLimiteSuperiorMenor,
-                         TextoGeneral(D.LS)));
+    Ui().Error(Formatear(
+        D.LSInclusive ? Texto::DensLimiteSuperiorMenorOIgual : Texto::DensLimiteSuperiorMenor,
+        TextoGeneral(D.LS)));
   for (TControlDeEdicion* caja : noEsNumero) {
     if (!caja) continue;
     Ui().Error(Formatear(Texto::DensEspecificacionDelEvento,

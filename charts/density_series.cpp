@@ -53,7 +53,8 @@ void TSerieDensidad::execute() {
   FDensidad->Integral = FIntegral;
   const int n = FnumeroDePuntos;
   f.dim(n);
-  for (int i = 0; i < n; ++i) f.Setvalue(i + 1, FDensidad->evaluar(FMinimo + (FMaximo - FMinimo) / n * i));
+  for (int i = 0; i < n; ++i)
+    f.Setvalue(i + 1, FDensidad->evaluar(FMinimo + (FMaximo - FMinimo) / n * i));
   FXMIN = FMinimo;
   FXMAX = FMaximo;
   FYMIN = f.minimo();

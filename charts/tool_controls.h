@@ -1,7 +1,7 @@
 // The controls of the graph tools window as a series binds them: an edit box, a spin edit,
-// a check box, a list (combo box), a caption label and a track bar. A series stores the controls of its option panel,
-// shows its values in them and hooks its handlers to their events; the tools window owns
-// the controls, and adapters over its widgets (charts/ui/tool_controls_qt.h) implement
+// a check box, a list (combo box), a caption label and a track bar. A series stores the controls of
+// its option panel, shows its values in them and hooks its handlers to their events; the tools
+// window owns the controls, and adapters over its widgets (charts/ui/tool_controls_qt.h) implement
 // these interfaces, so the chart model holds no widget.
 //
 // Binding follows one order: remove the control's handler (an empty function), store the

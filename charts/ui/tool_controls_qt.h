@@ -1,6 +1,7 @@
 // The tools window's widgets as the chart model binds them: adapters of a line edit, a spin
-// box, a check box, a combo box, a label and a slider to the control interfaces of charts/tool_controls.h. An
-// adapter does not own its widget and does nothing once the widget is gone.
+// box, a check box, a combo box, a label and a slider to the control interfaces of
+// charts/tool_controls.h. An adapter does not own its widget and does nothing once the widget is
+// gone.
 #pragma once
 
 #include <QtCore/QObject>

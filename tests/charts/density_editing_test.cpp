@@ -81,9 +81,10 @@ TEST_F(EdicionDeDensidad, LosLimitesSuperioresYLosExclusivosSeNombranAsi) {
   p.Escribir("0");
   p.Escribir("1");
   k.Escribir("11");
-  EXPECT_EQ(Mensajes(), (std::vector<std::string>{"El parámetro \"p\" debe ser mayor que 0",
-                                                  "El parámetro \"p\" debe ser menor que 1",
-                                                  "El parámetro \"k\" debe ser menor o igual que 10"}));
+  EXPECT_EQ(Mensajes(),
+            (std::vector<std::string>{"El parámetro \"p\" debe ser mayor que 0",
+                                      "El parámetro \"p\" debe ser menor que 1",
+                                      "El parámetro \"k\" debe ser menor o igual que 10"}));
   EXPECT_EQ(lista.getvalor(0), 0.5);
   EXPECT_EQ(lista.getvalor(1), 2);
 }
@@ -109,9 +110,7 @@ TEST_F(EdicionDeDensidad, UnLimiteExclusivoGuardaElValorTecleadoConSusDecimales)
 TEST_F(EdicionDeDensidad, LosEnterosSeRedondeanYQuedanEnSusLimites) {
   d.SetDistribucion(dtfsnedecor);
   TListaParametros& l = d.LosParametros;
-  const struct {
-    double x, esperado;
-  } casos[] = {{4.6, 5}, {-7, 1}, {0.4, 1}, {12, 12}};
+  const struct { double x, esperado; } casos[] = {{4.6, 5}, {-7, 1}, {0.4, 1}, {12, 12}};
   for (const auto& c : casos) {
     l.setvalor(0, c.x);
     EXPECT_EQ(l.getvalor(0), c.esperado) << c.x;
@@ -328,7 +327,14 @@ TEST_F(EdicionDeDensidad, LosLimitesDelEventoSeVerificanContraElDominio) {
        false},
       {dtbeta, 1, "-1", "", {"El limite inferior debe ser mayor que 0"}, 0.001, 1 - 0.0001, true},
       {dtbeta, 2, "", "2", {"El limite superior debe ser menor que 1"}, 0.0001, 0.999, true},
-      {dtchicuadrado, 3, "-1", "4", {"El limite inferior debe ser mayor o igual que 0"}, 0, 4, true},
+      {dtchicuadrado,
+       3,
+       "-1",
+       "4",
+       {"El limite inferior debe ser mayor o igual que 0"},
+       0,
+       4,
+       true},
       {dtnormal,
        3,
        "uno",

@@ -58,12 +58,8 @@ TEST_F(SerieDeDensidad, ElRangoQuedaDentroDelDominio) {
     int modelo;
     double pedidoMin, pedidoMax, minimo, maximo;
   } casos[] = {
-      {dtbeta, -1, 2, 0.001, 0.999},
-      {dtbeta, 0.2, 0.7, 0.2, 0.7},
-      {dtexponencial, -1, 5, 0.001, 5},
-      {dtchicuadrado, -1, 5, 0, 5},
-      {dtnormal, -5, 5, -5, 5},
-      {dtpareto, 0, 9, 1.001, 9},
+      {dtbeta, -1, 2, 0.001, 0.999}, {dtbeta, 0.2, 0.7, 0.2, 0.7}, {dtexponencial, -1, 5, 0.001, 5},
+      {dtchicuadrado, -1, 5, 0, 5},  {dtnormal, -5, 5, -5, 5},     {dtpareto, 0, 9, 1.001, 9},
   };
   for (const auto& c : casos) {
     TSerieDensidad* s = Densidad(c.modelo);
@@ -93,12 +89,8 @@ TEST_F(SerieDeDensidad, ElEventoSombreaElCentroOSuComplementoLasColas) {
     std::vector<std::pair<double, double>> areas;
   };
   const std::vector<Caso> casos = {
-      {3, false, {{-1, 1}}},
-      {3, true, {{-4, -1}, {1, 4}}},
-      {1, false, {{-1, 4}}},
-      {1, true, {{-4, -1}}},
-      {2, false, {{-4, 1}}},
-      {2, true, {{1, 4}}},
+      {3, false, {{-1, 1}}}, {3, true, {{-4, -1}, {1, 4}}}, {1, false, {{-1, 4}}},
+      {1, true, {{-4, -1}}}, {2, false, {{-4, 1}}},         {2, true, {{1, 4}}},
       {0, false, {}},
   };
   for (const Caso& c : casos) {

@@ -21,11 +21,11 @@ namespace {
 // Two parameter rows and the event controls, with their adapters.
 struct Panel {
   Panel() {
-    for (QWidget* w : {static_cast<QWidget*>(etiqueta1), static_cast<QWidget*>(edit1),
-                       static_cast<QWidget*>(barra1), static_cast<QWidget*>(etiqueta2),
-                       static_cast<QWidget*>(edit2), static_cast<QWidget*>(barra2),
-                       static_cast<QWidget*>(li), static_cast<QWidget*>(ls),
-                       static_cast<QWidget*>(complemento)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(etiqueta1), static_cast<QWidget*>(edit1),
+          static_cast<QWidget*>(barra1), static_cast<QWidget*>(etiqueta2),
+          static_cast<QWidget*>(edit2), static_cast<QWidget*>(barra2), static_cast<QWidget*>(li),
+          static_cast<QWidget*>(ls), static_cast<QWidget*>(complemento)})
       w->setParent(&ventana);
     barra1->setOrientation(Qt::Horizontal);
     barra2->setOrientation(Qt::Horizontal);
