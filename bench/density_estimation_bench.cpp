@@ -23,31 +23,32 @@ using namespace corvana;
 
 constexpr int kValores = 1000000;
 
-// u in (0, 1) for value i of stream j, the same on every run.
-double U(std::int64_t i, std::int64_t j) {
-  return (static_cast<double>((i * 7919 + j * 104729) % 1000003) + 0.5) / 1000003;
+// u in (0, 1) for value i of the stream of multiplier p, the same on every run.
+double U(std::int64_t i, std::int64_t p) {
+  return (static_cast<double>((i * p) % 1000003) + 0.5) / 1000003;
 }
 
 // Normal(10, 4); Gamma of rate 0.8 and shape 2.5 as a chi-square of 5 degrees of freedom
-// over 2 * 0.8; Weibull of shape 1.7 and scale 2.5 by its closed-form quantile.
+// (five streams of normal quantiles) over 2 * 0.8; Weibull of shape 1.7 and scale 2.5 by
+// its closed-form quantile.
 std::vector<double> Valores(int modelo) {
   std::vector<double> y(kValores);
   for (int i = 0; i < kValores; ++i) {
     switch (modelo) {
       case dtnormal:
-        y[i] = InverseNormalDFunction(U(i, 1), 10, 4);
+        y[i] = InverseNormalDFunction(U(i, 7919), 10, 4);
         break;
       case dtgamma: {
         double chi = 0;
-        for (int j = 2; j <= 6; ++j) {
-          const double z = InverseNormalDFunction(U(i * 31 + j, j), 0, 1);
+        for (std::int64_t p : {7919, 15485863, 104729, 1299709, 32452843}) {
+          const double z = InverseNormalDFunction(U(i, p), 0, 1);
           chi += z * z;
         }
         y[i] = chi / (2 * 0.8);
         break;
       }
       default:
-        y[i] = 2.5 * std::pow(-std::log(1 - U(i, 7)), 1 / 1.7);
+        y[i] = 2.5 * std::pow(-std::log(1 - U(i, 15485863)), 1 / 1.7);
         break;
     }
   }
@@ -72,7 +73,13 @@ void Estimar(benchmark::State& state, int modelo) {
   for (int i = 0; i < kValores; ++i) datos.Setvalue(i + 1, y[i]);
   Tdensidad d;
   d.SetDistribucion(modelo);
-  for (auto _ : state) benchmark::DoNotOptimize(d.EstimarParametrosPorMaximaVerosimilitud(datos));
+  for (auto _ : state) {
+    // A stored value drops the vector's cached sums, so every estimate computes afresh.
+    state.PauseTiming();
+    datos.Setvalue(1, y[0]);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(d.EstimarParametrosPorMaximaVerosimilitud(datos));
+  }
   for (int i = 0; i < d.LosParametros.Count(); ++i)
     state.counters[d.LosParametros.GetNombre(i)] = d.LosParametros.GetEMV(i);
   state.SetItemsProcessed(state.iterations() * kValores);
