@@ -1,7 +1,7 @@
 // The controls of the graph tools window as a series binds them: an edit box, a spin edit,
-// a check box and a list (combo box). A series stores the controls of its option panel,
-// shows its values in them and hooks its handlers to their events; the tools window owns
-// the controls, and adapters over its widgets (charts/ui/tool_controls_qt.h) implement
+// a check box, a list (combo box), a caption label and a track bar. A series stores the controls of
+// its option panel, shows its values in them and hooks its handlers to their events; the tools
+// window owns the controls, and adapters over its widgets (charts/ui/tool_controls_qt.h) implement
 // these interfaces, so the chart model holds no widget.
 //
 // Binding follows one order: remove the control's handler (an empty function), store the
@@ -47,6 +47,8 @@ class TControlDeMarca {
   virtual void SetChecked(bool marcado) = 0;
   // A click that toggles the box.
   virtual void AlPulsar(TManejadorDeControl manejador) = 0;
+  // The box's caption, for the check boxes whose caption the model names.
+  virtual void SetCaption(const std::string& /*texto*/) {}
 };
 
 class TControlDeLista {
@@ -59,6 +61,30 @@ class TControlDeLista {
   virtual void SetItemIndex(int i) = 0;
   // The user chose another entry.
   virtual void AlCambiar(TManejadorDeControl manejador) = 0;
+};
+
+// The caption of an edit box, named after what the box holds.
+class TControlDeEtiqueta {
+ public:
+  virtual ~TControlDeEtiqueta() = default;
+  virtual void SetCaption(const std::string& texto) = 0;
+  virtual void SetVisible(bool visible) = 0;
+};
+
+// A track bar that nudges a value: a position within a range, and a tag that tells which
+// value it serves.
+class TControlDeDesplazamiento {
+ public:
+  virtual ~TControlDeDesplazamiento() = default;
+  virtual void SetRango(int minimo, int maximo) = 0;
+  virtual int Position() const = 0;
+  virtual void SetPosition(int posicion) = 0;
+  virtual int Tag() const = 0;
+  virtual void SetTag(int tag) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  // The user moved the bar; the Enter key on it.
+  virtual void AlCambiar(TManejadorDeControl manejador) = 0;
+  virtual void AlPulsarEnter(TManejadorDeControl manejador) = 0;
 };
 
 }  // namespace corvana

@@ -1,9 +1,12 @@
 #include "charts/ui/tool_controls_qt.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 
 #include "core/ui/qt_text.h"
@@ -77,6 +80,10 @@ void MarcaQt::SetChecked(bool marcado) {
   if (caja_) caja_->setChecked(marcado);
 }
 
+void MarcaQt::SetCaption(const std::string& texto) {
+  if (caja_) caja_->setText(QDesdeUtf8(texto));
+}
+
 ListaQt::ListaQt(QComboBox* caja) : caja_(caja) {
   if (caja) connect(caja, &QComboBox::activated, this, [this] { Correr(cambiar_); });
 }
@@ -92,6 +99,50 @@ int ListaQt::ItemIndex() const { return caja_ ? caja_->currentIndex() : -1; }
 
 void ListaQt::SetItemIndex(int i) {
   if (caja_) caja_->setCurrentIndex(i);
+}
+
+void EtiquetaQt::SetCaption(const std::string& texto) {
+  if (etiqueta_) etiqueta_->setText(QDesdeUtf8(texto));
+}
+
+void EtiquetaQt::SetVisible(bool visible) {
+  if (etiqueta_) etiqueta_->setVisible(visible);
+}
+
+DesplazamientoQt::DesplazamientoQt(QSlider* barra) : barra_(barra) {
+  if (!barra) return;
+  barra->installEventFilter(this);
+  connect(barra, &QSlider::valueChanged, this, [this] {
+    if (!desdeElCodigo_) Correr(cambiar_);
+  });
+}
+
+void DesplazamientoQt::SetRango(int minimo, int maximo) {
+  if (!barra_) return;
+  desdeElCodigo_ = true;
+  barra_->setRange(minimo, maximo);
+  desdeElCodigo_ = false;
+}
+
+int DesplazamientoQt::Position() const { return barra_ ? barra_->value() : 0; }
+
+void DesplazamientoQt::SetPosition(int posicion) {
+  if (!barra_) return;
+  desdeElCodigo_ = true;
+  barra_->setValue(posicion);
+  desdeElCodigo_ = false;
+}
+
+void DesplazamientoQt::SetVisible(bool visible) {
+  if (barra_) barra_->setVisible(visible);
+}
+
+bool DesplazamientoQt::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == barra_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) Correr(enter_);
+  }
+  return QObject::eventFilter(objeto, evento);
 }
 
 }  // namespace corvana

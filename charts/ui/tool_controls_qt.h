@@ -1,6 +1,7 @@
 // The tools window's widgets as the chart model binds them: adapters of a line edit, a spin
-// box, a check box and a combo box to the control interfaces of charts/tool_controls.h. An
-// adapter does not own its widget and does nothing once the widget is gone.
+// box, a check box, a combo box, a label and a slider to the control interfaces of
+// charts/tool_controls.h. An adapter does not own its widget and does nothing once the widget is
+// gone.
 #pragma once
 
 #include <QtCore/QObject>
@@ -10,7 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QSlider;
 class QSpinBox;
 
 namespace corvana {
@@ -53,6 +56,7 @@ class MarcaQt final : public QObject, public TControlDeMarca {
   explicit MarcaQt(QCheckBox* caja);
   bool Checked() const override;
   void SetChecked(bool marcado) override;
+  void SetCaption(const std::string& texto) override;
   void AlPulsar(TManejadorDeControl manejador) override { pulsar_ = std::move(manejador); }
 
  private:
@@ -71,6 +75,39 @@ class ListaQt final : public QObject, public TControlDeLista {
  private:
   QPointer<QComboBox> caja_;
   TManejadorDeControl cambiar_;
+};
+
+class EtiquetaQt final : public TControlDeEtiqueta {
+ public:
+  explicit EtiquetaQt(QLabel* etiqueta) : etiqueta_(etiqueta) {}
+  void SetCaption(const std::string& texto) override;
+  void SetVisible(bool visible) override;
+
+ private:
+  QPointer<QLabel> etiqueta_;
+};
+
+// Enter on the slider is seen by an event filter; moves made from code run no handler.
+class DesplazamientoQt final : public QObject, public TControlDeDesplazamiento {
+ public:
+  explicit DesplazamientoQt(QSlider* barra);
+  void SetRango(int minimo, int maximo) override;
+  int Position() const override;
+  void SetPosition(int posicion) override;
+  int Tag() const override { return tag_; }
+  void SetTag(int tag) override { tag_ = tag; }
+  void SetVisible(bool visible) override;
+  void AlCambiar(TManejadorDeControl manejador) override { cambiar_ = std::move(manejador); }
+  void AlPulsarEnter(TManejadorDeControl manejador) override { enter_ = std::move(manejador); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QPointer<QSlider> barra_;
+  TManejadorDeControl cambiar_, enter_;
+  int tag_ = 0;
+  bool desdeElCodigo_ = false;
 };
 
 }  // namespace corvana
