@@ -37,6 +37,8 @@
 #include "stats/tests/ui/wald_wolfowitz_dialog.h"
 #include "stats/tests/ui/bell_doksum_dialog.h"
 #include "stats/tests/ui/kolmogorov_smirnov_dialog.h"
+#include "stats/tests/ui/kolmogorov_goodness_of_fit_dialog.h"
+#include "stats/tests/ui/modified_shapiro_wilk_dialog.h"
 #include "stats/tests/ui/median_test_dialog.h"
 #include "stats/tests/ui/van_der_waerden_dialog.h"
 #include "stats/tests/ui/friedman_dialog.h"
@@ -152,6 +154,12 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TTestTApareadoDialog>(
       "ItemPruebaTApareada",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Ninguno});
+  RegistrarAnalisis<TFKolmogorovBondadDeAjuste>(
+      "ItemPruebaDeBondadDeAjusteKolmogorov",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFShapiroWilksModificado>(
+      "ItemPruebaDeNormalidadShapiroWilksModificado",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TIntervalosDialog>(
       "ItemIntervalosDeConfianza",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

@@ -326,8 +326,6 @@ const auto kFilas = std::to_array<FilaDeComando>({
 // handlers (shell/analysis_commands.cpp); a test checks that no item is in both places.
 constexpr auto kPendientes = std::to_array<std::string_view>({
     // Estadisticas
-    "ItemPruebaDeNormalidadShapiroWilksModificado",
-    "ItemPruebaDeBondadDeAjusteKolmogorov",
     "ItemMLMEstimacion",
     "ItemMLMExploracion",
     "ItemMLGMEstimacion",
