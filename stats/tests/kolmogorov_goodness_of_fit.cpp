@@ -19,8 +19,7 @@ constexpr int MaximoDeTerminos = 100;
 // is not complementary.
 class FuncionDeDistribucion {
  public:
-  explicit FuncionDeDistribucion(const Tdensidad& d)
-      : densidad_(const_cast<Tdensidad&>(d)), integral_(d.Integral) {
+  explicit FuncionDeDistribucion(Tdensidad& d) : densidad_(d), integral_(d.Integral) {
     densidad_.Integral = true;
   }
   ~FuncionDeDistribucion() { densidad_.Integral = integral_; }
@@ -50,7 +49,7 @@ void Encabezamiento(TOperGen& op, const Tdensidad& densidad) {
 
 }  // namespace
 
-double EstadisticoDeKolmogorov(const TvectorReal& x, const Tdensidad& densidad) {
+double EstadisticoDeKolmogorov(const TvectorReal& x, Tdensidad& densidad) {
   const FuncionDeDistribucion F(densidad);
   const int m = x.Count();
   double d = 0;

@@ -42,9 +42,10 @@ class TKolmogorov {
 };
 
 // D = max |i/m - F(x(i))|, |(i - 1)/m - F(x(i))| over the m values sorted ascending, F the
-// distribution function with the model's parameter values. It evaluates F directly, so that
-// no bound edit box is touched in the loop.
-double EstadisticoDeKolmogorov(const TvectorReal& ordenados, const Tdensidad& densidad);
+// distribution function with the model's parameter values. It evaluates F directly (the
+// model's `Integral` flag is set for the loop and then restored), so that no bound edit box
+// is touched for each value.
+double EstadisticoDeKolmogorov(const TvectorReal& ordenados, Tdensidad& densidad);
 
 // The asymptotic p-value 1 - K(lambda), lambda = sqrt(m) D: the alternating series
 // 2 sum (-1)^(j-1) exp(-2 j^2 lambda^2), summed until a term is at most

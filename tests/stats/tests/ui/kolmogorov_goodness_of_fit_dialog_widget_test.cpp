@@ -10,6 +10,7 @@
 #include "core/ui/radio_group.h"
 #include "stats/tests/ui/kolmogorov_goodness_of_fit_dialog.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/regional_settings.h"
 
 namespace corvana {
 
@@ -30,6 +31,7 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
  private slots:
   void eachDistributionBindsItsParameters() {
     prueba::UiDePrueba ui;
+    prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
     TFKolmogorovBondadDeAjuste d;
     d.show();
     QCOMPARE(d.rgDistribuciones->title(), QString("Distribución"));
@@ -47,7 +49,7 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
         {0, {"media", "varianza"}, "Normal(0,1)"},
         {1, {"v"}, "T Student(3)"},
         {2, {"u", "v", "l"}, "F-Snedecor(5,5,0)"},
-        {3, {"v"}, "Chi-Cuadrado(3)"},
+        {3, {"v"}, "Chi cuadrado(3)"},
         {4, {"lambda", "r"}, "Gama(0.5,2)"},
         {5, {"a", "b"}, "Beta(5,5)"},
         {6, {"a", "b"}, "Weibull(0.5,2)"},
@@ -57,7 +59,7 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
     for (const Caso& c : casos) {
       Clic(d, c.item);
       QCOMPARE(Rotulos(d), c.rotulos);
-      QCOMPARE(d.densidad().GetNombre(), std::string(c.nombre));
+      QCOMPARE(QString::fromStdString(d.densidad().GetNombre()), QString(c.nombre));
       QCOMPARE(d.Edit4->isVisibleTo(&d), false);
       QCOMPARE(d.Edit3->isVisibleTo(&d), c.rotulos.size() > 2);
     }
@@ -66,6 +68,7 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
 
   void aParameterOutOfRangeKeepsTheDialogOpen() {
     prueba::UiDePrueba ui;
+    prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
     TFKolmogorovBondadDeAjuste d;
     d.show();
     Clic(d, 4);
