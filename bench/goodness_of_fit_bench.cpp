@@ -77,11 +77,12 @@ const char* CodigoR = R"(
 suppressMessages(library(MASS))
 i <- 1:1e6
 x <- qnorm((((i * 7919) %% 1000003) + 0.5) / 1000004)
-medir <- function(expr) median(sapply(1:3, function(k) system.time(expr)[["elapsed"]]))
-t1 <- medir(ks.test(x, "pnorm", 0, 1, exact = FALSE))
-t2 <- medir(fitdistr(x, "normal"))
+# Each run calls f anew: a promise would be evaluated only once.
+medir <- function(f) median(sapply(1:3, function(k) system.time(f())[["elapsed"]]))
+t1 <- medir(function() ks.test(x, "pnorm", 0, 1, exact = FALSE))
+t2 <- medir(function() fitdistr(x, "normal"))
 y <- x[1:5000]
-t3 <- medir(shapiro.test(y))
+t3 <- medir(function() shapiro.test(y))
 cat(sprintf("R ks.test(exact = FALSE), 1e6 values: %.3f s; fitdistr(normal): %.3f s; together %.3f s\n", t1, t2, t1 + t2))
 cat(sprintf("R shapiro.test, 5000 values: %.4f s\n", t3))
 )";
