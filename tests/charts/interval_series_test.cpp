@@ -45,10 +45,11 @@ class SpinDePrueba final : public TControlNumerico {
   void SetIncremento(int p) override { paso = p; }
   void SetEscribible(bool e) override { escribible = e; }
 
-  // The user steps the spin to the value.
+  // The user steps the spin to the value; the handler runs from a copy, as the window's
+  // adapter runs it, since the series unhooks it meanwhile.
   void Cambiar(int v) {
     valor = v;
-    if (cambiar) cambiar();
+    if (const TManejadorDeControl copia = cambiar) copia();
   }
 
   int valor = 0, minimo = 0, maximo = 0, paso = 0;
@@ -341,8 +342,12 @@ TEST_F(SimulacionDeIntervalos, ElRegistroVaYVuelveSinDibujarIntervalosNuevos) {
   ASSERT_EQ(r->Count(), 30);
   for (int i = 0; i < 30; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(Intervalo(*r, i).GetErrorDown(), Intervalo(s, i).GetErrorDown());
-    EXPECT_EQ(Intervalo(*r, i).GetErrorUP(), Intervalo(s, i).GetErrorUP());
+    // The file keeps 15 significant digits.
+    EXPECT_NEAR(Intervalo(*r, i).GetErrorDown(), Intervalo(s, i).GetErrorDown(),
+                1e-13 * Intervalo(s, i).GetErrorDown());
+    EXPECT_NEAR(Intervalo(*r, i).GetErrorUP(), Intervalo(s, i).GetErrorUP(),
+                1e-13 * Intervalo(s, i).GetErrorUP());
+    EXPECT_EQ(Intervalo(*r, i).FDatos.Count(), 10);
     EXPECT_EQ(Intervalo(*r, i).parametro, 1);
   }
   EXPECT_EQ(Fallos(*r), Fallos(s));

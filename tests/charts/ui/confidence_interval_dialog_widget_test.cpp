@@ -68,13 +68,14 @@ class ConfidenceIntervalDialogTest : public QObject {
     QCOMPARE(d.Label1->text(), QStringLiteral("Confianza"));
     QVERIFY(d.RadioGroup1->isHidden());
     QCOMPARE(d.RadioGroup1->ItemIndex(), 0);
-    QCOMPARE(d.edMedia->text(), QStringLiteral("0"));
-    QCOMPARE(d.EdVarianza->text(), QStringLiteral("1"));
-    // The boxes and labels are bound to the Normal model's two parameters.
+    // The boxes and labels are bound to the Normal model's two parameters, whose values
+    // (0 and 1) they show as reals.
     QVERIFY(d.Densidad() != nullptr);
     QCOMPARE(d.Densidad()->GetDistribucion(), static_cast<int>(dtnormal));
     QVERIFY(d.Densidad()->LosParametros.GetCampoEdicion(0) != nullptr);
     QVERIFY(d.Densidad()->LosParametros.GetCampoEdicion(1) != nullptr);
+    QCOMPARE(d.edMedia->text(), QStringLiteral("0.0"));
+    QCOMPARE(d.EdVarianza->text(), QStringLiteral("1.0"));
     QCOMPARE(d.lbMedia->text(), QStringLiteral("media"));
     QCOMPARE(d.lbVarianza->text(), QStringLiteral("varianza"));
     struct Caso {
