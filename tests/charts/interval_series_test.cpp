@@ -319,7 +319,7 @@ TEST_F(SimulacionDeIntervalos, ElRegistroVaYVuelveSinDibujarIntervalosNuevos) {
   s.guardar(escritor);
   const std::string& texto = escritor.Contenido();
   ASSERT_EQ(texto.substr(0, soloSerie.Contenido().size()), soloSerie.Contenido());
-  const std::string ajustes = "10\n1\n30\n90\n28\n";
+  const std::string ajustes = "10\r\n1\r\n30\r\n90\r\n28\r\n";
   EXPECT_EQ(texto.substr(soloSerie.Contenido().size(), ajustes.size()), ajustes);
 
   const int antes = resiembras;
