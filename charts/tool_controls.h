@@ -38,6 +38,11 @@ class TControlNumerico {
   virtual void SetValue(int valor) = 0;
   // A change of the value by the user.
   virtual void AlCambiar(TManejadorDeControl manejador) = 0;
+  // The range and the step the user moves the value within, and whether the value may be
+  // typed; controls whose range the model does not set keep their own.
+  virtual void SetRango(int /*minimo*/, int /*maximo*/) {}
+  virtual void SetIncremento(int /*paso*/) {}
+  virtual void SetEscribible(bool /*escribible*/) {}
 };
 
 class TControlDeMarca {

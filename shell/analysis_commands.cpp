@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "charts/ui/bar_chart_dialog.h"
+#include "charts/ui/confidence_interval_dialog.h"
 #include "charts/ui/histogram_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
@@ -193,6 +194,10 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<THistogramaDialog>(
       "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre,
                          .fin = Fin::Liberar});
+  // Shown modally; OK builds the graph, which the graph window then shows.
+  RegistrarAnalisis<TFIntervalosDeConfianzaDidacticosDialog>(
+      "ItemDidacticasIntervalosDeConfianza",
+      {.uso = Uso::Nuevo, .selector = 0, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
                               .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});

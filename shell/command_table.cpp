@@ -394,7 +394,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemCapacidadDeProcesoCpYCpk",
     "ItemAnalsisDeComponentesPrincipales",
     "ItemGraficosDeFuncionesDeDensidadContinuas",
-    "ItemDidacticasIntervalosDeConfianza",
     "ItemRemuestreo",
     "ItemIndicesDeDiversidadBiologica",
     "ItemCurvasDeAcumulacionDeEspecies",

@@ -70,6 +70,23 @@ void NumericoQt::SetValue(int valor) {
   desdeElCodigo_ = false;
 }
 
+void NumericoQt::SetRango(int minimo, int maximo) {
+  if (!caja_) return;
+  desdeElCodigo_ = true;
+  caja_->setRange(minimo, maximo);
+  desdeElCodigo_ = false;
+}
+
+void NumericoQt::SetIncremento(int paso) {
+  if (caja_) caja_->setSingleStep(paso);
+}
+
+void NumericoQt::SetEscribible(bool escribible) {
+  if (!caja_) return;
+  caja_->setReadOnly(false);
+  if (QLineEdit* linea = caja_->findChild<QLineEdit*>()) linea->setReadOnly(!escribible);
+}
+
 MarcaQt::MarcaQt(QCheckBox* caja) : caja_(caja) {
   if (caja) connect(caja, &QCheckBox::clicked, this, [this] { Correr(pulsar_); });
 }

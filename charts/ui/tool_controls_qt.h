@@ -44,6 +44,9 @@ class NumericoQt final : public QObject, public TControlNumerico {
   int Value() const override;
   void SetValue(int valor) override;
   void AlCambiar(TManejadorDeControl manejador) override { cambiar_ = std::move(manejador); }
+  void SetRango(int minimo, int maximo) override;
+  void SetIncremento(int paso) override;
+  void SetEscribible(bool escribible) override;
 
  private:
   QPointer<QSpinBox> caja_;
