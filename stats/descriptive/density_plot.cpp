@@ -69,8 +69,10 @@ TGrafico* GraficarDensidad(const Tdensidad& densidad, int evento, TGraficos& col
   TCoordenadas& marco = *g->coordenadas;
   marco.EjeX->etiqueta->SetText(std::string(TextoDe(Texto::MedResVariable)));
   marco.PrimerEjeY().etiqueta->SetText(std::string(TextoDe(Texto::HistDensidad)));
+  TGrafico* agregado = coleccion.AddGrafico(std::move(g));
+  // After the collection's own readying, which tunes the axes' decimals.
   marco.PrimerEjeY().LaEscala->SetDecimales(1);
-  return coleccion.AddGrafico(std::move(g));
+  return agregado;
 }
 
 }  // namespace corvana

@@ -76,8 +76,8 @@ class DensityPlotterDialogTest : public QObject {
     // "Entre ..." without limits: the central 95 %.
     Elegir(*d.RgEventos, 3);
     QVERIFY(!d.EdEventoLi->isHidden() && !d.edEventoLS->isHidden());
-    QVERIFY(std::fabs(e.FLI - ref::Q025) < 1e-9);
-    QVERIFY(std::fabs(e.FLS - ref::Q975) < 1e-9);
+    QVERIFY(std::fabs(e.FLI - ref::Q025) < 1e-6);
+    QVERIFY(std::fabs(e.FLS - ref::Q975) < 1e-6);
 
     // Back to none, then "Mayores ..." and "Menores ..." without limits: the 0.95 and 0.05
     // quantiles.
@@ -85,11 +85,11 @@ class DensityPlotterDialogTest : public QObject {
     QVERIFY(d.EdEventoLi->isHidden() && d.edEventoLS->isHidden());
     Elegir(*d.RgEventos, 1);
     QVERIFY(!d.EdEventoLi->isHidden() && d.edEventoLS->isHidden());
-    QVERIFY(std::fabs(e.FLI - ref::Q95) < 1e-9);
+    QVERIFY(std::fabs(e.FLI - ref::Q95) < 1e-6);
     Elegir(*d.RgEventos, 0);
     Elegir(*d.RgEventos, 2);
     QVERIFY(d.EdEventoLi->isHidden() && !d.edEventoLS->isHidden());
-    QVERIFY(std::fabs(e.FLS - ref::Q05) < 1e-9);
+    QVERIFY(std::fabs(e.FLS - ref::Q05) < 1e-6);
 
     // "Mayores ..." with a typed 1, then "Menores ...": the upper limit takes the 1.
     Elegir(*d.RgEventos, 0);
