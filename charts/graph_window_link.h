@@ -44,6 +44,9 @@ class EnlaceConVentanaDeGraficos {
   virtual void FijarArribaDeVentana(int /*arriba*/) {}
   virtual void FijarTituloDeVentana(const std::string& /*titulo*/) {}
   virtual void Activar() {}
+  // Forward in the normal state on the tab it shows, which is drawn again; nothing without a
+  // window.
+  virtual void TraerAlFrenteEnSuPestana() {}
   // The tools window's X-axis and Y-axis title fields, which the axis titles fill; none
   // without a window.
   virtual TCajaDeTexto* CajaDeTituloDelEjeX() { return nullptr; }

@@ -11,7 +11,10 @@
 #include "charts/ui/histogram_dialog.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
+#include "charts/graph_window_link.h"
+#include "stats/descriptive/ui/density_plotter_dialog.h"
 #include "stats/descriptive/ui/empirical_distribution_dialog.h"
+#include "stats/descriptive/ui/formula_plotter_dialog.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
@@ -75,6 +78,24 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDistribucionEmpiricaDialog>(
       "ItemGraficoDeLaDistribucionEmpirica",
       {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  // Superimposed curves bring the graph window forward on the graph they went over.
+  RegistrarAnalisis<TGraficadorDeFormulasDialog>(
+      "ItemGraficadorDeFormulas",
+      {.uso = Uso::Conservado,
+       .selector = 0,
+       .graficos = Graficos::Siempre,
+       .fin = Fin::Cerrar,
+       .conGraficos = [](TGraficadorDeFormulasDialog& d) { return !d.Superpuesto(); },
+       .alTerminar =
+           [](TGraficadorDeFormulasDialog& d) {
+             if (d.Superpuesto()) VentanaDeGraficosEnlazada().TraerAlFrenteEnSuPestana();
+           },
+       .repetible = false,
+       .escribirCopiaPendiente = true});
+  RegistrarAnalisis<TFDensidades>(
+      "ItemGraficosDeFuncionesDeDensidadContinuas",
+      {.uso = Uso::Nuevo, .selector = 0, .graficos = Graficos::Siempre, .fin = Fin::Liberar,
+       .preajustes = [](TFDensidades& d, int) { FDensidades = &d; }});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

@@ -321,6 +321,12 @@ void TGraphForm::Activar() {
   SeleccionarPestana(TabSet->count() - 1);
 }
 
+void TGraphForm::TraerAlFrenteEnSuPestana() {
+  AlFrente();
+  if (EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico()) h->AlFrente();
+  TabSetClick();
+}
+
 TRect TGraphForm::MarcoDeVentana() const {
   const QWidget* marco = const_cast<TGraphForm*>(this)->Marco();
   const QRect r = marco->geometry();

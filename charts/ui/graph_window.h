@@ -61,6 +61,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // Brings the window forward in normal state without re-laying out the graphs, brings the
   // tools window forward and shows the newest graph.
   void Activar() override;
+  void TraerAlFrenteEnSuPestana() override;
   // Makes the graph of the selected tab current, fills the tools window from it and draws it.
   void TabSetClick();
   // The resize event: re-lays out the graphs and refreshes the hint, caption and editor.
