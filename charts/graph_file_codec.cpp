@@ -56,7 +56,7 @@ void TEscritorGrafico::Real(double valor) {
   linea.reserve(kAnchoDeReal);
   linea += std::signbit(valor) ? '-' : ' ';
   linea += texto.substr(0, e);
-  char cola[8];
+  char cola[16];
   std::snprintf(cola, sizeof cola, "E%c%04d", exponente < 0 ? '-' : '+', std::abs(exponente));
   linea += cola;
   Linea(linea);

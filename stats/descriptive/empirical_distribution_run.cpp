@@ -79,16 +79,10 @@ std::unique_ptr<TSerie> SerieDeLaVariable(const TOperGen& op, bool mismoGrafico,
 void DistribucionEmpirica(TOperGen& op, const TOpcionesDistribucionEmpirica& opciones,
                           TGraficosDeLaCorrida& corrida, TGraficos& coleccion) {
   op.AlgoritmoEjecutado = true;
-  const int registros = op.RegistrosDe.Count();
   const int variables = op.ListaY.Count();
   const bool mismoGrafico = opciones.particionesEnElMismoGrafico;
   TStatMatrix datos;
-  datos.dim(registros, variables);
-  for (int i = 1; i <= registros; ++i)
-    for (int e = 1; e <= variables; ++e) {
-      datos.Setvalue(i, e, op.LeerDatosY(i, e));
-      datos.SetCaso(i, e, op.RegistrosDe.Getvalue(i));
-    }
+  LeerRespuestasConSusFilas(op, datos);
 
   corrida.Empezar(coleccion);
   TGrafico* reutilizado = corrida.Reutilizable(0, mismoGrafico);

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "charts/graph_collection.h"
+#include "core/numeric/stat_matrix.h"
 
 namespace corvana {
 
@@ -30,6 +31,17 @@ std::string EtiquetaConClave(const std::string& etiqueta, const std::string& cla
 std::string TituloDeParticion(const TOperGen& op) {
   const std::string& clave = op.ClaveActiva();
   return clave.empty() ? std::string() : op.GetEncabezamientoClaveActiva() + clave;
+}
+
+void LeerRespuestasConSusFilas(TOperGen& op, TStatMatrix& datos) {
+  const int registros = op.RegistrosDe.Count();
+  const int variables = op.ListaY.Count();
+  datos.dim(registros, variables);
+  for (int i = 1; i <= registros; ++i)
+    for (int e = 1; e <= variables; ++e) {
+      datos.Setvalue(i, e, op.LeerDatosY(i, e));
+      datos.SetCaso(i, e, op.RegistrosDe.Getvalue(i));
+    }
 }
 
 }  // namespace corvana

@@ -15,6 +15,7 @@ namespace corvana {
 class TGrafico;
 class TGraficos;
 class TOperGen;
+class TStatMatrix;
 
 class TGraficosDeLaCorrida {
  public:
@@ -45,5 +46,9 @@ std::string EtiquetaConClave(const std::string& etiqueta, const std::string& cla
 // The title of a partition's own graph: the by-variables' labels joined by "*", " = " and
 // the key; empty without an active key.
 std::string TituloDeParticion(const TOperGen& op);
+
+// The response columns of the partition's records into `datos`, one column per Y variable,
+// each value carrying its record's row number as its case, so the points can be told apart.
+void LeerRespuestasConSusFilas(TOperGen& op, TStatMatrix& datos);
 
 }  // namespace corvana

@@ -151,16 +151,10 @@ void EscribirLineas(TGrafico& g, const std::vector<std::string>& lineas) {
 void QQplot(TOperGen& op, const TOpcionesQQplot& opciones, TGraficosDeLaCorrida& corrida,
             TExtremosQQ& extremos, TGraficos& coleccion) {
   op.AlgoritmoEjecutado = true;
-  const int registros = op.RegistrosDe.Count();
   const int variables = op.ListaY.Count();
   const bool mismoGrafico = opciones.particionesEnElMismoGrafico;
   TStatMatrix datos;
-  datos.dim(registros, variables);
-  for (int i = 1; i <= registros; ++i)
-    for (int q = 1; q <= variables; ++q) {
-      datos.Setvalue(i, q, op.LeerDatosY(i, q));
-      datos.SetCaso(i, q, op.RegistrosDe.Getvalue(i));
-    }
+  LeerRespuestasConSusFilas(op, datos);
 
   corrida.Empezar(coleccion);
   TGrafico* reutilizado = corrida.Reutilizable(0, mismoGrafico);

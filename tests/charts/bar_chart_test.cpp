@@ -225,9 +225,12 @@ TEST_F(DiagramaDeBarrasTest, ErrorMeasuresFromTheDialogItems) {
     ASSERT_TRUE(Correr());
     const TSerie& serie = Serie(0, g++);
     EXPECT_EQ(serie.FError.Tipo, c.tipo);
-    if (c.tipo == etConfianza) EXPECT_DOUBLE_EQ(serie.FError.Confianza, 0.90);
-    if (c.tipo == etPrediccion || c.tipo == etPercentil)
+    if (c.tipo == etConfianza) {
+      EXPECT_DOUBLE_EQ(serie.FError.Confianza, 0.90);
+    }
+    if (c.tipo == etPrediccion || c.tipo == etPercentil) {
       EXPECT_DOUBLE_EQ(serie.FError.Prediccion, 0.90);
+    }
     for (int t = 0; c.arriba != nullptr && t < 3; ++t) {
       EXPECT_NEAR(serie.Item(t)->GetErrorUP(), (*c.arriba)[t], c.tolerancia) << t;
       EXPECT_NEAR(serie.Item(t)->GetErrorDown(), (*c.abajo)[t], c.tolerancia) << t;

@@ -101,7 +101,9 @@ TEST_F(RegistroDeDensidad, ElModeloYElRangoIdaYVueltaSinControles) {
     EXPECT_EQ(b.LIinclusive, a.LIinclusive);
     EXPECT_EQ(b.LSInclusive, a.LSInclusive);
     EXPECT_EQ(EsValido(b.FestimadorMV), EsValido(a.FestimadorMV));
-    if (EsValido(a.FestimadorMV)) EXPECT_EQ(b.FestimadorMV, a.FestimadorMV);
+    if (EsValido(a.FestimadorMV)) {
+      EXPECT_EQ(b.FestimadorMV, a.FestimadorMV);
+    }
     EXPECT_EQ(b.FEdit, nullptr);
     EXPECT_EQ(b.Etiqueta, nullptr);
     EXPECT_EQ(b.TrackBar, nullptr);

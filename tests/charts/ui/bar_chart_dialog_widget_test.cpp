@@ -19,6 +19,7 @@
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -26,15 +27,7 @@ namespace corvana {
 
 namespace {
 
-// The program's collection for one test.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // A table of a categorical group, a numeric dose and a yield, run through the dialog's own
 // operator with the roles given.

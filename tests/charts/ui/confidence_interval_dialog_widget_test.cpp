@@ -22,6 +22,7 @@
 #include "core/platform/platform_random.h"
 #include "core/ui/radio_group.h"
 #include "tests/charts/graph_window_double.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/working_folder.h"
 
@@ -29,11 +30,7 @@ namespace corvana {
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() { Graficos = std::move(anterior); }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 struct SemillaFija {
   SemillaFija() : anterior(TSerieIntervalos::Resembrar()) {

@@ -20,6 +20,7 @@
 #include "core/services/preferences.h"
 #include "core/ui/qt_color.h"
 #include "tests/charts/test_points.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana::prueba {
@@ -27,17 +28,7 @@ namespace corvana::prueba {
 constexpr TColor kRojo = 0x0000FF;
 constexpr TColor kAzul = 0xFF0000;
 
-struct ColeccionVacia {
-  ColeccionVacia() : anterior(std::move(Graficos)) {
-    Graficos = std::make_unique<TGraficos>();
-    G = nullptr;
-  }
-  ~ColeccionVacia() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using ColeccionVacia = prueba::ColeccionDeGraficosVacia;
 
 struct EstadoGuardado {
   EstadoGuardado() : preferenciasAntes(preferencias) { MyShift = 0; }

@@ -24,6 +24,7 @@
 #include "core/ui/my_edit.h"
 #include "tests/charts/test_points.h"
 #include "tests/charts/ui/graph_tools_double.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/working_folder.h"
@@ -76,18 +77,7 @@ class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
   HerenciaDeFormato herencia;
 };
 
-// A program's collection, emptied and restored around each test.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) {
-    Graficos = std::make_unique<TGraficos>();
-    G = nullptr;
-  }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // A graph of scatter points (x, 2x) titled as given, added to the collection.
 GraficoContado* Agregar(const std::string& titulo, int puntos = 3) {

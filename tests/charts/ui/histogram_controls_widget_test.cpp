@@ -19,6 +19,7 @@
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "tests/charts/ui/graph_tools_double.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/working_folder.h"
@@ -82,15 +83,7 @@ struct Panel {
   ListaQt aAjustes{ajustes}, aTipo{tipo};
 };
 
-// A program's collection, emptied and restored around each test.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // One histogram of 4.5 .. 15.5 in 9 classes, in the collection, on the graph window.
 struct Escena {

@@ -21,6 +21,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
 
@@ -30,15 +31,7 @@ using prueba::Hijo;
 
 namespace {
 
-// The program's collection, made before any window as at start-up.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // Rendimiento to Y and Variedad to the criteria, then "Aceptar".
 void ElegirRoles(QWidget& selector, const QString& titulo) {

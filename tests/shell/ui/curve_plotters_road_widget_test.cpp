@@ -25,6 +25,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/density_plot_reference.h"
 #include "tests/stats/descriptive/formula_curves_reference.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -36,14 +37,7 @@ namespace densidades = prueba::referencia_densidades;
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 void CompararConR(const TSerie& s, const double* y) {
   QCOMPARE(s.Count(), 100);

@@ -22,6 +22,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/empirical_distribution_reference.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -33,14 +34,7 @@ namespace ref = prueba::referencia_empirica;
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 const QString kTitulo = QStringLiteral("Gráfico de la distribución empírica");
 

@@ -12,19 +12,13 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 }  // namespace
 

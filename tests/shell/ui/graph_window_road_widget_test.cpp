@@ -18,20 +18,13 @@
 #include "core/platform/folders.h"
 #include "core/services/globals.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
 
 namespace {
 
-// The program's collection, made before any window as at start-up.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 void AgregarGrafico(const std::string& titulo) {
   auto g = std::make_unique<TGrafico>();

@@ -26,6 +26,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/qq_plot_reference.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -37,15 +38,7 @@ namespace ref = prueba::referencia_qq;
 
 namespace {
 
-// The program's collection, made before any window as at start-up.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // A new table: Peso holding 1, 2, 3, 4 and Lote a, a, b, b.
 void Ensayo(TCorvaMainForm& ventana) {

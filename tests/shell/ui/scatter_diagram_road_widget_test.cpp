@@ -22,6 +22,7 @@
 #include "tests/charts/ui/graph_tools_double.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
 
@@ -31,15 +32,7 @@ using prueba::Hijo;
 
 namespace {
 
-// The program's collection, made before any window as at start-up.
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 const QString kTitulo = QStringLiteral("Diagrama de dispersión");
 

@@ -14,6 +14,7 @@
 #include "charts/graph_collection.h"
 #include "stats/descriptive/ui/density_plotter_dialog.h"
 #include "tests/stats/descriptive/density_plot_reference.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/working_folder.h"
@@ -24,14 +25,7 @@ namespace ref = prueba::referencia_densidades;
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 void Elegir(QButtonGroup& grupo, int i) { grupo.button(i)->click(); }
 

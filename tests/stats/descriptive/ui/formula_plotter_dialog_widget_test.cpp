@@ -17,6 +17,7 @@
 #include "charts/scale.h"
 #include "charts/series_factory.h"
 #include "stats/descriptive/ui/formula_plotter_dialog.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/working_folder.h"
@@ -25,14 +26,7 @@ namespace corvana {
 
 namespace {
 
-struct Coleccion {
-  Coleccion() : anterior(std::move(Graficos)) { Graficos = std::make_unique<TGraficos>(); }
-  ~Coleccion() {
-    Graficos = std::move(anterior);
-    G = nullptr;
-  }
-  std::unique_ptr<TGraficos> anterior;
-};
+using Coleccion = prueba::ColeccionDeGraficosVacia;
 
 // A current graph whose X axis runs from 0.5 to 2.5.
 TGrafico& Actual() {
