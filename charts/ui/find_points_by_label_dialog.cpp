@@ -7,17 +7,21 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <optional>
 #include <utility>
 
 #include "charts/graph.h"
 #include "charts/palette.h"
+#include "charts/plotted_item.h"
 #include "charts/point_label_matching.h"
 #include "charts/series.h"
 #include "core/resource_strings.h"

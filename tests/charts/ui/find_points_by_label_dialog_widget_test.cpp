@@ -5,6 +5,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
@@ -135,10 +136,12 @@ class FindPointsByLabelDialogTest : public QObject {
     QVERIFY(!(d.clOpciones->item(0)->flags() & Qt::ItemIsEnabled));
     QVERIFY(!d.btActualizar->isEnabled());
     QCOMPARE(d.SpinEdit1->value(), 2);
-    // The blank box applies nothing: no label shows and the box keeps what it had.
+    // A box of blank lines applies nothing: its lines go, no label shows, nothing is drawn.
+    const auto pasos = e.g->listaundofiles.size();
     d.btActualizarClick();
-    QCOMPARE(d.Memo1->toPlainText(), QStringLiteral("  \n \t\n"));
+    QCOMPARE(d.Memo1->toPlainText(), QString());
     QVERIFY(e.Visibles(0).empty());
+    QCOMPARE(e.g->listaundofiles.size(), pasos);
   }
 
   // Each criterion marks the labels of the matching items of every selected, visible series;
@@ -187,8 +190,10 @@ class FindPointsByLabelDialogTest : public QObject {
     QCOMPARE(d.CasosEncontrados().size(), std::size_t{3});
     QCOMPARE(d.CasosEncontrados()[1].Count(), 0);
     QCOMPARE(d.CasosEncontrados()[2].Count(), 0);
+  }
 
-    // A graph whose only series is hidden: nothing is searched.
+  // A graph whose only series is hidden: nothing is searched.
+  void LaUnicaSerieOcultaNoSeBusca() {
     EscenaDeRotulos sola({"Unica"});
     sola.g->getSerie(0)->FVisible = false;
     TIdentifcarPuntoPorRotulosDialog d2(*sola.g, sola.Lista());
