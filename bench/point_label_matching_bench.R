@@ -8,9 +8,9 @@ k <- 0:999
 patrones <- as.character((k * 613) %% 1000)
 veces <- 5
 tiempos <- replicate(veces, system.time({
-  m <- toupper(rotulos)
-  hallados <- logical(length(m))
-  for (p in toupper(patrones)) hallados <- hallados | grepl(p, m, fixed = TRUE)
+  m <<- toupper(rotulos)
+  hallados <<- logical(length(m))
+  for (p in toupper(patrones)) hallados <<- hallados | grepl(p, m, fixed = TRUE)
 })[["elapsed"]])
 cat(sprintf("R grepl(p, toupper(labels), fixed = TRUE), %d labels x %d patterns: %.1f ms (%d matched)\n",
             length(rotulos), length(patrones), 1000 * median(tiempos), sum(hallados)))
