@@ -50,6 +50,7 @@ BENCHMARK(BM_BuscarRotulos)
 }  // namespace corvana
 
 int main(int argc, char** argv) {
-  return corvana::banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])",
-                                       [] { return QStringList{CORVANA_POINT_LABEL_MATCHING_BENCH_R}; });
+  return corvana::banco::CorrerJuntoAR(
+      argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])",
+      [] { return QStringList{CORVANA_POINT_LABEL_MATCHING_BENCH_R}; });
 }

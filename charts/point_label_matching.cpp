@@ -10,7 +10,8 @@ TBuscadorDeRotulos::TBuscadorDeRotulos(const std::vector<std::string>& textos,
                                        TCriterioDeRotulo criterio)
     : criterio_(criterio) {
   patrones_.reserve(textos.size());
-  for (const std::string& texto : textos) patrones_.push_back(MayusculasLatinas(SacarEspacio(texto)));
+  for (const std::string& texto : textos)
+    patrones_.push_back(MayusculasLatinas(SacarEspacio(texto)));
 }
 
 bool TBuscadorDeRotulos::Coincide(const std::string& rotulo) const {

@@ -78,10 +78,10 @@ TIdentifcarPuntoPorRotulosDialog::TIdentifcarPuntoPorRotulosDialog(TGrafico& gra
           &QPlainTextEdit::copy);
   connect(AccionDelTexto(*ToolBar1, Texto::ItemPegar, "EditPaste1"), &QAction::triggered, Memo1,
           &QPlainTextEdit::paste);
-  connect(AccionDelTexto(*ToolBar1, Texto::ItemDeshacer, "EditUndo1"), &QAction::triggered,
-          Memo1, &QPlainTextEdit::undo);
-  connect(AccionDelTexto(*ToolBar1, Texto::ItemBorrar, "EditDelete1"), &QAction::triggered,
-          Memo1, [this] { Memo1->textCursor().removeSelectedText(); });
+  connect(AccionDelTexto(*ToolBar1, Texto::ItemDeshacer, "EditUndo1"), &QAction::triggered, Memo1,
+          &QPlainTextEdit::undo);
+  connect(AccionDelTexto(*ToolBar1, Texto::ItemBorrar, "EditDelete1"), &QAction::triggered, Memo1,
+          [this] { Memo1->textCursor().removeSelectedText(); });
   connect(AccionDelTexto(*ToolBar1, Texto::ItemSeleccionarTodo, "EditSelectAll1"),
           &QAction::triggered, Memo1, &QPlainTextEdit::selectAll);
 
@@ -182,8 +182,8 @@ void TIdentifcarPuntoPorRotulosDialog::HabilitarControles(bool habilitados) {
   mostrar->setFlags(habilitados ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
                                 : Qt::ItemIsUserCheckable);
   llenando_ = antes;
-  for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, SpinEdit1, btActualizar,
-                                                    btElegirColor})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RadioGroup1, SpinEdit1, btActualizar, btElegirColor})
     w->setEnabled(habilitados);
 }
 
@@ -325,7 +325,8 @@ void TIdentifcarPuntoPorRotulosDialog::identificarcasos() {
     }
   }
   casosencontrados.assign(static_cast<std::size_t>(listaDeSeries_.count()), TVectorEntero());
-  const TBuscadorDeRotulos buscador(Lineas(), static_cast<TCriterioDeRotulo>(Criterios->checkedId()));
+  const TBuscadorDeRotulos buscador(Lineas(),
+                                    static_cast<TCriterioDeRotulo>(Criterios->checkedId()));
   for (int fila = 0; fila < listaDeSeries_.count(); ++fila) {
     TSerie* serie = SerieElegida(fila);
     if (!serie || serie->Count() == 0) continue;

@@ -64,8 +64,8 @@ void TFPanelGrafico::Setmigrafico(TGrafico* grafico) {
     return;
   }
   if (!GraphForm) return;
-  const int alto = GraphForm->height() - GraphForm->TabSet->height() -
-                   GraphForm->ActionToolBar1->height() - 2;
+  const int alto =
+      GraphForm->height() - GraphForm->TabSet->height() - GraphForm->ActionToolBar1->height() - 2;
   setMinimumSize(GraphForm->minimumSize());
   setMaximumSize(GraphForm->maximumSize());
   Redimensionar(GraphForm->width() - 2, alto);
@@ -157,9 +157,9 @@ void TFPanelGrafico::Image1DblClick(Qt::KeyboardModifiers teclas) {
     ++k;
     auto* panel = dynamic_cast<TFPanelGrafico*>(g->FPanel.get());
     if (!panel) continue;
-    panel->move(std::max(IzquierdaMinimaDelMosaico,
-                         anchoDePantalla - (columna + 1) * panel->width()),
-                ArribaDelMosaico + fila * panel->height());
+    panel->move(
+        std::max(IzquierdaMinimaDelMosaico, anchoDePantalla - (columna + 1) * panel->width()),
+        ArribaDelMosaico + fila * panel->height());
   }
 }
 

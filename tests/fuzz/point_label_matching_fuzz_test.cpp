@@ -14,11 +14,13 @@
 namespace corvana {
 namespace {
 
-bool Contiene(const std::vector<int>& v, int i) { return std::binary_search(v.begin(), v.end(), i); }
+bool Contiene(const std::vector<int>& v, int i) {
+  return std::binary_search(v.begin(), v.end(), i);
+}
 
 TEST(BusquedaDeRotulosBajoFuzz, LosCriteriosSeRespetanEntreSi) {
-  const std::vector<std::string> rotulos = {"Abeto", "roble", " pino", "Ñandú", "", "a\xff",
-                                            "lote-12", "HAYA ", "tala"};
+  const std::vector<std::string> rotulos = {"Abeto", "roble",   " pino", "Ñandú", "",
+                                            "a\xff", "lote-12", "HAYA ", "tala"};
   const auto variantes = prueba::VariantesDe({
       {"pegado", "abeto\r\n  pino\nÑAN\n\n12\t\nha"},
       {"columna", "roble\ntala\nlote-12\nhaya\n"},

@@ -42,7 +42,8 @@ struct EscenaDeRotulos {
       TSerie& serie = *g->getSerie(s);
       for (int i = serie.Count(); i < static_cast<int>(kRotulos.size()); ++i)
         prueba::Punto<TScatterplotItem>(serie, i + 1, 1.0);
-      for (int i = 0; i < serie.Count(); ++i) serie.Item(i)->SetRotulo(kRotulos[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < serie.Count(); ++i)
+        serie.Item(i)->SetRotulo(kRotulos[static_cast<std::size_t>(i)]);
       serie.Update();
     }
     g->Show();
@@ -158,10 +159,8 @@ class FindPointsByLabelDialogTest : public QObject {
     const struct {
       TCriterioDeRotulo criterio;
       std::vector<int> visibles;
-    } casos[] = {{crIncluye, {0, 1, 3, 4, 5}},
-                 {crNoIncluye, {2}},
-                 {crComienzaCon, {0}},
-                 {crIgual, {}}};
+    } casos[] = {
+        {crIncluye, {0, 1, 3, 4, 5}}, {crNoIncluye, {2}}, {crComienzaCon, {0}}, {crIgual, {}}};
     for (const auto& c : casos) {
       d.Criterios->button(c.criterio)->click();
       QCOMPARE(e.Visibles(0), c.visibles);
