@@ -49,6 +49,10 @@ TGrafico::TGrafico() {
 }
 
 TGrafico::~TGrafico() {
+  if (FPanel) {
+    FPanel->SoltarGrafico();
+    FPanel.reset();
+  }
   eliminarseries(true);
   for (int i = static_cast<int>(listaundofiles.size()) - 1; i >= 0; --i)
     eliminardelalistaundofiles(i);
@@ -204,10 +208,11 @@ void TGrafico::Show() {
   DimensionarImagen();
   Pintar([this](TCanvas& canvas) { Componer(canvas); });
   ActualizarImagen();
-  if (FPanel) FPanel->TomarImagen(LaImagen);
   FNeedRepaint = false;
   EnlaceConVentanaDeGraficos& ventana = VentanaDeGraficosEnlazada();
   ventana.RepintarListaDeSeries();
+  // A panel that was not the surface just drawn on shows the graph again.
+  if (FPanel && FPanel.get() != ElLienzo) FPanel->Refrescar();
   if (!Fcaption.empty()) ventana.FijarTextoDePestanaActual(Fcaption);
 }
 

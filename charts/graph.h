@@ -16,6 +16,7 @@
 #include "charts/background_grid.h"
 #include "charts/canvas.h"
 #include "charts/drawing_surface.h"
+#include "charts/graph_panel_link.h"
 #include "charts/legend.h"
 #include "charts/movable_text.h"
 #include "charts/palette.h"
@@ -85,7 +86,7 @@ class TGrafico : public ListaDeTextos<TSerie> {
   void setcaption(const std::string& caption) { Fcaption = caption; }
   void SetAssociatedFileName(const std::string& archivo) { FAssociatedFileName = archivo; }
   void Setundoactivo(bool activo) { Fundoactivo = activo; }
-  void SetPanel(std::unique_ptr<TLienzo> panel) { FPanel = std::move(panel); }
+  void SetPanel(std::unique_ptr<TPanelDeGrafico> panel) { FPanel = std::move(panel); }
   // The next pass takes an undo snapshot: the flag is on and the graph's items and their
   // values number at most 5,000.
   bool getUndoActivo() const;
@@ -129,8 +130,9 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // (not owned); none between passes.
   TCanvas* ElCanvas = nullptr;
   TLienzo* ElLienzo = nullptr;
-  // A separate window that shows every drawing of the graph as well; none until asked.
-  std::unique_ptr<TLienzo> FPanel;
+  // A separate window that shows every drawing of the graph as well; none until asked. The
+  // graph's release lets the panel go first, which closes it.
+  std::unique_ptr<TPanelDeGrafico> FPanel;
   Tgrilla LaGrilla{this};
   // The title and the subtitle above the plot, whose rooms the frame layout keeps free.
   std::unique_ptr<TTituloGrafico> Titulo;

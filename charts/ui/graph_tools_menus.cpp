@@ -1,11 +1,15 @@
-// The graph tools window's menus and actions: the series menu with its rename command, the
-// search box's case choice, the window's keys and the colour menus filled from a palette.
+// The graph tools window's menus and actions: the series menu with its rename and
+// find-by-label commands, the search box's case choice, the window's keys and the colour menus filled from a palette.
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 
+#include "charts/graph_collection.h"
 #include "charts/palette.h"
+#include "charts/ui/find_points_by_label_dialog.h"
 #include "charts/ui/graph_tools_window.h"
+#include "charts/ui/graph_window.h"
 #include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 
@@ -51,6 +55,22 @@ void TGraphToolsForm::CrearMenus() {
   ItemIdentificadoresInvisibles =
       Atajo(this, "ItemIdentificadoresInvisibles", Qt::CTRL | Qt::Key_Space);
   ItemIdentificadoresInvisibles->setText(QTexto(Texto::ItemIdentificadoresInvisibles));
+
+  ItemIdentificarPorRotulos = Atajo(this, "ItemIdentificarPorRotulos", Qt::CTRL | Qt::Key_B);
+  ItemIdentificarPorRotulos->setText(QTexto(Texto::IdentificarPuntosPorRotulos));
+  PopupMenuSerieTipo->addAction(ItemIdentificarPorRotulos);
+  addAction(ItemIdentificarPorRotulos);
+  connect(ItemIdentificarPorRotulos, &QAction::triggered, this,
+          [this] { IdentificarPorRotulosClick(); });
+}
+
+void TGraphToolsForm::IdentificarPorRotulosClick() {
+  if (!G) return;
+  {
+    TIdentifcarPuntoPorRotulosDialog dialogo(*G, *LbSeries, this);
+    dialogo.exec();
+  }
+  if (GraphForm) GraphForm->TabSetClick();
 }
 
 void TGraphToolsForm::CrearMenusDeColores() {

@@ -113,6 +113,9 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   // stops. Then the graph window refills the window and the row after the last one renamed
   // takes the focus.
   void Editar1Click();
+  // Opens the find-points-by-label dialog for G modally; then the graph window refills this
+  // window and redraws G.
+  void IdentificarPorRotulosClick();
   // The search box: selects the series whose names contain the text, as the position
   // choice and the case choice say.
   void Edit1Change();
@@ -274,6 +277,7 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QAction* ActionAbrirMenuSeries;
   // The point labels' "Invisibles" command of the series menu.
   QAction* ItemIdentificadoresInvisibles;
+  QAction* ItemIdentificarPorRotulos;
   // The colour menus filled from a palette at creation.
   QMenu* Color2;
   QMenu* Color3;

@@ -204,7 +204,7 @@ void TGraphForm::MenuPorTeclado() {
 void TGraphForm::MostrarEnPanelSeparadoClick() {
   if (!G || G->FPanel || !CreadorDePanel()) return;
   G->SetPanel(CreadorDePanel()(*G));
-  if (G->FPanel) G->FPanel->TomarImagen(G->LaImagen);
+  if (G->FPanel) G->FPanel->Refrescar();
 }
 
 // --- Events.

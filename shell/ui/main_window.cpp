@@ -18,7 +18,9 @@
 
 #include "analysis/result_document.h"
 #include "charts/drawing_road.h"
+#include "charts/graph_panel_link.h"
 #include "charts/graph_window_link.h"
+#include "charts/ui/graph_panel.h"
 #include "core/formula/fat_expression.h"
 #include "core/platform/file_system.h"
 #include "core/platform/instance_handover.h"
@@ -118,6 +120,7 @@ TCorvaMainForm::TCorvaMainForm(const std::string& parametro, QWidget* parent)
   InstalarDialogoDeColorDelPrograma(this);
   // The first graph made finds its window here, the one the main window shows.
   InstalarCreadorDeVentanaDeGraficos([this] { CrearVentanaGrafica(); });
+  InstalarPanelDeGrafico();
 }
 
 TCorvaMainForm::~TCorvaMainForm() {
@@ -127,6 +130,7 @@ TCorvaMainForm::~TCorvaMainForm() {
   if (AnfitrionDeLanzamientos() == this) InstalarAnfitrionDeLanzamientos(nullptr);
   InstalarDialogoDeColorDelPrograma(nullptr);
   InstalarCreadorDeVentanaDeGraficos({});
+  InstalarCreadorDePanel({});
   for (QAction** repetir : {&LastMenuItem, &LastMenuAction})
     for (QObject* o = *repetir; o; o = o->parent())
       if (o == this) {

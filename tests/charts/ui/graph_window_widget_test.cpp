@@ -626,22 +626,31 @@ class GraphWindowTest : public QObject {
     QCOMPARE(e.w.MainGraphPopUpMenu->pos(), QPoint(e.w.x() + 100, e.w.y() + 100));
     e.w.MainGraphPopUpMenu->close();
 
-    // The panel shows this and every later drawing of the graph; it is made once.
-    LienzoSinVentana* panel = nullptr;
+    // The panel is asked to show this and every later drawing of the graph; it is made once.
+    struct PanelQueCuenta final : TPanelDeGrafico {
+      QSize Tamanio() const override { return {10, 10}; }
+      void TomarImagen(const QImage&) override {}
+      void Limpiar() override {}
+      const QImage& Imagen() const override { return imagen; }
+      void Refrescar() override { ++refrescos; }
+      void SoltarGrafico() override {}
+      QImage imagen;
+      int refrescos = 0;
+    };
+    PanelQueCuenta* panel = nullptr;
     int hechos = 0;
-    InstalarCreadorDePanel([&](TGrafico&) {
+    InstalarCreadorDePanel([&](TGrafico&) -> std::unique_ptr<TPanelDeGrafico> {
       ++hechos;
-      auto nuevo = std::make_unique<LienzoSinVentana>();
+      auto nuevo = std::make_unique<PanelQueCuenta>();
       panel = nuevo.get();
       return nuevo;
     });
     Accion(e.w, "ItemMostrarEnPanelSeparado")->trigger();
     QVERIFY(panel);
-    QCOMPARE(G->FPanel.get(), static_cast<TLienzo*>(panel));
-    QCOMPARE(panel->imagenesTomadas, 1);
+    QCOMPARE(G->FPanel.get(), static_cast<TPanelDeGrafico*>(panel));
+    QCOMPARE(panel->refrescos, 1);
     G->Show();
-    QCOMPARE(panel->imagenesTomadas, 2);
-    QCOMPARE(panel->Imagen(), G->LaImagen);
+    QCOMPARE(panel->refrescos, 2);
     Accion(e.w, "ItemMostrarEnPanelSeparado")->trigger();
     QCOMPARE(hechos, 1);
     InstalarCreadorDePanel({});
