@@ -85,10 +85,8 @@ void DistribucionEmpirica(TOperGen& op, const TOpcionesDistribucionEmpirica& opc
   LeerRespuestasConSusFilas(op, datos);
 
   corrida.Empezar(coleccion);
-  TGrafico* reutilizado = corrida.Reutilizable(0, mismoGrafico);
-  std::unique_ptr<TGrafico> nuevo = reutilizado ? nullptr : std::make_unique<TGrafico>();
-  TGrafico& g = reutilizado ? *reutilizado : *nuevo;
-  if (!op.ClaveActiva().empty() && !mismoGrafico) g.Titulo->SetText(TituloDeParticion(op));
+  std::unique_ptr<TGrafico> nuevo;
+  TGrafico& g = corrida.GraficoDeLaRanura(op, 0, mismoGrafico, nuevo);
   const TGrilla* tabla = op.FuenteDatos();
   for (int e = 1; e <= variables; ++e) {
     datos.sortby(e);

@@ -16,6 +16,16 @@ TGrafico* TGraficosDeLaCorrida::Reutilizable(int ranura, bool mismoGrafico) cons
   return grafico == porRanura_.end() ? nullptr : grafico->second;
 }
 
+TGrafico& TGraficosDeLaCorrida::GraficoDeLaRanura(const TOperGen& op, int ranura,
+                                                  bool mismoGrafico,
+                                                  std::unique_ptr<TGrafico>& nuevo) const {
+  TGrafico* reutilizado = Reutilizable(ranura, mismoGrafico);
+  nuevo = reutilizado ? nullptr : std::make_unique<TGrafico>();
+  TGrafico& g = reutilizado ? *reutilizado : *nuevo;
+  if (!op.ClaveActiva().empty() && !mismoGrafico) g.Titulo->SetText(TituloDeParticion(op));
+  return g;
+}
+
 TGrafico* TGraficosDeLaCorrida::Agregar(TGraficos& coleccion, int ranura,
                                         std::unique_ptr<TGrafico> grafico) {
   TGrafico* agregado = coleccion.AddGrafico(std::move(grafico));

@@ -25,6 +25,10 @@ class TGraficosDeLaCorrida {
   // partitions share graphs and a graph of the slot is in the collection already (a slot
   // whose graph got no series has none yet). Without one the caller makes a new graph.
   TGrafico* Reutilizable(int ranura, bool mismoGrafico) const;
+  // The graph of the slot for this partition's series: the one to reuse, or else a new one
+  // left in `nuevo` for Agregar. A partition's own graph is titled after its key.
+  TGrafico& GraficoDeLaRanura(const TOperGen& op, int ranura, bool mismoGrafico,
+                              std::unique_ptr<TGrafico>& nuevo) const;
   // Adds the caller's new graph of the slot to the collection and remembers it for the
   // slot; the collection's copy of the pointer.
   TGrafico* Agregar(TGraficos& coleccion, int ranura, std::unique_ptr<TGrafico> grafico);

@@ -157,11 +157,9 @@ void QQplot(TOperGen& op, const TOpcionesQQplot& opciones, TGraficosDeLaCorrida&
   LeerRespuestasConSusFilas(op, datos);
 
   corrida.Empezar(coleccion);
-  TGrafico* reutilizado = corrida.Reutilizable(0, mismoGrafico);
-  std::unique_ptr<TGrafico> nuevo = reutilizado ? nullptr : std::make_unique<TGrafico>();
+  std::unique_ptr<TGrafico> nuevo;
+  TGrafico& g = corrida.GraficoDeLaRanura(op, 0, mismoGrafico, nuevo);
   if (nuevo) extremos = {};
-  TGrafico& g = reutilizado ? *reutilizado : *nuevo;
-  if (!op.ClaveActiva().empty() && !mismoGrafico) g.Titulo->SetText(TituloDeParticion(op));
 
   const TGrilla* tabla = op.FuenteDatos();
   const bool unaVariable = variables == 1;

@@ -88,11 +88,9 @@ void DiagramaDeDispersion(TOperGen& op, const TOpcionesDiagramaDeDispersion& opc
     }
 
     corrida.Empezar(coleccion);
-    TGrafico* reutilizado = corrida.Reutilizable(k, mismoGrafico);
-    std::unique_ptr<TGrafico> nuevo = reutilizado ? nullptr : std::make_unique<TGrafico>();
-    TGrafico& g = reutilizado ? *reutilizado : *nuevo;
+    std::unique_ptr<TGrafico> nuevo;
+    TGrafico& g = corrida.GraficoDeLaRanura(op, k, mismoGrafico, nuevo);
     g.coordenadas->EjeX->etiqueta->SetText(op.LeerListaZEtiqueta(k));
-    if (!clave.empty() && !mismoGrafico) g.Titulo->SetText(TituloDeParticion(op));
 
     for (int j = 1; j <= variablesY; ++j) {
       std::unique_ptr<TSerie> serie = CrearSerieGrafica(stScatterPlot, &g);
