@@ -85,6 +85,8 @@ class TLectorGrafico {
   void cargarmatriz(Tmatriz& matriz);
 
   bool AlFinal() const { return pos_ >= texto_.size(); }
+  // The lines not read yet: a record of so many values one a line cannot hold more.
+  std::size_t LineasPorLeer() const { return lineasTotales_ - lineasLeidas_; }
   // The next line without its line end; empty at the end.
   std::string_view Linea();
 

@@ -1,0 +1,77 @@
+// The records of the smoothed, contour and polygon series in a graph file on damaged copies
+// of a file holding one of each (the contour with its radii shown): the graphs read and
+// written back, or the reader's error.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "charts/contour_series.h"
+#include "charts/graph_collection.h"
+#include "charts/polygon_series.h"
+#include "charts/smoothed_series.h"
+#include "tests/fuzz/graph_file_fuzzing.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/scratch_environment.h"
+
+namespace corvana {
+namespace {
+
+using prueba::CarpetasDePrueba;
+
+void Llenar(TStatMatrix& m, int filas) {
+  m.dim(filas, 2);
+  for (int i = 1; i <= filas; ++i) {
+    m.Setvalue(i, 1, (i * 37 % 11) + 0.25 * i);
+    m.Setvalue(i, 2, (i * 53 % 13) + 0.5);
+    m.SetCaso(i, 2, i);
+  }
+}
+
+std::string FigurasEscritas(const CarpetasDePrueba& carpeta) {
+  TGraficos graficos;
+  auto g = std::make_unique<TGrafico>();
+  auto suavizada = std::make_unique<TSerieSuavizada>(g.get());
+  suavizada->SetTipo(stSmootedScatterPlot);
+  suavizada->SetEtiqueta("Y_suavizada");
+  suavizada->Settiposuavizado(stHolt);
+  Llenar(suavizada->datos, 6);
+  suavizada->FPR1 = 0.3;
+  suavizada->FPR2 = 0.6;
+  suavizada->execute();
+  g->AddSerie(std::move(suavizada));
+
+  auto contorno = std::make_unique<TseriedeContornos>(g.get());
+  contorno->SetTipo(stCountorPlot);
+  contorno->SetEtiqueta("Y_contorno");
+  Llenar(contorno->datos, 7);
+  contorno->radiosvisibles = true;
+  contorno->execute();
+  g->AddSerie(std::move(contorno));
+
+  auto poligonos = std::make_unique<TSeriePoligonos>(g.get());
+  poligonos->SetTipo(stPolygonPlot);
+  poligonos->SetEtiqueta("Zona");
+  poligonos->datos.dim(4, 3);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 3; ++j) poligonos->datos.Setvalue(i, j, i * j % 5 + 0.5);
+  poligonos->execute();
+  g->AddSerie(std::move(poligonos));
+
+  graficos.AddGrafico(std::move(g));
+  graficos.filename = carpeta.Ruta("figuras.cgb");
+  graficos.guardar();
+  return CarpetasDePrueba::Leer(graficos.filename);
+}
+
+TEST(RegistrosDeFigurasBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
+  prueba::UiDePrueba ui;
+  CarpetasDePrueba carpeta;
+  const auto variantes = prueba::VariantesDe({{"figuras.cgb", FigurasEscritas(carpeta)}});
+  const auto informe = prueba::LeerYReescribirGraficos(carpeta, variantes);
+  EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
+  EXPECT_GT(informe.probadas, 1000u);
+}
+
+}  // namespace
+}  // namespace corvana
