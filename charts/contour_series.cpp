@@ -99,11 +99,22 @@ void TseriedeContornos::ContornoNoParametrico() {
   DatosXY.dim(0, 2);
   const int filas = datos.GetColumns() >= 2 ? datos.GetRows() : 0;
   const int marca = kMarcaDeLaPrimeraCapa + 1 - niveldecontorno;
-  std::vector<int> candidatos;
-  for (int i = 1; i <= filas; ++i)
-    if (datos.GetCaso(i, 1) <= marca && EsValido(datos.Getvalue(i, 1)) &&
-        EsValido(datos.Getvalue(i, 2)))
-      candidatos.push_back(i);
+  // The candidates in X order, equal X in row order, read once from the columns.
+  struct Candidato {
+    double x, y;
+    int fila;
+  };
+  std::vector<Candidato> candidatos;
+  if (filas > 0) {
+    const TvectorReal& columnaY = datos.GetCol(1);
+    const TvectorReal& columnaX = datos.GetCol(2);
+    candidatos.reserve(static_cast<std::size_t>(filas));
+    for (int i = 1; i <= filas; ++i) {
+      const double yi = columnaY.Getvalue(i), xi = columnaX.Getvalue(i);
+      if (columnaY.GetCaso(i) <= marca && EsValido(yi) && EsValido(xi))
+        candidatos.push_back({xi, yi, i});
+    }
+  }
   const int n = static_cast<int>(candidatos.size());
   porcentajedentrodelcontorno = filas > 0 ? 100.0 * n / filas : 100;
   if (n < 2) {
@@ -111,18 +122,18 @@ void TseriedeContornos::ContornoNoParametrico() {
     limpiar();
     return;
   }
-
-  std::stable_sort(candidatos.begin(), candidatos.end(),
-                   [&](int a, int b) { return datos.Getvalue(a, 2) < datos.Getvalue(b, 2); });
+  std::sort(candidatos.begin(), candidatos.end(), [](const Candidato& a, const Candidato& b) {
+    return a.x < b.x || (a.x == b.x && a.fila < b.fila);
+  });
   std::vector<double> x(n), y(n);
   for (int k = 0; k < n; ++k) {
-    x[k] = datos.Getvalue(candidatos[k], 2);
-    y[k] = datos.Getvalue(candidatos[k], 1);
+    x[k] = candidatos[k].x;
+    y[k] = candidatos[k].y;
   }
   std::vector<int> camino;
   const auto anexar = [&](int k) {
     camino.push_back(k);
-    datos.SetCaso(candidatos[k], 1, marca);
+    datos.SetCaso(candidatos[k].fila, 1, marca);
   };
 
   int actual = 0;
@@ -151,8 +162,8 @@ void TseriedeContornos::ContornoNoParametrico() {
     for (int k = 0; k < actual; ++k) {
       const double dx = x[k] - x[actual];
       const double dy = y[k] - y[actual];
-      const double pendiente = dx == 0 ? (dy <= 0 ? kPendienteInfinita : -kPendienteInfinita)
-                                       : dy / dx;
+      const double pendiente =
+          dx == 0 ? (dy <= 0 ? kPendienteInfinita : -kPendienteInfinita) : dy / dx;
       if (pendiente > mejor) {
         mejor = pendiente;
         siguiente = k;

@@ -21,7 +21,9 @@ namespace {
 constexpr int kTopeMinimo = 3;
 constexpr int kTopeMaximo = 15;
 
-double Acotar(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
+double Acotar(double v, double a, double b) {
+  return std::clamp(v, std::min(a, b), std::max(a, b));
+}
 
 }  // namespace
 

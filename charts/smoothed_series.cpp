@@ -102,9 +102,8 @@ void TSerieSuavizada::PonerEnItem(TItemGrafico& item, int fila) const {
   if (ejeX.LaEscala->FEscalaTipo == tdCategoria) {
     const int i = EsValido(x) ? Round(x) : -1;
     const auto& lista = ejeX.ListaCategorias;
-    item.SetXlabel(i >= 0 && i < static_cast<int>(lista.size())
-                       ? lista[static_cast<std::size_t>(i)]
-                       : std::string());
+    item.SetXlabel(i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<std::size_t>(i)]
+                                                                : std::string());
   }
 }
 

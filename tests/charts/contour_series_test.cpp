@@ -87,8 +87,7 @@ TEST_F(SerieDeContornos, ElTrianguloYSuPuntoInterior) {
   Rangos(-1, 5, -1, 4);
   s.execute();
   // The lower chain ends on the start, which then closes the outline once more.
-  EXPECT_EQ(Contorno(s.DatosXY),
-            (std::vector<Punto>{{0, 0}, {2, 3}, {4, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(Contorno(s.DatosXY), (std::vector<Punto>{{0, 0}, {2, 3}, {4, 0}, {0, 0}, {0, 0}}));
   EXPECT_EQ(s.porcentajedentrodelcontorno, 100);
   EXPECT_EQ(Marcadas(s, 1), (std::vector<int>{1, 2, 4}));
   ASSERT_EQ(s.Count(), 1);
@@ -208,8 +207,10 @@ TEST_F(SerieDeContornos, LasElipsesComoEnR) {
   EXPECT_TRUE(Igual(Columna(s.DatosXY, 1), prueba::kPrediccion95Y, kTolElipse));
   ASSERT_EQ(s.Count(), 1);
   EXPECT_EQ(s.Item(0)->GetRotulo(), "Y");
-  EXPECT_NEAR(s.FXMIN, *std::min_element(std::begin(prueba::kPrediccion95X),
-                                         std::end(prueba::kPrediccion95X)), 1e-6);
+  EXPECT_NEAR(
+      s.FXMIN,
+      *std::min_element(std::begin(prueba::kPrediccion95X), std::end(prueba::kPrediccion95X)),
+      1e-6);
 
   s.contorno = ctElipsedeConfianza;
   s.execute();
@@ -320,7 +321,7 @@ TEST_F(SerieDeContornos, LaEtiquetaDelCentro) {
     const char* etiqueta;
   };
   const Caso casos[] = {{"_grupo_A", "grupo"}, {"Y_contorno", "Y"}, {"", ""},
-                        {"__x", "x"},         {"peso", "peso"},     {"___", ""}};
+                        {"__x", "x"},          {"peso", "peso"},    {"___", ""}};
   for (const Caso& c : casos) {
     const std::vector<double> x{0, 1, 0}, y{0, 0, 1};
     TseriedeContornos& s = Contorno(x, y, c.nombre);

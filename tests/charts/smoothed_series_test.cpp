@@ -203,8 +203,8 @@ TEST_F(SerieSuavizada, GuardadaTrasSuavizarSeLeeYSeDibujaSinSuavizarOtraVez) {
   EXPECT_TRUE(r.Fsuavizada);
   ASSERT_EQ(r.datos.GetColumns(), s.datos.GetColumns());
   // The file keeps 15 significant digits.
-  EXPECT_TRUE(prueba::IgualAReferencia(prueba::Columna(r.datos, 3), prueba::Columna(s.datos, 3),
-                                       1e-14));
+  EXPECT_TRUE(
+      prueba::IgualAReferencia(prueba::Columna(r.datos, 3), prueba::Columna(s.datos, 3), 1e-14));
   ASSERT_EQ(r.Count(), s.Count());
 
   // A smoothing would fill column 3 again; the drawing keeps what was read.
@@ -226,8 +226,7 @@ TEST_F(SerieSuavizada, UnRegistroDanadoEsUnErrorDelArchivo) {
   const std::string cola = texto.substr(soloSerie.Contenido().size());
   // The method line comes first after the inherited record.
   for (const std::string metodo : {"9", "-1"}) {
-    const std::string danado =
-        soloSerie.Contenido() + metodo + cola.substr(cola.find("\r\n"));
+    const std::string danado = soloSerie.Contenido() + metodo + cola.substr(cola.find("\r\n"));
     std::unique_ptr<TSerie> leida = CrearSerieGrafica(stSmootedScatterPlot, &g.grafico);
     TLectorGrafico lector(danado);
     EXPECT_THROW(leida->cargar(lector), ErrorDeIndice) << metodo;
