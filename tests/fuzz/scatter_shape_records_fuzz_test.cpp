@@ -1,6 +1,7 @@
-// The records of the smoothed, contour and polygon series in a graph file on damaged copies
-// of a file holding one of each (the contour with its radii shown): the graphs read and
-// written back, or the reader's error.
+// The records of the smoothed, contour and polygon series on damaged copies of a graph file
+// and of a snapshot, each holding one of each (the contour with its radii shown, the smoothed
+// series once up to date and once to be smoothed again): the graphs read and written back,
+// the snapshot's graph also drawn, or the reader's error.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,10 @@
 #include "charts/graph_collection.h"
 #include "charts/polygon_series.h"
 #include "charts/smoothed_series.h"
+#include "core/errors.h"
+#include "core/numeric/list_index.h"
 #include "tests/fuzz/graph_file_fuzzing.h"
+#include "tests/fuzz/variant_runner.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
 
@@ -28,8 +32,7 @@ void Llenar(TStatMatrix& m, int filas) {
   }
 }
 
-std::string FigurasEscritas(const CarpetasDePrueba& carpeta) {
-  TGraficos graficos;
+std::unique_ptr<TGrafico> Figuras() {
   auto g = std::make_unique<TGrafico>();
   auto suavizada = std::make_unique<TSerieSuavizada>(g.get());
   suavizada->SetTipo(stSmootedScatterPlot);
@@ -39,6 +42,7 @@ std::string FigurasEscritas(const CarpetasDePrueba& carpeta) {
   suavizada->FPR1 = 0.3;
   suavizada->FPR2 = 0.6;
   suavizada->execute();
+  suavizada->Fsuavizada = false;
   g->AddSerie(std::move(suavizada));
 
   auto contorno = std::make_unique<TseriedeContornos>(g.get());
@@ -57,8 +61,12 @@ std::string FigurasEscritas(const CarpetasDePrueba& carpeta) {
     for (int j = 1; j <= 3; ++j) poligonos->datos.Setvalue(i, j, i * j % 5 + 0.5);
   poligonos->execute();
   g->AddSerie(std::move(poligonos));
+  return g;
+}
 
-  graficos.AddGrafico(std::move(g));
+std::string FigurasEscritas(const CarpetasDePrueba& carpeta) {
+  TGraficos graficos;
+  graficos.AddGrafico(Figuras());
   graficos.filename = carpeta.Ruta("figuras.cgb");
   graficos.guardar();
   return CarpetasDePrueba::Leer(graficos.filename);
@@ -69,6 +77,37 @@ TEST(RegistrosDeFigurasBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   CarpetasDePrueba carpeta;
   const auto variantes = prueba::VariantesDe({{"figuras.cgb", FigurasEscritas(carpeta)}});
   const auto informe = prueba::LeerYReescribirGraficos(carpeta, variantes);
+  EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
+  EXPECT_GT(informe.probadas, 1000u);
+}
+
+TEST(RegistrosDeFigurasBajoFuzz, CadaInstantaneaSeLeeSeDibujaYSeReescribeODaSuError) {
+  prueba::UiDePrueba ui;
+  CarpetasDePrueba carpeta;
+  const std::string original = carpeta.Ruta("figuras.tmp");
+  TGraficos::guardargrafico(*Figuras(), original);
+  const auto variantes = prueba::VariantesDe({{"figuras.tmp", CarpetasDePrueba::Leer(original)}});
+  const std::string ruta = carpeta.Ruta("variante.tmp");
+  const std::string copia = carpeta.Ruta("copia.tmp");
+  const auto informe =
+      prueba::ProbarVariantes("snapshot", ".tmp", variantes, [&](const prueba::Variante& v) {
+        carpeta.Escribir("variante.tmp", v.bytes);
+        return prueba::SoloErroresClaros([&] {
+          TGraficos graficos;
+          TGrafico& g = *graficos.AddGrafico(std::make_unique<TGrafico>());
+          try {
+            graficos.cargargrafico(g, ruta);
+          } catch (const ErrorCorvana&) {
+            // The graph may be partly read; it stays drawable and writable.
+          } catch (const ErrorDeIndice&) {
+            // A count, kind or index beyond what the file holds: the same.
+          }
+          g.Setundoactivo(false);
+          g.Show();
+          TGraficos::guardargrafico(g, copia);
+          return std::string();
+        });
+      });
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 1000u);
 }
