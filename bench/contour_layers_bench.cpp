@@ -35,9 +35,10 @@ TStatMatrix Puntos(int n, bool circulo) {
 
 void Capas(benchmark::State& state, const TStatMatrix& puntos, int capas) {
   TGrafico grafico;
+  TseriedeContornos s(&grafico);
   for (auto _ : state) {
+    // Fresh points without marks; the copy is not timed.
     state.PauseTiming();
-    TseriedeContornos s(&grafico);
     s.datos = puntos;
     state.ResumeTiming();
     for (int capa = 1; capa <= capas; ++capa) {
@@ -49,17 +50,17 @@ void Capas(benchmark::State& state, const TStatMatrix& puntos, int capas) {
   state.SetItemsProcessed(state.iterations() * puntos.GetRows());
 }
 
-void BM_Capa1De100000(benchmark::State& state) {
+// Layers 1 to `capas` of the 100,000 points.
+void BM_CapasDe100000(benchmark::State& state) {
   static const TStatMatrix puntos = Puntos(100000, false);
-  Capas(state, puntos, 1);
+  Capas(state, puntos, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_Capa1De100000)->Unit(benchmark::kMillisecond);
-
-void BM_DiezCapasDe100000(benchmark::State& state) {
-  static const TStatMatrix puntos = Puntos(100000, false);
-  Capas(state, puntos, 10);
-}
-BENCHMARK(BM_DiezCapasDe100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapasDe100000)
+    ->ArgName("capas")
+    ->Arg(10)
+    ->Arg(2)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Capa1De10000EnUnCirculo(benchmark::State& state) {
   static const TStatMatrix puntos = Puntos(10000, true);

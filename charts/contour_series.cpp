@@ -1,8 +1,11 @@
 #include "charts/contour_series.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "charts/axis.h"
@@ -22,6 +25,35 @@ constexpr double kPendienteInfinita = 1e30;
 // The marks of the layers count down from this one, so layer L marks with 101 - L.
 constexpr int kMarcaDeLaPrimeraCapa = 100;
 constexpr int kPuntosPorMitad = 60;
+
+// A key whose unsigned order is the order of the doubles (no NaN), -0 and +0 alike.
+std::uint64_t ClaveDeOrden(double x) {
+  if (x == 0) x = 0;
+  const auto b = std::bit_cast<std::uint64_t>(x);
+  return (b >> 63) != 0 ? ~b : b | (std::uint64_t{1} << 63);
+}
+
+// The positions 0 .. n - 1 in ascending order of their X, equal X in position order: a
+// stable radix sort on 16-bit digits, since a large scatter is peeled layer after layer.
+std::vector<int> OrdenPorX(const std::vector<double>& x) {
+  const std::size_t n = x.size();
+  std::vector<std::uint64_t> claves(n);
+  for (std::size_t k = 0; k < n; ++k) claves[k] = ClaveDeOrden(x[k]);
+  std::vector<int> orden(n), otro(n);
+  std::iota(orden.begin(), orden.end(), 0);
+  constexpr int kBits = 11;
+  constexpr std::uint64_t kMascara = (std::uint64_t{1} << kBits) - 1;
+  std::vector<std::size_t> cuenta(std::size_t{1} << kBits);
+  for (int desplazamiento = 0; desplazamiento < 64; desplazamiento += kBits) {
+    std::fill(cuenta.begin(), cuenta.end(), 0);
+    for (std::size_t k = 0; k < n; ++k) ++cuenta[(claves[k] >> desplazamiento) & kMascara];
+    std::size_t suma = 0;
+    for (std::size_t& c : cuenta) suma += std::exchange(c, suma);
+    for (const int k : orden) otro[cuenta[(claves[k] >> desplazamiento) & kMascara]++] = k;
+    orden.swap(otro);
+  }
+  return orden;
+}
 
 // The mean of the valid values of a column; missing when there is none.
 double MediaDe(const TStatMatrix& m, int columna) {
@@ -99,41 +131,43 @@ void TseriedeContornos::ContornoNoParametrico() {
   DatosXY.dim(0, 2);
   const int filas = datos.GetColumns() >= 2 ? datos.GetRows() : 0;
   const int marca = kMarcaDeLaPrimeraCapa + 1 - niveldecontorno;
-  // The candidates in X order, equal X in row order, read once from the columns.
-  struct Candidato {
-    double x, y;
-    int fila;
-  };
-  std::vector<Candidato> candidatos;
+  // The candidates, read once from the columns in row order, then put in X order.
+  std::vector<double> xs, ys;
+  std::vector<int> filasDe;
   if (filas > 0) {
     const TvectorReal& columnaY = datos.GetCol(1);
     const TvectorReal& columnaX = datos.GetCol(2);
-    candidatos.reserve(static_cast<std::size_t>(filas));
+    xs.reserve(static_cast<std::size_t>(filas));
+    ys.reserve(static_cast<std::size_t>(filas));
+    filasDe.reserve(static_cast<std::size_t>(filas));
     for (int i = 1; i <= filas; ++i) {
       const double yi = columnaY.Getvalue(i), xi = columnaX.Getvalue(i);
-      if (columnaY.GetCaso(i) <= marca && EsValido(yi) && EsValido(xi))
-        candidatos.push_back({xi, yi, i});
+      if (columnaY.GetCaso(i) <= marca && EsValido(yi) && EsValido(xi)) {
+        xs.push_back(xi);
+        ys.push_back(yi);
+        filasDe.push_back(i);
+      }
     }
   }
-  const int n = static_cast<int>(candidatos.size());
+  const int n = static_cast<int>(xs.size());
   porcentajedentrodelcontorno = filas > 0 ? 100.0 * n / filas : 100;
   if (n < 2) {
     // No centre item without an outline: nothing is drawn and nothing is labelled.
     limpiar();
     return;
   }
-  std::sort(candidatos.begin(), candidatos.end(), [](const Candidato& a, const Candidato& b) {
-    return a.x < b.x || (a.x == b.x && a.fila < b.fila);
-  });
+  const std::vector<int> orden = OrdenPorX(xs);
   std::vector<double> x(n), y(n);
+  std::vector<int> fila(n);
   for (int k = 0; k < n; ++k) {
-    x[k] = candidatos[k].x;
-    y[k] = candidatos[k].y;
+    x[k] = xs[orden[k]];
+    y[k] = ys[orden[k]];
+    fila[k] = filasDe[orden[k]];
   }
   std::vector<int> camino;
   const auto anexar = [&](int k) {
     camino.push_back(k);
-    datos.SetCaso(candidatos[k].fila, 1, marca);
+    datos.SetCaso(fila[k], 1, marca);
   };
 
   int actual = 0;
