@@ -697,7 +697,7 @@ class GraphToolsAxisPagesTest : public QObject {
         {"CbEjeY_Ticks", {w.SEEjeYTicks, w.cbEjeYTicksInteriores}},
         {"CbEjeY_AtribEje", {w.cbEjeYVisible, w.GroupBox4, w.ToolBarEjeY}},
         {"CbEjeY_AtribEtiqueta", {w.cbEjeYEtiquetaVisible, w.tbEtiquetaEjeY}},
-        {"cbEjeY_Etiqueta", {w.EdEjeYEtiqueta}},
+        {"CbEjeY_Etiqueta", {w.EdEjeYEtiqueta}},
     };
     e.x().LaEscala->SetTipo(tdReal);
     e.y().LaEscala->SetTipo(tdReal);
