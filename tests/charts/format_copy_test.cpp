@@ -281,12 +281,17 @@ TEST_F(CopiaDeFormato, CadaOpcionSolaCambiaLosCamposDeSuFilaYNadaMas) {
     esperados.insert(kSiempre.begin(), kSiempre.end());
     const std::set<std::string> cambiados = Copiar(*f.opcion ? Solo(f.opcion) : Ninguna());
     EXPECT_EQ(Lista(cambiados), Lista(esperados)) << f.opcion;
-    // Each changed field now holds the source's value.
+    // Each changed field now holds the source's value; the title's place is the source's in
+    // pixels, and of the tick labels only the two that both scales have take the source's
+    // visibility.
+    const std::set<std::string> propios = {"titulo.left", "titulo.top", "x.rotulos",
+                                           "y0.rotulos"};
     const auto de = Campos(*fuente);
     const auto a = Campos(*destino);
     for (const std::string& campo : cambiados)
-      if (campo != "titulo.left" && campo != "titulo.top")
-        EXPECT_EQ(a.at(campo), de.at(campo)) << f.opcion << " " << campo;
+      if (!propios.count(campo)) EXPECT_EQ(a.at(campo), de.at(campo)) << f.opcion << " " << campo;
+    for (const char* rotulos : {"x.rotulos", "y0.rotulos"})
+      if (cambiados.count(rotulos)) EXPECT_EQ(a.at(rotulos), "110") << f.opcion;
   }
 }
 
@@ -440,9 +445,9 @@ std::string Atributos(const TSerie& s) {
   return o.str();
 }
 
-class CopiaDeSeries : public ::testing::Test {
+class CopiaDeFormatoDeSeries : public ::testing::Test {
  protected:
-  CopiaDeSeries() {
+  CopiaDeFormatoDeSeries() {
     G = nullptr;
     fuente.HerenciadeFormato = Ninguna();
     // Two series named "a" (the last one must win), "b", and a series of another kind.
@@ -461,7 +466,7 @@ class CopiaDeSeries : public ::testing::Test {
     for (int i = 0; i < destino.Count(); ++i)
       Marcar(*destino.getSerie(i), {0x51, 0x52, 0x53, 3, cuadrado, true, false});
   }
-  ~CopiaDeSeries() override { G = nullptr; }
+  ~CopiaDeFormatoDeSeries() override { G = nullptr; }
 
   std::vector<std::string> Copiar(int eleccion) {
     fuente.HerenciadeFormato.rgAtributosdeSeries = eleccion;
@@ -475,7 +480,7 @@ class CopiaDeSeries : public ::testing::Test {
   TGrafico destino;
 };
 
-TEST_F(CopiaDeSeries, PorNombresSoloConElMismoTipoYGanaLaUltima) {
+TEST_F(CopiaDeFormatoDeSeries, PorNombresSoloConElMismoTipoYGanaLaUltima) {
   const std::string a = Atributos(*destino.getSerie(0));
   const std::string b = Atributos(*destino.getSerie(1));
   const std::string z = Atributos(*destino.getSerie(2));
@@ -486,7 +491,7 @@ TEST_F(CopiaDeSeries, PorNombresSoloConElMismoTipoYGanaLaUltima) {
   EXPECT_EQ(copiadas[2], z);
 }
 
-TEST_F(CopiaDeSeries, PorOrdenCadaSerieTomaLaDeSuPosicionConSuTipo) {
+TEST_F(CopiaDeFormatoDeSeries, PorOrdenCadaSerieTomaLaDeSuPosicionConSuTipo) {
   const std::string z = Atributos(*destino.getSerie(2));
   std::vector<std::string> esperadas;
   for (int i = 0; i < 3; ++i) esperadas.push_back(Atributos(*fuente.getSerie(i)));
@@ -496,7 +501,7 @@ TEST_F(CopiaDeSeries, PorOrdenCadaSerieTomaLaDeSuPosicionConSuTipo) {
   EXPECT_NE(z, esperadas[2]);
 }
 
-TEST(CopiaDeSeriesLeyenda, SoloSiLaFuenteSeMuestraEnSuLeyenda) {
+TEST(CopiaDeFormatoDeSeriesLeyenda, SoloSiLaFuenteSeMuestraEnSuLeyenda) {
   struct Caso {
     bool bandera;
     int puntos;
