@@ -215,7 +215,14 @@ void TGrafico::CancelarSubscripcion() {
 
 void TGrafico::CancelarSubscripciones() {
   CancelarSubscripcion();
-  while (!FSubscriptoresdeFormato.empty()) FSubscriptoresdeFormato.back()->CancelarSubscripcion();
+  // Last first; a follower leaves the list as it cancels.
+  while (!FSubscriptoresdeFormato.empty()) {
+    TGrafico* seguidor = FSubscriptoresdeFormato.back();
+    if (seguidor->FEditorDeFormato == this)
+      seguidor->CancelarSubscripcion();
+    else
+      FSubscriptoresdeFormato.pop_back();
+  }
 }
 
 }  // namespace corvana
