@@ -20,12 +20,12 @@ struct OpcionesDelEje {
   std::string etiqueta, minimo, maximo, decimales, ticks, atribEtiqueta, atribEscala, atribEje;
 };
 
-const OpcionesDelEje kEjeX{"cbEjeX_Etiqueta",     "CbEjeX_Minimo",     "CbEjeX_Maximo",
-                           "CbEjeX_Decimales",    "CbEjeX_Ticks",      "CbEjeX_AtribEtiqueta",
-                           "CbEjeX_AtribEscala",  "CbEjeX_AtribEje"};
-const OpcionesDelEje kEjeY{"CbEjeY_Etiqueta",     "CbEjeY_Minimo",     "CbEjeY_Maximo",
-                           "CbEjeY_Decimales",    "CbEjeY_Ticks",      "CbEjeY_AtribEtiqueta",
-                           "CbEjeY_AtribEscala",  "CbEjeY_AtribEje"};
+const OpcionesDelEje kEjeX{"cbEjeX_Etiqueta",    "CbEjeX_Minimo",  "CbEjeX_Maximo",
+                           "CbEjeX_Decimales",   "CbEjeX_Ticks",   "CbEjeX_AtribEtiqueta",
+                           "CbEjeX_AtribEscala", "CbEjeX_AtribEje"};
+const OpcionesDelEje kEjeY{"CbEjeY_Etiqueta",    "CbEjeY_Minimo",  "CbEjeY_Maximo",
+                           "CbEjeY_Decimales",   "CbEjeY_Ticks",   "CbEjeY_AtribEtiqueta",
+                           "CbEjeY_AtribEscala", "CbEjeY_AtribEje"};
 
 void CopiarPuntosDeCorte(const TPuntosDeCorte& fuente, TPuntosDeCorte& destino) {
   destino.EliminarTramo(0, destino.Count());

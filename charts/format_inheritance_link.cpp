@@ -23,10 +23,10 @@ void HerenciaDeFormato::Marcar(const std::string& opcion, bool marcada) {
 
 HerenciaDeFormato HerenciaDeFormato::PorOmision() {
   HerenciaDeFormato h;
-  h.marcadas = {"CbEjeX_Decimales",     "CbEjeX_Ticks",         "CbEjeX_AtribEtiqueta",
-                "CbEjeX_AtribEscala",   "CbEjeX_AtribEje",      "CbEjeY_Decimales",
-                "CbEjeY_Ticks",         "CbEjeY_AtribEtiqueta", "CbEjeY_AtribEscala",
-                "CbEjeY_AtribEje",      "cbLeyendaPosicon",     "CbLeyendaAtribGenerales",
+  h.marcadas = {"CbEjeX_Decimales",      "CbEjeX_Ticks",         "CbEjeX_AtribEtiqueta",
+                "CbEjeX_AtribEscala",    "CbEjeX_AtribEje",      "CbEjeY_Decimales",
+                "CbEjeY_Ticks",          "CbEjeY_AtribEtiqueta", "CbEjeY_AtribEscala",
+                "CbEjeY_AtribEje",       "cbLeyendaPosicon",     "CbLeyendaAtribGenerales",
                 "CbTituloAtribGenerales"};
   return h;
 }

@@ -99,7 +99,7 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
     const char* nombre;
     Texto texto;
   };
-  const auto casillasDelEje = [this](QGroupBox& g, const Casilla (&casillas)[8]) {
+  const auto casillasDelEje = [this](QGroupBox& g, const Casilla(&casillas)[8]) {
     for (const Casilla& c : casillas) CasillaDeOpcion(g, c.nombre, QTexto(c.texto));
   };
   casillasDelEje(*GroupBoxEjeX, {{"cbEjeX_Etiqueta", Texto::Etiqueta},
@@ -139,7 +139,8 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
     AtributosdeSeries->addButton(b, i);
     columnaDeSeries->addWidget(b);
   }
-  if (QAbstractButton* b = AtributosdeSeries->button(grafico_.HerenciadeFormato.rgAtributosdeSeries))
+  if (QAbstractButton* b =
+          AtributosdeSeries->button(grafico_.HerenciadeFormato.rgAtributosdeSeries))
     b->setChecked(true);
   connect(AtributosdeSeries, &QButtonGroup::idClicked, this,
           [this](int i) { grafico_.HerenciadeFormato.rgAtributosdeSeries = i; });

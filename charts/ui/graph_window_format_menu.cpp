@@ -31,16 +31,16 @@ QMenu* Submenu(QWidget* dueno, const char* nombre, Texto texto) {
 }  // namespace
 
 void TGraphForm::CrearMenuDeFormato() {
-  CopiarFormatodelGrafico1 = Submenu(this, "CopiarFormatodelGrafico1", Texto::MenuCopiarFormatoDesde);
+  CopiarFormatodelGrafico1 =
+      Submenu(this, "CopiarFormatodelGrafico1", Texto::MenuCopiarFormatoDesde);
   Subscribiralformatodelgrafico1 =
       Submenu(this, "Subscribiralformatodelgrafico1", Texto::MenuSubscribirAlFormato);
   ItemCancelarsubscripciondeformato =
       Orden(this, "ItemCancelarsubscripciondeformato", Texto::ItemCancelarSubscripcion,
             [this] { ItemCancelarsubscripciondeformatoClick(); });
-  ItemPreferenciasdecopiaysubscripcion =
-      Orden(this, "ItemPreferenciasdecopiaysubscripcion",
-            Texto::ItemPreferenciasDeCopiaYSubscripcion,
-            [this] { ItemPreferenciasdecopiaysubscripcionClick(); });
+  ItemPreferenciasdecopiaysubscripcion = Orden(
+      this, "ItemPreferenciasdecopiaysubscripcion", Texto::ItemPreferenciasDeCopiaYSubscripcion,
+      [this] { ItemPreferenciasdecopiaysubscripcionClick(); });
   // Before the animation and panel items, as the menu lists them.
   MainGraphPopUpMenu->insertMenu(ItemAnimar, CopiarFormatodelGrafico1);
   MainGraphPopUpMenu->insertMenu(ItemAnimar, Subscribiralformatodelgrafico1);

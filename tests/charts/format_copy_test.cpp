@@ -236,9 +236,9 @@ class CopiaDeFormato : public ::testing::Test {
 
 // What every copy takes: the grid, the background, and the fonts, title brush and pen of
 // each Y axis both graphs have (the axes draw with their frame's pen).
-const std::set<std::string> kSiempre = {"grilla.pen",      "grilla.visible", "fondo",
-                                        "y0.fuente",       "y0.titulo.fuente",
-                                        "y0.titulo.fondo", "marco.pen"};
+const std::set<std::string> kSiempre = {"grilla.pen", "grilla.visible",   "fondo",
+                                        "y0.fuente",  "y0.titulo.fuente", "y0.titulo.fondo",
+                                        "marco.pen"};
 
 TEST_F(CopiaDeFormato, CadaOpcionSolaCambiaLosCamposDeSuFilaYNadaMas) {
   struct Fila {
@@ -262,7 +262,8 @@ TEST_F(CopiaDeFormato, CadaOpcionSolaCambiaLosCamposDeSuFilaYNadaMas) {
       {"CbEjeY_Decimales", {"y0.decimales"}},
       {"CbEjeY_Ticks", {"y0.ticks", "y0.ticksinteriores"}},
       {"CbEjeY_AtribEtiqueta", {"y0.titulo.visible"}},
-      {"CbEjeY_AtribEscala", {"y0.escala.visible", "y0.dobleline", "y0.doblelineodd", "y0.rotulos"}},
+      {"CbEjeY_AtribEscala",
+       {"y0.escala.visible", "y0.dobleline", "y0.doblelineodd", "y0.rotulos"}},
       // The source's axis is on the right: the target's goes there and takes the right shift.
       {"CbEjeY_AtribEje", {"y0.visible", "y0.cortes", "y0.posicion", "marco.shiftRight"}},
       {"cbLeyendaPosicon", {"leyenda.posicion"}},
@@ -284,8 +285,7 @@ TEST_F(CopiaDeFormato, CadaOpcionSolaCambiaLosCamposDeSuFilaYNadaMas) {
     // Each changed field now holds the source's value; the title's place is the source's in
     // pixels, and of the tick labels only the two that both scales have take the source's
     // visibility.
-    const std::set<std::string> propios = {"titulo.left", "titulo.top", "x.rotulos",
-                                           "y0.rotulos"};
+    const std::set<std::string> propios = {"titulo.left", "titulo.top", "x.rotulos", "y0.rotulos"};
     const auto de = Campos(*fuente);
     const auto a = Campos(*destino);
     for (const std::string& campo : cambiados)
@@ -373,9 +373,9 @@ TEST_F(CopiaDeFormato, LosEjesYQueSoloTieneUnoDeLosDosQuedanComoEstan) {
   const auto antes = Campos(*destino);
   destino->CopiarFormatoDelGrafico(fuente.get());
   const auto cambiados = Cambiados(antes, Campos(*destino));
-  EXPECT_FALSE(std::any_of(cambiados.begin(), cambiados.end(),
-                           [](const std::string& c) { return c.rfind("y1.", 0) == 0; }))
-      << Lista(cambiados);
+  EXPECT_FALSE(std::any_of(cambiados.begin(), cambiados.end(), [](const std::string& c) {
+    return c.rfind("y1.", 0) == 0;
+  })) << Lista(cambiados);
   EXPECT_TRUE(cambiados.count("y0.decimales"));
   // A source with more Y axes than the target: its extra axis is ignored.
   std::swap(fuente, destino);
@@ -437,11 +437,10 @@ std::string Atributos(const TSerie& s) {
   std::ostringstream o;
   o << s.FTipo << " " << s.Fbrush.Color << " " << s.FPen.Color << " " << s.FConnector.Pen.Color
     << " " << s.FConnector.FVisible << " " << s.FEnvelope.FPen.Color << " " << s.FEnvelope.FVisible
-    << " " << s.FError.Tipo << " " << s.FError.UpVisible << " " << s.FDefaultSize << " "
-    << s.FSize << " " << s.FBordeCuerpoVisible << " " << s.FRellenoCuerpoVisible << " "
-    << s.FSimbolo << " " << s.FIdentificador.FVisible << " " << s.FIdentificador.Decimales << " "
-    << s.FVisible << " " << s.FVectores.visible << " " << s.FVectores.Pen.Color << " "
-    << s.FLeyendaVisible;
+    << " " << s.FError.Tipo << " " << s.FError.UpVisible << " " << s.FDefaultSize << " " << s.FSize
+    << " " << s.FBordeCuerpoVisible << " " << s.FRellenoCuerpoVisible << " " << s.FSimbolo << " "
+    << s.FIdentificador.FVisible << " " << s.FIdentificador.Decimales << " " << s.FVisible << " "
+    << s.FVectores.visible << " " << s.FVectores.Pen.Color << " " << s.FLeyendaVisible;
   return o.str();
 }
 

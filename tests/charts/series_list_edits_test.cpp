@@ -97,8 +97,8 @@ TEST(BloqueDeSeries, LosSeguidoresRepitenElMovimientoPorNombreOPorPosicion) {
                        {sinCopia.get(), 0},
                        {sinLosNombres.get(), 1},
                        {alReves.get(), 1}};
-  Seguir(*g, {porNombre.get(), porPosicion.get(), sinCopia.get(),
-                                sinLosNombres.get(), alReves.get()});
+  Seguir(*g,
+         {porNombre.get(), porPosicion.get(), sinCopia.get(), sinLosNombres.get(), alReves.get()});
 
   ASSERT_TRUE(MoverBloqueDeSeries(*g, 2, 4, SentidoDelBloque::Arriba));
   EXPECT_EQ(Orden(*g), "ACDEBF");

@@ -161,8 +161,7 @@ class FormatCopyDialogTest : public QObject {
       d.show();
       QCOMPARE(d.LabelIndice->text(), QStringLiteral("3"));
       // Sorted as text; neither the graph itself nor a follower of another graph.
-      QCOMPARE(Entradas(*d.ListBox1),
-               QStringList({"0", "1", "10", "11", "2", "4", "6", "8", "9"}));
+      QCOMPARE(Entradas(*d.ListBox1), QStringList({"0", "1", "10", "11", "2", "4", "6", "8", "9"}));
       QCOMPARE(Entradas(*d.ListBox2), QStringList({"5"}));
 
       Elegir(*d.ListBox2, {"5"});
