@@ -49,6 +49,7 @@ TGrafico::TGrafico() {
 }
 
 TGrafico::~TGrafico() {
+  CancelarSubscripciones();
   if (FPanel) {
     FPanel->SoltarGrafico();
     FPanel.reset();
@@ -205,6 +206,7 @@ void TGrafico::Show() {
   }
   if (getUndoActivo()) TomarInstantanea();
   Fundoactivo = true;
+  CopiarFormatoDelGrafico(FEditorDeFormato);
   DimensionarImagen();
   Pintar([this](TCanvas& canvas) { Componer(canvas); });
   ActualizarImagen();

@@ -16,6 +16,7 @@
 #include "charts/background_grid.h"
 #include "charts/canvas.h"
 #include "charts/drawing_surface.h"
+#include "charts/format_inheritance_link.h"
 #include "charts/graph_panel_link.h"
 #include "charts/legend.h"
 #include "charts/movable_text.h"
@@ -119,6 +120,19 @@ class TGrafico : public ListaDeTextos<TSerie> {
   // onto a transparent start, so that a background of no colour stays see-through.
   void copytoclipboard();
 
+  // --- Format copy and subscription (charts/format_copy.cpp).
+  // Takes over the source's format, by the source's copy options; nothing when the source is
+  // absent or is the current graph.
+  void CopiarFormatoDelGrafico(TGrafico* fuente);
+  // Follows the source's format from now on: leaves the graph followed before, and joins
+  // the source's followers.
+  void SubsCribirAlFormatoDe(TGrafico* fuente);
+  // Stops following: every entry of this graph leaves the source's followers.
+  void CancelarSubscripcion();
+  // Cancels this graph's own subscription and, last first, those of its followers, so that
+  // no link to the graph is left; releasing and emptying the graph do it.
+  void CancelarSubscripciones();
+
   // --- Graph file. One graph record; reading empties the graph first. The extra-parameter
   // line is rebuilt on writing.
   void guardar(TEscritorGrafico& archivo);
@@ -159,8 +173,12 @@ class TGrafico : public ListaDeTextos<TSerie> {
   double FFactorDeEscalaV = 1.0;
   // Pixel offset added to every mapped data point.
   TPoint FOrigen;
-  // The graphs that follow this graph's format (not owned).
+  // The graphs that follow this graph's format (not owned), each following exactly this one.
   std::vector<TGrafico*> FSubscriptoresdeFormato;
+  // The graph whose format this graph follows (not owned); none on creation.
+  TGrafico* FEditorDeFormato = nullptr;
+  // What the graphs that follow this one, or copy its format, take from it.
+  HerenciaDeFormato HerenciadeFormato = HerenciaDeFormato::PorOmision();
   // When not empty, the text of the graph's tab.
   std::string Fcaption;
   bool Fundoactivo = true;

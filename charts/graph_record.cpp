@@ -25,11 +25,12 @@ std::string Entrada(const char* nombre, const std::string& valor) {
 
 std::string Bandera(bool b) { return b ? "1" : "0"; }
 
-// Empties the graph before a record is read into it: labels, format subscribers, series,
-// every Y axis but the first, and the subscribers of the axes left.
+// Empties the graph before a record is read into it: labels, format subscriptions (its own
+// and its followers'), series, every Y axis but the first, and the subscribers of the axes
+// left.
 void Vaciar(TGrafico& grafico) {
   grafico.FEtiquetas.limpiar();
-  grafico.FSubscriptoresdeFormato.clear();
+  grafico.CancelarSubscripciones();
   grafico.eliminarseries(false);
   TEjes& ejes = *grafico.coordenadas->EjesY;
   for (int j = ejes.Count() - 1; j >= 1; --j) ejes.DeleteEje(j);

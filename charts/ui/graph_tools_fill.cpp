@@ -62,7 +62,7 @@ const ControlesHeredados kHerencia[] = {
     {"CbEjeY_Ticks", {"SEEjeYTicks", "cbEjeYTicksInteriores"}},
     {"CbEjeY_AtribEje", {"cbEjeYVisible", "GroupBox4", "ToolBarEjeY"}},
     {"CbEjeY_AtribEtiqueta", {"cbEjeYEtiquetaVisible", "tbEtiquetaEjeY"}},
-    {"cbEjeY_Etiqueta", {"EdEjeYEtiqueta"}},
+    {"CbEjeY_Etiqueta", {"EdEjeYEtiqueta"}},
 };
 // The series-attributes choice locks these unless it lets the graph keep its own.
 constexpr const char* kControlesDeSeries[] = {"LbSeries", "lbCategoriasEjeX"};

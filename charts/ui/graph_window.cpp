@@ -106,6 +106,7 @@ TGraphForm::TGraphForm(QWidget* parent) : QWidget(parent) {
 
   CrearAcciones();
   CrearMenus();
+  CrearMenuDeFormato();
   CrearBarra();
   CrearAtajos();
   CrearMenusDeEdicion();

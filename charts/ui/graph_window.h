@@ -193,6 +193,16 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void LeyendaColorClick(int indice);
   void LeyendaFondoClick();
   void LeyendaOcultarClick();
+  // --- The format commands of the main popup (graph_window_format_menu.cpp); each runs
+  // the tab switch afterwards.
+  // Enables the format items by G's links and lists the graphs to copy from or to follow.
+  void MainGraphPopUpMenuPopup();
+  // G takes the format of graph i of the collection once, or from now on at every drawing.
+  void CopiarFormatodelGrafico1Click(int i);
+  void Subscribiralformatodelgrafico1Click(int i);
+  void ItemCancelarsubscripciondeformatoClick();
+  // G's copy options and followers, in a modal dialog.
+  void ItemPreferenciasdecopiaysubscripcionClick();
   // --- The item colour popup: palette entry 29 gives the item back its series' brush.
   void ColorDelItemClick(int indice);
 
@@ -258,6 +268,11 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   QAction* UltimaImagen;
   QAction* ItemAnimar;
   QAction* ItemMostrarEnPanelSeparado;
+  // The format items: two submenus of graph numbers, then two commands.
+  QMenu* CopiarFormatodelGrafico1;
+  QMenu* Subscribiralformatodelgrafico1;
+  QAction* ItemCancelarsubscripciondeformato;
+  QAction* ItemPreferenciasdecopiaysubscripcion;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -275,6 +290,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void CrearMenuDeTexto();
   void CrearMenuDeLeyenda();
   void CrearMenuDeItem();
+  void CrearMenuDeFormato();
   // Routes the mouse, key and focus events of the pictures and the editor to their handlers.
   bool EventoDeEdicion(QObject* objeto, QEvent* evento);
   // The tools window's page comes forward; with the handler, the page change runs also when

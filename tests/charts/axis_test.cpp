@@ -192,7 +192,7 @@ TEST(OrdenDeCategorias, OrdenaSegunLaDireccionYDesordenaLasSeries) {
   for (const Caso& c : casos) {
     TGrafico grafico;
     TGrafico seguidor;
-    grafico.FSubscriptoresdeFormato.push_back(&seguidor);
+    seguidor.SubsCribirAlFormatoDe(&grafico);
     TSerie* propia = Agregar(grafico, stDotPlot);
     TSerie* ajena = Agregar(seguidor, stDotPlot);
     propia->FOrdenada = ajena->FOrdenada = true;

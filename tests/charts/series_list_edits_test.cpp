@@ -32,6 +32,12 @@ class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
   std::map<const TGrafico*, int> eleccion;
 };
 
+// The graphs follow the graph's format, in order, in place of the ones that followed it.
+void Seguir(TGrafico& g, std::initializer_list<TGrafico*> seguidores) {
+  g.CancelarSubscripciones();
+  for (TGrafico* s : seguidores) s->SubsCribirAlFormatoDe(&g);
+}
+
 // A graph with one series per letter of `nombres`, named by the letter.
 std::unique_ptr<TGrafico> Grafico(const std::string& nombres) {
   auto g = std::make_unique<TGrafico>();
@@ -91,8 +97,8 @@ TEST(BloqueDeSeries, LosSeguidoresRepitenElMovimientoPorNombreOPorPosicion) {
                        {sinCopia.get(), 0},
                        {sinLosNombres.get(), 1},
                        {alReves.get(), 1}};
-  g->FSubscriptoresdeFormato = {porNombre.get(), porPosicion.get(), sinCopia.get(),
-                                sinLosNombres.get(), alReves.get()};
+  Seguir(*g,
+         {porNombre.get(), porPosicion.get(), sinCopia.get(), sinLosNombres.get(), alReves.get()});
 
   ASSERT_TRUE(MoverBloqueDeSeries(*g, 2, 4, SentidoDelBloque::Arriba));
   EXPECT_EQ(Orden(*g), "ACDEBF");
@@ -111,7 +117,7 @@ TEST(BloqueDeSeries, UnSeguidorSinLasPosicionesDelBloqueQuedaComoEstaba) {
   auto corto = Grafico("xyz");
   auto justo = Grafico("uvwxy");  // has row 4 but none below it to move up
   herencia.eleccion = {{corto.get(), 2}, {justo.get(), 2}};
-  g->FSubscriptoresdeFormato = {corto.get(), justo.get()};
+  Seguir(*g, {corto.get(), justo.get()});
 
   ASSERT_TRUE(MoverBloqueDeSeries(*g, 3, 4, SentidoDelBloque::Abajo));
   EXPECT_EQ(Orden(*g), "ABCFDE");
@@ -121,7 +127,7 @@ TEST(BloqueDeSeries, UnSeguidorSinLasPosicionesDelBloqueQuedaComoEstaba) {
   // A block that cannot move in the graph moves nowhere.
   auto largo = Grafico("abcdefgh");
   herencia.eleccion[largo.get()] = 2;
-  g->FSubscriptoresdeFormato = {largo.get()};
+  Seguir(*g, {largo.get()});
   EXPECT_FALSE(MoverBloqueDeSeries(*g, 0, 1, SentidoDelBloque::Arriba));
   EXPECT_EQ(Orden(*largo), "abcdefgh");
 }
@@ -133,7 +139,7 @@ TEST(RenombrarSerie, RecortaElNombreYRenombraEnLosSeguidores) {
   auto porPosicion = Grafico("abc");
   auto otraCantidad = Grafico("abcd");
   herencia.eleccion = {{porNombre.get(), 1}, {porPosicion.get(), 2}, {otraCantidad.get(), 2}};
-  g->FSubscriptoresdeFormato = {porNombre.get(), porPosicion.get(), otraCantidad.get()};
+  Seguir(*g, {porNombre.get(), porPosicion.get(), otraCantidad.get()});
 
   RenombrarSerie(*g, 1, "  Rendimiento  ");
   EXPECT_EQ(g->Strings(1), "Rendimiento");

@@ -496,7 +496,7 @@ class GraphToolsAxisPagesTest : public QObject {
     TGrafico seguidor;
     seguidor.coordenadas->EjesY->AddEje();
     seguidor.coordenadas->EjesY->AddEje();
-    e.g->FSubscriptoresdeFormato.push_back(&seguidor);
+    seguidor.SubsCribirAlFormatoDe(e.g);
     ejes.FItemIndex = -3;
     w.LlenarPaginaEjeY();
     QCOMPARE(ejes.FItemIndex, 0);
@@ -513,7 +513,7 @@ class GraphToolsAxisPagesTest : public QObject {
     QCOMPARE(w.LabelY->text(), QStringLiteral("0"));
     QVERIFY(!w.sbEjeYEliminar->isEnabled());
     QCOMPARE(e.g->getSerie(1)->FEjeY, static_cast<TEje*>(ejes.GetEje(0)));
-    e.g->FSubscriptoresdeFormato.clear();
+    seguidor.CancelarSubscripcion();
 
     // Side: the second axis (right) goes left taking the right shift, and back.
     TCoordenadas& c = *e.g->coordenadas;
@@ -697,7 +697,7 @@ class GraphToolsAxisPagesTest : public QObject {
         {"CbEjeY_Ticks", {w.SEEjeYTicks, w.cbEjeYTicksInteriores}},
         {"CbEjeY_AtribEje", {w.cbEjeYVisible, w.GroupBox4, w.ToolBarEjeY}},
         {"CbEjeY_AtribEtiqueta", {w.cbEjeYEtiquetaVisible, w.tbEtiquetaEjeY}},
-        {"cbEjeY_Etiqueta", {w.EdEjeYEtiqueta}},
+        {"CbEjeY_Etiqueta", {w.EdEjeYEtiqueta}},
     };
     e.x().LaEscala->SetTipo(tdReal);
     e.y().LaEscala->SetTipo(tdReal);

@@ -394,7 +394,7 @@ class GraphWindowTest : public QObject {
         {"CbEjeY_Ticks", {"SEEjeYTicks", "cbEjeYTicksInteriores"}},
         {"CbEjeY_AtribEje", {"cbEjeYVisible", "GroupBox4", "ToolBarEjeY"}},
         {"CbEjeY_AtribEtiqueta", {"cbEjeYEtiquetaVisible", "tbEtiquetaEjeY"}},
-        {"cbEjeY_Etiqueta", {"EdEjeYEtiqueta"}},
+        {"CbEjeY_Etiqueta", {"EdEjeYEtiqueta"}},
         {"", {"LbSeries", "lbCategoriasEjeX"}},  // the series attributes taken from the model
     };
     std::vector<const char*> todos;
