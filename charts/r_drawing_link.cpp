@@ -9,9 +9,7 @@ namespace {
 class SinR final : public EnlaceConRParaGraficos {
  public:
   void ENR(const std::string& codigo) override { throw ErrorCorvana("Error (" + codigo + ")"); }
-  std::string getWorkingDirectory() override {
-    throw ErrorCorvana("Error (getWorkingDirectory)");
-  }
+  std::string getWorkingDirectory() override { throw ErrorCorvana("Error (getWorkingDirectory)"); }
 };
 
 EnlaceConRParaGraficos* g_enlace = nullptr;

@@ -63,7 +63,10 @@ void GuardarScript(const std::vector<std::string>& lineas, const std::string& ar
 }  // namespace
 
 TSerieGraficaR::TSerieGraficaR(TGrafico* owner)
-    : TSerie(owner), xmin(MissingValue), ymin(MissingValue), xmax(MissingValue),
+    : TSerie(owner),
+      xmin(MissingValue),
+      ymin(MissingValue),
+      xmax(MissingValue),
       ymax(MissingValue) {
   TSerie::SetTipo(stRgraph);
   opciones.grupo = "gbOpcionesContornos";
@@ -94,7 +97,8 @@ void TSerieGraficaR::Show(TCanvas& /*canvas*/) {
     r.ENR("x<-seq(" + numtoRStr(xmin) + "," + numtoRStr(xmax) + "," + paso + ")");
     r.ENR("y<-seq(" + numtoRStr(ymin) + "," + numtoRStr(ymax) + "," + paso + ")");
     r.ENR(ComandoDelGrafico(*this));
-    SetEtiqueta(std::string(TextoDe(indice == 0 ? Texto::SerieRContornos : Texto::SerieRSuperficie)));
+    SetEtiqueta(
+        std::string(TextoDe(indice == 0 ? Texto::SerieRContornos : Texto::SerieRSuperficie)));
     if (Fowner->Titulo->GetVisible()) {
       r.ENR("par(cex.main=" + numtoRStr(Fowner->Titulo->Font.Size() / 10.0) + ")");
       r.ENR("title(" + LiteralDeR(Fowner->Titulo->FText) + ")");

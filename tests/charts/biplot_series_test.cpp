@@ -52,8 +52,8 @@ class Biplot : public prueba::DibujoDeItems {
 
 TEST(TSerieGraficaBiplot, LaTablaDeFactores) {
   // Below 1 the reciprocals of these; from index 20 the factors themselves.
-  const double reciprocos[] = {20,  10,  8,   6,    5,   4.5, 4,   3.5, 3,   2.8,
-                               2.4, 2.2, 2,   1.75, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1};
+  const double reciprocos[] = {20,  10,  8, 6,    5,   4.5, 4,   3.5, 3,   2.8,
+                               2.4, 2.2, 2, 1.75, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1};
   const double factores[] = {1,   1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.75, 2,  2.2, 2.4,
                              2.8, 3,   3.5, 4,   6,   8,   10,  20,   40, 80,  120};
   ASSERT_EQ(TSerieGraficaBiplot::s.size(), 42u);
@@ -74,11 +74,8 @@ TEST_F(Biplot, ReescalaDesdeLaBaseSinAcumularFactores) {
     const char* nombre;
   };
   const Caso casos[] = {
-      {{20}, 1, "20 restores"},
-      {{0}, 1.0 / 20, "0"},
-      {{41}, 120, "41"},
-      {{19, 21}, 1.1, "19 then 21"},
-      {{0, 41, 20}, 1, "back to 20"},
+      {{20}, 1, "20 restores"},      {{0}, 1.0 / 20, "0"},           {{41}, 120, "41"},
+      {{19, 21}, 1.1, "19 then 21"}, {{0, 41, 20}, 1, "back to 20"},
   };
   for (const Caso& c : casos) {
     for (int v : c.pasos) biplot->Setescala(v);

@@ -189,9 +189,8 @@ TEST_F(SerieDeR, UnErrorDeRCierraLosDispositivosBorraElArchivoYConservaLaImagen)
       const std::string mensaje = e.what();
       EXPECT_EQ(mensaje.rfind("Error (" + c.falla, 0), 0u) << mensaje;
     }
-    const auto fallido = std::find_if(r.comandos.begin(), r.comandos.end(), [&](const auto& k) {
-      return k.rfind(c.falla, 0) == 0;
-    });
+    const auto fallido = std::find_if(r.comandos.begin(), r.comandos.end(),
+                                      [&](const auto& k) { return k.rfind(c.falla, 0) == 0; });
     ASSERT_NE(fallido, r.comandos.end());
     EXPECT_EQ(std::vector<std::string>(fallido + 1, r.comandos.end()), c.despues) << c.falla;
     for (const std::string& archivo : r.escritos) EXPECT_FALSE(std::filesystem::exists(archivo));

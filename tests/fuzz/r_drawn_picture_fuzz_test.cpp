@@ -35,8 +35,8 @@ TEST(DibujoDeRBajoFuzz, CadaVarianteSeMuestraODaSuErrorYSeBorra) {
   medida.lineasCambiadas = 50;
   medida.lineasLargas = 1;
   const auto variantes = prueba::VariantesDe({{"dibujo.png", Png()}}, medida);
-  const auto informe = prueba::ProbarVariantes(
-      "dibujo-de-r", ".png", variantes, [](const prueba::Variante& v) {
+  const auto informe =
+      prueba::ProbarVariantes("dibujo-de-r", ".png", variantes, [](const prueba::Variante& v) {
         prueba::RDePrueba r;
         r.bytesDelDibujo = v.bytes;
         LienzoSinVentana lienzo(QSize(120, 100));
@@ -48,7 +48,7 @@ TEST(DibujoDeRBajoFuzz, CadaVarianteSeMuestraODaSuErrorYSeBorra) {
         const std::string veredicto = prueba::SoloErroresClaros([&] {
           grafico.Show();
           return lienzo.Imagen().size() == QSize(120, 100) ? std::string()
-                                                          : std::string("picture not shown");
+                                                           : std::string("picture not shown");
         });
         if (!veredicto.empty()) return veredicto;
         for (const std::string& archivo : r.escritos)

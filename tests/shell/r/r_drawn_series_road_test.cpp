@@ -89,8 +89,7 @@ TEST_F(SerieDeRConR, CadaVistaLlenaElDibujoYNoDejaArchivos) {
   // Without fxy the plot command fails in R; so does everything after an empty script.
   const QImage antes = lienzo.Imagen();
   for (const std::vector<std::string>& script :
-       {std::vector<std::string>{"rm(fxy)", "g <- function(x, y) x"},
-        std::vector<std::string>{}}) {
+       {std::vector<std::string>{"rm(fxy)", "g <- function(x, y) x"}, std::vector<std::string>{}}) {
     serie.script = script;
     if (script.empty()) RCon->ENR("if (exists(\"fxy\")) rm(fxy)");
     try {
