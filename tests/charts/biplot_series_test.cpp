@@ -118,7 +118,9 @@ TEST_F(Biplot, LasFlechasSiguenAlConectorYNoSeDibujanNiLineaNiEnvolvente) {
   a->vector.Direccion = {0.8, 0.2};
   TItemGrafico* b = CrearItemGrafico(stbiplot, biplot);
   b->setXX(0.8);
-  b->FDatos.Setvalue(1, 0.8);
+  b->FDatos.Setvalue(1, 0.5);
+  // An arrow of no length.
+  b->vector.Direccion = {0.8, 0.5};
   biplot->SetDefaultSize(5);
   biplot->FConnector.Pen = {kVerde, 1, psSolid};
   biplot->FEnvelope.FVisible = true;
@@ -138,10 +140,10 @@ TEST_F(Biplot, LasFlechasSiguenAlConectorYNoSeDibujanNiLineaNiEnvolvente) {
     const TPoint flecha = a->FitToCoord(0.6, 0.2);
     EXPECT_EQ(En(flecha.X, flecha.Y) == kVerde, c.flecha) << c.conector << c.vectores;
     // Halfway between the two points: no connector line, no envelope band.
-    const TPoint medio = a->FitToCoord(0.5, 0.5);
+    const TPoint medio = a->FitToCoord(0.5, 0.35);
     EXPECT_FALSE(Tinta(medio.X, medio.Y)) << c.conector;
     // The items themselves are drawn.
-    const TPoint punto = b->FitToCoord(0.8, 0.8);
+    const TPoint punto = b->FitToCoord(0.8, 0.5);
     EXPECT_TRUE(Tinta(punto.X, punto.Y));
   }
 }
@@ -157,7 +159,7 @@ TEST(RangoSimetricoDelBiplot, AmbosEjesTomanElMismoRangoAlrededorDelOrigen) {
       {-2.5, 1, -1, 1.5, -3, 3},
       {-1.2, 0.4, -0.3, 0.2, -2, 2},
       // A missing limit takes no part.
-      {MissingValue, 2, -1, MissingValue, -3, 3},
+      {MissingValue, 2, -1, MissingValue, -2, 2},
   };
   for (const Caso& c : casos) {
     const TRangoSimetrico r = RangoSimetricoDelBiplot(c.xmin, c.xmax, c.ymin, c.ymax);

@@ -30,8 +30,8 @@ class RDePrueba final : public EnlaceConRParaGraficos {
     comandos.push_back(codigo);
     if (!falla.empty() && codigo.rfind(falla, 0) == 0) throw ErrorCorvana("Error (" + codigo + ")");
     std::smatch m;
-    static const std::regex dispositivo(R"(^png\(filename="([^"]*)") ");
-        if (std::regex_search(codigo, m, dispositivo)) abierto_ = m[1];
+    static const std::regex dispositivo(R"re(^png\(filename="([^"]*)")re");
+    if (std::regex_search(codigo, m, dispositivo)) abierto_ = m[1];
     if (codigo.rfind("source(", 0) == 0)
       scriptFuente = CarpetasDePrueba::Leer(Carpeta() + "/script.txt");
     if (codigo == "graphics.off()" && abierto_) {
