@@ -52,7 +52,7 @@ TEST(DibujoDeRBajoFuzz, CadaVarianteSeMuestraODaSuErrorYSeBorra) {
         });
         if (!veredicto.empty()) return veredicto;
         for (const std::string& archivo : r.escritos)
-          if (std::filesystem::exists(archivo)) return "picture file left behind";
+          if (std::filesystem::exists(archivo)) return std::string("picture file left behind");
         return std::string();
       });
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();

@@ -27,14 +27,14 @@ namespace {
 bool Dibujada(const QImage& imagen) {
   if (imagen.isNull()) return false;
   int tinta = 0, oscuros = 0;
-  for (int y = 0; y < imagen.height(); y += 2)
-    for (int x = 0; x < imagen.width(); x += 2) {
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
       const QColor c = imagen.pixelColor(x, y);
       if (c.alpha() == 0 || c == Qt::white) continue;
       ++tinta;
       if (c.lightness() < 80) ++oscuros;
     }
-  return tinta > 500 && oscuros > 50;
+  return tinta > 2000 && oscuros > 50;
 }
 
 bool QuedaAlgunDibujo(const std::string& carpeta) {
