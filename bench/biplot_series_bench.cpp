@@ -4,6 +4,7 @@
 // commands inside R.
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <filesystem>
@@ -65,6 +66,8 @@ class RDelBanco final : public EnlaceConRParaGraficos {
     std::ofstream(RutaRoaming + "config.xml")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ports>\n  <currentPort>" << puerto
         << "</currentPort>\n</ports>\n";
+    // R starts in the scratch folder too, so nothing it writes lands where the bench ran.
+    QDir::setCurrent(carpeta_.path());
     cliente_ = TRConnector::Create(false);
     cliente_->setWorkingDirectory(carpeta_.path().toStdString());
   }
