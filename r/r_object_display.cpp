@@ -19,7 +19,7 @@
 #include "r/data_from_r.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
-#include "r/r_number_literals.h"
+#include "core/services/r_number_literals.h"
 
 namespace corvana {
 

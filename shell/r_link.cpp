@@ -3,6 +3,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "analysis/r_version.h"
+#include "charts/r_drawing_link.h"
 #include "core/errors.h"
 #include "core/services/globals.h"
 #include "r/r_connector.h"
@@ -26,10 +27,25 @@ bool ActivarYPublicarVersion() {
   return activo;
 }
 
+// The series that R draws reach R through the program's one connector.
+class RDelConector final : public EnlaceConRParaGraficos {
+ public:
+  void ENR(const std::string& codigo) override {
+    if (!RCon) throw ErrorCorvana("Error (" + codigo + ")");
+    RCon->ENR(codigo);
+  }
+  std::string getWorkingDirectory() override {
+    if (!RCon) throw ErrorCorvana("R connector not available");
+    return RCon->getWorkingDirectory();
+  }
+};
+
 }  // namespace
 
 void RegistrarR() {
   InicializarUnidadR();
+  static RDelConector rDelConector;
+  InstalarRParaGraficos(&rDelConector);
   RegistroDeLaVentanaPrincipal& registro = RegistroDeVentanas();
   registro.ActivarR = ActivarYPublicarVersion;
   registro.cerrarConectorR = [] {

@@ -10,7 +10,7 @@
 #include "core/services/globals.h"
 #include "data/table/grilla.h"
 #include "r/data_to_r.h"
-#include "r/r_number_literals.h"
+#include "core/services/r_number_literals.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/r/bridge_requests.h"
 #include "tests/support/integer_vector_literal.h"

@@ -1,4 +1,4 @@
-#include "r/r_number_literals.h"
+#include "core/services/r_number_literals.h"
 
 #include <algorithm>
 #include <cmath>
