@@ -77,11 +77,31 @@ std::string ConvertirTextoDeFormula(std::string_view texto) {
   return s;
 }
 
+struct TFatExpression::Compilado {
+  TExpParser parser;  // owns the tokens the tree points at
+  std::unique_ptr<TExpNode> raiz;
+  // The parameter delimiters the text was read with: another expression created since may
+  // have changed them, and the text then reads anew.
+  ConjuntoDeCaracteres delimitadores;
+};
+
+TFatExpression::ArbolCompilado::ArbolCompilado() = default;
+TFatExpression::ArbolCompilado::ArbolCompilado(const ArbolCompilado&) {}
+TFatExpression::ArbolCompilado& TFatExpression::ArbolCompilado::operator=(const ArbolCompilado&) {
+  p.reset();
+  return *this;
+}
+TFatExpression::ArbolCompilado::~ArbolCompilado() = default;
+
 TFatExpression::TFatExpression() { RecalcularDelimitadoresDeParametros(); }
 
 void TFatExpression::ParseString(const std::string& texto) {
-  // A text too long to be a formula is kept as it is, and refused when it is compiled.
-  FText = texto.size() > MaximoDeCaracteres ? texto : ConvertirTextoDeFormula(texto);
+  if (texto != FTextoDado || FText.empty()) {
+    FTextoDado = texto;
+    // A text too long to be a formula is kept as it is, and refused when it is compiled.
+    FText = texto.size() > MaximoDeCaracteres ? texto : ConvertirTextoDeFormula(texto);
+    FCompilado.p.reset();
+  }
   Fparseerror = false;
   Fmissingargument = false;
   Fmissingname = false;
@@ -92,11 +112,17 @@ double TFatExpression::ParseValue() {
   if (FText.size() > MaximoDeCaracteres)
     throw ErrorCorvana("Parse error: the formula is longer than " +
                        std::to_string(MaximoDeCaracteres) + " characters.");
-  TExpParser parser;
-  parser.SetExpression(FText);
-  TExpNode raiz(*this, parser.ReadAllTokens(), nullptr);
-  raiz.Build();
-  FValue = raiz.Calculate();
+  if (!FCompilado.p || !(FCompilado.p->delimitadores == DelimitadoresDeParametros())) {
+    FCompilado.p.reset();
+    auto compilado = std::make_unique<Compilado>();
+    compilado->delimitadores = DelimitadoresDeParametros();
+    compilado->parser.SetExpression(FText);
+    compilado->raiz =
+        std::make_unique<TExpNode>(*this, compilado->parser.ReadAllTokens(), nullptr);
+    compilado->raiz->Build();  // a syntax error leaves nothing kept, and is raised again
+    FCompilado.p = std::move(compilado);
+  }
+  FValue = FCompilado.p->raiz->Calculate();
   return FValue;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,14 +53,17 @@ class TFatExpression : public TExpOwner {
   // Also recomputes the program-wide parameter delimiters from the decimal separator.
   TFatExpression();
 
-  // Converts and keeps the text; clears the three flags and the symbol cache.
+  // Converts and keeps the text; clears the three flags and the symbol cache. Setting the
+  // text it already holds keeps its compiled tree, so a formula set again for every row or
+  // point is read once.
   void ParseString(const std::string& texto);
   void SetText(const std::string& texto) { ParseString(texto); }
   // The converted text.
   const std::string& ParseString() const { return FText; }
 
-  // Compiles and evaluates the text anew. Raises ErrorCorvana on a syntax error and
-  // FloatingPointError when arithmetic leaves the range of a double.
+  // Evaluates the text, compiling it the first time. Raises ErrorCorvana on a syntax error
+  // (at every call while the text stands) and FloatingPointError when arithmetic leaves the
+  // range of a double.
   double ParseValue();
   double GetValue() { return ParseValue(); }
 
@@ -101,7 +105,20 @@ class TFatExpression : public TExpOwner {
   TTipoDato FTipoResultado = tdReal;
 
  private:
+  // The tokens and tree of FText, built by the first evaluation. A copy or a moved-to
+  // expression starts without it, since the tree points at the expression that built it.
+  struct Compilado;
+  struct ArbolCompilado {
+    ArbolCompilado();
+    ArbolCompilado(const ArbolCompilado&);
+    ArbolCompilado& operator=(const ArbolCompilado&);
+    ~ArbolCompilado();
+    std::unique_ptr<Compilado> p;
+  };
+
+  std::string FTextoDado;  // the text as given, before its conversion
   std::string FText;
+  ArbolCompilado FCompilado;
   TEvaluateOrder FEvaluateOrder = eoInternalFirst;
   TOnEvaluate FOnEvaluate;
   TOnVariable FOnVariable;

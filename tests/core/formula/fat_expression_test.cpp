@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -241,7 +242,7 @@ TEST(TFatExpression, LosAliasLeenYEscribenLoMismo) {
   EXPECT_EQ(e.TipoResultado(), tdReal);
 }
 
-TEST(TFatExpression, ElValorSeRecompilaEnCadaLectura) {
+TEST(TFatExpression, CadaLecturaCalculaDeNuevoConLosNombresDelMomento) {
   TFatExpression e;
   double x = 1;
   e.OnEvaluate([&](TFatExpression&, const std::string&, const std::vector<double>&, int,
@@ -253,6 +254,54 @@ TEST(TFatExpression, ElValorSeRecompilaEnCadaLectura) {
   EXPECT_EQ(e.ParseValue(), 2);
   x = 5;
   EXPECT_EQ(e.ParseValue(), 10);
+  // Set again for the next point, as a plot or a column fill does: the same text, new names.
+  e.ParseString("X*2");
+  x = 7;
+  EXPECT_EQ(e.ParseValue(), 14);
+  e.ParseString("X+1");
+  EXPECT_EQ(e.ParseValue(), 8);
+}
+
+// The compiled tree is kept between reads; these are the ways it could go stale.
+TEST(TFatExpression, ElArbolGuardadoNoQuedaViejo) {
+  {  // a copy evaluates its own names after the original is gone
+    auto original = std::make_unique<TFatExpression>();
+    original->OnVariable([](TFatExpression&, const std::string&, double& v, bool& h) {
+      v = 1;
+      h = true;
+    });
+    original->ParseString("[A]*3");
+    EXPECT_EQ(original->ParseValue(), 3);
+    TFatExpression copia = *original;
+    original.reset();
+    copia.OnVariable([](TFatExpression&, const std::string&, double& v, bool& h) {
+      v = 2;
+      h = true;
+    });
+    EXPECT_EQ(copia.ParseValue(), 6);
+    TFatExpression asignada;
+    asignada = copia;
+    EXPECT_EQ(asignada.ParseValue(), 6);
+  }
+  {  // a syntax error is raised at every read, not only the first
+    TFatExpression e;
+    e.ParseString("2*)");
+    EXPECT_THROW(e.ParseValue(), ErrorCorvana);
+    EXPECT_THROW(e.ParseValue(), ErrorCorvana);
+    e.ParseString("2*3");
+    EXPECT_EQ(e.ParseValue(), 6);
+  }
+  {  // the text reads anew when the parameter delimiters changed since
+    prueba::SeparadorDecimal punto('.');
+    TFatExpression e;
+    prueba::InstalarFuncionesDePrueba(e);
+    e.ParseString("CUENTA(1,5)");
+    EXPECT_EQ(e.ParseValue(), 2);
+    prueba::SeparadorDecimal coma(',');
+    TFatExpression otra;  // creating an expression recomputes the delimiters
+    e.ParseString("CUENTA(1,5)");
+    EXPECT_EQ(e.ParseValue(), 1);
+  }
 }
 
 }  // namespace
