@@ -67,9 +67,10 @@ int TFormulaCompilada::Traducir(const TExpNode& nodo, std::vector<std::string>& 
     n.operador = formula::LeerCaracter(t->FText, 0).codigo;
     const int cantidad = nodo.ChildCount();
     const bool unario = n.operador == '!' || n.operador == OpNOT;
-    const bool permitido = (n.operador == '+' || n.operador == '-') ? (cantidad == 1 || cantidad == 2)
-                           : unario                                  ? cantidad == 1
-                                                                     : cantidad == 2;
+    const bool permitido = (n.operador == '+' || n.operador == '-')
+                               ? (cantidad == 1 || cantidad == 2)
+                           : unario ? cantidad == 1
+                                    : cantidad == 2;
     if (!permitido) throw ErrorCorvana("Calculate error: syntax tree fault.");
   } else if (nodo.ChildCount() > 0) {
     n.clase = Clase::Funcion;
@@ -183,10 +184,10 @@ double TFormulaCompilada::CalcularFuncion(const Nodo& n, const double* valores) 
   for (std::size_t k = 0; k < n.hijos.size(); ++k) x[k] = Calcular(n.hijos[k], valores);
   const formula::FilaDelCatalogo& fila = *n.fila;
   if (x.size() < static_cast<std::size_t>(fila.argumentos)) return MissingValue;
-  const std::size_t leidos =
-      fila.validez == formula::Validez::Todos   ? x.size()
-      : fila.validez == formula::Validez::Leidos ? static_cast<std::size_t>(fila.argumentos)
-                                                 : 0;
+  const std::size_t leidos = fila.validez == formula::Validez::Todos ? x.size()
+                             : fila.validez == formula::Validez::Leidos
+                                 ? static_cast<std::size_t>(fila.argumentos)
+                                 : 0;
   for (std::size_t k = 0; k < leidos; ++k)
     if (!EsValido(x[k])) return MissingValue;
   try {

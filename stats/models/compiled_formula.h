@@ -34,12 +34,12 @@ class TFormulaCompilada {
   enum class Clase { Numero, Casilla, Operador, Funcion, NombreDelCatalogo };
   struct Nodo {
     Clase clase = Clase::Numero;
-    double numero = 0;        // Numero
-    int casilla = 0;          // Casilla: position in the value array; Funcion: its buffer
-    char32_t operador = 0;    // Operador
+    double numero = 0;      // Numero
+    int casilla = 0;        // Casilla: position in the value array; Funcion: its buffer
+    char32_t operador = 0;  // Operador
     const formula::FilaDelCatalogo* fila = nullptr;  // Funcion
-    std::string nombre;       // NombreDelCatalogo
-    std::vector<int> hijos;   // operands or arguments, by node index
+    std::string nombre;                              // NombreDelCatalogo
+    std::vector<int> hijos;                          // operands or arguments, by node index
   };
 
   int Traducir(const TExpNode& nodo, std::vector<std::string>& nombres, bool agregar);

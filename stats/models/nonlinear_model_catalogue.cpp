@@ -50,8 +50,7 @@ constexpr std::array<TEntradaDeCatalogoNoLineal, 23> kCatalogo{{
     {Texto::NlRichards, "alfa*(1+beta*exp(-gamma*%s))^delta"},
     {Texto::Nl4PL, "d+(a-d)/(1+(%s/c)^b)"},
     {Texto::Nl5PL, "d+(a-d)/((1+(%s/c)^b))^g"},
-    {Texto::NlDosTramos,
-     "alfa+(beta1*%s)*(%s<gamma)+(beta1*gamma+beta2*(%s-gamma))*(%s>=gamma)"},
+    {Texto::NlDosTramos, "alfa+(beta1*%s)*(%s<gamma)+(beta1*gamma+beta2*(%s-gamma))*(%s>=gamma)"},
     {Texto::NlDosTramosConPlateau, "alfa+(beta1*%s)*(%s<gamma)+(beta1*gamma)*(%s>=gamma)"},
     {Texto::NlTresTramos,
      "alfa+(beta1*%s)*(%s<=g)+((beta1*g)+(%s-g)*beta2)*(%s>g)*(%s<=h)+((beta1*g)+(h-g)*beta2+"
@@ -259,9 +258,7 @@ std::string FormulaDeCatalogo(int entrada, const std::string& regresora) {
   return f;
 }
 
-double SpanDeSuavizado(int registros) {
-  return registros > 100 ? 50.0 / registros : 0.5;
-}
+double SpanDeSuavizado(int registros) { return registros > 100 ? 50.0 / registros : 0.5; }
 
 void ElegirModeloDeCatalogo(int entrada, TNonlinearRegressionModel& modelo) {
   const std::string regresora = modelo.ListaZEtiquetas.empty() ? "X" : modelo.ListaZEtiquetas[0];
@@ -281,15 +278,16 @@ void ValoresInicialesDeCatalogo(int entrada, TNonlinearRegressionModel& m) {
   const auto identidad = [](double v) { return v; };
   switch (entrada) {
     case kLogistico: {
-      const Trecta t = AjusteLineal(m, [&](double v) { return std::log((V + 2 * d) / (v + d) - 1); });
+      const Trecta t =
+          AjusteLineal(m, [&](double v) { return std::log((V + 2 * d) / (v + d) - 1); });
       Poner(m, 1, V);
       if (EsValido(t.alfa)) Poner(m, 2, std::exp(t.alfa));
       if (EsValido(t.beta)) Poner(m, 3, -t.beta);
       break;
     }
     case kLogisticoConCorrimiento: {
-      const Trecta t = AjusteLineal(
-          m, [&](double v) { return std::log((V - R + 2 * d) / (v - R + d) - 1); });
+      const Trecta t =
+          AjusteLineal(m, [&](double v) { return std::log((V - R + 2 * d) / (v - R + d) - 1); });
       Poner(m, 1, V - R);
       if (EsValido(t.alfa)) Poner(m, 2, std::exp(t.alfa));
       if (EsValido(t.beta)) Poner(m, 3, -t.beta);
@@ -307,7 +305,8 @@ void ValoresInicialesDeCatalogo(int entrada, TNonlinearRegressionModel& m) {
       Poner(m, 8, Cuantil(m.Z, 0.75));
       break;
     case kGompertz: {
-      const Trecta t = AjusteLineal(m, [&](double v) { return std::log(-std::log((v + d) / (V + 2 * d))); });
+      const Trecta t =
+          AjusteLineal(m, [&](double v) { return std::log(-std::log((v + d) / (V + 2 * d))); });
       Poner(m, 1, V);
       if (EsValido(t.alfa)) Poner(m, 2, std::exp(t.alfa));
       if (EsValido(t.beta)) Poner(m, 3, -t.beta);

@@ -31,7 +31,8 @@ void TVectordeParametros::agregar(const std::string& nombre) {
 void TVectordeParametros::Setvalue(int i, double x) {
   if (i < 1 || i > Count()) return;
   setvalor(i - 1, x);
-  if (ListBoxValue && ListBoxValue->Tag() == 0) ListBoxValue->SetItem(i - 1, TextoDeParametro(getvalue(i)));
+  if (ListBoxValue && ListBoxValue->Tag() == 0)
+    ListBoxValue->SetItem(i - 1, TextoDeParametro(getvalue(i)));
 }
 
 void TVectordeParametros::clear() {
@@ -46,8 +47,9 @@ void TVectordeParametros::clear() {
 }
 
 int TVectordeParametros::Posicion(const std::string& nombre) const {
-  const auto it = std::find_if(listaDeNombres.begin(), listaDeNombres.end(),
-                               [&](const std::string& s) { return formula::IgualesSinMayusculas(s, nombre); });
+  const auto it =
+      std::find_if(listaDeNombres.begin(), listaDeNombres.end(),
+                   [&](const std::string& s) { return formula::IgualesSinMayusculas(s, nombre); });
   return it == listaDeNombres.end() ? 0 : static_cast<int>(it - listaDeNombres.begin()) + 1;
 }
 

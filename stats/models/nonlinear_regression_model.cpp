@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis_operator.h"
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/numeric/function_minimiser.h"
 #include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
+#include "data/table/grilla.h"
+#include "stats/models/saved_column.h"
 
 namespace corvana {
 
@@ -175,10 +178,23 @@ double TNonlinearRegressionModel::cme() const {
   return sce() / std::max(1, m - mma);
 }
 
+void TNonlinearRegressionModel::grabar(const std::string& etiqueta, const TvectorReal& vector,
+                                       bool sobrescribir) {
+  TGrilla* tabla = Metodo != nullptr ? Metodo->FuenteDatos() : nullptr;
+  if (tabla == nullptr) return;
+  const int j = ColumnaParaGuardar(*tabla, etiqueta, sobrescribir);
+  const TVectorEntero& registros = Metodo->RegistrosDe;
+  const int n = std::min({registros.Count(), vector.Count(), ndata});
+  for (int i = 1; i <= n; ++i)
+    GrabarCeldaGuardada(*tabla, registros.Getvalue(i), j, vector.Getvalue(i));
+  tabla->AjustarAnchoColumna(j);
+}
+
 long double TMinimosCuadrados::Evaluar(const TvectorReal& p) {
   TVectordeParametros& v = modelo->VectorDeParametros;
   for (int j = 1; j <= v.Count() && j <= p.Count(); ++j)
-    if (!v.getparametro(j - 1).ValorEnRango(p.Getvalue(j))) return TNonlinearRegressionModel::FueraDeLimites;
+    if (!v.getparametro(j - 1).ValorEnRango(p.Getvalue(j)))
+      return TNonlinearRegressionModel::FueraDeLimites;
   for (int j = 1; j <= v.Count() && j <= p.Count(); ++j) v.Setvalue(j, p.Getvalue(j));
   modelo->actualizarParametrosArtF();
   return modelo->Residuos1e20();
@@ -202,7 +218,8 @@ void TNonlinearRegressionModel::EstimarMC() {
 
 bool TNonlinearRegressionModel::DentroDeLimites(const std::vector<double>& a) const {
   for (int j = 0; j < mma; ++j)
-    if (!VectorDeParametros.getparametro(j).ValorEnRango(a[static_cast<std::size_t>(j)])) return false;
+    if (!VectorDeParametros.getparametro(j).ValorEnRango(a[static_cast<std::size_t>(j)]))
+      return false;
   return true;
 }
 
@@ -223,7 +240,7 @@ double TNonlinearRegressionModel::funcs(const std::vector<double>& a, int i) {
     double& v = vals[k + static_cast<std::size_t>(l)];
     const double original = v;
     const double h = original + PasoDeDerivacion > VectorDeParametros.GetLS(l) ? -PasoDeDerivacion
-                                                                              : PasoDeDerivacion;
+                                                                               : PasoDeDerivacion;
     v = original + h;
     const double g = formula_.Evaluar(vals.data());
     dyda_[static_cast<std::size_t>(l)] = EsValido(g) ? (g - f) / h : 0.0;
@@ -335,7 +352,8 @@ void TNonlinearRegressionModel::covsrt(std::vector<double>& a) {
 bool TNonlinearRegressionModel::mrqmin() {
   const auto p = static_cast<std::size_t>(mma);
   std::vector<double> actual(p);
-  for (std::size_t j = 0; j < p; ++j) actual[j] = VectorDeParametros.getvalue(static_cast<int>(j) + 1);
+  for (std::size_t j = 0; j < p; ++j)
+    actual[j] = VectorDeParametros.getvalue(static_cast<int>(j) + 1);
   if (alamda < 0) {
     alamda = 0.001;
     alpha_.assign(p * p, 0.0);
@@ -365,7 +383,8 @@ bool TNonlinearRegressionModel::mrqmin() {
   glochisq = chisq;
   alpha_ = alfaPrueba_;
   beta_ = betaPrueba_;
-  for (std::size_t j = 0; j < p; ++j) VectorDeParametros.Setvalue(static_cast<int>(j) + 1, prueba_[j]);
+  for (std::size_t j = 0; j < p; ++j)
+    VectorDeParametros.Setvalue(static_cast<int>(j) + 1, prueba_[j]);
   return true;
 }
 

@@ -17,6 +17,8 @@
 
 namespace corvana {
 
+class TOperGen;
+
 // The model's text as the dialog's editor holds it, line by line.
 class TEditorDeModelo {
  public:
@@ -58,11 +60,15 @@ class TNonlinearRegressionModel {
   // Residual sum of squares (weighted with ConPesos) and mean square sce/max(1, m - p).
   double sce() const;
   double cme() const;
+  // Writes a per-record vector into the column labelled so of the operator's table (a new
+  // real column unless `sobrescribir` finds one): each record's table row gets the value's
+  // text, or an empty cell for a missing value.
+  void grabar(const std::string& etiqueta, const TvectorReal& vector, bool sobrescribir);
 
   // --- Filled by the caller before inicializar (records 1..n).
-  TvectorReal y;  // MissingValue: the record is left out
-  TvectorReal Z;  // the first regressor
-  TvectorReal sig;  // 1, or 1/sqrt(w) for a record of weight w
+  TvectorReal y;                          // MissingValue: the record is left out
+  TvectorReal Z;                          // the first regressor
+  TvectorReal sig;                        // 1, or 1/sqrt(w) for a record of weight w
   std::vector<bool> RegresorasCompletas;  // 0-based, one per record
   // The regressor values, record after record (n x number of labels), in label order.
   std::vector<double> ValoresRegresoras;
@@ -75,6 +81,8 @@ class TNonlinearRegressionModel {
   std::string TheYlabel;
   std::string ThePartitionLabel;
   TEditorDeModelo* Editor;
+  // The dialog's operator: its table and the table row of each record (RegistrosDe).
+  TOperGen* Metodo = nullptr;
 
   // --- Results.
   TvectorReal Residuos, REstud, Predichos;

@@ -34,8 +34,8 @@ TEST(ModeloNoLinealFuzz, RechazoClaroOAjusteFinito) {
       {"funciones", "a*ln(Dosis-c)+sqr(b)/max(1;Dosis)\n-d^2*(Dosis<>2) and not(Dosis>3)"},
   });
   const std::vector<double> x = {0.5, 1, 2, 3, 4.5, 6}, y = {1.2, 2.1, 4.4, 6.0, 7.1, 7.4};
-  const auto informe =
-      prueba::ProbarVariantes("modelo no lineal", ".txt", variantes, [&](const prueba::Variante& v) {
+  const auto informe = prueba::ProbarVariantes(
+      "modelo no lineal", ".txt", variantes, [&](const prueba::Variante& v) {
         return prueba::SoloErroresClaros([&]() -> std::string {
           Editor editor;
           std::istringstream texto(v.bytes);

@@ -85,7 +85,7 @@ TEST(FormulaNoLineal, LaFormulaCompiladaCalculaComoElEvaluador) {
       "alfa+(beta*X)*(X<gamma)+(beta*gamma+delta*(X-gamma))*(X>=gamma)",
       "alfa+X<gamma",  // comparisons bind tighter than + and -
       "-alfa^2+X*(-beta)",
-      "X*-beta",  // an operator without its operand: both refuse it
+      "X*-beta",                 // an operator without its operand: both refuse it
       "ln(X-gamma)+sqrt(alfa)",  // a domain error for some records
       "alfa/(X-2)",              // a division by zero at X = 2
       "(X<>1) and (X<=3) or not(beta>1)",
@@ -125,10 +125,10 @@ TEST(FormulaNoLineal, UnaFormulaRechazadaEsUnErrorDelPrograma) {
     std::string formula;
     bool agregar;
   } casos[] = {
-      {"alfa*(X+1", true},       // parenthesis mismatch
+      {"alfa*(X+1", true},          // parenthesis mismatch
       {"alfa*nofuncion(X)", true},  // not a formula function
-      {"alfa*X+beta", false},    // BETA is no known name
-      {"alfa*X $ 2", true},      // a character the language does not know
+      {"alfa*X+beta", false},       // BETA is no known name
+      {"alfa*X $ 2", true},         // a character the language does not know
   };
   for (const auto& c : casos) {
     std::vector<std::string> nombres = {"X", "ALFA"};

@@ -44,33 +44,45 @@ TEST(CatalogoNoLineal, EntradasTextosYParametros) {
     std::vector<std::string> parametros;
   } casos[] = {
       {"Logístico", "alfa/(1+beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
-      {"Logístico con corrimiento", "alfa/(1+beta*exp(-gamma*Dias))+delta", {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Logístico con corrimiento",
+       "alfa/(1+beta*exp(-gamma*Dias))+delta",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
       {"Doble logístico",
        "Delta+Gamma/(1+alfa1*exp(-beta1*(Dias-Phi1)))-Gamma/(1+alfa2*exp(-beta2*(Dias-Phi2)))",
        {"DELTA", "GAMMA", "ALFA1", "BETA1", "PHI1", "ALFA2", "BETA2", "PHI2"}},
       {"Gompertz", "alfa*exp(-beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
-      {"Gompertz con corrimiento", "alfa*exp(-beta*exp(-gamma*Dias))+delta", {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Gompertz con corrimiento",
+       "alfa*exp(-beta*exp(-gamma*Dias))+delta",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
       {"Weibull", "1-exp(-(Dias/lambda)^k)", {"LAMBDA", "K"}},
       {"Exponencial", "alfa*exp(beta*Dias)", {"ALFA", "BETA"}},
-      {"Doble exponencial", "alfa*exp(beta*Dias)+gamma*exp(delta*Dias)", {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Doble exponencial",
+       "alfa*exp(beta*Dias)+gamma*exp(delta*Dias)",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
       {"Hiperbólico", "alfa*Dias/(beta+Dias)", {"ALFA", "BETA"}},
       {"Monomolecular", "alfa*(1-beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
       {"Richards", "alfa*(1+beta*exp(-gamma*Dias))^delta", {"ALFA", "BETA", "GAMMA", "DELTA"}},
       {"4P-L", "d+(a-d)/(1+(Dias/c)^b)", {"D", "A", "C", "B"}},
       {"5P-L", "d+(a-d)/((1+(Dias/c)^b))^g", {"D", "A", "C", "B", "G"}},
-      {"Dos tramos", "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma+beta2*(Dias-gamma))*(Dias>=gamma)",
+      {"Dos tramos",
+       "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma+beta2*(Dias-gamma))*(Dias>=gamma)",
        {"ALFA", "BETA1", "GAMMA", "BETA2"}},
-      {"Dos tramos con \"plateau\"", "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma)*(Dias>=gamma)",
+      {"Dos tramos con \"plateau\"",
+       "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma)*(Dias>=gamma)",
        {"ALFA", "BETA1", "GAMMA"}},
       {"Tres tramos",
-       "alfa+(beta1*Dias)*(Dias<=g)+((beta1*g)+(Dias-g)*beta2)*(Dias>g)*(Dias<=h)+((beta1*g)+(h-g)*beta2+beta3*(Dias-h))*(Dias>h)",
+       "alfa+(beta1*Dias)*(Dias<=g)+((beta1*g)+(Dias-g)*beta2)*(Dias>g)*(Dias<=h)+((beta1*g)+(h-g)*"
+       "beta2+beta3*(Dias-h))*(Dias>h)",
        {"ALFA", "BETA1", "G", "BETA2", "H", "BETA3"}},
       {"Tres tramos con \"plateau\"",
-       "alfa+(beta1*Dias)*(Dias<=g)+(beta1*g)*(Dias>g)*(Dias<=h)+((beta1*g)+beta2*(Dias-h))*(Dias>h)",
+       "alfa+(beta1*Dias)*(Dias<=g)+(beta1*g)*(Dias>g)*(Dias<=h)+((beta1*g)+beta2*(Dias-h))*(Dias>"
+       "h)",
        {"ALFA", "BETA1", "G", "H", "BETA2"}},
-      {"Logística (derivada)", "alfa*beta*gamma*exp(-gamma*Dias)/sqr(1+beta*exp(-gamma*Dias))",
+      {"Logística (derivada)",
+       "alfa*beta*gamma*exp(-gamma*Dias)/sqr(1+beta*exp(-gamma*Dias))",
        {"ALFA", "BETA", "GAMMA"}},
-      {"Gompertz (derivada)", "alfa*gamma*(beta*exp(-gamma*Dias))*exp(-beta*exp(-gamma*Dias))",
+      {"Gompertz (derivada)",
+       "alfa*gamma*(beta*exp(-gamma*Dias))*exp(-beta*exp(-gamma*Dias))",
        {"ALFA", "GAMMA", "BETA"}},
       {"Exponencial (derivada)", "beta*alfa*exp(beta*Dias)", {"BETA", "ALFA"}},
       {"Hiperbólico (derivada)", "alfa*beta/sqr(beta+Dias)", {"ALFA", "BETA"}},
@@ -112,7 +124,8 @@ TEST(CatalogoNoLineal, ValoresInicialesDeLogisticoHiperbolicoYDerivadas) {
   for (int k = 17; k < 23; ++k) {
     Modelo mo(x, y);
     ElegirModeloDeCatalogo(k, mo.m);
-    for (int j = 1; j <= mo.m.VectorDeParametros.Count(); ++j) EXPECT_DOUBLE_EQ(mo.p(j), 0.001) << k;
+    for (int j = 1; j <= mo.m.VectorDeParametros.Count(); ++j)
+      EXPECT_DOUBLE_EQ(mo.p(j), 0.001) << k;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/missing_value.h"
 #include "stats/models/nonlinear_model_catalogue.h"
 #include "stats/models/nonlinear_regression_model.h"
+#include "tests/analysis/operator_table.h"
 #include "tests/stats/models/nonlinear_regression_reference.h"
 #include "tests/stats/models/strd_nonlinear_data.h"
 #include "tests/support/recording_ui.h"
@@ -162,7 +163,8 @@ TEST(RegresionNoLineal, UnParametroEnSuLimiteQuedaDentroYNoSeMueveAlDerivar) {
     a.m.inicializar();
     a.m.execute();
     ASSERT_TRUE(a.m.FEstimado);
-    const double alfa = a.m.VectorDeParametros.getvalue(1), beta = a.m.VectorDeParametros.getvalue(2);
+    const double alfa = a.m.VectorDeParametros.getvalue(1),
+                 beta = a.m.VectorDeParametros.getvalue(2);
     EXPECT_LE(beta, 0.05);
     double curvatura = 0;
     for (const double c : conc) curvatura += std::pow(alfa * c / ((beta + c) * (beta + c)), 2);
@@ -234,6 +236,45 @@ TEST(RegresionNoLineal, UnRegistroNoCalculableNoImpideElAjuste) {
   ASSERT_TRUE(a.m.FEstimado);
   EXPECT_LT(a.m.VectorDeParametros.getvalue(3), 0.02);
   for (int i = 1; i <= 12; ++i) EXPECT_TRUE(EsValido(a.m.Predichos.Getvalue(i))) << i;
+
+  // At c = 0.5 the first record cannot be computed: its residual is 1e20, the records after
+  // it stay missing, and no standardised residual is given.
+  a.m.VectorDeParametros.Setvalue(3, 0.5);
+  a.m.CalcularPredichos();
+  EXPECT_EQ(a.m.Residuos.Getvalue(1), 1e20);
+  EXPECT_FALSE(EsValido(a.m.Predichos.Getvalue(1)));
+  for (int i = 2; i <= 12; ++i) EXPECT_FALSE(EsValido(a.m.Residuos.Getvalue(i))) << i;
+  for (int i = 1; i <= 12; ++i) EXPECT_FALSE(EsValido(a.m.REstud.Getvalue(i))) << i;
+}
+
+TEST(RegresionNoLineal, GrabarEscribeCadaRegistroEnSuFilaYVaciaLosFaltantes) {
+  prueba::OperadorConTabla t{2, 6};
+  Ajuste a("alfa*conc", "conc", {1, 2, 3}, {2, 4, 6});
+  a.m.Metodo = &t.op;
+  a.m.ndata = 3;
+  t.op.RegistrosDe.dim(3);
+  for (const auto& [i, fila] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 5}})
+    t.op.RegistrosDe.Setvalue(i, fila);
+  TvectorReal v;
+  v.dim(3);
+  v.Setvalue(1, 1.5);
+  v.Setvalue(2, MissingValue);
+  v.Setvalue(3, -2);
+  const int antes = t.tabla->LeerNroCampos();
+  a.m.grabar("Predichos_rate", v, false);
+  const int j = t.tabla->LeerNroCampos();
+  ASSERT_EQ(j, antes + 1);
+  EXPECT_EQ(t.tabla->LeerEtiqueta(j), "Predichos_rate");
+  const auto celda = [&](int fila) { return t.tabla->LeerCelda(Row{fila}, Col{j}); };
+  EXPECT_EQ(celda(2), "1.5");
+  EXPECT_EQ(celda(4), "");
+  EXPECT_EQ(celda(5), "-2");
+  EXPECT_EQ(celda(1), "");
+  // Overwriting reuses the column.
+  v.Setvalue(1, 7);
+  a.m.grabar("Predichos_rate", v, true);
+  EXPECT_EQ(t.tabla->LeerNroCampos(), j);
+  EXPECT_EQ(celda(2), "7");
 }
 
 }  // namespace
