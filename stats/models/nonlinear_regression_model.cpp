@@ -1,7 +1,9 @@
 #include "stats/models/nonlinear_regression_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "analysis/analysis_operator.h"
 #include "core/errors.h"
