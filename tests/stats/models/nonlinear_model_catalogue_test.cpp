@@ -1,0 +1,166 @@
+// The catalogue of nonlinear models: its entries, their parameters, and the starting values
+// they compute (the line fits checked against R's lm, nonlinear_regression_reference.R).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/missing_value.h"
+#include "core/resource_strings.h"
+#include "stats/models/nonlinear_model_catalogue.h"
+#include "tests/stats/models/nonlinear_regression_reference.h"
+#include "tests/support/recording_ui.h"
+
+namespace corvana {
+namespace {
+
+namespace ref = prueba::referencia_no_lineal;
+
+class EditorDePrueba final : public TEditorDeModelo {
+ public:
+  std::vector<std::string> Lineas() const override { return lineas; }
+  void EscribirLineas(const std::vector<std::string>& l) override { lineas = l; }
+  std::vector<std::string> lineas;
+};
+
+struct Modelo {
+  EditorDePrueba editor;
+  TNonlinearRegressionModel m{&editor};
+  Modelo(const std::vector<double>& x, const std::vector<double>& y) {
+    m.ListaZEtiquetas = {"Dias"};
+    m.y.dim(static_cast<int>(y.size()));
+    m.Z.dim(static_cast<int>(x.size()));
+    for (std::size_t i = 0; i < y.size(); ++i) m.y.Setvalue(static_cast<int>(i) + 1, y[i]);
+    for (std::size_t i = 0; i < x.size(); ++i) m.Z.Setvalue(static_cast<int>(i) + 1, x[i]);
+  }
+  double p(int i) const { return m.VectorDeParametros.getvalue(i); }
+};
+
+TEST(CatalogoNoLineal, EntradasTextosYParametros) {
+  const struct {
+    const char* nombre;
+    const char* formula;
+    std::vector<std::string> parametros;
+  } casos[] = {
+      {"Logístico", "alfa/(1+beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
+      {"Logístico con corrimiento",
+       "alfa/(1+beta*exp(-gamma*Dias))+delta",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Doble logístico",
+       "Delta+Gamma/(1+alfa1*exp(-beta1*(Dias-Phi1)))-Gamma/(1+alfa2*exp(-beta2*(Dias-Phi2)))",
+       {"DELTA", "GAMMA", "ALFA1", "BETA1", "PHI1", "ALFA2", "BETA2", "PHI2"}},
+      {"Gompertz", "alfa*exp(-beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
+      {"Gompertz con corrimiento",
+       "alfa*exp(-beta*exp(-gamma*Dias))+delta",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Weibull", "1-exp(-(Dias/lambda)^k)", {"LAMBDA", "K"}},
+      {"Exponencial", "alfa*exp(beta*Dias)", {"ALFA", "BETA"}},
+      {"Doble exponencial",
+       "alfa*exp(beta*Dias)+gamma*exp(delta*Dias)",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"Hiperbólico", "alfa*Dias/(beta+Dias)", {"ALFA", "BETA"}},
+      {"Monomolecular", "alfa*(1-beta*exp(-gamma*Dias))", {"ALFA", "BETA", "GAMMA"}},
+      {"Richards", "alfa*(1+beta*exp(-gamma*Dias))^delta", {"ALFA", "BETA", "GAMMA", "DELTA"}},
+      {"4P-L", "d+(a-d)/(1+(Dias/c)^b)", {"D", "A", "C", "B"}},
+      {"5P-L", "d+(a-d)/((1+(Dias/c)^b))^g", {"D", "A", "C", "B", "G"}},
+      {"Dos tramos",
+       "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma+beta2*(Dias-gamma))*(Dias>=gamma)",
+       {"ALFA", "BETA1", "GAMMA", "BETA2"}},
+      {"Dos tramos con \"plateau\"",
+       "alfa+(beta1*Dias)*(Dias<gamma)+(beta1*gamma)*(Dias>=gamma)",
+       {"ALFA", "BETA1", "GAMMA"}},
+      {"Tres tramos",
+       "alfa+(beta1*Dias)*(Dias<=g)+((beta1*g)+(Dias-g)*beta2)*(Dias>g)*(Dias<=h)+((beta1*g)+(h-g)*"
+       "beta2+beta3*(Dias-h))*(Dias>h)",
+       {"ALFA", "BETA1", "G", "BETA2", "H", "BETA3"}},
+      {"Tres tramos con \"plateau\"",
+       "alfa+(beta1*Dias)*(Dias<=g)+(beta1*g)*(Dias>g)*(Dias<=h)+((beta1*g)+beta2*(Dias-h))*(Dias>"
+       "h)",
+       {"ALFA", "BETA1", "G", "H", "BETA2"}},
+      {"Logística (derivada)",
+       "alfa*beta*gamma*exp(-gamma*Dias)/sqr(1+beta*exp(-gamma*Dias))",
+       {"ALFA", "BETA", "GAMMA"}},
+      {"Gompertz (derivada)",
+       "alfa*gamma*(beta*exp(-gamma*Dias))*exp(-beta*exp(-gamma*Dias))",
+       {"ALFA", "GAMMA", "BETA"}},
+      {"Exponencial (derivada)", "beta*alfa*exp(beta*Dias)", {"BETA", "ALFA"}},
+      {"Hiperbólico (derivada)", "alfa*beta/sqr(beta+Dias)", {"ALFA", "BETA"}},
+      {"Monomolecular (derivada)", "alfa*gamma*exp(-gamma*Dias)", {"ALFA", "GAMMA"}},
+      {"Richards (derivada)",
+       "-alfa*beta*gamma*delta*exp(-gamma*Dias)*(1+beta*exp(-gamma*Dias))^(delta-1)",
+       {"ALFA", "BETA", "GAMMA", "DELTA"}},
+  };
+  ASSERT_EQ(CatalogoNoLineal().size(), std::size(casos));
+  EXPECT_EQ(TextoDe(Texto::NlSinModeloElegido), "Modelos no lineales con una sola regresora");
+  for (int k = 0; k < static_cast<int>(std::size(casos)); ++k) {
+    const auto& c = casos[k];
+    EXPECT_EQ(TextoDe(CatalogoNoLineal()[static_cast<std::size_t>(k)].nombre), c.nombre);
+    Modelo mo({1, 2, 3}, {1, 2, 3});
+    ElegirModeloDeCatalogo(k, mo.m);
+    EXPECT_EQ(mo.editor.lineas, (std::vector<std::string>{std::string("#") + c.nombre, c.formula}));
+    EXPECT_EQ(mo.m.VectorDeParametros.listaDeNombres, c.parametros) << c.nombre;
+  }
+}
+
+TEST(CatalogoNoLineal, ValoresInicialesDeLogisticoHiperbolicoYDerivadas) {
+  prueba::UiDePrueba ui;
+  std::vector<double> x;
+  for (int i = 1; i <= 11; ++i) x.push_back(i);
+  const std::vector<double> y(ref::LogisticoY, ref::LogisticoY + 11);
+  {
+    Modelo mo(x, y);
+    ElegirModeloDeCatalogo(0, mo.m);
+    EXPECT_DOUBLE_EQ(mo.p(1), 20);
+    EXPECT_NEAR(mo.p(2), ref::LogisticoBeta, 1e-9);
+    EXPECT_NEAR(mo.p(3), ref::LogisticoGamma, 1e-9);
+  }
+  {
+    Modelo mo(x, y);
+    ElegirModeloDeCatalogo(8, mo.m);  // Hiperbólico
+    EXPECT_DOUBLE_EQ(mo.p(1), 10);
+    EXPECT_DOUBLE_EQ(mo.p(2), 0.001);
+  }
+  for (int k = 17; k < 23; ++k) {
+    Modelo mo(x, y);
+    ElegirModeloDeCatalogo(k, mo.m);
+    for (int j = 1; j <= mo.m.VectorDeParametros.Count(); ++j)
+      EXPECT_DOUBLE_EQ(mo.p(j), 0.001) << k;
+  }
+}
+
+TEST(CatalogoNoLineal, TramosDesdeElSuavizado) {
+  prueba::UiDePrueba ui;
+  {
+    // Three points: M = 1, so only ALFA is set (the minimum of the smooth of a rising line).
+    Modelo mo({1, 2, 3}, {2, 4, 6});
+    ElegirModeloDeCatalogo(13, mo.m);
+    EXPECT_NEAR(mo.p(1), 2, 1e-9);
+    for (int j = 2; j <= 4; ++j) EXPECT_DOUBLE_EQ(mo.p(j), 0.001) << j;
+  }
+  {
+    // A line rising with slope 2 up to x = 10, flat after: the smooth of exact segments.
+    std::vector<double> x, y;
+    for (int i = 1; i <= 20; ++i) {
+      x.push_back(i);
+      y.push_back(i <= 10 ? 2.0 * i : 20.0);
+    }
+    Modelo mo(x, y);
+    ElegirModeloDeCatalogo(14, mo.m);  // Dos tramos con "plateau"
+    EXPECT_GT(mo.p(2), 1.5);
+    EXPECT_LT(mo.p(2), 2.5);
+    EXPECT_DOUBLE_EQ(mo.p(3), 10);  // x at M = row 10 of 20
+  }
+  {
+    // No complete pair: the segment parameters stay unset.
+    Modelo mo({MissingValue, 2, MissingValue}, {1, MissingValue, 3});
+    ElegirModeloDeCatalogo(15, mo.m);  // Tres tramos
+    for (int j = 2; j <= 6; ++j) EXPECT_DOUBLE_EQ(mo.p(j), 0.001) << j;
+  }
+  EXPECT_DOUBLE_EQ(SpanDeSuavizado(100), 0.5);
+  EXPECT_DOUBLE_EQ(SpanDeSuavizado(40), 0.5);
+  EXPECT_DOUBLE_EQ(SpanDeSuavizado(200), 0.25);
+}
+
+}  // namespace
+}  // namespace corvana
