@@ -80,9 +80,8 @@ void Medir(benchmark::State& state, int primeraY, int ultimaY, Corrida correr) {
 }
 
 void BM_TortasPorFilas(benchmark::State& state) {
-  Medir(state, 2, 2, [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) {
-    GraficoDeTortas(op, {}, c, g);
-  });
+  Medir(state, 2, 2,
+        [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) { GraficoDeTortas(op, {}, c, g); });
 }
 BENCHMARK(BM_TortasPorFilas)->Unit(benchmark::kMillisecond);
 

@@ -27,9 +27,8 @@ TFPiePlot::TFPiePlot(QWidget* parent)
       Label2(new QLabel(QTexto(Texto::MenuNumeroDeColumnas), this)),
       cbEfecto3D(new QCheckBox(QTexto(Texto::TortaEfecto3D), this)),
       cbAnillo(new QCheckBox(this)),
-      rgCategorias(new GrupoDeRadio(QString(),
-                                    {QTexto(Texto::TablasFilas), QTexto(Texto::TablasColumnas)}, 1,
-                                    this)) {
+      rgCategorias(new GrupoDeRadio(
+          QString(), {QTexto(Texto::TablasFilas), QTexto(Texto::TablasColumnas)}, 1, this)) {
   setObjectName(QStringLiteral("FPiePlot"));
   setWindowTitle(QTexto(Texto::TortaTitulo));
   setModal(true);

@@ -105,8 +105,8 @@ class PieStarRoadTest : public QObject {
       Ensayo(ventana);
 
       // Classes in rows: the colours counted by lot.
-      TGrafico* filas =
-          Correr(ventana, "ItemCategoriasEnFilas", QStringLiteral("Gráfico de sectores"), {"Color"});
+      TGrafico* filas = Correr(ventana, "ItemCategoriasEnFilas",
+                               QStringLiteral("Gráfico de sectores"), {"Color"});
       QVERIFY(filas);
       QVERIFY(GraphForm);
       QCOMPARE(G, filas);

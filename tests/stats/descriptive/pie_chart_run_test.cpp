@@ -30,9 +30,8 @@ namespace {
 using prueba::Textos;
 
 TEST(ColumnasDeTortas, HalfTheGroupsThenTheRulesOfThreeFiveAndSeven) {
-  const std::map<int, int> esperadas{{1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 2},
-                                     {6, 2},  {7, 2},  {9, 3},  {10, 2}, {12, 4},
-                                     {14, 2}, {15, 3}, {21, 3}, {35, 5}};
+  const std::map<int, int> esperadas{{1, 1}, {2, 1},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2},
+                                     {9, 3}, {10, 2}, {12, 4}, {14, 2}, {15, 3}, {21, 3}, {35, 5}};
   for (const auto& [grupos, columnas] : esperadas)
     EXPECT_EQ(ColumnasDeTortas(grupos), columnas) << grupos;
 }
@@ -54,16 +53,16 @@ class CorridaDeTortas : public prueba::CorridaDePrueba {
  protected:
   CorridaDeTortas() {
     algoritmo = [this](TOperGen& o) { columnas = GraficoDeTortas(o, opciones, corrida, graficos); };
-    op.OpcionesSelector = TopcionesSelector{TOpSel::Xoptativas, TOpSel::Foptativas,
-                                            TOpSel::YaceptaClasificatorias};
+    op.OpcionesSelector =
+        TopcionesSelector{TOpSel::Xoptativas, TOpSel::Foptativas, TOpSel::YaceptaClasificatorias};
     op.SetYlabel("Clases (sectores de la torta)");
     op.SetXlabel("Criterios de clasificación (optativa)");
     op.SetFLabel("Frecuencia (solo una)");
     // Record 8 lacks its group, record 7 its colour; c holds no valid y2.
     Columna(1, "grupo", tdCategoria, {"a", "a", "b", "b", "c", "a", "b", "", "c", "a", "b", "c"});
     Columna(2, "color", tdCategoria,
-            {"rojo", "verde", "rojo", "azul", "verde", "rojo", "", "rojo", "azul", "azul",
-             "verde", "rojo"});
+            {"rojo", "verde", "rojo", "azul", "verde", "rojo", "", "rojo", "azul", "azul", "verde",
+             "rojo"});
     Columna(3, "tam", tdCategoria,
             {"chico", "grande", "chico", "chico", "grande", "grande", "chico", "chico", "grande",
              "chico", "grande", "chico"});
@@ -193,7 +192,8 @@ TEST_F(CorridaDeTortas, OnePieWithoutClassificationAndItsLayout) {
 
 TEST_F(CorridaDeTortas, RowsOfPiesAndThePartitionTitle) {
   // Five groups in rows of two: r = 3 rows of pies.
-  s.roles = {{TCajaDeRol::Y, {"color"}}, {TCajaDeRol::X, {"grupo", "tam"}}, {TCajaDeRol::By, {"f"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"color"}}, {TCajaDeRol::X, {"grupo", "tam"}}, {TCajaDeRol::By, {"f"}}};
   Columna(4, "f", tdEntero, {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "2"});
   ASSERT_TRUE(Correr());
   ASSERT_EQ(graficos.Count(), 2);
