@@ -24,7 +24,6 @@
 
 namespace corvana {
 
-using prueba::Elegir;
 using prueba::Guion;
 using prueba::Hijo;
 
@@ -37,6 +36,8 @@ void Ensayo(TCorvaMainForm& ventana) {
   const char* nombres[] = {"Lote", "Color", "Peso", "Altura"};
   const TTipoDato tipos[] = {tdCategoria, tdCategoria, tdReal, tdReal};
   for (int j = 1; j <= 4; ++j) {
+    // A new table may hold fewer columns.
+    if (t.LeerColumnas(j) == nullptr) t.AgregarColumna(tipos[j - 1]);
     t.GrabarNombre(j, nombres[j - 1]);
     t.GrabarEtiqueta(j, nombres[j - 1]);
     t.GrabarTipoDato(j, tipos[j - 1]);
@@ -50,15 +51,27 @@ void Ensayo(TCorvaMainForm& ventana) {
     for (int j = 1; j <= 4; ++j) t.grabarceldadirecta(Row{i}, Col{j}, celdas[i - 1][j - 1]);
 }
 
+// Clicks the variables, each scrolled into view first.
+void ElegirAlaVista(QListWidget& lista, const QStringList& textos) {
+  Qt::KeyboardModifiers teclas;
+  for (int i = 0; i < lista.count(); ++i) {
+    if (!textos.contains(lista.item(i)->text())) continue;
+    lista.scrollToItem(lista.item(i));
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, teclas,
+                      lista.visualItemRect(lista.item(i)).center());
+    teclas = Qt::ControlModifier;
+  }
+}
+
 // The selector with the responses and Lote as the classification.
 std::function<void(QWidget&)> Seleccionar(QString titulo, QStringList respuestas) {
   return [titulo, respuestas](QWidget& selector) {
     QCOMPARE(selector.windowTitle(), titulo);
     QTest::mouseClick(Hijo<QPushButton>(selector, "BtnReset"), Qt::LeftButton);
     auto* variables = Hijo<QListWidget>(selector, "ListaVar");
-    Elegir(*variables, respuestas);
+    ElegirAlaVista(*variables, respuestas);
     QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
-    Elegir(*variables, {"Lote"});
+    ElegirAlaVista(*variables, {"Lote"});
     QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
     QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
   };
@@ -94,7 +107,36 @@ class PieStarRoadTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void theThreeCommandsBuildTheirGraphsWithoutShowingTheirForms() {
+  void theCommandsBuildTheirGraphsWithoutShowingTheirForms_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("respuestas");
+    QTest::addColumn<QStringList>("series");
+    QTest::addColumn<QList<double>>("primera");
+    QTest::addColumn<QList<double>>("segunda");
+    // Classes in rows: the colours counted by lot, after the lots' identification.
+    QTest::newRow("filas") << "ItemCategoriasEnFilas" << "Gráfico de sectores"
+                           << QStringList{"Color"}
+                           << QStringList{"Identificación de grupos", "rojo", "azul"}
+                           << QList<double>{1, 2} << QList<double>{1, 0};
+    // Classes in columns: the sums of the weights and heights by lot.
+    QTest::newRow("columnas") << "ItemCategoriasEnColumnas" << "Gráfico de sectores"
+                              << QStringList{"Peso", "Altura"}
+                              << QStringList{"Identificación de grupos", "Peso", "Altura"}
+                              << QList<double>{3, 8} << QList<double>{8, 14};
+    // A star per lot, sorted.
+    QTest::newRow("estrellas") << "ItemGraficoDeEstrellas" << "Gráfico de Estrellas"
+                               << QStringList{"Peso", "Altura"} << QStringList{"a", "b"}
+                               << QList<double>{} << QList<double>{};
+  }
+
+  void theCommandsBuildTheirGraphsWithoutShowingTheirForms() {
+    QFETCH(QString, item);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, respuestas);
+    QFETCH(QStringList, series);
+    QFETCH(QList<double>, primera);
+    QFETCH(QList<double>, segunda);
     prueba::ProgramaDeCamino programa;
     prueba::ColeccionDeGraficosVacia coleccion;
     prueba::HerramientasDePrueba herramientas;
@@ -103,38 +145,21 @@ class PieStarRoadTest : public QObject {
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
       Ensayo(ventana);
-
-      // Classes in rows: the colours counted by lot.
-      TGrafico* filas = Correr(ventana, "ItemCategoriasEnFilas",
-                               QStringLiteral("Gráfico de sectores"), {"Color"});
-      QVERIFY(filas);
+      TGrafico* g = Correr(ventana, item.toUtf8().constData(), titulo, respuestas);
+      QVERIFY(g);
       QVERIFY(GraphForm);
-      QCOMPARE(G, filas);
-      QCOMPARE(filas->Count(), 3);
-      QCOMPARE(filas->getSerie(0)->FSubTipo, -1);
-      QCOMPARE(filas->getSerie(1)->getetiqueta(), std::string("rojo"));
-      QCOMPARE(Sectores(*filas, 1), (std::vector<double>{1, 2}));
-      QCOMPARE(Sectores(*filas, 2), (std::vector<double>{1, 0}));
-
-      // Classes in columns: the sums of the weights and heights by lot.
-      TGrafico* columnas = Correr(ventana, "ItemCategoriasEnColumnas",
-                                  QStringLiteral("Gráfico de sectores"), {"Peso", "Altura"});
-      QVERIFY(columnas);
-      QCOMPARE(G, columnas);
-      QCOMPARE(columnas->Count(), 3);
-      QCOMPARE(columnas->getSerie(1)->getetiqueta(), std::string("Peso"));
-      QCOMPARE(Sectores(*columnas, 1), (std::vector<double>{3, 8}));
-      QCOMPARE(Sectores(*columnas, 2), (std::vector<double>{8, 14}));
-
-      // A star per lot.
-      TGrafico* estrellas = Correr(ventana, "ItemGraficoDeEstrellas",
-                                   QStringLiteral("Gráfico de Estrellas"), {"Peso", "Altura"});
-      QVERIFY(estrellas);
-      QCOMPARE(G, estrellas);
-      QCOMPARE(estrellas->Count(), 2);
-      QVERIFY(dynamic_cast<TStarPlotSerie*>(estrellas->getSerie(0)));
-      QCOMPARE(estrellas->getSerie(1)->getetiqueta(), std::string("b"));
-      QCOMPARE(GraphForm->TabSet->count(), 3);
+      QCOMPARE(G, g);
+      QCOMPARE(GraphForm->TabSet->count(), 1);
+      QCOMPARE(g->Count(), series.size());
+      for (int k = 0; k < g->Count(); ++k)
+        QCOMPARE(QString::fromStdString(g->getSerie(k)->getetiqueta()), series[k]);
+      if (primera.isEmpty()) {
+        QVERIFY(dynamic_cast<TStarPlotSerie*>(g->getSerie(0)));
+      } else {
+        QCOMPARE(g->getSerie(0)->FSubTipo, -1);
+        QCOMPARE(Sectores(*g, 1), std::vector<double>(primera.begin(), primera.end()));
+        QCOMPARE(Sectores(*g, 2), std::vector<double>(segunda.begin(), segunda.end()));
+      }
       QVERIFY(programa.ui.ui.mensajes.empty());
     }
     QVERIFY(GraphForm == nullptr);

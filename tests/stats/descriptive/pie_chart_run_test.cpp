@@ -168,7 +168,8 @@ TEST_F(CorridaDeTortas, OnePieWithoutClassificationAndItsLayout) {
   const TGrafico& g = *graficos.GetGrafico(0);
   EXPECT_EQ(columnas, 1);
   ASSERT_EQ(g.Count(), 3);
-  EXPECT_EQ(CeldasDe(g), (Celdas{{"rojo", {4}}, {"verde", {3}}, {"azul", {3}}}));
+  // R: table(color); without classification every record is in the one group.
+  EXPECT_EQ(CeldasDe(g), (Celdas{{"rojo", {5}}, {"verde", {3}}, {"azul", {3}}}));
   const TSerie& ultima = *g.getSerie(2);
   EXPECT_TRUE(ultima.FIdentificador.Font.Bold);
   EXPECT_EQ(ultima.FIdentificador.Font.Size(), 12);

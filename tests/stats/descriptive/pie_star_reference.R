@@ -14,6 +14,7 @@ g <- factor(grupo, levels = niveles(grupo))
 print(xtabs(f ~ g + factor(color, levels = niveles(color))))
 print(xtabs(~ g + factor(color, levels = niveles(color))))
 print(xtabs(f ~ g + factor(tam, levels = niveles(tam))))
+print(table(factor(color, levels = niveles(color))))
 
 # Classes in columns: the sums of the valid values, NA for a group without any.
 y1 <- c(1.25, 2.5, NA, 4, 5.5, 6, 7.75, 100, 9, 10, 11.5, 12)
