@@ -121,19 +121,26 @@ Tmatriz MediasPorGrupo(TOperGen& op) {
   TStatMatrix datos;
   LeerRespuestasConSusFilas(op, datos);
   const int registros = datos.GetRows();
-  std::vector<TvectorReal> porGrupo(static_cast<std::size_t>(grupos));
+  // Each group's sum in extended precision and its count of valid values.
+  std::vector<long double> sumas(static_cast<std::size_t>(grupos));
+  std::vector<long long> validos(static_cast<std::size_t>(grupos));
   for (int j = 1; j <= variables; ++j) {
-    for (TvectorReal& v : porGrupo) v.dim(0);
+    std::fill(sumas.begin(), sumas.end(), 0.0L);
+    std::fill(validos.begin(), validos.end(), 0);
     const TvectorReal& columna = datos.GetCol(j);
     for (int p = 1; p <= registros; ++p) {
       // A record outside every group (a missing classification value) counts in none.
       const int grupo = op.IndiceTrat.Count() >= p ? op.IndiceTrat.Getvalue(p) : -1;
-      if (grupo < 0) continue;
-      TvectorReal& v = porGrupo[static_cast<std::size_t>(grupo)];
-      v.Setvalue(v.Count() + 1, columna.Getvalue(p));
+      const double v = columna.Getvalue(p);
+      if (grupo < 0 || !EsValido(v)) continue;
+      sumas[static_cast<std::size_t>(grupo)] += v;
+      ++validos[static_cast<std::size_t>(grupo)];
     }
-    for (int g = 0; g < grupos; ++g)
-      medias.Setvalue(g + 1, j, porGrupo[static_cast<std::size_t>(g)].Media());
+    for (int g = 0; g < grupos; ++g) {
+      const auto k = static_cast<std::size_t>(g);
+      medias.Setvalue(g + 1, j,
+                      validos[k] > 0 ? static_cast<double>(sumas[k] / validos[k]) : MissingValue);
+    }
   }
   return medias;
 }
