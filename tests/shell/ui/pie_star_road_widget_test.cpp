@@ -115,19 +115,19 @@ class PieStarRoadTest : public QObject {
     QTest::addColumn<QList<double>>("primera");
     QTest::addColumn<QList<double>>("segunda");
     // Classes in rows: the colours counted by lot, after the lots' identification.
-    QTest::newRow("filas") << "ItemCategoriasEnFilas" << "Gráfico de sectores"
-                           << QStringList{"Color"}
+    QTest::newRow("filas") << "ItemCategoriasEnFilas"
+                           << "Gráfico de sectores" << QStringList{"Color"}
                            << QStringList{"Identificación de grupos", "rojo", "azul"}
                            << QList<double>{1, 2} << QList<double>{1, 0};
     // Classes in columns: the sums of the weights and heights by lot.
-    QTest::newRow("columnas") << "ItemCategoriasEnColumnas" << "Gráfico de sectores"
-                              << QStringList{"Peso", "Altura"}
+    QTest::newRow("columnas") << "ItemCategoriasEnColumnas"
+                              << "Gráfico de sectores" << QStringList{"Peso", "Altura"}
                               << QStringList{"Identificación de grupos", "Peso", "Altura"}
                               << QList<double>{3, 8} << QList<double>{8, 14};
     // A star per lot, sorted.
-    QTest::newRow("estrellas") << "ItemGraficoDeEstrellas" << "Gráfico de Estrellas"
-                               << QStringList{"Peso", "Altura"} << QStringList{"a", "b"}
-                               << QList<double>{} << QList<double>{};
+    QTest::newRow("estrellas") << "ItemGraficoDeEstrellas"
+                               << "Gráfico de Estrellas" << QStringList{"Peso", "Altura"}
+                               << QStringList{"a", "b"} << QList<double>{} << QList<double>{};
   }
 
   void theCommandsBuildTheirGraphsWithoutShowingTheirForms() {
