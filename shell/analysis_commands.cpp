@@ -16,8 +16,10 @@
 #include "stats/descriptive/ui/empirical_distribution_dialog.h"
 #include "stats/descriptive/ui/formula_plotter_dialog.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
+#include "stats/descriptive/ui/pie_chart_dialog.h"
 #include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
+#include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/anova_dialog.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
@@ -255,6 +257,18 @@ void RegistrarComandosDeAnalisis() {
                .graficos = Graficos::Siempre,
                .fin = Fin::Liberar,
                .preajustes = [tipo](TFBarChartDialogForm& d, int) { d.PrepararComando(tipo); }});
+  // The pie charts by rows and by columns share a form, preset for each command.
+  for (auto [item, categorias] :
+       {std::pair{"ItemCategoriasEnFilas", 0}, std::pair{"ItemCategoriasEnColumnas", 1}})
+    RegistrarAnalisis<TFPiePlot>(
+        item, {.uso = Uso::Nuevo,
+               .selector = 1,
+               .graficos = Graficos::Siempre,
+               .fin = Fin::Liberar,
+               .preajustes = [categorias](TFPiePlot& d, int) { d.PrepararComando(categorias); }});
+  RegistrarAnalisis<TStarPlotForm>(
+      "ItemGraficoDeEstrellas", {.uso = Uso::Nuevo, .selector = 2,
+                                 .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -366,9 +366,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizadosYAjustes",
     // Graficos
     "ItemDiagramaDePerfilesMultivariados",
-    "ItemGraficoDeEstrellas",
-    "ItemCategoriasEnFilas",
-    "ItemCategoriasEnColumnas",
     "ItemGraficoDeBarrasApiladas",
     "ItemMatrizDeDiagramasDeDispersionSPlotM",
     "ItemArbolDeRecorridoMinimoMST",

@@ -19,7 +19,7 @@ namespace {
 using prueba::CarpetasDePrueba;
 
 // Two graphs: scatter series on two Y axes with an item of its own looks and cut lines, then
-// a pie with an identification sector and a series drawn by R.
+// a pie with an identification sector, a star and a series drawn by R.
 std::string GraficosEscritos(const CarpetasDePrueba& carpeta) {
   TGraficos graficos;
   auto g = std::make_unique<TGrafico>();
@@ -48,6 +48,9 @@ std::string GraficosEscritos(const CarpetasDePrueba& carpeta) {
   auto torta = CrearSerieGrafica(stPiePlot, h.get());
   static_cast<TPiePlotItem*>(CrearItemGrafico(stPiePlot, torta.get()))->FID = true;
   h->AddSerie(std::move(torta));
+  auto estrella = CrearSerieGrafica(ststarplot, h.get());
+  for (int i = 0; i < 6; ++i) CrearItemGrafico(ststarplot, estrella.get())->setXX(i);
+  h->AddSerie(std::move(estrella));
   auto r = CrearSerieGrafica(stRgraph, h.get());
   CrearItemGrafico(stRgraph, r.get());
   h->AddSerie(std::move(r));
