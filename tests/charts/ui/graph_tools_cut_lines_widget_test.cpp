@@ -8,6 +8,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "charts/cut_lines.h"
 #include "charts/plot_frame.h"
 #include "charts/y_axes.h"
+#include "core/services/date_helpers.h"
 #include "core/ui/name_entry_dialog.h"
+#include "core/ui/qt_text.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
@@ -227,6 +230,9 @@ class GraphToolsCutLinesTest : public QObject {
     QListWidget& lista = *w.lbCategoriasEjeX;
     // On an axis of numbers the memo lies under the maximum field.
     QVERIFY(lista.isHidden());
+    // The refill places the memo once the page has its layout.
+    QApplication::processEvents();
+    e.escena.grafica->TabSetClick();
     const QPoint maximo = e.memoX().parentWidget()->mapFromGlobal(w.edEjeXMax->mapToGlobal(QPoint()));
     QCOMPARE(e.memoX().geometry(), QRect(maximo.x(), maximo.y() + w.edEjeXMax->height() + 4,
                                          w.edEjeXMax->width(), 67));
@@ -277,6 +283,13 @@ class GraphToolsCutLinesTest : public QObject {
     QCOMPARE(x.ListaCategorias, (std::vector<std::string>{"A", "Z", "C"}));
     QCOMPARE(serie.GetItem(1)->GetXlabel(), std::string("Z"));
     QCOMPARE(prueba::Nombres(*w.lbCategoriasEjeX), (std::vector<std::string>{"A", "Z", "C"}));
+
+    // Rows of 15 pixels, packed dates written as dates.
+    QCOMPARE(lista.sizeHintForRow(0), 15);
+    auto* delegado = qobject_cast<QStyledItemDelegate*>(lista.itemDelegate());
+    QVERIFY(delegado);
+    QCOMPARE(delegado->displayText(QDesdeUtf8(EmpaquetarFecha(43862.0)), QLocale()),
+             QStringLiteral("01/02/2020"));
   }
 };
 
