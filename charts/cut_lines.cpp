@@ -149,8 +149,7 @@ void TPuntosDeCorte::Show(TCanvas& canvas) const {
       const TPoint a = item->FitToCoord(v[0], v[1]);
       const TPoint b = item->FitToCoord(v[2], v[3]);
       // Corners given in any order make the same box.
-      const TRect r{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
-                    std::max(a.Y, b.Y)};
+      const TRect r{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
       const TBrush relleno{pluma.Color, bsSolid};
       switch (corte.clase) {
         case TClaseDeCorte::RectanguloRelleno:
@@ -193,9 +192,7 @@ void TPuntosDeCorte::Show(TCanvas& canvas) const {
     }
     const double ra = (va - lo) / (hi - lo);
     const double rb = (vb - lo) / (hi - lo);
-    const auto columna = [&x](double r) {
-      return x.TheBegin.X + r * (x.TheEnd.X - x.TheBegin.X);
-    };
+    const auto columna = [&x](double r) { return x.TheBegin.X + r * (x.TheEnd.X - x.TheBegin.X); };
     const auto fila = [&eje](double r) {
       return eje.TheBegin.Y - r * (eje.TheBegin.Y - eje.TheEnd.Y);
     };
@@ -222,7 +219,9 @@ void TPuntosDeCorte::Show(TCanvas& canvas) const {
       const int b = static_cast<int>(columna(rb));
       const int izq = std::min(a, b);
       const int der = std::max(a, b);
-      esquinas = {{izq, x.TheBegin.Y}, {izq, primerY.TheEnd.Y}, {der, primerY.TheEnd.Y},
+      esquinas = {{izq, x.TheBegin.Y},
+                  {izq, primerY.TheEnd.Y},
+                  {der, primerY.TheEnd.Y},
                   {der, x.TheBegin.Y}};
     } else {
       const int a = static_cast<int>(fila(ra));
@@ -230,7 +229,9 @@ void TPuntosDeCorte::Show(TCanvas& canvas) const {
       const int arriba = std::min(a, b);
       const int abajo = std::max(a, b);
       if (aLaDerecha)
-        esquinas = {{x.TheBegin.X, abajo}, {x.TheBegin.X, arriba}, {eje.TheBegin.X, arriba},
+        esquinas = {{x.TheBegin.X, abajo},
+                    {x.TheBegin.X, arriba},
+                    {eje.TheBegin.X, arriba},
                     {eje.TheBegin.X, abajo}};
       else {
         const int c = eje.TheBegin.X + marco.Pen.Width;

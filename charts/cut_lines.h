@@ -22,7 +22,15 @@ class TLectorGrafico;
 class TCanvas;
 class TEje;
 
-enum class TClaseDeCorte { Nada, Linea, Banda, Rectangulo, RectanguloRelleno, Elipse, ElipseRellena };
+enum class TClaseDeCorte {
+  Nada,
+  Linea,
+  Banda,
+  Rectangulo,
+  RectanguloRelleno,
+  Elipse,
+  ElipseRellena
+};
 
 // One entry as the drawing reads it: what it draws and its values (one for a line, two for a
 // band, four for a shape). Nada for an unknown shape name, missing fields, or a field that

@@ -92,7 +92,8 @@ bool TGraphToolsForm::EventoDeCortesYCategorias(QObject* objeto, QEvent* evento)
     return false;
   }
   auto* memo = qobject_cast<QPlainTextEdit*>(objeto);
-  if (tipo == QEvent::KeyPress) return MemoEjeXPuntosdeCorteKeyDown(*memo, *static_cast<QKeyEvent*>(evento));
+  if (tipo == QEvent::KeyPress)
+    return MemoEjeXPuntosdeCorteKeyDown(*memo, *static_cast<QKeyEvent*>(evento));
   if (tipo == QEvent::FocusOut) {
     // Leaving the memo applies it; a menu over it or another program's window does not.
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();

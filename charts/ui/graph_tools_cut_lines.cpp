@@ -62,7 +62,8 @@ void TGraphToolsForm::CrearLineasDeCorteYCategorias() {
   rotuloX->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (auto* escala = qobject_cast<QGridLayout*>(GbEscalaEjeX->layout()))
     escala->addWidget(rotuloX, 2, 0);
-  MemoEjeXPuntosdeCorte = MemoDeCortes(GbEscalaEjeX, "MemoEjeXPuntosdeCorte", Texto::PistaCortesEjeX);
+  MemoEjeXPuntosdeCorte =
+      MemoDeCortes(GbEscalaEjeX, "MemoEjeXPuntosdeCorte", Texto::PistaCortesEjeX);
   MemoEjeXPuntosdeCorte->setGeometry(0, 0, 100, kAltoDelMemo);
   PopUpMenuLineasdeCorteX = MenuDeLineasDeCorte(*MemoEjeXPuntosdeCorte, true);
   PopUpMenuLineasdeCorteX->setObjectName(QStringLiteral("PopUpMenuLineasdeCorteX"));
@@ -182,7 +183,7 @@ bool TGraphToolsForm::MemoEjeXPuntosdeCorteKeyDown(QPlainTextEdit& memo, const Q
 }
 
 void TGraphToolsForm::EstiloDeLineasSeleccionadas(QPlainTextEdit& memo,
-                                                   const std::function<void(TPen&)>& cambio) {
+                                                  const std::function<void(TPen&)>& cambio) {
   TEje* eje = EjeDelMemo(memo);
   if (!eje) return;
   // The selection's lines are separated by the paragraph mark, not by "\n".

@@ -30,11 +30,21 @@ TEST(LineasDeCorteEscritas, SeQuedanLasLegibles) {
     bool queda;
   };
   const Caso casos[] = {
-      {"3", true},           {" 2.5 ", true},        {"2,5", false},
-      {"01/02/2020", true},  {"", true},             {"   ", true},
-      {"1;2", true},         {";1;;2", true},        {"1;01/02/2020", true},
-      {"1;2;x", true},       {"5;", false},          {"1;x", false},
-      {"RS=1;1;2;2", true},  {"rs=1;1;2;2", false},  {"E=cualquier", true},
+      {"3", true},
+      {" 2.5 ", true},
+      {"2,5", false},
+      {"01/02/2020", true},
+      {"", true},
+      {"   ", true},
+      {"1;2", true},
+      {";1;;2", true},
+      {"1;01/02/2020", true},
+      {"1;2;x", true},
+      {"5;", false},
+      {"1;x", false},
+      {"RS=1;1;2;2", true},
+      {"rs=1;1;2;2", false},
+      {"E=cualquier", true},
       {"abc", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(LineaDeCorteLegible(c.linea), c.queda) << c.linea;
@@ -93,8 +103,7 @@ TEST_F(ListaDeCortes, LineasEnTodosLosTicksMenosElPrimero) {
   prueba::GraficoConEjes::Rango(g.x, 0, 10);
   g.x.FTicks = 5;
   g.x.LaEscala->SetDecimales(1);
-  EXPECT_EQ(LineasEnLosTicks(g.x),
-            (std::vector<std::string>{"2.500", "5.000", "7.500", "10.000"}));
+  EXPECT_EQ(LineasEnLosTicks(g.x), (std::vector<std::string>{"2.500", "5.000", "7.500", "10.000"}));
   {
     const ConfiguracionRegionalDePrueba coma{ConSeparadorDecimal(',')};
     EXPECT_EQ(LineasEnLosTicks(g.x),

@@ -83,8 +83,8 @@ TEST(NotacionDeCortes, BandasYFigurasPidenElCaminoQueMezcla) {
     bool requiere;
   };
   const Caso casos[] = {
-      {{}, false},         {{"5", "7"}, false}, {{"5", "1;2"}, true},
-      {{" rs=1;1;2;2"}, true}, {{"E=x"}, true},  {{"abc"}, false},
+      {{}, false},     {{"5", "7"}, false}, {{"5", "1;2"}, true}, {{" rs=1;1;2;2"}, true},
+      {{"E=x"}, true}, {{"abc"}, false},
   };
   for (const Caso& c : casos) {
     TPuntosDeCorte& lista = *g.x.PuntosDeCorte;
@@ -172,7 +172,8 @@ TEST_F(DibujoDeCortes, ElMaximoSeDibujaYLoQueLoPasaNo) {
     double valor;
     bool dibuja;
   };
-  for (const Caso c : {Caso{10, true}, Caso{10 + 2e-11, false}, Caso{0, true}, Caso{-1e-10, false}}) {
+  for (const Caso c :
+       {Caso{10, true}, Caso{10 + 2e-11, false}, Caso{0, true}, Caso{-1e-10, false}}) {
     g.x.PuntosDeCorte->Clear();
     g.x.AgregarPuntoDeCorte(1, kTinta, c.valor);
     Dibujar();

@@ -10,12 +10,14 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTabWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "charts/axis.h"
 #include "charts/chart_numerics.h"
 #include "charts/cut_lines.h"
+#include "charts/palette.h"
 #include "charts/plot_frame.h"
 #include "charts/y_axes.h"
 #include "core/services/date_helpers.h"
@@ -121,8 +123,8 @@ class GraphToolsCutLinesTest : public QObject {
     QCOMPARE(x.PuntosDeCorte->Objeto(0)->Color, kGris);
     e.g->FNeedRepaint = true;
     e.g->Show();
-    const int columna = Round(x.TheBegin.X + (5 - x.FMin) / (x.FMax - x.FMin) *
-                                                   (x.TheEnd.X - x.TheBegin.X));
+    const int columna =
+        Round(x.TheBegin.X + (5 - x.FMin) / (x.FMax - x.FMin) * (x.TheEnd.X - x.TheBegin.X));
     const int alto = x.TheBegin.Y - e.g->coordenadas->PrimerEjeY().TheEnd.Y;
     QVERIFY(alto > 20);
     QVERIFY(grisEnColumna(columna) >= alto - 2);
@@ -198,6 +200,13 @@ class GraphToolsCutLinesTest : public QObject {
     emit e.w().ColorDePaletaElegido(e.w().PuntosDeCorteXColor, 0);
     QCOMPARE(pluma("2").Color, e.g->Paleta->Getcolor(0));
     QCOMPARE(pluma("1").Color, kGris);
+    // The palette's last entry asks the colour dialog; a cancel changes nothing.
+    e.g->Paleta->TheColorDialog = [] { return std::optional<TColor>(); };
+    emit e.w().ColorDePaletaElegido(e.w().PuntosDeCorteXColor, TPaleta::ColorNuevo);
+    QCOMPARE(pluma("2").Color, e.g->Paleta->Getcolor(0));
+    e.g->Paleta->TheColorDialog = [] { return std::optional<TColor>(0x112233); };
+    emit e.w().ColorDePaletaElegido(e.w().PuntosDeCorteXColor, TPaleta::ColorNuevo);
+    QCOMPARE(pluma("2").Color, TColor(0x112233));
     // A line typed but not applied has no entry: nothing changes, nothing is applied.
     m.appendPlainText(QStringLiteral("7"));
     SeleccionarLinea(m, 3);
@@ -233,9 +242,10 @@ class GraphToolsCutLinesTest : public QObject {
     // The refill places the memo once the page has its layout.
     QApplication::processEvents();
     e.escena.grafica->TabSetClick();
-    const QPoint maximo = e.memoX().parentWidget()->mapFromGlobal(w.edEjeXMax->mapToGlobal(QPoint()));
-    QCOMPARE(e.memoX().geometry(), QRect(maximo.x(), maximo.y() + w.edEjeXMax->height() + 4,
-                                         w.edEjeXMax->width(), 67));
+    const QPoint maximo =
+        e.memoX().parentWidget()->mapFromGlobal(w.edEjeXMax->mapToGlobal(QPoint()));
+    QCOMPARE(e.memoX().geometry(),
+             QRect(maximo.x(), maximo.y() + w.edEjeXMax->height() + 4, w.edEjeXMax->width(), 67));
 
     TEje& x = e.x();
     x.LaEscala->SetTipo(tdCategoria);
