@@ -1,6 +1,7 @@
 #include "charts/cut_line_edits.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "charts/axis.h"
 #include "charts/cut_lines.h"
@@ -35,22 +36,8 @@ std::string Pieza(std::string_view& texto) {
   return pieza;
 }
 
-bool MismoTexto(const std::string& a, const std::string& b) {
-  return MinusculasLatinas(a) == MinusculasLatinas(b);
-}
-
-template <class Lista>
-bool Contiene(const Lista& lista, const std::string& texto) {
-  for (const auto& t : lista)
-    if (MismoTexto(t, texto)) return true;
-  return false;
-}
-
-std::vector<std::string> Textos(const TPuntosDeCorte& lista) {
-  std::vector<std::string> textos;
-  for (int i = 0; i < lista.Count(); ++i) textos.push_back(lista.Strings(i));
-  return textos;
-}
+// Texts compare without letter case: each one is lowered once.
+std::string Clave(const std::string& texto) { return MinusculasLatinas(texto); }
 
 }  // namespace
 
@@ -69,14 +56,21 @@ std::vector<std::string> AplicarLineasDeCorte(const std::vector<std::string>& me
   for (const std::string& l : memo)
     if (LineaDeCorteLegible(l)) lineas.push_back(l);
 
+  std::unordered_set<std::string> enElMemo;
+  for (const std::string& l : lineas) enElMemo.insert(Clave(l));
+  std::unordered_set<std::string> enLaLista;
   std::vector<bool> conservar;
-  for (int i = 0; i < lista.Count(); ++i) conservar.push_back(Contiene(lineas, lista.Strings(i)));
+  for (int i = 0; i < lista.Count(); ++i) {
+    std::string clave = Clave(lista.Strings(i));
+    conservar.push_back(enElMemo.contains(clave));
+    if (conservar.back()) enLaLista.insert(std::move(clave));
+  }
   lista.Conservar(conservar);
 
   std::erase_if(lineas, [](const std::string& l) { return StringVacio(l); });
 
   for (auto l = lineas.rbegin(); l != lineas.rend(); ++l) {
-    if (Contiene(Textos(lista), *l)) continue;
+    if (!enLaLista.insert(Clave(*l)).second) continue;
     auto pluma = std::make_unique<TPen>();
     pluma->Width = 1;
     pluma->Color = l->find(';') != std::string::npos ? colorDeBanda : kColorDeLineaNueva;

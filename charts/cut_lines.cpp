@@ -12,7 +12,6 @@
 #include "charts/plotted_item.h"
 #include "charts/series.h"
 #include "charts/y_axes.h"
-#include "core/errors.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
@@ -35,10 +34,9 @@ bool EmpiezaFigura(const std::string& texto) {
 
 // A field: a number in either decimal separator, else a short date's day number.
 std::optional<double> LeerCampo(const std::string& campo) {
-  try {
-    return StrToFloat(campo);
-  } catch (const ErrorDeConversion&) {
-  }
+  // Tested before it is read: a field that is no number costs no error of its own.
+  const std::string reparado = convertirnumeromalescrito(campo);
+  if (EsUnNumero(reparado)) return StrToFloat(reparado);
   std::string fecha = campo;
   return celda::DiaDeFecha(fecha);
 }
@@ -106,8 +104,12 @@ TCorte LeerCorte(const std::string& entrada) {
 bool TPuntosDeCorte::requierecanvas2D() const {
   bool requiere = false;
   for (int i = 0; i < Count() && !requiere; ++i) {
-    const std::string texto = Compactar(Strings(i));
-    requiere = EmpiezaFigura(texto) || texto.find(';') != std::string::npos;
+    // The entry's first character once its blanks are gone, without copying it.
+    const std::string& texto = Strings(i);
+    const auto primero = std::find_if(texto.begin(), texto.end(),
+                                      [](unsigned char c) { return c > ' '; });
+    requiere = (primero != texto.end() && EmpiezaFigura(std::string(1, *primero))) ||
+               texto.find(';') != std::string::npos;
   }
   if (requiere && ElEje) ElEje->Grafico()->ContieneLlamadasaD2D = true;
   return requiere;

@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,12 @@ std::string Verificar(const std::string& bytes) {
     if (!LineaDeCorteLegible(l)) return "Apply kept a line it cannot read";
     if (StringVacio(l)) return "Apply kept a blank line";
   }
+  std::set<std::string> nombres;
+  for (const std::string& l : quedan) nombres.insert(MinusculasLatinas(l));
   for (int i = 0; i < x.PuntosDeCorte->Count(); ++i) {
     if (!x.PuntosDeCorte->Objeto(i)) return "an applied entry without a pen";
-    bool nombrada = false;
-    for (const std::string& l : quedan)
-      nombrada = nombrada || MinusculasLatinas(l) == MinusculasLatinas(x.PuntosDeCorte->Strings(i));
-    if (!nombrada) return "the list holds an entry the memo does not name";
+    if (!nombres.contains(MinusculasLatinas(x.PuntosDeCorte->Strings(i))))
+      return "the list holds an entry the memo does not name";
   }
   grafico.coordenadas->Show(canvas);
   return {};
