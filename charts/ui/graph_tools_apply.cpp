@@ -98,6 +98,9 @@ void TGraphToolsForm::ActualizarClick() {
                                          SEEjeyDecimales->maximum()));
   }
 
+  AplicarMemoDeCortes(*MemoEjeXPuntosdeCorte, x);
+  if (TEjeY* y = EjeYActual()) AplicarMemoDeCortes(*MemoEjeYPuntosdeCorte, *y);
+
   // The graph title: an empty title is released so that it takes the edit's text.
   TTituloGrafico& titulo = *G->Titulo;
   if (titulo.FText.empty()) titulo.setEditado(false);

@@ -29,6 +29,8 @@ constexpr int kTicksMaximos = 100;
 constexpr int kDecimalesMaximos = 10;
 constexpr int kIntervaloMaximo = 5000;
 constexpr int kEspesorMaximo = 5;
+// The memo's 67 pixels and the 4 above it.
+constexpr int kAltoDelMemoDeCortes = 71;
 
 }  // namespace
 
@@ -81,11 +83,13 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   escala->addWidget(edEjeXMax, 1, 1);
   escala->addWidget(new QLabel(QTexto(Texto::ItemDecimales), GbEscalaEjeX), 1, 2);
   escala->addWidget(SEEjeXDecimales, 1, 3);
-  escala->addWidget(lbEjeXpotencia, 2, 0);
-  escala->addWidget(edEjeXPotencia, 2, 1);
-  escala->addWidget(seEjeXNumeroCategoriasVisibles, 2, 2);
-  escala->addWidget(cbMostrarAno, 2, 3);
-  escala->addWidget(ToolBarEjeX, 3, 0, 1, 4);
+  // Row 2 is the room of the cut-line memo, which lies under the maximum field.
+  escala->setRowMinimumHeight(2, kAltoDelMemoDeCortes);
+  escala->addWidget(lbEjeXpotencia, 3, 0);
+  escala->addWidget(edEjeXPotencia, 3, 1);
+  escala->addWidget(seEjeXNumeroCategoriasVisibles, 3, 2);
+  escala->addWidget(cbMostrarAno, 3, 3);
+  escala->addWidget(ToolBarEjeX, 4, 0, 1, 4);
 
   // The axis group.
   GroupBox1 = ConNombre(new QGroupBox(QTexto(Texto::EjeXEjeVisible), tsEjeX), "GroupBox1");

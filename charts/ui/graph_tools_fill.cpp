@@ -220,9 +220,14 @@ void DisponerEjeX(QWidget& v, bool categorica) {
   if (!memo || !memo->parentWidget()) return;
   QWidget* padre = memo->parentWidget();
   if (categorica) {
-    // Along the bottom of its panel, under the category list.
-    memo->setGeometry(0, padre->height() - kAltoDeCortesConCategorias, padre->width(),
-                      kAltoDeCortesConCategorias);
+    // Along the bottom of its panel, under the category list, which fills the rest.
+    const int alto = padre->height() - kAltoDeCortesConCategorias;
+    memo->setGeometry(0, alto, padre->width(), kAltoDeCortesConCategorias);
+    if (QWidget* lista = Control(v, "lbCategoriasEjeX")) {
+      lista->setGeometry(0, 0, padre->width(), alto);
+      lista->raise();
+    }
+    memo->raise();
     return;
   }
   QWidget* maximo = Control(v, "edEjeXMax");

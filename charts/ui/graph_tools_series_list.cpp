@@ -7,6 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
 #include <algorithm>
@@ -180,6 +181,10 @@ void TGraphToolsForm::Editar1Click() {
 // --- The list's events.
 
 bool TGraphToolsForm::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto && (objeto == MemoEjeXPuntosdeCorte || objeto == MemoEjeYPuntosdeCorte ||
+                 objeto == lbCategoriasEjeX ||
+                 (lbCategoriasEjeX && objeto == lbCategoriasEjeX->viewport())))
+    return EventoDeCortesYCategorias(objeto, evento);
   if (objeto == LbSeries) {
     if (evento->type() == QEvent::KeyPress)
       return LbSeriesKeyDown(*static_cast<QKeyEvent*>(evento));

@@ -72,6 +72,7 @@ TGraphToolsForm::TGraphToolsForm(QWidget* parent) : QWidget(parent, Qt::Tool | k
   CrearPaginasDeEjes();
   CrearMenus();
   CrearMenusDeColores();
+  CrearLineasDeCorteYCategorias();
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(PageControl);

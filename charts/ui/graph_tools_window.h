@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -38,6 +39,7 @@ namespace corvana {
 class TEje;
 class TEjeY;
 class TFont;
+struct TPen;
 class TSerie;
 class TTitulo;
 class TGraphToolsForm;
@@ -174,6 +176,30 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void PosicionDelTituloClick(bool ejeX);
   void sbTituloPosOriginalClick();
   void SbTituloFuenteClick();
+  // --- Cut lines and categories of the axis pages.
+  // Apply's cut-line step for the memo and its axis: unreadable and blank lines leave the
+  // memo, the axis's list then holds exactly its lines.
+  void AplicarMemoDeCortes(QPlainTextEdit& memo, TEje& eje);
+  // Enter applies; Ctrl+Up and Ctrl+Down move the line that is the selected text. True when
+  // the key was taken.
+  bool MemoEjeXPuntosdeCorteKeyDown(QPlainTextEdit& memo, const QKeyEvent& tecla);
+  void PuntoDeCorteXEspesorClick(int ancho);
+  void PuntoDeCorteXColorClick(int indice);
+  void ItemLineaCorteRellenoSolidoEjeXClick(int estilo);
+  void Eliminartodaslaslineasdecorte1Click();
+  void Agregarlineasdecorteentodoslosticks1Click();
+  void EspesorLineasDeCorteYClick(int ancho);
+  void PuntosDeCorteYColorClick(int indice);
+  void ItemLineaCorteRellenoSolidoEjeYClick(int estilo);
+  void EliminartodaslaslineasdecorteClick();
+  void Lineasdecorteentodoslosticks1Click();
+  // Ctrl with an arrow exchanges the focused category with its neighbour. True when taken.
+  bool lbCategoriasEjeXKeyDown(const QKeyEvent& tecla);
+  // Renames the selected category in the name dialog, with the graphs that follow G's format.
+  void EditarCategoriasEjeXClick();
+  // "Línea de Corte": a cut line at the selected category's position.
+  void LineadeCorteEnCategoriaClick();
+
   // Opens the series menu 100 pixels right of and below the window's corner.
   void ActionAbrirMenuSeriesExecute();
 
@@ -236,6 +262,10 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QToolBar* tbEtiquetaEjeX;
   QToolButton* sbEtiquetaEjeXPosicion;
   QToolButton* sbEtiquetaEjeXFuente;
+  QPlainTextEdit* MemoEjeXPuntosdeCorte = nullptr;
+  QListWidget* lbCategoriasEjeX = nullptr;
+  QMenu* PopUpMenuLineasdeCorteX = nullptr;
+  QMenu* PopUpCategorias = nullptr;
   // Y page.
   QLabel* LabelY;
   QGroupBox* GbEscalaEjeY;
@@ -269,6 +299,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QToolBar* tbEtiquetaEjeY;
   QToolButton* sbEtiquetaEjeYPosicion;
   QToolButton* sbEtiquetaEjeYFuente;
+  QPlainTextEdit* MemoEjeYPuntosdeCorte = nullptr;
+  QMenu* PopupMenuLineasDeCorteY = nullptr;
 
   QMenu* PopupMenuSerieTipo;
   QMenu* PopupMenuEdit1;
@@ -320,6 +352,19 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   std::optional<QFont> FuenteDelDialogo(const TFont& inicial);
   void CrearMenus();
   void CrearMenusDeColores();
+  // The cut-line memos, their menus and the category list, once the pages and the colour
+  // menus are made.
+  void CrearLineasDeCorteYCategorias();
+  QMenu* MenuDeLineasDeCorte(QPlainTextEdit& memo, bool ejeX);
+  bool EventoDeCortesYCategorias(QObject* objeto, QEvent* evento);
+  // The axis a memo writes into: the X axis or the current Y axis.
+  TEje* EjeDelMemo(const QPlainTextEdit& memo);
+  // The width or style for every selected line's entry; the colour or width for the
+  // caret's line's entry.
+  void EstiloDeLineasSeleccionadas(QPlainTextEdit& memo, const std::function<void(TPen&)>& cambio);
+  void EstiloDeLineaDelCursor(QPlainTextEdit& memo, const std::function<void(TPen&)>& cambio);
+  void ColorDeLineaDeCorte(QPlainTextEdit& memo, int indice);
+  void LineasEnTodosLosTicks(QPlainTextEdit& memo);
   // The axis pages' fill after a page change.
   void LlenarPaginaDeEjes();
   // The frame's place and its size at creation, taken once the window has its frame.

@@ -24,7 +24,10 @@ std::string SacarEspacio(const std::string& texto) {
 bool StringVacio(const std::string& texto) { return SacarEspacio(texto).empty(); }
 
 std::string Compactar(const std::string& texto) {
-  return SinBlancosAlrededorDe(SacarEspacio(texto), ':');
+  std::string recortado = SacarEspacio(texto);
+  // Most texts hold no colon, and then there is nothing more to remove.
+  if (recortado.find(':') == std::string::npos) return recortado;
+  return SinBlancosAlrededorDe(recortado, ':');
 }
 
 std::string SinBlancosAlrededorDe(const std::string& s, char c) {
