@@ -1,9 +1,7 @@
 #include "charts/category_renaming.h"
 
-#include <optional>
-
 #include "charts/axis.h"
-#include "charts/format_inheritance_link.h"
+#include "charts/format_copy.h"
 #include "charts/graph.h"
 #include "charts/plot_frame.h"
 #include "charts/plotted_item.h"
@@ -61,12 +59,11 @@ std::string TextoDeCategoriaParaRenombrar(const TGrafico& grafico, int p) {
 
 bool RenombrarCategoria(TGrafico& grafico, int p, const std::string& texto) {
   const bool renombrada = RenombrarEn(grafico, p, texto);
-  const std::optional<HerenciaDeFormato> herencia = HerenciaDeFormatoDe(grafico);
-  const bool seguidores = herencia && herencia->Marcada("CbEjeX_Minimo") &&
-                          herencia->Marcada("CbEjeX_Maximo") &&
+  // The graph's own inheritance options say what its followers take from it.
+  const bool seguidores = SeguidoresTomanLasCategorias(grafico) &&
                           grafico.coordenadas->EjeX->LaEscala->FEscalaTipo == tdCategoria;
   if (seguidores)
-    for (TGrafico* seguidor : grafico.FSubscriptoresdeFormato)
+    for (TGrafico* seguidor : SeguidoresDeFormato(grafico))
       if (seguidor) RenombrarEn(*seguidor, p, texto);
   return renombrada;
 }

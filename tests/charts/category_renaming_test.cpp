@@ -3,15 +3,12 @@
 // numbers are R's (cut_lines_reference.R).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "charts/axis.h"
 #include "charts/category_renaming.h"
-#include "charts/format_inheritance_link.h"
 #include "charts/graph.h"
 #include "charts/plot_frame.h"
 #include "charts/series.h"
@@ -25,19 +22,6 @@ namespace corvana {
 namespace {
 
 using prueba::GraficoConEjes;
-
-// The inheritance options of chosen graphs, installed for the test's life.
-class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
- public:
-  HerenciaDePrueba() { InstalarHerenciaDeFormato(this); }
-  ~HerenciaDePrueba() override { InstalarHerenciaDeFormato(nullptr); }
-  std::optional<HerenciaDeFormato> HerenciaDe(const TGrafico& g) const override {
-    const auto it = opciones.find(&g);
-    if (it == opciones.end()) return std::nullopt;
-    return it->second;
-  }
-  std::map<const TGrafico*, HerenciaDeFormato> opciones;
-};
 
 class GraficoDeCategorias {
  public:
@@ -101,11 +85,11 @@ TEST_F(RenombrarCategorias, UnaFechaSoloTomaOtraFecha) {
 }
 
 TEST_F(RenombrarCategorias, LosSeguidoresSiguenConAmbosLimitesDelEjeX) {
-  HerenciaDePrueba herencia;
   GraficoDeCategorias lider({"A", "B"}, {{"A", "B"}});
   GraficoDeCategorias seguidor({"C", "A"}, {{"C", "A"}});
   GraficoDeCategorias corto({"Q"}, {{"Q"}});
-  lider.g.grafico.FSubscriptoresdeFormato = {&seguidor.g.grafico, &corto.g.grafico};
+  seguidor.g.grafico.SubsCribirAlFormatoDe(&lider.g.grafico);
+  corto.g.grafico.SubsCribirAlFormatoDe(&lider.g.grafico);
 
   struct Caso {
     std::vector<std::string> marcadas;
@@ -120,7 +104,7 @@ TEST_F(RenombrarCategorias, LosSeguidoresSiguenConAmbosLimitesDelEjeX) {
     seguidor.Categorias() = {"C", "A"};
     seguidor.g.grafico.getSerie(0)->GetItem(1)->SetXlabel("A");
     lider.Categorias() = {"A", "B"};
-    herencia.opciones[&lider.g.grafico] = HerenciaDeFormato{0, c.marcadas};
+    lider.g.grafico.HerenciadeFormato.marcadas = c.marcadas;
     RenombrarCategoria(lider.g.grafico, 1, "N");
     EXPECT_EQ(lider.Categorias(), (Lista{"A", "N"}));
     // The follower renames its own category 1, whatever its text.
