@@ -289,9 +289,13 @@ TEST_F(CopiaDeFormato, CadaOpcionSolaCambiaLosCamposDeSuFilaYNadaMas) {
     const auto de = Campos(*fuente);
     const auto a = Campos(*destino);
     for (const std::string& campo : cambiados)
-      if (!propios.count(campo)) EXPECT_EQ(a.at(campo), de.at(campo)) << f.opcion << " " << campo;
+      if (!propios.count(campo)) {
+        EXPECT_EQ(a.at(campo), de.at(campo)) << f.opcion << " " << campo;
+      }
     for (const char* rotulos : {"x.rotulos", "y0.rotulos"})
-      if (cambiados.count(rotulos)) EXPECT_EQ(a.at(rotulos), "110") << f.opcion;
+      if (cambiados.count(rotulos)) {
+        EXPECT_EQ(a.at(rotulos), "110") << f.opcion;
+      }
   }
 }
 
@@ -584,7 +588,9 @@ TEST(SubscripcionDeFormato, LiberarOVaciarUnGraficoSueltaTodosSusEnlaces) {
     EXPECT_TRUE(SeguidoresDe(*fuente).empty()) << vaciar;
     EXPECT_EQ(a->FEditorDeFormato, nullptr);
     EXPECT_EQ(b->FEditorDeFormato, nullptr);
-    if (vaciar) EXPECT_TRUE(SeguidoresDe(*medio).empty());
+    if (vaciar) {
+      EXPECT_TRUE(SeguidoresDe(*medio).empty());
+    }
   }
 }
 
