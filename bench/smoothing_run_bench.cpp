@@ -56,7 +56,8 @@ void Suavizar(const banco::Tabla& tabla, const TOpcionesSuavizado& opciones) {
   banco::Rol(op, op.ListaZ, 1);
   op.SeleccionarRegistros();
   TGraficosDeLaCorrida corrida;
-  SuavizadosYAjustes(op, opciones, corrida, Graficos.get());
+  bool columnasNuevas = false;
+  SuavizadosYAjustes(op, opciones, corrida, Graficos.get(), columnasNuevas);
 }
 
 void Correr(benchmark::State& state, int registros, const TOpcionesSuavizado& opciones) {

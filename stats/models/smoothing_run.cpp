@@ -84,15 +84,15 @@ void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
   }
 }
 
-// The column of the name, with a new one getting the response's decimals and the selector
-// being reset so that its lists show it; its cells on the partition's rows emptied.
-int ColumnaDeSalida(TOperGen& op, TGrilla& tabla, const std::string& nombre, bool sobreescribir,
-                    int columnaRespuesta) {
+// The column of the name, a new one getting the response's decimals; its cells on the
+// partition's rows emptied.
+int ColumnaDeSalida(const TOperGen& op, TGrilla& tabla, const std::string& nombre,
+                    bool sobreescribir, int columnaRespuesta, bool& nueva) {
   const int antes = tabla.LeerNroCampos();
   const int c = ColumnaParaGuardar(tabla, nombre, sobreescribir);
   if (tabla.LeerNroCampos() != antes) {
     tabla.GrabarDecimales(c, tabla.LeerDecimales(columnaRespuesta));
-    if (TSelvar* selector = op.Selector()) selector->BtnResetClick();
+    nueva = true;
   }
   for (int i = 1; i <= op.RegistrosDe.Count(); ++i)
     GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c, MissingValue);
@@ -193,7 +193,7 @@ std::string NombreDeColumnaSuavizada(int metodo, const TParametrosSuavizado& p,
 }
 
 void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLaCorrida& corrida,
-                        TGraficos* coleccion) {
+                        TGraficos* coleccion, bool& columnasNuevas) {
   TGrilla* tabla = op.FuenteDatos();
   if (!tabla) return;
   const int casos = op.RegistrosDe.Count();
@@ -233,7 +233,7 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
 
       const int c = ColumnaDeSalida(
           op, *tabla, NombreDeColumnaSuavizada(o.metodo, p, etiquetaY, etiquetaZ),
-          o.sobreescribir, columnaY);
+          o.sobreescribir, columnaY, columnasNuevas);
       const TvectorReal& suavizada = datos.GetCol(3);
       for (int r = 1; r <= datos.GetRows(); ++r)
         GrabarCeldaGuardada(*tabla, static_cast<int>(datos.GetCaso(r, 2)), c,
@@ -266,6 +266,10 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
       op.Resultado->SubTitle(subtitulo +
                              Formatear(TextoDe(Texto::SuavValoresEsperados), etiquetaY, etiquetaZ));
     }
+  }
+  if (columnasNuevas && !op.SiguenParticionesConRegistros(clave)) {
+    if (TSelvar* selector = op.Selector()) selector->BtnResetClick();
+    columnasNuevas = false;
   }
 }
 

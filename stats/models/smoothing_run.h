@@ -43,8 +43,10 @@ std::string TextoDelMetodo(int metodo);
 
 // Smooths the active partition: columns written, graphs drawn into the collection (when
 // asked and there is one) and subtitles appended; sets the operator's GraphicMethod once a
-// graph got a series.
+// graph got a series. `columnasNuevas` tells, across the request's calls, that a column was
+// added; the selector is reset to list the new columns after the last partition, since the
+// reset empties its role lists, from which the later cases' labels are read.
 void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& opciones,
-                        TGraficosDeLaCorrida& corrida, TGraficos* coleccion);
+                        TGraficosDeLaCorrida& corrida, TGraficos* coleccion, bool& columnasNuevas);
 
 }  // namespace corvana

@@ -209,7 +209,7 @@ void TFRegresionNoParametrica::MetodoAlgoritmo(TOperGen& operador) {
   if (operador.Estado != 0) return;
   const TOpcionesSuavizado opciones = Opciones();
   edF->setText(Real(opciones.parametro));
-  SuavizadosYAjustes(operador, opciones, ListaDeGraficos, Graficos.get());
+  SuavizadosYAjustes(operador, opciones, ListaDeGraficos, Graficos.get(), ColumnasNuevas);
 }
 
 }  // namespace corvana

@@ -54,6 +54,8 @@ class TFRegresionNoParametrica : public QDialog {
   // The graphs the run made, by ordering variable, which later partitions draw into when
   // they share them.
   TGraficosDeLaCorrida ListaDeGraficos;
+  // A column was added in this request and the selector is still to list it.
+  bool ColumnasNuevas = false;
 
  protected:
   void showEvent(QShowEvent* evento) override;

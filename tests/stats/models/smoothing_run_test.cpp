@@ -37,7 +37,7 @@ class Suavizados : public prueba::CorridaDePrueba {
         o.Estado = 0;
         o.AlgoritmoEjecutado = true;
       }
-      SuavizadosYAjustes(o, opciones, corrida, &graficos);
+      SuavizadosYAjustes(o, opciones, corrida, &graficos, columnasNuevas);
     };
     op.OpcionesSelector = TopcionesSelector{TOpSel::Zoptativas};
     Columna(1, "Dias", tdReal, ref::Dias);
@@ -51,10 +51,12 @@ class Suavizados : public prueba::CorridaDePrueba {
     tabla->GrabarDecimales(3, 1);
     Roles({"Rendimiento"}, true);
   }
-  void Roles(const Textos& respuestas, bool conOrdenadora, bool porLote = false) {
+  void Roles(const Textos& respuestas, bool conOrdenadora, bool porLote = false,
+             bool rotulos = false) {
     s.roles = {{TCajaDeRol::Y, respuestas}};
     if (conOrdenadora) s.roles.push_back({TCajaDeRol::Z, {"Dias"}});
     if (porLote) s.roles.push_back({TCajaDeRol::By, {"Lote"}});
+    if (rotulos) s.roles.push_back({TCajaDeRol::Rotulo, {"Lote"}});
   }
   // A new request: the dialog, and so the run's graphs, are made for each one.
   bool CorrerDeNuevo() {
@@ -101,6 +103,7 @@ class Suavizados : public prueba::CorridaDePrueba {
 
   TGraficos graficos;
   TGraficosDeLaCorrida corrida;
+  bool columnasNuevas = false;
   TOpcionesSuavizado opciones;
 };
 
@@ -209,7 +212,7 @@ TEST_F(Suavizados, TheNameIsCutToTheLongestColumnName) {
 }
 
 TEST_F(Suavizados, TwoResponsesGiveTwoColumnsTwoSubtitlesAndOneGraph) {
-  Roles({"Rendimiento", "Peso"}, true);
+  Roles({"Rendimiento", "Peso"}, true, false, true);
   ASSERT_TRUE(Correr());
   EXPECT_TRUE(op.GraphicMethod);
   EXPECT_EQ(Subtitulos(),
@@ -229,6 +232,14 @@ TEST_F(Suavizados, TwoResponsesGiveTwoColumnsTwoSubtitlesAndOneGraph) {
   EXPECT_EQ(original.Item(0)->getxx(), 2);
   EXPECT_EQ(static_cast<int>(original.Item(0)->FCasos.Getvalue(1)), 15);
   EXPECT_DOUBLE_EQ(original.Item(0)->GetYY(), 12.18);
+  // Every point keeps its case's label, also in the series drawn after a column was added.
+  for (int k : {0, 2}) {
+    const TSerie& serie = *g.getSerie(k);
+    for (int i = 0; i < serie.Count(); ++i) {
+      const int fila = static_cast<int>(serie.Item(i)->FCasos.Getvalue(1));
+      EXPECT_EQ(serie.Item(i)->GetRotulo(), fila <= 20 ? "a" : "b") << k << ", row " << fila;
+    }
+  }
   // The smoothed line holds the saved values, and the method and its parameters.
   const auto& suavizada = static_cast<const TSerieSuavizada&>(*g.getSerie(1));
   EXPECT_EQ(suavizada.GetTipoSuavizado(), stRegLocPonderada);
