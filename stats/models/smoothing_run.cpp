@@ -84,16 +84,13 @@ void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
   }
 }
 
-// The column of the name, a new one getting the response's decimals; its cells on the
-// partition's rows emptied.
+// The column of the name, its cells on the partition's rows emptied; `nueva` tells that it
+// was added.
 int ColumnaDeSalida(const TOperGen& op, TGrilla& tabla, const std::string& nombre,
-                    bool sobreescribir, int columnaRespuesta, bool& nueva) {
+                    bool sobreescribir, bool& nueva) {
   const int antes = tabla.LeerNroCampos();
   const int c = ColumnaParaGuardar(tabla, nombre, sobreescribir);
-  if (tabla.LeerNroCampos() != antes) {
-    tabla.GrabarDecimales(c, tabla.LeerDecimales(columnaRespuesta));
-    nueva = true;
-  }
+  nueva = tabla.LeerNroCampos() != antes;
   for (int i = 1; i <= op.RegistrosDe.Count(); ++i)
     GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c, MissingValue);
   return c;
@@ -231,13 +228,19 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
       CargarPares(op, respuestas, j, orden, datos);
       SuavizadorDe(o.metodo, p, datos)->execute();
 
+      bool nueva = false;
       const int c = ColumnaDeSalida(
           op, *tabla, NombreDeColumnaSuavizada(o.metodo, p, etiquetaY, etiquetaZ),
-          o.sobreescribir, columnaY, columnasNuevas);
+          o.sobreescribir, nueva);
       const TvectorReal& suavizada = datos.GetCol(3);
       for (int r = 1; r <= datos.GetRows(); ++r)
         GrabarCeldaGuardada(*tabla, static_cast<int>(datos.GetCaso(r, 2)), c,
                             suavizada.Getvalue(r));
+      // After the cells: writing a real with decimals into a real column sets it to 2.
+      if (nueva) {
+        tabla->GrabarDecimales(c, tabla->LeerDecimales(columnaY));
+        columnasNuevas = true;
+      }
       tabla->AjustarAnchoColumna(c);
 
       if (g) {

@@ -40,7 +40,9 @@ void Correr(TCorvaMainForm& ventana, const char* item, bool sobreescribir) {
     QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
   });
   guion.Agregar([sobreescribir](QWidget& d) {
-    QCOMPARE(d.windowTitle(), QStringLiteral("Suavizados-Regresión no parametrica"));
+    // The operator presents its form under the command's title.
+    QCOMPARE(d.objectName(), QStringLiteral("FRegresionNoParametrica"));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Suavizados y ajustes"));
     // Twelve cases: half of them for the local regression.
     QCOMPARE(Hijo<QLineEdit>(d, "edF")->text(), QStringLiteral("0.50000"));
     QVERIFY(!Hijo<QCheckBox>(d, "cbParticionesenelMismoGraficco")->isHidden());

@@ -92,7 +92,7 @@ class Suavizados : public prueba::CorridaDePrueba {
     std::vector<std::string> t;
     const auto& lineas = op.Resultado->Lineas();
     for (std::size_t i = 0; i + 1 < lineas.size(); ++i)
-      if (lineas[i] == "<H2>") t.push_back(lineas[i + 1]);
+      if (lineas[i] == "<H2>" && !lineas[i + 1].empty()) t.push_back(lineas[i + 1]);
     return t;
   }
   static Textos Etiquetas(const TGrafico& g) {
@@ -251,7 +251,9 @@ TEST_F(Suavizados, TwoResponsesGiveTwoColumnsTwoSubtitlesAndOneGraph) {
   for (int i = 0; i < suavizada.Count(); ++i) {
     const TItemGrafico& p = *suavizada.Item(i);
     const int fila = static_cast<int>(p.FCasos.Getvalue(1));
-    EXPECT_DOUBLE_EQ(p.GetYY(), guardados[static_cast<std::size_t>(fila - 1)]) << fila;
+    // The cell holds 15 significant digits.
+    EXPECT_NEAR(p.GetYY(), guardados[static_cast<std::size_t>(fila - 1)], 1e-12 * p.GetYY())
+        << fila;
   }
   EXPECT_FALSE(std::isnan(Valores("LOWESS_0.25_Peso*Dias")[16]));
   // The axes: the days' label and decimals, the last response's on Y.
