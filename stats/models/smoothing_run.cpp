@@ -84,16 +84,17 @@ void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
   }
 }
 
-// The column of the name, its cells on the partition's rows emptied; `nueva` tells that it
-// was added.
-int ColumnaDeSalida(const TOperGen& op, TGrilla& tabla, const std::string& nombre,
-                    bool sobreescribir, bool& nueva) {
-  const int antes = tabla.LeerNroCampos();
-  const int c = ColumnaParaGuardar(tabla, nombre, sobreescribir);
-  nueva = tabla.LeerNroCampos() != antes;
+// The smoothed values into column c on every row of the partition: a row left out of the
+// smoothing, or without a value, gets an empty cell. One write per row, as emptying the
+// rows first and then writing the values would leave them.
+void EscribirColumna(const TOperGen& op, const TStatMatrix& datos, TGrilla& tabla, int c) {
+  std::vector<double> valores(static_cast<std::size_t>(op.RegistrosDe.Count()), MissingValue);
+  const TvectorReal& suavizada = datos.GetCol(3);
+  for (int r = 1; r <= datos.GetRows(); ++r)
+    valores[static_cast<std::size_t>(datos.GetCaso(r, 1) - 1)] = suavizada.Getvalue(r);
   for (int i = 1; i <= op.RegistrosDe.Count(); ++i)
-    GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c, MissingValue);
-  return c;
+    GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c,
+                        valores[static_cast<std::size_t>(i - 1)]);
 }
 
 // The original points of the response: one per usable row, in the order of the ordering
@@ -228,16 +229,12 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
       CargarPares(op, respuestas, j, orden, datos);
       SuavizadorDe(o.metodo, p, datos)->execute();
 
-      bool nueva = false;
-      const int c = ColumnaDeSalida(
-          op, *tabla, NombreDeColumnaSuavizada(o.metodo, p, etiquetaY, etiquetaZ),
-          o.sobreescribir, nueva);
-      const TvectorReal& suavizada = datos.GetCol(3);
-      for (int r = 1; r <= datos.GetRows(); ++r)
-        GrabarCeldaGuardada(*tabla, static_cast<int>(datos.GetCaso(r, 2)), c,
-                            suavizada.Getvalue(r));
+      const int antes = tabla->LeerNroCampos();
+      const int c = ColumnaParaGuardar(
+          *tabla, NombreDeColumnaSuavizada(o.metodo, p, etiquetaY, etiquetaZ), o.sobreescribir);
+      EscribirColumna(op, datos, *tabla, c);
       // After the cells: writing a real with decimals into a real column sets it to 2.
-      if (nueva) {
+      if (tabla->LeerNroCampos() != antes) {
         tabla->GrabarDecimales(c, tabla->LeerDecimales(columnaY));
         columnasNuevas = true;
       }
