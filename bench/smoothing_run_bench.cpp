@@ -82,9 +82,9 @@ BENCHMARK(BM_MediaMovilCentrada3)->Unit(benchmark::kMillisecond);
 
 void BM_RegresionLocal(benchmark::State& state) {
   const int registros = 100000;
-  Correr(state, registros,
-         {.metodo = stRegLocPonderada,
-          .parametro = FraccionValidada(FraccionPropuesta(registros))});
+  Correr(
+      state, registros,
+      {.metodo = stRegLocPonderada, .parametro = FraccionValidada(FraccionPropuesta(registros))});
 }
 BENCHMARK(BM_RegresionLocal)->Unit(benchmark::kMillisecond);
 

@@ -38,9 +38,9 @@ constexpr int kPeriodoMinimo = 3;
 constexpr int kGradoMaximo = 5;
 
 constexpr std::array kTextosDeMetodos = {
-    Texto::SuavMdiaMov, Texto::SuavMdiaMovnNC, Texto::SuavManaMov,
-    Texto::SuavManaMovnNC, Texto::SuavExp,       Texto::SuavDexp,
-    Texto::SuavHolt,    Texto::SuavLOWESS,     Texto::SuavPoli};
+    Texto::SuavMdiaMov,    Texto::SuavMdiaMovnNC, Texto::SuavManaMov,
+    Texto::SuavManaMovnNC, Texto::SuavExp,        Texto::SuavDexp,
+    Texto::SuavHolt,       Texto::SuavLOWESS,     Texto::SuavPoli};
 
 bool EsMovil(int metodo) { return metodo >= stMediaMovil && metodo <= stMedianaMovilNoCentrada; }
 bool EsExponencial(int metodo) { return metodo >= stExponencial && metodo <= stHolt; }
@@ -242,13 +242,13 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
 
       if (g) {
         if (o.incluirSerieOriginal) {
-          AgregarSerieOriginal(op, datos, mismoGrafico ? EtiquetaConClave(etiquetaY, clave) : etiquetaY,
-                               *g);
+          AgregarSerieOriginal(op, datos,
+                               mismoGrafico ? EtiquetaConClave(etiquetaY, clave) : etiquetaY, *g);
           if (clave.empty() || mismoGrafico) g->Titulo->SetText(TextoDelMetodo(o.metodo));
         }
-        AgregarSerieSuavizada(o, p, datos,
-                              etiquetaY + clave + "_" + std::string(TextoDe(Texto::RegDlgPredichos)),
-                              *g);
+        AgregarSerieSuavizada(
+            o, p, datos, etiquetaY + clave + "_" + std::string(TextoDe(Texto::RegDlgPredichos)),
+            *g);
         if (nuevo) g = corrida.Agregar(*coleccion, k, std::move(nuevo));
         TEje& x = *g->coordenadas->EjeX;
         x.LaEscala->SetDecimales(tabla->LeerDecimales(columnaZ));

@@ -100,8 +100,8 @@ class SmoothingRoadTest : public QObject {
         QStringList etiquetas;
         for (int s = 0; s < g.Count(); ++s)
           etiquetas << QString::fromStdString(g.getSerie(s)->getetiqueta());
-        QCOMPARE(etiquetas, QStringList({"Rendimiento", "Rendimiento_Predichos", "Peso",
-                                         "Peso_Predichos"}));
+        QCOMPARE(etiquetas,
+                 QStringList({"Rendimiento", "Rendimiento_Predichos", "Peso", "Peso_Predichos"}));
         QCOMPARE(QString::fromStdString(g.Titulo->FText), QStringLiteral("LOWESS"));
         QVERIFY(GraphForm);
         QCOMPARE(G, &g);

@@ -132,8 +132,8 @@ TEST_F(Suavizados, EachMethodSavesRsValuesUnderItsNamedColumn) {
        1e-12},
       {stDobleExponencial, 3, ref::Alfa, "0.6", "Rendimiento", "Dexp_0.3__Rendimiento*Dias",
        ref::Doble, 1e-12},
-      {stHolt, 3, ref::Alfa, "0,6", "Rendimiento", "Holt_0.3_0.6_Rendimiento*Dias",
-       ref::HoltNivel, 1e-12},
+      {stHolt, 3, ref::Alfa, "0,6", "Rendimiento", "Holt_0.3_0.6_Rendimiento*Dias", ref::HoltNivel,
+       1e-12},
       // R's local regression gives no weight beyond 0.999 of the largest distance and full
       // weight within 0.001 of it: differences of the order of 1e-8.
       {stRegLocPonderada, 3, ref::FraccionLowess, "0.25", "Rendimiento",
@@ -221,7 +221,8 @@ TEST_F(Suavizados, TwoResponsesGiveTwoColumnsTwoSubtitlesAndOneGraph) {
   ASSERT_EQ(graficos.Count(), 1);
   const TGrafico& g = *graficos.GetGrafico(0);
   EXPECT_EQ(g.Titulo->FText, "LOWESS");
-  ASSERT_EQ(Etiquetas(g), (Textos{"Rendimiento", "Rendimiento_Predichos", "Peso", "Peso_Predichos"}));
+  ASSERT_EQ(Etiquetas(g),
+            (Textos{"Rendimiento", "Rendimiento_Predichos", "Peso", "Peso_Predichos"}));
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(g.getSerie(k)->FTipo, k % 2 == 0 ? stScatterPlot : stSmootedScatterPlot) << k;
     EXPECT_EQ(g.getSerie(k)->Fbrush.Color, TSerie::getpaleta(k + 1)) << k;
@@ -294,9 +295,10 @@ TEST_F(Suavizados, PartitionsInTheSameGraphOrEachInItsOwn) {
   EXPECT_EQ(uno.Titulo->FText, "Poli");
   EXPECT_EQ(Etiquetas(uno), (Textos{"Rendimiento-a", "Rendimientoa_Predichos", "Rendimiento-b",
                                     "Rendimientob_Predichos"}));
-  EXPECT_EQ(Subtitulos(),
-            (Textos{"Lote = a valores esperados para Rendimiento dado Dias de la grilla de datos",
-                    "Lote = b valores esperados para Rendimiento dado Dias de la grilla de datos"}));
+  EXPECT_EQ(
+      Subtitulos(),
+      (Textos{"Lote = a valores esperados para Rendimiento dado Dias de la grilla de datos",
+              "Lote = b valores esperados para Rendimiento dado Dias de la grilla de datos"}));
 
   opciones.particionesEnElMismoGrafico = false;
   ASSERT_TRUE(CorrerDeNuevo());
@@ -340,8 +342,8 @@ TEST_F(Suavizados, ASecondParameterThatIsNoNumberFailsOnlyTheMethodsThatReadIt) 
 TEST(ParametrosDeSuavizado, TheFirstParameterAndTheProposedSpan) {
   prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
   const std::pair<const char*, double> fracciones[] = {
-      {"0.3", 0.3},   {"0,3", 0.3},  {" 0.75 ", 0.75}, {"0.99999", 0.99999}, {"1", 0.25},
-      {"0", 0.25},    {"-0.2", 0.25}, {"1.5", 0.25},    {"abc", 0.25},        {"", 0.25}};
+      {"0.3", 0.3}, {"0,3", 0.3},   {" 0.75 ", 0.75}, {"0.99999", 0.99999}, {"1", 0.25},
+      {"0", 0.25},  {"-0.2", 0.25}, {"1.5", 0.25},    {"abc", 0.25},        {"", 0.25}};
   for (const auto& [texto, esperado] : fracciones)
     EXPECT_DOUBLE_EQ(FraccionValidada(texto), esperado) << texto;
   const std::pair<int, const char*> propuestas[] = {

@@ -64,7 +64,8 @@ class SmoothingDialogTest : public QObject {
         {d.cbGenerarGrafico, "Generar gráfico"},
         {d.cbParticionesenelMismoGraficco, "Particiones en el mismo gráfico"},
         {d.cbIncluirSerieOriginal, "Incluir serie original"}};
-    for (const auto& [casilla, texto] : casillas) QCOMPARE(casilla->text(), QString::fromUtf8(texto));
+    for (const auto& [casilla, texto] : casillas)
+      QCOMPARE(casilla->text(), QString::fromUtf8(texto));
     QVERIFY(d.cbsobreescribir->isChecked());
     QVERIFY(d.cbGenerarGrafico->isChecked());
     QVERIFY(!d.cbParticionesenelMismoGraficco->isChecked());
