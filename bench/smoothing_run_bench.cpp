@@ -78,7 +78,7 @@ void Correr(benchmark::State& state, int registros, const TOpcionesSuavizado& op
 void BM_MediaMovilCentrada3(benchmark::State& state) {
   Correr(state, 1000000, {.metodo = stMediaMovil, .periodo = 3});
 }
-BENCHMARK(BM_MediaMovilCentrada3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MediaMovilCentrada3)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_RegresionLocal(benchmark::State& state) {
   const int registros = 100000;
@@ -86,7 +86,7 @@ void BM_RegresionLocal(benchmark::State& state) {
       state, registros,
       {.metodo = stRegLocPonderada, .parametro = FraccionValidada(FraccionPropuesta(registros))});
 }
-BENCHMARK(BM_RegresionLocal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegresionLocal)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
