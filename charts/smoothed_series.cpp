@@ -31,31 +31,29 @@ TSerieSuavizada::TSerieSuavizada(TGrafico* owner) : TSerie(owner) {
 
 TSerieSuavizada::~TSerieSuavizada() = default;
 
-void TSerieSuavizada::Settiposuavizado(int metodo) {
-  std::unique_ptr<TSuavizador> nuevo;
+std::unique_ptr<TSuavizador> CrearSuavizador(int metodo) {
   switch (metodo) {
     case stMediaMovil:
     case stMediaMovilNoCentrada:
-      nuevo = std::make_unique<TMediaMovilSmooth>();
-      break;
+      return std::make_unique<TMediaMovilSmooth>();
     case stMedianaMovil:
     case stMedianaMovilNoCentrada:
-      nuevo = std::make_unique<TMedianaMovilSmooth>();
-      break;
+      return std::make_unique<TMedianaMovilSmooth>();
     case stExponencial:
     case stDobleExponencial:
     case stHolt:
-      nuevo = std::make_unique<TExponencialSmooth>();
-      break;
+      return std::make_unique<TExponencialSmooth>();
     case stRegLocPonderada:
-      nuevo = std::make_unique<TLocalWeightedRegressionSmooth>();
-      break;
+      return std::make_unique<TLocalWeightedRegressionSmooth>();
     case stPolinomio:
-      nuevo = std::make_unique<TpolinomialSmooth>();
-      break;
+      return std::make_unique<TpolinomialSmooth>();
     default:
       throw ErrorDeIndice(metodo);
   }
+}
+
+void TSerieSuavizada::Settiposuavizado(int metodo) {
+  std::unique_ptr<TSuavizador> nuevo = CrearSuavizador(metodo);
   nuevo->Data = &datos;
   suavizador = std::move(nuevo);
   FTipoSuavizado = static_cast<TSuavizado>(metodo);

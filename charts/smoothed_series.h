@@ -23,6 +23,10 @@ enum TSuavizado : int {
   stPolinomio
 };
 
+// The smoother of a method (0 .. 8, in TSuavizado order), its parameters at their defaults;
+// a value outside that range is a list-index error.
+std::unique_ptr<TSuavizador> CrearSuavizador(int metodo);
+
 class TSerieSuavizada : public TSerie {
  public:
   // Kind 15 with an empty matrix and the polynomial smoother.

@@ -25,6 +25,7 @@
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/linear_regression_dialog.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
+#include "stats/models/ui/smoothing_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
@@ -247,6 +248,13 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TMuestrearDesdeDistribribucionEmpiricaDialog>(
       "ItemMuestreoDesdeLaDistribucionEmpirica",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
+  // The time-series menu's "Suavizado" runs this command too.
+  RegistrarAnalisis<TFRegresionNoParametrica>(
+      "ItemSuavizadosYAjustes",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .graficos = Graficos::Siempre,
+       .fin = Fin::Liberar,
+       .preajustes = [](TFRegresionNoParametrica& d, int) { FRegresionNoParametrica = &d; },
+       .conGraficos = [](TFRegresionNoParametrica& d) { return d.GenerarGrafico(); }});
   // One new dialog per chart command, preset for its kind.
   for (auto [item, tipo] :
        {std::pair{"ItemGraficoDeBarras", 0}, std::pair{"ItemGraficoDeCajasBoxPlot", 1},

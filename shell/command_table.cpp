@@ -362,8 +362,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemEspectroDePotencia",
     "ItemIdentificacionAutocorrelacionFacYFap",
     "ItemEstimacionValidacionYPronostico",
-    "ItemSuavizado",
-    "ItemSuavizadosYAjustes",
     // Graficos
     "ItemDiagramaDePerfilesMultivariados",
     "ItemGraficoDeBarrasApiladas",

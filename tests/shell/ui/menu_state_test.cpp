@@ -278,7 +278,7 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
             Menu("MenuEstadisticas")
                 .findChild<QAction*>(QString::fromLatin1(n.data(), qsizetype(n.size()))))
       EXPECT_FALSE(a->isEnabled()) << n;
-  EXPECT_TRUE(Habilitado("ItemSuavizado") == false);
+  EXPECT_TRUE(Habilitado("ItemCorrelacionesCruzadas") == false);
   EXPECT_TRUE(Habilitado("ItemSeriesDeTiempo"));  // a submenu, not a command
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));
 }
