@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/formula/formula_characters.h"
+#include "core/formula/formula_operators.h"
 #include "core/missing_value.h"
 #include "core/services/globals.h"
 
@@ -187,11 +188,15 @@ double TExpNode::CalcularOperador() {
   const double b = n == 2 ? FChildren[1]->Calculate() : 0;
   if (!EsValido(a) || (n == 2 && !EsValido(b))) return MissingValue;
 
+  return AplicarOperadorDeFormula(op, n == 2, a, b);
+}
+
+double AplicarOperadorDeFormula(char32_t op, bool binario, double a, double b) {
   switch (op) {
     case '+':
-      return Comprobado(n == 1 ? a : a + b);
+      return Comprobado(binario ? a + b : a);
     case '-':
-      return Comprobado(n == 1 ? -a : a - b);
+      return Comprobado(binario ? a - b : -a);
     case '*':
       return Comprobado(a * b);
     case '/':

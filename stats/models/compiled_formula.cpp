@@ -8,6 +8,7 @@
 #include "core/formula/exp_parser.h"
 #include "core/formula/formula_catalogue.h"
 #include "core/formula/formula_characters.h"
+#include "core/formula/formula_operators.h"
 #include "core/missing_value.h"
 
 namespace corvana {
@@ -30,8 +31,6 @@ const formula::FilaDelCatalogo* FilaDeFuncion(const std::string& nombre) {
         return &fila;
   return nullptr;
 }
-
-double Finito(double r) { return std::isfinite(r) ? r : MissingValue; }
 
 }  // namespace
 
@@ -139,41 +138,12 @@ double TFormulaCompilada::CalcularOperador(const Nodo& n, const double* valores)
   const double a = Calcular(n.hijos[0], valores);
   const double b = dos ? Calcular(n.hijos[1], valores) : 0;
   if (!EsValido(a) || (dos && !EsValido(b))) return MissingValue;
-  switch (n.operador) {
-    case '+':
-      return Finito(dos ? a + b : a);
-    case '-':
-      return Finito(dos ? a - b : -a);
-    case '*':
-      return Finito(a * b);
-    case '/':
-      return b == 0 ? MissingValue : Finito(a / b);
-    case '^':
-      return Finito(std::pow(a, b));
-    case '!':
-      try {
-        return Factorial(a);
-      } catch (...) {
-        return MissingValue;
-      }
-    case '<':
-      return a < b ? 1 : 0;
-    case '>':
-      return a > b ? 1 : 0;
-    case '=':
-      return a == b ? 1 : 0;
-    case MenorOIgual:
-      return a <= b ? 1 : 0;
-    case MayorOIgual:
-      return a >= b ? 1 : 0;
-    case Distinto:
-      return a != b ? 1 : 0;
-    case OpOR:
-      return a + b > 0 ? 1 : 0;
-    case OpAND:
-      return Finito(a * b);
-    default:  // OpNOT
-      return 1 - a;
+  // Beyond a double's range the point is missing rather than an error: one overflow while
+  // the search explores must not end the whole fit.
+  try {
+    return AplicarOperadorDeFormula(n.operador, dos, a, b);
+  } catch (const FloatingPointError&) {
+    return MissingValue;
   }
 }
 

@@ -3,6 +3,7 @@
 // the damage, but it must neither crash nor leave graphs that cannot be written back.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,32 @@ inline InformeDeVariantes LeerYReescribirGraficos(CarpetasDePrueba& carpeta,
       }
       graficos.filename = copia;
       graficos.guardar();
+      return std::string();
+    });
+  });
+}
+
+// The same for undo snapshots: each damaged copy (written at `ruta`) is read into one graph,
+// which is then drawn and written again at `copia`.
+inline InformeDeVariantes LeerDibujarYReescribirInstantaneas(
+    CarpetasDePrueba& carpeta, const std::vector<Variante>& variantes) {
+  const std::string ruta = carpeta.Ruta("variante.tmp");
+  const std::string copia = carpeta.Ruta("copia.tmp");
+  return ProbarVariantes("snapshot", ".tmp", variantes, [&](const Variante& v) {
+    carpeta.Escribir("variante.tmp", v.bytes);
+    return SoloErroresClaros([&] {
+      TGraficos graficos;
+      TGrafico& g = *graficos.AddGrafico(std::make_unique<TGrafico>());
+      try {
+        graficos.cargargrafico(g, ruta);
+      } catch (const ErrorCorvana&) {
+        // The graph may be partly read; it stays drawable and writable.
+      } catch (const ErrorDeIndice&) {
+        // A count, kind or axis index beyond what the file holds: the same.
+      }
+      g.Setundoactivo(false);
+      g.Show();
+      TGraficos::guardargrafico(g, copia);
       return std::string();
     });
   });

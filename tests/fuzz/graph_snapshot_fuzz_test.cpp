@@ -9,6 +9,7 @@
 #include "charts/series_factory.h"
 #include "core/errors.h"
 #include "core/numeric/list_index.h"
+#include "tests/fuzz/graph_file_fuzzing.h"
 #include "tests/fuzz/variant_runner.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
@@ -43,27 +44,7 @@ TEST(InstantaneaBajoFuzz, CadaVarianteSeLeeSeDibujaYSeReescribeODaSuError) {
   prueba::UiDePrueba ui;
   CarpetasDePrueba carpeta;
   const auto variantes = prueba::VariantesDe({{"instantanea.tmp", Instantanea(carpeta)}});
-  const std::string ruta = carpeta.Ruta("variante.tmp");
-  const std::string copia = carpeta.Ruta("copia.tmp");
-  const auto informe =
-      prueba::ProbarVariantes("snapshot", ".tmp", variantes, [&](const prueba::Variante& v) {
-        carpeta.Escribir("variante.tmp", v.bytes);
-        return prueba::SoloErroresClaros([&] {
-          TGraficos graficos;
-          TGrafico& g = *graficos.AddGrafico(std::make_unique<TGrafico>());
-          try {
-            graficos.cargargrafico(g, ruta);
-          } catch (const ErrorCorvana&) {
-            // The graph may be partly read; it stays drawable and writable.
-          } catch (const ErrorDeIndice&) {
-            // A count, kind or axis index beyond what the file holds: the same.
-          }
-          g.Setundoactivo(false);
-          g.Show();
-          TGraficos::guardargrafico(g, copia);
-          return std::string();
-        });
-      });
+  const auto informe = prueba::LeerDibujarYReescribirInstantaneas(carpeta, variantes);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 2000u);
 }

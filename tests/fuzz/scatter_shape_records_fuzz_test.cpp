@@ -87,27 +87,7 @@ TEST(RegistrosDeFigurasBajoFuzz, CadaInstantaneaSeLeeSeDibujaYSeReescribeODaSuEr
   const std::string original = carpeta.Ruta("figuras.tmp");
   TGraficos::guardargrafico(*Figuras(), original);
   const auto variantes = prueba::VariantesDe({{"figuras.tmp", CarpetasDePrueba::Leer(original)}});
-  const std::string ruta = carpeta.Ruta("variante.tmp");
-  const std::string copia = carpeta.Ruta("copia.tmp");
-  const auto informe =
-      prueba::ProbarVariantes("snapshot", ".tmp", variantes, [&](const prueba::Variante& v) {
-        carpeta.Escribir("variante.tmp", v.bytes);
-        return prueba::SoloErroresClaros([&] {
-          TGraficos graficos;
-          TGrafico& g = *graficos.AddGrafico(std::make_unique<TGrafico>());
-          try {
-            graficos.cargargrafico(g, ruta);
-          } catch (const ErrorCorvana&) {
-            // The graph may be partly read; it stays drawable and writable.
-          } catch (const ErrorDeIndice&) {
-            // A count, kind or index beyond what the file holds: the same.
-          }
-          g.Setundoactivo(false);
-          g.Show();
-          TGraficos::guardargrafico(g, copia);
-          return std::string();
-        });
-      });
+  const auto informe = prueba::LeerDibujarYReescribirInstantaneas(carpeta, variantes);
   EXPECT_TRUE(informe.fallas.empty()) << informe.Texto();
   EXPECT_GT(informe.probadas, 1000u);
 }
