@@ -10,18 +10,14 @@
 
 #include "stats/models/nonlinear_regression_model.h"
 #include "tests/fuzz/variant_runner.h"
+#include "tests/support/model_editor_double.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
 namespace {
 
-class Editor final : public TEditorDeModelo {
- public:
-  std::vector<std::string> Lineas() const override { return lineas; }
-  void EscribirLineas(const std::vector<std::string>& l) override { lineas = l; }
-  std::vector<std::string> lineas;
-};
+using Editor = prueba::EditorDeModeloDePrueba;
 
 bool Finito(double v) { return std::isfinite(v); }
 

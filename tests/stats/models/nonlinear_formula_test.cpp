@@ -11,17 +11,12 @@
 #include "core/missing_value.h"
 #include "stats/models/compiled_formula.h"
 #include "stats/models/nonlinear_regression_model.h"
+#include "tests/support/model_editor_double.h"
 
 namespace corvana {
 namespace {
 
-class EditorDePrueba final : public TEditorDeModelo {
- public:
-  explicit EditorDePrueba(std::vector<std::string> l) : lineas(std::move(l)) {}
-  std::vector<std::string> Lineas() const override { return lineas; }
-  void EscribirLineas(const std::vector<std::string>& l) override { lineas = l; }
-  std::vector<std::string> lineas;
-};
+using EditorDePrueba = prueba::EditorDeModeloDePrueba;
 
 TEST(FormulaNoLineal, ElTextoDelEditorEsLaSumaDeSusLineas) {
   const struct {

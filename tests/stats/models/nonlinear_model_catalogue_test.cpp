@@ -10,6 +10,7 @@
 #include "core/resource_strings.h"
 #include "stats/models/nonlinear_model_catalogue.h"
 #include "tests/stats/models/nonlinear_regression_reference.h"
+#include "tests/support/model_editor_double.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
@@ -17,12 +18,7 @@ namespace {
 
 namespace ref = prueba::referencia_no_lineal;
 
-class EditorDePrueba final : public TEditorDeModelo {
- public:
-  std::vector<std::string> Lineas() const override { return lineas; }
-  void EscribirLineas(const std::vector<std::string>& l) override { lineas = l; }
-  std::vector<std::string> lineas;
-};
+using EditorDePrueba = prueba::EditorDeModeloDePrueba;
 
 struct Modelo {
   EditorDePrueba editor;

@@ -15,6 +15,7 @@
 #include "tests/analysis/operator_table.h"
 #include "tests/stats/models/nonlinear_regression_reference.h"
 #include "tests/stats/models/strd_nonlinear_data.h"
+#include "tests/support/model_editor_double.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
@@ -22,12 +23,7 @@ namespace {
 
 namespace ref = prueba::referencia_no_lineal;
 
-class EditorDePrueba final : public TEditorDeModelo {
- public:
-  std::vector<std::string> Lineas() const override { return lineas; }
-  void EscribirLineas(const std::vector<std::string>& l) override { lineas = l; }
-  std::vector<std::string> lineas;
-};
+using EditorDePrueba = prueba::EditorDeModeloDePrueba;
 
 // A model of one regressor over the data, its parameters discovered from `formula`.
 struct Ajuste {
