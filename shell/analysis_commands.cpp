@@ -19,6 +19,7 @@
 #include "stats/descriptive/ui/pie_chart_dialog.h"
 #include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
+#include "stats/descriptive/ui/scatter_plot_matrix_dialog.h"
 #include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/anova_dialog.h"
@@ -269,6 +270,9 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TStarPlotForm>(
       "ItemGraficoDeEstrellas", {.uso = Uso::Nuevo, .selector = 2,
                                  .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TSPLOTMDialog>(
+      "ItemMatrizDeDiagramasDeDispersionSPlotM",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

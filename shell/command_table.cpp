@@ -367,7 +367,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Graficos
     "ItemDiagramaDePerfilesMultivariados",
     "ItemGraficoDeBarrasApiladas",
-    "ItemMatrizDeDiagramasDeDispersionSPlotM",
     "ItemArbolDeRecorridoMinimoMST",
     "ItemSuperficiesYContornos",
     "Item3DScatterPlot",
