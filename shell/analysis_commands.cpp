@@ -17,6 +17,7 @@
 #include "stats/descriptive/ui/formula_plotter_dialog.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "stats/descriptive/ui/pie_chart_dialog.h"
+#include "stats/descriptive/ui/profile_plot_dialog.h"
 #include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
 #include "stats/descriptive/ui/scatter_plot_matrix_dialog.h"
@@ -272,6 +273,9 @@ void RegistrarComandosDeAnalisis() {
                                  .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TSPLOTMDialog>(
       "ItemMatrizDeDiagramasDeDispersionSPlotM",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFprofileDialog>(
+      "ItemDiagramaDePerfilesMultivariados",
       {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(

@@ -85,7 +85,7 @@ std::function<void(QWidget&)> Opciones(QString titulo, QString item) {
       return;
     }
     for (QRadioButton* r : dialogo.findChildren<QRadioButton*>())
-      if (r->text() == item) QTest::mouseClick(r, Qt::LeftButton);
+      if (r->text() == item) r->click();
     QTest::mouseClick(Hijo<QPushButton>(dialogo, "OKBtn"), Qt::LeftButton);
   };
 }
@@ -139,6 +139,14 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
     QTest::newRow("matriz de una variable")
         << matriz << tituloMatriz << QStringList{"A"} << false << QString() << QString()
         << QStringList{} << 0 << "Hace falta más de una variable para aplicar este procedimiento";
+    const QString perfiles = "ItemDiagramaDePerfilesMultivariados";
+    QTest::newRow("perfiles de cajas")
+        << perfiles << "Perfiles multivariados" << QStringList{"A", "B", "C"} << true
+        << "Perfiles multivariados" << "Gráfico de cajas (box-plot)" << QStringList{"a", "b"}
+        << int(stBoxPlot) << QString();
+    QTest::newRow("perfiles cancelados")
+        << perfiles << "Perfiles multivariados" << QStringList{"A", "B"} << false
+        << "Perfiles multivariados" << QString() << QStringList{} << 0 << QString();
   }
 
   void theCommandsBuildTheirGraphsOrSayWhyNot() {
