@@ -365,7 +365,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSuavizado",
     "ItemSuavizadosYAjustes",
     // Graficos
-    "ItemGraficoDeBarrasApiladas",
     "ItemArbolDeRecorridoMinimoMST",
     "ItemSuperficiesYContornos",
     "Item3DScatterPlot",

@@ -147,6 +147,15 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
     QTest::newRow("perfiles cancelados")
         << perfiles << "Perfiles multivariados" << QStringList{"A", "B"} << false
         << "Perfiles multivariados" << QString() << QStringList{} << 0 << QString();
+    const QString apiladas = "ItemGraficoDeBarrasApiladas";
+    QTest::newRow("barras apiladas")
+        << apiladas << "Gráfico de barras apiladas" << QStringList{"A", "C"} << true
+        << "Gráfico de barras apiladas" << "Apilar porcentajes"
+        << QStringList{"A", "C"} << int(stStackBarPlot) << QString();
+    QTest::newRow("barras apiladas canceladas")
+        << apiladas << "Gráfico de barras apiladas" << QStringList{"A"} << false
+        << "Gráfico de barras apiladas" << QString() << QStringList{} << 0
+        << QString();
   }
 
   void theCommandsBuildTheirGraphsOrSayWhyNot() {
@@ -185,6 +194,12 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
         QCOMPARE(G, g);
         QCOMPARE(Series(*g), series);
         QCOMPARE(int(g->getSerie(0)->FTipo), tipo);
+        if (tipo == stStackBarPlot) {
+          // R: 100 * prop.table(rowsum(cbind(A, C), Lote), 1): a 9.09, 90.91; b 40, 60.
+          QCOMPARE(g->getSerie(0)->FSubTipo, 1);
+          QCOMPARE(g->getSerie(0)->Item(0)->GetRotulo(), std::string("(9.1%)"));
+          QCOMPARE(g->getSerie(1)->Item(1)->GetRotulo(), std::string("(60.0%)"));
+        }
       }
     }
     QVERIFY(GraphForm == nullptr);
