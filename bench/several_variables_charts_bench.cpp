@@ -52,8 +52,7 @@ banco::Tabla& Datos(int registros) {
 }
 
 template <class Corrida>
-void Medir(benchmark::State& state, int registros, int variables, bool grupos,
-           Corrida correr) {
+void Medir(benchmark::State& state, int registros, int variables, bool grupos, Corrida correr) {
   Datos(registros);
   TGraficos coleccion;
   int series = 0;
@@ -74,9 +73,8 @@ void Medir(benchmark::State& state, int registros, int variables, bool grupos,
 }
 
 void BM_MatrizDeDispersion(benchmark::State& state) {
-  Medir(state, 10000, 5, false, [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) {
-    MatrizDeDispersion(op, c, g);
-  });
+  Medir(state, 10000, 5, false,
+        [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) { MatrizDeDispersion(op, c, g); });
 }
 BENCHMARK(BM_MatrizDeDispersion)->Unit(benchmark::kMillisecond);
 
@@ -90,9 +88,8 @@ void BM_Perfiles(benchmark::State& state) {
 BENCHMARK(BM_Perfiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BarrasApiladas(benchmark::State& state) {
-  Medir(state, 1000000, 3, true, [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) {
-    BarrasApiladas(op, {}, c, g);
-  });
+  Medir(state, 1000000, 3, true,
+        [](TOperGen& op, TGraficosDeLaCorrida& c, TGraficos& g) { BarrasApiladas(op, {}, c, g); });
 }
 BENCHMARK(BM_BarrasApiladas)->Unit(benchmark::kMillisecond);
 

@@ -88,8 +88,8 @@ void PerfilesMultivariados(TOperGen& op, const TOpcionesPerfiles& opciones,
   TBarradeProgreso progreso;
   progreso.setmin(0);
   progreso.setmax(registros);
-  progreso.setCaption(Formatear(Texto::CargandoSerieGrafica, std::string("0"),
-                                std::to_string(registros)));
+  progreso.setCaption(
+      Formatear(Texto::CargandoSerieGrafica, std::string("0"), std::to_string(registros)));
   progreso.Show();
   TStatMatrix datos;
   LeerRespuestasConSusFilas(op, datos);

@@ -50,8 +50,8 @@ void Ocultar(TEje& eje, int k) {
 
 // The variables' names on the diagonal, all at the one size at which the longest fits a
 // panel, placed through the last plotted point.
-void EtiquetasDeLaDiagonal(const TOperGen& op, TGrafico& grafico, const TItemGrafico& ultimo,
-                           int k, int W, int H) {
+void EtiquetasDeLaDiagonal(const TOperGen& op, TGrafico& grafico, const TItemGrafico& ultimo, int k,
+                           int W, int H) {
   std::vector<std::string> etiquetas;
   std::size_t masLarga = 0;
   for (int v = 0; v < k; ++v) {

@@ -105,8 +105,7 @@ void EjeX(const TOperGen& op, const TOpcionesBarrasApiladas& opciones, TGrafico&
   x.etiqueta->SetText(titulo);
   // Without a classification variable the single bar stands on a categorical axis.
   const Columna criterio = ColumnaDe(op, op.ListaX, 0);
-  const TTipoDato tipo =
-      criterios != 1 || opciones.ejeXCategorico ? tdCategoria : criterio.tipo;
+  const TTipoDato tipo = criterios != 1 || opciones.ejeXCategorico ? tdCategoria : criterio.tipo;
   x.LaEscala->SetTipo(tipo);
   if (tipo == tdEntero || tipo == tdReal || tipo == tdfecha) {
     const TSerie* primera = g.getSerie(0);
@@ -173,8 +172,9 @@ void BarrasApiladas(TOperGen& op, const TOpcionesBarrasApiladas& opciones,
   const bool hayRegistros = op.RegistrosDe.Count() > 0;
   for (int k = 1; k <= op.ListaY.Count(); ++k) {
     op.Error = !hayRegistros;
-    op.ErrorMessage = hayRegistros ? std::string()
-                                   : std::string(TextoDe(Texto::NoHayDatosParaElConjuntoSeleccionado));
+    op.ErrorMessage = hayRegistros
+                          ? std::string()
+                          : std::string(TextoDe(Texto::NoHayDatosParaElConjuntoSeleccionado));
     if (!hayRegistros) continue;
     std::unique_ptr<TSerie> serie = CrearSerieGrafica(stStackBarPlot, &g);
     serie->FSubTipo = opciones.representacion;

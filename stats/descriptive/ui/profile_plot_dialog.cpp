@@ -20,15 +20,15 @@ namespace {
 
 QStringList Tipos() {
   return {QTexto(Texto::PerfilesGraficoDePuntos), QTexto(Texto::PerfilesGraficoDeCajas),
-          QTexto(Texto::PerfilesGraficoDeBarras),
-          QTexto(Texto::PerfilesGraficoDeDensidadDePuntos)};
+          QTexto(Texto::PerfilesGraficoDeBarras), QTexto(Texto::PerfilesGraficoDeDensidadDePuntos)};
 }
 
 }  // namespace
 
 TFprofileDialog::TFprofileDialog(QWidget* parent)
     : QDialog(parent),
-      RgTipoGrafico(new GrupoDeRadio(QTexto(Texto::PerfilesElijaElTipoDeGrafico), Tipos(), 1, this)),
+      RgTipoGrafico(
+          new GrupoDeRadio(QTexto(Texto::PerfilesElijaElTipoDeGrafico), Tipos(), 1, this)),
       SpeedButton2(new QToolButton(this)),
       SpeedButton3(new QToolButton(this)),
       SpeedButton4(new QToolButton(this)),

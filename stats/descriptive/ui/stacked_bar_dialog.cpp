@@ -16,11 +16,11 @@ namespace corvana {
 
 TStackBarPlotForm::TStackBarPlotForm(QWidget* parent)
     : QDialog(parent),
-      RgRepresentacion(new GrupoDeRadio(QString(),
-                                        {QTexto(Texto::ApiladasApilarProporciones),
-                                         QTexto(Texto::ApiladasApilarPorcentajes),
-                                         QTexto(Texto::ApiladasApilarValoresObservados)},
-                                        1, this)),
+      RgRepresentacion(new GrupoDeRadio(
+          QString(),
+          {QTexto(Texto::ApiladasApilarProporciones), QTexto(Texto::ApiladasApilarPorcentajes),
+           QTexto(Texto::ApiladasApilarValoresObservados)},
+          1, this)),
       cbEjeXCategorico(new QCheckBox(QTexto(Texto::BarrasEjeXCategorico), this)) {
   setObjectName(QStringLiteral("StackBarPlotForm"));
   setWindowTitle(QTexto(Texto::ApiladasCaption));

@@ -142,20 +142,19 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
     const QString perfiles = "ItemDiagramaDePerfilesMultivariados";
     QTest::newRow("perfiles de cajas")
         << perfiles << "Perfiles multivariados" << QStringList{"A", "B", "C"} << true
-        << "Perfiles multivariados" << "Gráfico de cajas (box-plot)" << QStringList{"a", "b"}
-        << int(stBoxPlot) << QString();
+        << "Perfiles multivariados"
+        << "Gráfico de cajas (box-plot)" << QStringList{"a", "b"} << int(stBoxPlot) << QString();
     QTest::newRow("perfiles cancelados")
         << perfiles << "Perfiles multivariados" << QStringList{"A", "B"} << false
         << "Perfiles multivariados" << QString() << QStringList{} << 0 << QString();
     const QString apiladas = "ItemGraficoDeBarrasApiladas";
     QTest::newRow("barras apiladas")
         << apiladas << "Gráfico de barras apiladas" << QStringList{"A", "C"} << true
-        << "Gráfico de barras apiladas" << "Apilar porcentajes"
-        << QStringList{"A", "C"} << int(stStackBarPlot) << QString();
+        << "Gráfico de barras apiladas"
+        << "Apilar porcentajes" << QStringList{"A", "C"} << int(stStackBarPlot) << QString();
     QTest::newRow("barras apiladas canceladas")
         << apiladas << "Gráfico de barras apiladas" << QStringList{"A"} << false
-        << "Gráfico de barras apiladas" << QString() << QStringList{} << 0
-        << QString();
+        << "Gráfico de barras apiladas" << QString() << QStringList{} << 0 << QString();
   }
 
   void theCommandsBuildTheirGraphsOrSayWhyNot() {

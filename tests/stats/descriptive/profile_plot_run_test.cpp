@@ -63,9 +63,8 @@ TEST_F(CorridaDePerfiles, ThreeVariablesWithoutGroupsMakeOneDotProfile) {
   EXPECT_TRUE(serie.FConnector.FVisible);
   EXPECT_EQ(serie.Fbrush.Color, TSerie::getpaleta(1));
   // R: each variable's valid values.
-  const Valores esperados[] = {{1, 2, 3, 4, 5, 6, 100},
-                               {10, 30, 40, 50, 60, 100},
-                               {0.5, 1.5, 2.5, 4.5, 5.5, 100}};
+  const Valores esperados[] = {
+      {1, 2, 3, 4, 5, 6, 100}, {10, 30, 40, 50, 60, 100}, {0.5, 1.5, 2.5, 4.5, 5.5, 100}};
   const char* variables[] = {"y1", "y2", "y3"};
   ASSERT_EQ(serie.Count(), 3);
   for (int j = 0; j < 3; ++j) {

@@ -27,8 +27,7 @@ constexpr double NA = MissingValue;
 
 // R: the rescaled A and B of the fixture; C, constant, stands at 0.5.
 constexpr double kA[6] = {0, 0.25, 0.75, 0.5, NA, 1};
-constexpr double kB[6] = {0, 0.16666666666666666, 0.33333333333333331, 0.66666666666666663, 1,
-                          NA};
+constexpr double kB[6] = {0, 0.16666666666666666, 0.33333333333333331, 0.66666666666666663, 1, NA};
 constexpr double kC[6] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 
 class CorridaDeMatriz : public prueba::CorridaDePrueba {
@@ -66,9 +65,9 @@ TEST(PanelDeLaMatriz, APointLiesInItsPanelByItsRescaledValues) {
     int i, j;
     double u, v, x, y;
   };
-  const Caso casos[] = {{1, 2, 0.5, 0.25, 56, 134},  {2, 1, 0, 1, 112, 300},
-                        {3, 2, 1, 0, 300, 112},      {1, 3, 0, 0, 12, 12},
-                        {3, 1, 0.5, 0.5, 256, 256},  {2, 3, 1, 1, 200, 100}};
+  const Caso casos[] = {{1, 2, 0.5, 0.25, 56, 134}, {2, 1, 0, 1, 112, 300},
+                        {3, 2, 1, 0, 300, 112},     {1, 3, 0, 0, 12, 12},
+                        {3, 1, 0.5, 0.5, 256, 256}, {2, 3, 1, 1, 200, 100}};
   for (const Caso& c : casos) {
     const TPuntoDePanel p = PuntoEnElPanel(c.i, c.j, 3, c.u, c.v, 88, 88);
     EXPECT_DOUBLE_EQ(p.x, c.x) << c.i << c.j;
@@ -188,7 +187,10 @@ TEST_F(CorridaDeMatriz, FailuresAddNoGraph) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {{"A"}, {"1", "2"}, {"3", "4"}, "Hace falta más de una variable para aplicar este procedimiento"},
+      {{"A"},
+       {"1", "2"},
+       {"3", "4"},
+       "Hace falta más de una variable para aplicar este procedimiento"},
       // No record has both values.
       {{"A", "B"}, {"1", ""}, {"", "4"}, "No hay datos para el conjunto seleccionado"}};
   for (const Caso& c : casos) {
