@@ -17,8 +17,11 @@
 #include "stats/descriptive/ui/formula_plotter_dialog.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
 #include "stats/descriptive/ui/pie_chart_dialog.h"
+#include "stats/descriptive/ui/profile_plot_dialog.h"
 #include "stats/descriptive/ui/qq_plot_dialog.h"
 #include "stats/descriptive/ui/scatter_diagram_dialog.h"
+#include "stats/descriptive/ui/scatter_plot_matrix_dialog.h"
+#include "stats/descriptive/ui/stacked_bar_dialog.h"
 #include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/models/ui/anova_dialog.h"
@@ -277,6 +280,15 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TStarPlotForm>(
       "ItemGraficoDeEstrellas", {.uso = Uso::Nuevo, .selector = 2,
                                  .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TSPLOTMDialog>(
+      "ItemMatrizDeDiagramasDeDispersionSPlotM",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFprofileDialog>(
+      "ItemDiagramaDePerfilesMultivariados",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TStackBarPlotForm>(
+      "ItemGraficoDeBarrasApiladas",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -363,9 +363,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemIdentificacionAutocorrelacionFacYFap",
     "ItemEstimacionValidacionYPronostico",
     // Graficos
-    "ItemDiagramaDePerfilesMultivariados",
-    "ItemGraficoDeBarrasApiladas",
-    "ItemMatrizDeDiagramasDeDispersionSPlotM",
     "ItemArbolDeRecorridoMinimoMST",
     "ItemSuperficiesYContornos",
     "Item3DScatterPlot",
