@@ -271,8 +271,7 @@ void GenerarGraficoQQPlot(const TModeloGraficable& m) {
   escala.SetDecimales(std::max(DecimalesDeLaColumna(op, ylab), escala.GetDecimales()));
 
   RectaYX(*g, lo, hi);
-  marco.EjeX->etiqueta->SetText(
-      TituloTeorico(TAjusteQQ{TDistribucionQQ::Normal, 0, 1, 1}, true));
+  marco.EjeX->etiqueta->SetText(TituloTeorico(TAjusteQQ{TDistribucionQQ::Normal, 0, 1, 1}, true));
   for (TEje* eje : {static_cast<TEje*>(marco.EjeX.get()), &ejeY}) {
     eje->SetMin(lo);
     eje->SetMax(hi);

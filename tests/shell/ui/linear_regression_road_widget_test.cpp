@@ -210,19 +210,18 @@ class LinearRegressionRoadTest : public QObject {
       QTRY_VERIFY(!ventana.FUnaVez);
       ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/regresion.cdb2");
       QVERIFY(lastdata != nullptr);
-      Correr(
-          ventana,
-          [](QWidget& d) {
-            Hijo<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
-            QVERIFY(Hijo<QCheckBox>(d, "cbResiduosvsPredichos")->isChecked());
-            QVERIFY(Hijo<QCheckBox>(d, "cbMostrarAjuste")->isChecked());
-            for (const char* nombre : {"cbqqplot", "cbMostrarLeverage", "cbBandasConfianza"}) {
-              auto* casilla = Hijo<QCheckBox>(d, nombre);
-              QVERIFY2(casilla->isVisible(), nombre);
-              casilla->setChecked(true);
-            }
-          },
-          {"Dosis"});
+      Correr(ventana,
+             [](QWidget& d) {
+               Hijo<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
+               QVERIFY(Hijo<QCheckBox>(d, "cbResiduosvsPredichos")->isChecked());
+               QVERIFY(Hijo<QCheckBox>(d, "cbMostrarAjuste")->isChecked());
+               for (const char* nombre : {"cbqqplot", "cbMostrarLeverage", "cbBandasConfianza"}) {
+                 auto* casilla = Hijo<QCheckBox>(d, nombre);
+                 QVERIFY2(casilla->isVisible(), nombre);
+                 casilla->setChecked(true);
+               }
+             },
+             {"Dosis"});
       QVERIFY(programa.ui.ui.mensajes.empty());
       const QString texto = prueba::TextoDeSalida(ventana, 0);
       QVERIFY2(texto.contains("Coeficientes de regresión y estadísticos asociados"),

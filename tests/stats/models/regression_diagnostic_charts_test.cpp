@@ -91,7 +91,8 @@ class GraficosDeRegresion : public prueba::CorridaDePrueba {
   }
   // Entry of the regressor in table column `columna`, k-th in ListaX.
   void Entrada(int columna, int k, TTipoDato tipo = tdReal) {
-    regresion.ListBoxZAmpliada.push_back({tabla->LeerEtiqueta(columna), TIndice{columna, k, tipo, 1}});
+    regresion.ListBoxZAmpliada.push_back(
+        {tabla->LeerEtiqueta(columna), TIndice{columna, k, tipo, 1}});
   }
   // y ~ x1 + x2 on 30 rows, with a label and a size per row.
   void DosRegresoras() {
@@ -244,13 +245,28 @@ TEST_F(GraficosDeRegresion, TheFittedLineAndBandsFollowRsIntervals) {
     std::vector<std::vector<double>> valores;
   };
   const Caso casos[] = {
-      {"both bands at 95", true, true, true, true, 95,
+      {"both bands at 95",
+       true,
+       true,
+       true,
+       true,
+       95,
        {"ys", "BCSup 95(%) ys", "BCInf 95(%) ys", "BPSup 95(%) ys", "BPInf 95(%) ys", "PRED ys"},
        {ref::Con95ICSup, ref::Con95ICInf, ref::Con95IPSup, ref::Con95IPInf, ref::ConPredicho}},
-      {"confidence at 80", true, true, false, true, 80,
+      {"confidence at 80",
+       true,
+       true,
+       false,
+       true,
+       80,
        {"ys", "BCSup 80(%) ys", "BCInf 80(%) ys", "PRED ys"},
        {ref::Con80ICSup, ref::Con80ICInf, ref::ConPredicho}},
-      {"no constant", false, false, true, true, 95,
+      {"no constant",
+       false,
+       false,
+       true,
+       true,
+       95,
        {"ys", "BPSup 95(%) ys", "BPInf 95(%) ys", "PRED ys"},
        {ref::Sin95IPSup, ref::Sin95IPInf, ref::SinPredicho}},
       {"line only", true, false, false, true, 95, {"ys", "PRED ys"}, {ref::ConPredicho}},
@@ -360,7 +376,8 @@ TEST_F(RaleoDeResiduos, ALargePartitionKeepsAboutOneCaseInFiveAtRandom) {
 // a model without error draws only its fitted line.
 TEST_F(GraficosDeRegresion, PartitionsDatesAndAnExactFit) {
   // The first group fits exactly (no error), the second does not.
-  Columna(1, "dia", tdfecha, {"45000", "45001", "45002", "45003", "45000", "45001", "45002", "45003"});
+  Columna(1, "dia", tdfecha,
+          {"45000", "45001", "45002", "45003", "45000", "45001", "45002", "45003"});
   Columna(2, "y", tdReal, Celdas({1, 2, 3, 4, 1, 2.5, 2.9, 4.4}));
   Columna(3, "g", tdCategoria, {"A", "A", "A", "A", "B", "B", "B", "B"});
   tabla->GrabarCategorias(3, {"A", "B"});
