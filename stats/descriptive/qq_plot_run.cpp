@@ -108,26 +108,6 @@ std::string SerieDeLaVariable(const TOperGen& op, const TOpcionesQQplot& opcione
   return LineaDeEstadisticos(n, r, etiqueta);
 }
 
-// The line y = x over the extremes of the graph so far; without any point yet (m > M) the
-// line has no ends and stays empty.
-void RectaYX(TGrafico& g, double m, double M) {
-  std::unique_ptr<TSerie> recta = CrearSerieGrafica(stScatterPlot, &g);
-  recta->Fbrush.Color = TSerie::getpaleta(g.Count() + 1);
-  recta->SetEtiqueta(std::string(TextoDe(Texto::QQRectaYX)));
-  recta->FSize = 0;
-  recta->FConnector.SetVisible(true);
-  recta->FConnector.Pen.Width = 1;
-  recta->PrepararParaCargarDatos(2);
-  if (m <= M)
-    for (const double v : {m, M}) {
-      TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(recta.get());
-      punto->setXX(v);
-      punto->FDatos.Setvalue(1, v);
-    }
-  recta->Update();
-  g.AddSerie(std::move(recta));
-}
-
 // The statistics lines at the top left of the plot, one under the other.
 void EscribirLineas(TGrafico& g, const std::vector<std::string>& lineas) {
   const TCoordenadas& marco = *g.coordenadas;
@@ -147,6 +127,24 @@ void EscribirLineas(TGrafico& g, const std::vector<std::string>& lineas) {
 }
 
 }  // namespace
+
+void RectaYX(TGrafico& g, double m, double M) {
+  std::unique_ptr<TSerie> recta = CrearSerieGrafica(stScatterPlot, &g);
+  recta->Fbrush.Color = TSerie::getpaleta(g.Count() + 1);
+  recta->SetEtiqueta(std::string(TextoDe(Texto::QQRectaYX)));
+  recta->FSize = 0;
+  recta->FConnector.SetVisible(true);
+  recta->FConnector.Pen.Width = 1;
+  recta->PrepararParaCargarDatos(2);
+  if (m <= M)
+    for (const double v : {m, M}) {
+      TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(recta.get());
+      punto->setXX(v);
+      punto->FDatos.Setvalue(1, v);
+    }
+  recta->Update();
+  g.AddSerie(std::move(recta));
+}
 
 void QQplot(TOperGen& op, const TOpcionesQQplot& opciones, TGraficosDeLaCorrida& corrida,
             TExtremosQQ& extremos, TGraficos& coleccion) {

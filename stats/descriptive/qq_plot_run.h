@@ -8,6 +8,7 @@
 
 namespace corvana {
 
+class TGrafico;
 class TGraficos;
 class TGraficosDeLaCorrida;
 class TOperGen;
@@ -30,6 +31,10 @@ struct TExtremosQQ {
   double yyminimo = 1e30;
   double yymaximo = -1e30;
 };
+
+// Adds the series "Recta Y=X" from (m, m) to (M, M) to the graph, in the next palette colour;
+// without any point yet (m > M) the line has no ends and stays empty.
+void RectaYX(TGrafico& g, double m, double M);
 
 // Draws the active partition's graph into the collection and sets the operator's
 // AlgoritmoEjecutado.

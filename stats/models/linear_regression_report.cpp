@@ -55,7 +55,10 @@ void TRegresionLineal::Informe(TOperGen& op, int y) {
   if (opciones.CbResumen) MostrarResumenDiagnostico(op);
   if (opciones.CbCovarianzas) MostrarCovarianzas(op);
   if (Graficos != nullptr) {
-    const TModeloGraficable grafico{op, *Modelo, ListaXampliada, opciones, y};
+    TModeloGraficable grafico{op, *Modelo, ListaXampliada, opciones, y, {}};
+    for (const int e : EntradaDeColumna)
+      grafico.columnaDeFecha.push_back(
+          e >= 0 && entradas_[static_cast<std::size_t>(e)].indice.tipo == tdfecha);
     if (Modelo->GetSCE() > 0) Graficos->Diagnosticos(grafico);
     if (opciones.cbMostrarAjuste || opciones.cbBandasConfianza || opciones.CbBandasPrediccion)
       Graficos->Ajuste(grafico);

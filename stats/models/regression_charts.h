@@ -12,13 +12,15 @@ class TOperGen;
 struct TOpcionesRegresion;
 
 // What a chart needs of the model just reported: the model, the names of its design columns,
-// the options that choose the charts, and the dependent variable (1-based in ListaY).
+// the options that choose the charts, the dependent variable (1-based in ListaY) and, per
+// design column, whether it comes from a date regressor (its axis then shows dates).
 struct TModeloGraficable {
   TOperGen& operador;
   TLinearRegressionModel& modelo;
   const std::vector<std::string>& columnas;
   const TOpcionesRegresion& opciones;
   int variableY;
+  std::vector<bool> columnaDeFecha;
 };
 
 class TGraficosDeRegresion {

@@ -134,6 +134,7 @@ TRegresionDialog::TRegresionDialog(QWidget* parent) : QDialog(parent) {
   formulario_ = new FormularioQt(this);
   Metodo = std::make_unique<TOperGen>(formulario_);
   Regresion.ConfigurarOperador(*Metodo);
+  Regresion.Graficos = &GraficosDeDiagnostico;
   Regresion.MostrarDialogo = [this](TOperGen&) {
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     if (exec() != QDialog::Accepted) return false;

@@ -15,6 +15,7 @@
 #include "core/resource_strings.h"
 #include "stats/models/linear_regression_options.h"
 #include "stats/models/linear_regression_run.h"
+#include "stats/models/regression_diagnostic_charts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -110,6 +111,8 @@ class TRegresionDialog : public QDialog {
 
   // The run; it holds the accepted hypothesis (MHHipotesis, VHHipotesis).
   TRegresionLineal Regresion;
+  // The charts the run draws after each model.
+  TGraficosDeDiagnostico GraficosDeDiagnostico;
   std::unique_ptr<TOperGen> Metodo;
   // The caret's line of MemoHipotesis before the last key press.
   std::string MemoHipotesisLineaOriginal;

@@ -3,24 +3,32 @@
 // regressor quadratic, type a hypothesis, accept, and read the summary, the coefficients, both
 // analysis-of-variance tables and the hypothesis test in the output window against R
 // (linear_regression_road_reference.R); then a search over all the models, whose report is
-// the whole output.
+// the whole output. With one regressor and charts chosen, the graph window comes forward with
+// a tab per chart.
 #include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "charts/graph_collection.h"
+#include "charts/ui/graph_window.h"
 #include "core/platform/folders.h"
 #include "data/table/grilla.h"
+#include "tests/charts/ui/graph_tools_double.h"
 #include "tests/shell/ui/linear_regression_road_reference.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
 
@@ -67,22 +75,28 @@ void CompararFila(const QStringList& fila, int saltar, const std::vector<double>
     Comparar(fila[saltar + static_cast<int>(j)], r[j], que + QString(" [%1]").arg(j));
 }
 
-void Asignar(QWidget& selector) {
-  QCOMPARE(selector.windowTitle(), kTitulo);
-  auto* variables = Hijo<QListWidget>(selector, "ListaVar");
-  Elegir(*variables, {"Rendimiento"});
-  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
-  Elegir(*variables, {"Dosis", "Riego"});
-  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
-  Elegir(*variables, {"Peso"});
-  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarPeso"), Qt::LeftButton);
-  QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+// The response, the regressors and, with two of them, the weight.
+std::function<void(QWidget&)> Asignar(const QStringList& regresoras) {
+  return [regresoras](QWidget& selector) {
+    QCOMPARE(selector.windowTitle(), kTitulo);
+    auto* variables = Hijo<QListWidget>(selector, "ListaVar");
+    Elegir(*variables, {"Rendimiento"});
+    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
+    Elegir(*variables, regresoras);
+    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
+    if (regresoras.size() > 1) {
+      Elegir(*variables, {"Peso"});
+      QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarPeso"), Qt::LeftButton);
+    }
+    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
+  };
 }
 
 // Runs the menu item with the selector's roles and these steps on the options dialog.
-void Correr(TCorvaMainForm& ventana, const std::function<void(QWidget&)>& opciones) {
+void Correr(TCorvaMainForm& ventana, const std::function<void(QWidget&)>& opciones,
+            const QStringList& regresoras = {"Dosis", "Riego"}) {
   Guion guion;
-  guion.Agregar(Asignar);
+  guion.Agregar(Asignar(regresoras));
   guion.Agregar([&opciones](QWidget& d) {
     QCOMPARE(d.windowTitle(), kTitulo);
     opciones(d);
@@ -104,6 +118,9 @@ class LinearRegressionRoadTest : public QObject {
  private slots:
   void fromTheMenuToTheOutputWindow() {
     prueba::ProgramaDeCamino programa;
+    // The program's graph collection, which the default residual chart fills.
+    prueba::ColeccionDeGraficosVacia coleccion;
+    prueba::HerramientasDePrueba herramientas;
     TCorvaMainForm ventana;
     ventana.show();
     QTRY_VERIFY(!ventana.FUnaVez);
@@ -181,6 +198,53 @@ class LinearRegressionRoadTest : public QObject {
         prueba::FilaQueEmpiezaCon(busqueda.mid(busqueda.indexOf(mejores)), {"2"});
     QVERIFY2(primera.size() >= 2, qPrintable(busqueda));
     Comparar(primera[1], ref::MejorECM, "best model");
+  }
+
+  void oneRegressorWithChartsBringsTheGraphWindowForward() {
+    prueba::ProgramaDeCamino programa;
+    prueba::ColeccionDeGraficosVacia coleccion;
+    prueba::HerramientasDePrueba herramientas;
+    {
+      TCorvaMainForm ventana;
+      ventana.show();
+      QTRY_VERIFY(!ventana.FUnaVez);
+      ventana.AbrirTabla(carpetas::Programa() + "tests/fixtures/regresion.cdb2");
+      QVERIFY(lastdata != nullptr);
+      Correr(ventana,
+             [](QWidget& d) {
+               Hijo<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
+               QVERIFY(Hijo<QCheckBox>(d, "cbResiduosvsPredichos")->isChecked());
+               QVERIFY(Hijo<QCheckBox>(d, "cbMostrarAjuste")->isChecked());
+               for (const char* nombre : {"cbqqplot", "cbMostrarLeverage", "cbBandasConfianza"}) {
+                 auto* casilla = Hijo<QCheckBox>(d, nombre);
+                 QVERIFY2(casilla->isVisible(), nombre);
+                 casilla->setChecked(true);
+               }
+             },
+             {"Dosis"});
+      QVERIFY(programa.ui.ui.mensajes.empty());
+      const QString texto = prueba::TextoDeSalida(ventana, 0);
+      QVERIFY2(texto.contains("Coeficientes de regresión y estadísticos asociados"),
+               qPrintable(texto));
+
+      QCOMPARE(Graficos->Count(), 4);
+      QVERIFY(GraphForm);
+      QTRY_VERIFY(GraphForm->isVisible());
+      QCOMPARE(GraphForm->TabSet->count(), 4);
+      const std::vector<std::vector<std::string>> series = {
+          {"Res. estudentizados_Rendimiento"},
+          {"Leverage_Rendimiento"},
+          {"Rendimiento", "Recta Y=X"},
+          {"Rendimiento", "BCSup 95(%) Rendimiento", "BCInf 95(%) Rendimiento",
+           "PRED Rendimiento"}};
+      for (int k = 0; k < 4; ++k) {
+        const TGrafico& g = *Graficos->GetGrafico(k);
+        std::vector<std::string> etiquetas;
+        for (int s = 0; s < g.Count(); ++s) etiquetas.push_back(g.getSerie(s)->getetiqueta());
+        QCOMPARE(etiquetas, series[static_cast<std::size_t>(k)]);
+        QVERIFY(g.getSerie(0)->Count() > 0);
+      }
+    }
   }
 };
 

@@ -24,6 +24,7 @@
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 
@@ -127,6 +128,8 @@ struct Banco {
   prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
   prueba::TablaDePrueba tabla;
   prueba::SelectorQueElige s;
+  // The program's graph collection, which the default residual chart fills.
+  prueba::ColeccionDeGraficosVacia coleccion;
   TRegresionDialog d;
 };
 
