@@ -50,7 +50,25 @@ TPanelesDeOpciones::TPanelesDeOpciones(TGraphToolsForm& herramientas, QWidget& c
   CrearGraficoR();
 }
 
-TPanelesDeOpciones::~TPanelesDeOpciones() = default;
+// The parameters of the densities still bound to this panel's controls let them go, as they
+// would write into them when they go themselves.
+TPanelesDeOpciones::~TPanelesDeOpciones() {
+  if (!Graficos) return;
+  for (int k = 0; k < Graficos->Count(); ++k) {
+    const TGrafico* g = Graficos->GetGrafico(k);
+    for (int i = 0; g && i < g->Count(); ++i) {
+      const auto* d = dynamic_cast<const TSerieDensidad*>(g->getSerie(i));
+      if (!d) continue;
+      TListaParametros& lista = d->GetDensidad().LosParametros;
+      for (int j = 0; j < lista.Count(); ++j)
+        for (const FilaDeParametro& f : parametros_) {
+          Tparametro& p = lista.getparametro(j);
+          if (p.FEdit == f.enlaceCampo.get()) p.SetEdit(nullptr);
+          if (p.Etiqueta == f.enlaceEtiqueta.get()) p.Etiqueta = nullptr;
+        }
+    }
+  }
+}
 
 QGroupBox* TPanelesDeOpciones::Panel(const char* nombre, const QString& titulo) {
   auto* panel = new QGroupBox(titulo, &contenedor_);

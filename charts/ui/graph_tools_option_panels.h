@@ -220,6 +220,9 @@ class TPanelesDeOpciones final : public QObject {
   void LlenarSuavizado(const TSerieSuavizada& serie);
   // Binds the event's limits and complement and up to four parameter rows to the model.
   void LlenarDensidades(TSerieDensidad& serie);
+  // The density panel's limit and parameter fields select their text as they are entered
+  // (and the limit fields when clicked); never takes the event.
+  bool SeleccionarAlEntrar(QObject* objeto, QEvent* evento);
   // Binds the three spin edits to the series.
   void LlenarIntervalos(TSerieIntervalos& serie);
   void LlenarContornos(const TseriedeContornos& serie);

@@ -1,5 +1,6 @@
 // The density panel: the shaded event and its limits, the parameters of the model, the
 // distribution function instead of the density, and the clone of a density.
+#include <QtCore/QEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -86,6 +87,9 @@ void TPanelesDeOpciones::CrearDensidades() {
                        static_cast<QWidget*>(f.barra)})
       w->hide();
   }
+  // Entering a limit or parameter field, or clicking a limit field, selects its text.
+  for (QLineEdit* e : {EdEventoLi, edEventoLS}) e->installEventFilter(this);
+  for (FilaDeParametro& f : parametros_) f.campo->installEventFilter(this);
   enlaceLi_ = std::make_unique<EdicionQt>(EdEventoLi);
   enlaceLs_ = std::make_unique<EdicionQt>(edEventoLS);
   enlaceComplementario_ = std::make_unique<MarcaQt>(cbEventoComplementario);
@@ -93,6 +97,17 @@ void TPanelesDeOpciones::CrearDensidades() {
   connect(cbOpcionesDensidadesIntegral, &QCheckBox::clicked, this,
           [this] { cbOpcionesDensidadesIntegralClick(); });
   connect(btClonar, &QPushButton::clicked, this, [this] { btClonarClick(); });
+}
+
+bool TPanelesDeOpciones::SeleccionarAlEntrar(QObject* objeto, QEvent* evento) {
+  auto* campo = qobject_cast<QLineEdit*>(objeto);
+  if (!campo || campo->parentWidget() != gbOpcionesDensidades) return false;
+  const bool limite = campo == EdEventoLi || campo == edEventoLS;
+  if (evento->type() == QEvent::FocusIn ||
+      (limite && evento->type() == QEvent::MouseButtonRelease))
+    // After the widget's own handling, which would place the caret.
+    QMetaObject::invokeMethod(campo, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return false;
 }
 
 void TPanelesDeOpciones::LlenarDensidades(TSerieDensidad& serie) {

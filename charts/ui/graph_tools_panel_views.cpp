@@ -118,6 +118,7 @@ bool TPanelesDeOpciones::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lbTortas && evento->type() == QEvent::KeyPress)
     return lbTortasKeyDown(*static_cast<QKeyEvent*>(evento));
   if (objeto == updowngrilla && evento->type() == QEvent::MouseButtonRelease) Redibujar();
+  SeleccionarAlEntrar(objeto, evento);
   return QObject::eventFilter(objeto, evento);
 }
 

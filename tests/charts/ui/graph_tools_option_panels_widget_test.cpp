@@ -3,23 +3,36 @@
 // the error-bar kinds, levels and constant; the box plot's fields; the grid, settings and
 // order of pies; the grid and marks of stars; and the road from a changed control to the
 // redrawn picture.
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <functional>
 #include <memory>
 
 #include "charts/axis.h"
+#include "charts/biplot_series.h"
+#include "charts/contour_series.h"
+#include "charts/density_series.h"
+#include "charts/interval_series.h"
+#include "charts/smoothed_series.h"
 #include "charts/pie_plot_series.h"
+#include "charts/r_drawn_series.h"
 #include "charts/plot_frame.h"
 #include "charts/star_plot_series.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/y_axes.h"
 #include "core/ui/radio_group.h"
+// moc does not read the stand-in's raw string literals.
+#ifndef Q_MOC_RUN
+#include "tests/charts/r_stand_in.h"
+#endif
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/working_folder.h"
@@ -106,6 +119,48 @@ void Tortas(TGrafico& g, int pies) {
     for (int k = 0; k < g.Count(); ++k) g.getSerie(k)->GetItem(i)->IDNumber = i;
   }
   nombres.FYMIN = nombres.FYMAX = 0;
+}
+
+// A smoothed series of r rows (Y, X) on the line y = x / 2 with a wave.
+void Suavizada(TGrafico& g, int r) {
+  auto s = CrearSerieGrafica(stSmootedScatterPlot, &g);
+  auto& suave = static_cast<TSerieSuavizada&>(*s);
+  suave.SetEtiqueta("Altura");
+  suave.datos.dim(r, 2);
+  for (int i = 1; i <= r; ++i) {
+    suave.datos.Setvalue(i, 1, i / 2.0 + (i % 3));
+    suave.datos.Setvalue(i, 2, i);
+    suave.datos.SetCaso(i, 2, i);
+  }
+  suave.execute();
+  g.AddSerie(std::move(s));
+}
+
+// A contour series around 12 points of a ring and its centre.
+void Contorno(TGrafico& g) {
+  auto s = CrearSerieGrafica(stCountorPlot, &g);
+  auto& c = static_cast<TseriedeContornos&>(*s);
+  c.SetEtiqueta("Suelo");
+  const double x[] = {0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 2};
+  const double y[] = {2, 3, 4, 3, 2, 1, 0, 1, 2.5, 2, 3, 2, 2};
+  c.datos.dim(13, 2);
+  for (int i = 1; i <= 13; ++i) {
+    c.datos.Setvalue(i, 1, y[i - 1]);
+    c.datos.Setvalue(i, 2, x[i - 1]);
+    c.datos.SetCaso(i, 2, i);
+  }
+  c.execute();
+  g.AddSerie(std::move(s));
+}
+
+// A standard normal density.
+TSerieDensidad& Densidad(TGrafico& g) {
+  auto s = CrearSerieGrafica(stDensidad, &g);
+  auto& d = static_cast<TSerieDensidad&>(*s);
+  d.SetEtiqueta("Normal(0,1)");
+  d.execute();
+  g.AddSerie(std::move(s));
+  return d;
 }
 
 }  // namespace
@@ -351,6 +406,277 @@ class GraphToolsOptionPanelsTest : public QObject {
     lista.setCurrentRow(0);
     QTest::keyClick(&lista, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(lista.item(0)->text(), QStringLiteral("B"));
+  }
+
+  // A method of a fraction shows the series' own value, or min(50 / rows, 0.5) the first
+  // time; the moving methods and the polynomial show the spin edit instead.
+  void ElMetodoDeSuavizado() {
+    const struct {
+      int filas, metodo;
+      const char* texto;
+      bool campo, campo2, giro;
+    } casos[] = {{40, stRegLocPonderada, "0.5", true, false, false},
+                 {200, stRegLocPonderada, "0.25", true, false, false},
+                 {200, stHolt, "0.25", true, true, false},
+                 {100, stExponencial, "0.5", true, false, false},
+                 {40, stMediaMovil, nullptr, false, false, true},
+                 {40, stPolinomio, nullptr, false, false, true}};
+    const prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+    for (const auto& c : casos) {
+      Escena e;
+      TGrafico* g = e.Grafico([&](TGrafico& g) { Suavizada(g, c.filas); });
+      TPanelesDeOpciones& p = e.p();
+      e.Lista().clearSelection();
+      QCOMPARE(p.SmoothRadioGroup->ItemIndex(), int(stPolinomio));
+      Elegir(*p.SmoothRadioGroup, c.metodo);
+      QWidget* panel = p.gbOpcionesdeSmooth;
+      QCOMPARE(p.SmoothEditText->isVisibleTo(panel), c.campo);
+      QCOMPARE(p.SmoothEditText2->isVisibleTo(panel), c.campo2);
+      QCOMPARE(p.SmoothSpinEdit->isVisibleTo(panel), c.giro);
+      if (c.texto) QCOMPARE(p.SmoothEditText->text(), QString(c.texto));
+      if (c.metodo == stMediaMovil) {
+        QCOMPARE(p.SmoothSpinEdit->minimum(), 3);
+        QCOMPARE(p.SmoothSpinEdit->maximum(), c.filas);
+        QCOMPARE(p.SmoothSpinEdit->singleStep(), 2);
+      }
+      // Choosing smooths nothing yet.
+      QCOMPARE(int(static_cast<TSerieSuavizada&>(*g->getSerie(0)).FTipoSuavizado),
+               int(stPolinomio));
+    }
+  }
+
+  // "Act.." stores the method and its parameter and smooths again; a parameter that is no
+  // number reports the conversion error, and the button is usable again either way.
+  void LaActualizacionDelSuavizado() {
+    const prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+    Escena e;
+    TGrafico* g = e.Grafico([](TGrafico& g) { Suavizada(g, 40); });
+    auto& s = static_cast<TSerieSuavizada&>(*g->getSerie(0));
+    TPanelesDeOpciones& p = e.p();
+    e.Lista().clearSelection();
+    Elegir(*p.SmoothRadioGroup, stRegLocPonderada);
+    p.SmoothEditText->setText("0,3");
+    p.btActualizar->click();
+    QCOMPARE(int(s.FTipoSuavizado), int(stRegLocPonderada));
+    QCOMPARE(s.FPR1, 0.3);
+    QVERIFY(s.Fsuavizada);
+    QVERIFY(p.btActualizar->isEnabled());
+    QVERIFY(e.escena.ui.ui.mensajes.empty());
+
+    Elegir(*p.SmoothRadioGroup, stExponencial);
+    p.SmoothEditText->setText("x");
+    p.btActualizar->click();
+    QCOMPARE(e.escena.ui.ui.mensajes.size(), std::size_t(1));
+    QCOMPARE(int(e.escena.ui.ui.mensajes[0].tipo), int(TipoMensaje::Error));
+    QCOMPARE(s.FPR1, 0.3);
+    QVERIFY(p.btActualizar->isEnabled());
+  }
+
+  // The contour's fields by the kind, a change of the confidence that only shows
+  // "Actualizar", and the update that stores it and writes the percentage.
+  void ElContorno() {
+    Escena e;
+    TGrafico* g = e.Grafico([](TGrafico& g) { Contorno(g); });
+    auto& c = static_cast<TseriedeContornos&>(*g->getSerie(0));
+    TPanelesDeOpciones& p = e.p();
+    QWidget* panel = p.gbOpcionesdeContorno;
+    e.Lista().clearSelection();
+    QVERIFY(p.seNivelesdeContorno->isVisibleTo(panel));
+    QVERIFY(p.edPorcentajeDentroDelContorno->isVisibleTo(panel));
+    QVERIFY(!p.seContornosConfianza->isVisibleTo(panel));
+    QCOMPARE(p.edPorcentajeDentroDelContorno->text(),
+             "(" + QString::number(c.porcentajedentrodelcontorno, 'f', 0) + "%)");
+    for (int eleccion = 1; eleccion <= 6; ++eleccion) {
+      Elegir(*p.rgOpcionesdeContorno, eleccion);
+      QCOMPARE(int(c.contorno), eleccion);
+      QVERIFY(p.seContornosConfianza->isVisibleTo(panel));
+      QVERIFY(!p.seNivelesdeContorno->isVisibleTo(panel));
+      QVERIFY(!p.edPorcentajeDentroDelContorno->isVisibleTo(panel));
+    }
+    p.seContornosConfianza->setValue(80);
+    QVERIFY(p.BtActualizarContornos->isVisibleTo(panel));
+    QCOMPARE(c.confianza, 95);
+    p.BtActualizarContornos->click();
+    QCOMPARE(c.confianza, 80);
+    QVERIFY(!p.BtActualizarContornos->isVisibleTo(panel));
+    // Back to the simple contour: the depth and "Relleno" update at once.
+    Elegir(*p.rgOpcionesdeContorno, 0);
+    p.seNivelesdeContorno->setValue(2);
+    QCOMPARE(c.niveldecontorno, 2);
+    p.cbRelleno->click();
+    QCOMPARE(c.rellenovisible, p.cbRelleno->isChecked());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\(\\d+%\\)$"))
+                .match(p.edPorcentajeDentroDelContorno->text())
+                .hasMatch());
+  }
+
+  // The event without limits takes the model's quantiles (R's qnorm, in the reference
+  // script beside this test) and puts its fields at their places.
+  void ElEventoDeLaDensidad() {
+    const struct {
+      int eleccion;
+      double li, ls;
+      QPoint lugarLi, lugarLs;
+    } casos[] = {
+        {1, 1.644853626951472, 0, {74, 72}, {-1, -1}},
+        {2, 0, -1.644853626951473, {-1, -1}, {74, 82}},
+        {3, -1.959963984540054, 1.959963984540054, {74, 92}, {133, 92}},
+    };
+    for (const auto& c : casos) {
+      Escena e;
+      TSerieDensidad* d = nullptr;
+      e.Grafico([&](TGrafico& g) { d = &Densidad(g); });
+      TPanelesDeOpciones& p = e.p();
+      Elegir(*p.rgEventoDensidad, c.eleccion);
+      const TEvento& ev = d->GetDensidad().evento;
+      QCOMPARE(d->GetDensidad().Fgraficarevento, c.eleccion);
+      if (c.lugarLi.x() >= 0) {
+        // The model inverts its distribution function to about 1e-8.
+        QVERIFY(qAbs(ev.FLI - c.li) < 1e-8);
+        QCOMPARE(p.EdEventoLi->pos(), c.lugarLi);
+        QVERIFY(p.EdEventoLi->isVisibleTo(p.gbOpcionesDensidades));
+      }
+      if (c.lugarLs.x() >= 0) {
+        QVERIFY(qAbs(ev.FLS - c.ls) < 1e-8);
+        QCOMPARE(p.edEventoLS->pos(), c.lugarLs);
+        QVERIFY(p.edEventoLS->isVisibleTo(p.gbOpcionesDensidades));
+      }
+    }
+  }
+
+  // Entering a limit field selects its whole text.
+  void ElLimiteSeSeleccionaAlEntrar() {
+    Escena e;
+    e.Grafico([&](TGrafico& g) { Densidad(g); });
+    TPanelesDeOpciones& p = e.p();
+    Elegir(*p.rgEventoDensidad, 1);
+    QVERIFY(!p.EdEventoLi->text().isEmpty());
+    p.EdEventoLi->deselect();
+    p.EdEventoLi->setFocus();
+    QTRY_COMPARE(p.EdEventoLi->selectedText(), p.EdEventoLi->text());
+  }
+
+  // "Integral" switches the titles and takes the event away; "Clonar" adds an equal density
+  // with the next palette colour.
+  void LaIntegralYElClon() {
+    Escena e;
+    TSerieDensidad* d = nullptr;
+    TGrafico* g = e.Grafico([&](TGrafico& g) { d = &Densidad(g); });
+    TPanelesDeOpciones& p = e.p();
+    e.Lista().setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    Elegir(*p.rgEventoDensidad, 1);
+    p.cbOpcionesDensidadesIntegral->click();
+    QVERIFY(d->FIntegral);
+    QCOMPARE(g->Titulo->FText, std::string("Función de distribución"));
+    QCOMPARE(d->FEjeY->etiqueta->FText, std::string("Probabilidad acumulada"));
+    QCOMPARE(p.rgEventoDensidad->ItemIndex(), 0);
+    QVERIFY(!p.rgEventoDensidad->isEnabled());
+    p.cbOpcionesDensidadesIntegral->click();
+    QCOMPARE(g->Titulo->FText, std::string("Función de densidad"));
+    QCOMPARE(d->FEjeY->etiqueta->FText, std::string("Densidad"));
+    QVERIFY(p.rgEventoDensidad->isEnabled());
+
+    e.Lista().setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    p.btClonar->click();
+    QCOMPARE(g->Count(), 2);
+    const TSerie& clon = *g->getSerie(1);
+    QCOMPARE(clon.FTipo, stDensidad);
+    QCOMPARE(clon.getetiqueta(), d->getetiqueta());
+    QCOMPARE(clon.Fbrush.Color, TSerie::getpaleta(2));
+    QVERIFY(dynamic_cast<const TSerieDensidad*>(&clon));
+    QCOMPARE(clon.opciones.grupo, std::string("gbOpcionesDensidades"));
+  }
+
+  // The interval buttons flip their tags and captions and the band's fill and visibility.
+  void LosIntervalos() {
+    Escena e;
+    TGrafico* g = e.Grafico([](TGrafico& g) {
+      auto s = CrearSerieGrafica(stIntervalos, &g);
+      s->SetEtiqueta("Intervalos");
+      static_cast<TSerieIntervalos&>(*s).Fintervalos = 10;
+      static_cast<TSerieIntervalos&>(*s).execute();
+      g.AddSerie(std::move(s));
+    });
+    TSerie& s = *g->getSerie(0);
+    TPanelesDeOpciones& p = e.p();
+    e.Lista().setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(p.seIntervalos->value(), 10);
+    QVERIFY(!s.FEnvelope.FVisible);
+    QCOMPARE(p.btIntervalosContornear->text(), QStringLiteral("Dibujar contornos"));
+    QVERIFY(!p.btIntervalosColorear->isEnabled());
+    p.btIntervalosContornear->click();
+    QVERIFY(s.FEnvelope.FVisible);
+    QCOMPARE(p.btIntervalosContornear->text(), QStringLiteral("Borrar contornos"));
+    QCOMPARE(p.btIntervalosContornear->property("Tag").toInt(), -1);
+    QVERIFY(p.btIntervalosColorear->isEnabled());
+    const bool relleno = s.FEnvelope.Frelleno;
+    p.btIntervalosColorear->click();
+    QCOMPARE(s.FEnvelope.Frelleno, !relleno);
+    QCOMPARE(p.btIntervalosColorear->text(), QStringLiteral("Decolorar"));
+    p.btIntervalosColorear->click();
+    QCOMPARE(s.FEnvelope.Frelleno, relleno);
+    QVERIFY(!s.FEnvelope.FVisible);
+    QCOMPARE(p.btIntervalosColorear->text(), QStringLiteral("Colorear"));
+    // The spin edit is the series' own: a new count draws a new set.
+    p.seIntervalos->setValue(12);
+    QCOMPARE(static_cast<TSerieIntervalos&>(s).Fintervalos, 12);
+  }
+
+  // The biplot's track bar rescales it; with the adjusting box both axes take the same
+  // symmetric range.
+  void ElBiplot() {
+    Escena e;
+    TGrafico* g = e.Grafico([](TGrafico& g) {
+      TSerie& s = Serie<TScatterplotItem>(g, stbiplot, "Casos", {-2, 4});
+      s.GetItem(0)->setXX(-3);
+      s.GetItem(1)->setXX(5);
+      s.Update();
+    });
+    TPanelesDeOpciones& p = e.p();
+    e.Lista().setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(p.trackbarbiplot->value(), 19);
+    p.trackbarbiplot->setValue(20);
+    QCOMPARE(static_cast<TSerieGraficaBiplot&>(*g->getSerie(0)).Fescala, 20);
+    const TEje& x = *g->coordenadas->EjeX;
+    const TEje& y = g->coordenadas->PrimerEjeY();
+    QCOMPARE(x.FMin, y.FMin);
+    QCOMPARE(x.FMax, y.FMax);
+    QCOMPARE(x.FMin, -x.FMax);
+    QVERIFY(x.FMax >= 5);
+  }
+
+  // The views of a series R draws: levels, colour and the rotation bars by the view; the
+  // grid control stores the levels of series 0.
+  void LaVistaDeR() {
+    prueba::RDePrueba r;
+    Escena e;
+    TGrafico* g = e.Grafico([](TGrafico& g) {
+      auto s = std::make_unique<TSerieGraficaR>(&g);
+      s->script = {"fxy <- function(x, y) x^2 + y^2"};
+      s->xmin = s->ymin = -1;
+      s->xmax = s->ymax = 1;
+      g.AddSerie(std::move(s));
+    });
+    auto& s = static_cast<TSerieGraficaR&>(*g->getSerie(0));
+    TPanelesDeOpciones& p = e.p();
+    QCOMPARE(e.Visibles(), QStringList{"gbOpcionesContornos"});
+    const struct {
+      int vista, niveles;
+      const char* color;
+      bool rotacion;
+    } casos[] = {{2, 5, "aquamarine", true}, {1, 20, "rainbow", false}, {0, 20, "rainbow", false}};
+    for (const auto& c : casos) {
+      Elegir(*p.rgContornoTipo, c.vista);
+      QCOMPARE(s.indice, c.vista);
+      QCOMPARE(s.niveles, c.niveles);
+      QCOMPARE(s.color, std::string(c.color));
+      QCOMPARE(p.updowngrilla->value(), c.niveles);
+      QCOMPARE(p.panelrotacion->isVisibleTo(p.gbOpcionesContornos), c.rotacion);
+    }
+    p.updowngrilla->setValue(12);
+    QCOMPARE(s.niveles, 12);
+    p.tbTheta->setValue(30);
+    QCOMPARE(s.theta, 30);
   }
 
   // Stars: the column count held to the number of series, the closing and end marks on
