@@ -27,10 +27,10 @@ void TPanelesDeOpciones::CrearContornos() {
   gbOpcionesdeContorno = Panel("gbOpcionesdeContorno", QTexto(Texto::PanelContornoTitulo));
   QWidget* p = gbOpcionesdeContorno;
   QStringList tipos;
-  for (const Texto t : {Texto::PanelContornoSimple, Texto::PanelContornoElipsePrediccion,
-                        Texto::PanelContornoElipseConfianza, Texto::BarrasPrediccionNormal,
-                        Texto::MuestreoIntervaloDeConfianza, Texto::MedResEE,
-                        Texto::DesvioEstandarAbreviado})
+  for (const Texto t :
+       {Texto::PanelContornoSimple, Texto::PanelContornoElipsePrediccion,
+        Texto::PanelContornoElipseConfianza, Texto::BarrasPrediccionNormal,
+        Texto::MuestreoIntervaloDeConfianza, Texto::MedResEE, Texto::DesvioEstandarAbreviado})
     tipos << QTexto(t);
   rgOpcionesdeContorno = new GrupoDeRadio(QString(), tipos, 2, p);
   rgOpcionesdeContorno->setObjectName("rgOpcionesdeContorno");
@@ -66,8 +66,7 @@ void TPanelesDeOpciones::CrearContornos() {
   connect(seNivelesdeContorno, &QSpinBox::valueChanged, this,
           [this] { ActualizarContornosClick(); });
   connect(cbRelleno, &QCheckBox::clicked, this, [this] { ActualizarContornosClick(); });
-  connect(seContornosConfianza, &QSpinBox::valueChanged, BtActualizarContornos,
-          &QWidget::show);
+  connect(seContornosConfianza, &QSpinBox::valueChanged, BtActualizarContornos, &QWidget::show);
   connect(BtActualizarContornos, &QPushButton::clicked, this,
           [this] { ActualizarContornosClick(); });
 }

@@ -42,11 +42,11 @@ void Titular(TSerie& serie, Texto texto) {
 void TPanelesDeOpciones::CrearDensidades() {
   gbOpcionesDensidades = Panel("gbOpcionesDensidades", QTexto(Texto::PanelDensidadesTitulo));
   QWidget* p = gbOpcionesDensidades;
-  rgEventoDensidad = new GrupoDeRadio(
-      QTexto(Texto::PanelDensidadesEvento),
-      {QTexto(Texto::RegDlgNinguno), QTexto(Texto::IntervalosMayorOIgual),
-       QTexto(Texto::IntervalosMenorOIgual), QTexto(Texto::FDensEntre)},
-      1, p);
+  rgEventoDensidad =
+      new GrupoDeRadio(QTexto(Texto::PanelDensidadesEvento),
+                       {QTexto(Texto::RegDlgNinguno), QTexto(Texto::IntervalosMayorOIgual),
+                        QTexto(Texto::IntervalosMenorOIgual), QTexto(Texto::FDensEntre)},
+                       1, p);
   rgEventoDensidad->setObjectName("rgEventoDensidad");
   // The limit fields lie at their places over the panel, outside its layout.
   EdEventoLi = new QLineEdit(p);
@@ -103,8 +103,7 @@ bool TPanelesDeOpciones::SeleccionarAlEntrar(QObject* objeto, QEvent* evento) {
   auto* campo = qobject_cast<QLineEdit*>(objeto);
   if (!campo || campo->parentWidget() != gbOpcionesDensidades) return false;
   const bool limite = campo == EdEventoLi || campo == edEventoLS;
-  if (evento->type() == QEvent::FocusIn ||
-      (limite && evento->type() == QEvent::MouseButtonRelease))
+  if (evento->type() == QEvent::FocusIn || (limite && evento->type() == QEvent::MouseButtonRelease))
     // After the widget's own handling, which would place the caret.
     QMetaObject::invokeMethod(campo, &QLineEdit::selectAll, Qt::QueuedConnection);
   return false;
@@ -175,8 +174,8 @@ void TPanelesDeOpciones::cbOpcionesDensidadesIntegralClick() {
     if (!serie) continue;
     serie->SetIntegral(integral);
     serie->execute();
-    G->Titulo->SetText(std::string(TextoDe(integral ? Texto::DensFuncionDeDistribucion
-                                                    : Texto::DensFuncionDeDensidad)));
+    G->Titulo->SetText(std::string(
+        TextoDe(integral ? Texto::DensFuncionDeDistribucion : Texto::DensFuncionDeDensidad)));
     Titular(*serie, integral ? Texto::DensProbabilidadAcumulada : Texto::HistDensidad);
   }
   rgEventoDensidad->SetItemIndex(0);

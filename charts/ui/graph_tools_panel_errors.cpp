@@ -43,13 +43,13 @@ constexpr int kTagConstante = 7;
 
 void TPanelesDeOpciones::CrearErrores() {
   gbErrores = Panel("gbErrores", QString());
-  rgErrores = new GrupoDeRadio(
-      QTexto(Texto::BarrasMedidasDeConfianza),
-      Textos({Texto::KWNinguna, Texto::BarrasErrorEstandar, Texto::BarrasDesviacionEstandar,
-              Texto::MuestreoIntervaloDeConfianza, Texto::BarrasPrediccionNormal,
-              Texto::BarrasPrediccionNoPar, Texto::BarrasMinMax, Texto::MlgConstante,
-              Texto::SeparadorOtro}),
-      2, gbErrores);
+  rgErrores =
+      new GrupoDeRadio(QTexto(Texto::BarrasMedidasDeConfianza),
+                       Textos({Texto::KWNinguna, Texto::BarrasErrorEstandar,
+                               Texto::BarrasDesviacionEstandar, Texto::MuestreoIntervaloDeConfianza,
+                               Texto::BarrasPrediccionNormal, Texto::BarrasPrediccionNoPar,
+                               Texto::BarrasMinMax, Texto::MlgConstante, Texto::SeparadorOtro}),
+                       2, gbErrores);
   rgErrores->setObjectName("rgErrores");
   rgErrores->setToolTip(QTexto(Texto::PanelErroresSugerencia));
   seIntervalo = new QSpinBox(gbErrores);
@@ -113,15 +113,13 @@ void TPanelesDeOpciones::CrearCaja() {
   cbOpBoxPlotMinMax->setObjectName("cbOpBoxPlotMinMax");
   cbOpBoxPlotMedia = new QCheckBox(QTexto(Texto::PanelCajaMedia), gbOpcionesBoxPlot);
   cbOpBoxPlotMedia->setObjectName("cbOpBoxPlotMedia");
-  rgOpBoxPlotCuantiles =
-      new GrupoDeRadio(QTexto(Texto::PanelCajaUsarCuantiles),
-                       Textos({Texto::MedResMuestrales, Texto::PanelCajaEstEdf}), 1,
-                       gbOpcionesBoxPlot);
+  rgOpBoxPlotCuantiles = new GrupoDeRadio(QTexto(Texto::PanelCajaUsarCuantiles),
+                                          Textos({Texto::MedResMuestrales, Texto::PanelCajaEstEdf}),
+                                          1, gbOpcionesBoxPlot);
   rgOpBoxPlotCuantiles->setObjectName("rgOpBoxPlotCuantiles");
-  gbrgOpBoxPlotOutlierOptions =
-      new GrupoDeRadio(QTexto(Texto::PanelCajaValoresExtremos),
-                       Textos({Texto::PanelCajaMediaDE, Texto::PanelCajaSric}), 1,
-                       gbOpcionesBoxPlot);
+  gbrgOpBoxPlotOutlierOptions = new GrupoDeRadio(
+      QTexto(Texto::PanelCajaValoresExtremos),
+      Textos({Texto::PanelCajaMediaDE, Texto::PanelCajaSric}), 1, gbOpcionesBoxPlot);
   gbrgOpBoxPlotOutlierOptions->setObjectName("gbrgOpBoxPlotOutlierOptions");
   EdOpBoxPlotOutliers = new QLineEdit(QStringLiteral("3"), gbOpcionesBoxPlot);
   EdOpBoxPlotOutliers->setObjectName("EdOpBoxPlotOutliers");

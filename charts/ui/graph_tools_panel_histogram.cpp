@@ -16,8 +16,7 @@
 namespace corvana {
 
 void TPanelesDeOpciones::CrearHistograma() {
-  gbOpcionesDeHistogramas =
-      Panel("gbOpcionesDeHistogramas", QTexto(Texto::PanelHistogramaTitulo));
+  gbOpcionesDeHistogramas = Panel("gbOpcionesDeHistogramas", QTexto(Texto::PanelHistogramaTitulo));
   QWidget* p = gbOpcionesDeHistogramas;
   auto* capa = new QGridLayout(p);
   const auto rotulo = [&](Texto t, int fila, int columna) {
@@ -44,9 +43,9 @@ void TPanelesDeOpciones::CrearHistograma() {
   CboBoxHistogramasAjustes->setObjectName("CboBoxHistogramasAjustes");
   ComboBoxHistogramasTipo = new QComboBox(p);
   ComboBoxHistogramasTipo->setObjectName("ComboBoxHistogramasTipo");
-  for (const Texto t : {Texto::PanelHistogramaFrecAbs, Texto::PanelHistogramaFrecRel,
-                        Texto::PanelHistogramaFrecAbsAcum, Texto::PanelHistogramaFrecRelAcum,
-                        Texto::HistDensidad})
+  for (const Texto t :
+       {Texto::PanelHistogramaFrecAbs, Texto::PanelHistogramaFrecRel,
+        Texto::PanelHistogramaFrecAbsAcum, Texto::PanelHistogramaFrecRelAcum, Texto::HistDensidad})
     ComboBoxHistogramasTipo->addItem(QTexto(t));
   ComboBoxHistogramasTipo->setCurrentIndex(0);
   cbHistogramaPoligonodeFrecuencias =

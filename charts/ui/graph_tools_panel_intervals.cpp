@@ -101,9 +101,9 @@ void TPanelesDeOpciones::btIntervalosColorearClick() {
 void TPanelesDeOpciones::btIntervalosContornearClick() {
   if (!G) return;
   const bool dibujar = Tag(*btIntervalosContornear) == 1;
-  FijarBoton(*btIntervalosContornear, dibujar ? -1 : 1,
-             dibujar ? Texto::PanelIntervalosBorrarContornos
-                     : Texto::PanelIntervalosDibujarContornos);
+  FijarBoton(
+      *btIntervalosContornear, dibujar ? -1 : 1,
+      dibujar ? Texto::PanelIntervalosBorrarContornos : Texto::PanelIntervalosDibujarContornos);
   for (const int fila : Filas(false))
     if (TSerie* s = G->getSerie(fila)) {
       s->FEnvelope.FVisible = !s->FEnvelope.FVisible;

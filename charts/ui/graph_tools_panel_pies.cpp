@@ -61,13 +61,13 @@ void TPanelesDeOpciones::CrearTortas() {
   pcTortas->setObjectName("pcTortas");
   tsRotulacion = new QWidget;
   QStringList rotulos;
-  for (const Texto t : {Texto::PanelTortaNombre, Texto::TablasPorCiento, Texto::PanelTortaValor,
-                        Texto::PanelTortaValorPorciento, Texto::PanelTortaNombrePorciento,
-                        Texto::PanelTortaNombreValor, Texto::PanelTortaNombreValorPorciento,
-                        Texto::RegDlgNinguno})
+  for (const Texto t :
+       {Texto::PanelTortaNombre, Texto::TablasPorCiento, Texto::PanelTortaValor,
+        Texto::PanelTortaValorPorciento, Texto::PanelTortaNombrePorciento,
+        Texto::PanelTortaNombreValor, Texto::PanelTortaNombreValorPorciento, Texto::RegDlgNinguno})
     rotulos << QTexto(t);
-  rgOpcionesDeRotulos = new GrupoDeRadio(QTexto(Texto::PanelTortaRotulacion), rotulos, 2,
-                                         tsRotulacion);
+  rgOpcionesDeRotulos =
+      new GrupoDeRadio(QTexto(Texto::PanelTortaRotulacion), rotulos, 2, tsRotulacion);
   rgOpcionesDeRotulos->setObjectName("rgOpcionesDeRotulos");
   (new QVBoxLayout(tsRotulacion))->addWidget(rgOpcionesDeRotulos);
   tsOrden = new QWidget;

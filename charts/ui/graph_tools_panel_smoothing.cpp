@@ -43,11 +43,10 @@ void TPanelesDeOpciones::CrearSuavizado() {
   gbOpcionesdeSmooth = Panel("gbOpcionesdeSmooth", QTexto(Texto::PanelSuavizadoTitulo));
   QWidget* p = gbOpcionesdeSmooth;
   QStringList metodos;
-  for (const Texto t : {Texto::PanelSuavizadoMdiaMov, Texto::PanelSuavizadoMdiaMovnNC,
-                        Texto::PanelSuavizadoManaMov, Texto::PanelSuavizadoManaMovnNC,
-                        Texto::PanelSuavizadoExp, Texto::PanelSuavizadoDexp,
-                        Texto::PanelSuavizadoHolt, Texto::PanelSuavizadoLowess,
-                        Texto::PanelSuavizadoPoli})
+  for (const Texto t :
+       {Texto::PanelSuavizadoMdiaMov, Texto::PanelSuavizadoMdiaMovnNC, Texto::PanelSuavizadoManaMov,
+        Texto::PanelSuavizadoManaMovnNC, Texto::PanelSuavizadoExp, Texto::PanelSuavizadoDexp,
+        Texto::PanelSuavizadoHolt, Texto::PanelSuavizadoLowess, Texto::PanelSuavizadoPoli})
     metodos << QTexto(t);
   SmoothRadioGroup = new GrupoDeRadio(QString(), metodos, 3, p);
   SmoothRadioGroup->setObjectName("SmoothRadioGroup");
@@ -69,8 +68,7 @@ void TPanelesDeOpciones::CrearSuavizado() {
   capa->addWidget(SmoothSpinEdit, 0, 1);
   capa->addWidget(SmoothEditText2, 1, 1);
   capa->addWidget(btActualizar, 2, 1);
-  connect(SmoothRadioGroup, &GrupoDeRadio::itemClicked, this,
-          [this] { SmoothRadioGroupClick(); });
+  connect(SmoothRadioGroup, &GrupoDeRadio::itemClicked, this, [this] { SmoothRadioGroupClick(); });
   connect(btActualizar, &QPushButton::clicked, this, [this] { btActualizarClick(); });
 }
 

@@ -61,11 +61,11 @@ void TPanelesDeOpciones::trackbarbiplotChange() {
 void TPanelesDeOpciones::CrearGraficoR() {
   gbOpcionesContornos = Panel("gbOpcionesContornos", QTexto(Texto::MenuOpciones));
   QWidget* p = gbOpcionesContornos;
-  rgContornoTipo = new GrupoDeRadio(
-      QString(),
-      {QTexto(Texto::SerieRContornos), QTexto(Texto::PanelGraficoRImagen),
-       QTexto(Texto::SerieRSuperficie)},
-      1, p);
+  rgContornoTipo =
+      new GrupoDeRadio(QString(),
+                       {QTexto(Texto::SerieRContornos), QTexto(Texto::PanelGraficoRImagen),
+                        QTexto(Texto::SerieRSuperficie)},
+                       1, p);
   rgContornoTipo->setObjectName("rgContornoTipo");
   updowngrilla = new QSpinBox(p);
   updowngrilla->setObjectName("updowngrilla");

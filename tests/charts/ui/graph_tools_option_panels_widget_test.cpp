@@ -21,10 +21,10 @@
 #include "charts/contour_series.h"
 #include "charts/density_series.h"
 #include "charts/interval_series.h"
-#include "charts/smoothed_series.h"
 #include "charts/pie_plot_series.h"
-#include "charts/r_drawn_series.h"
 #include "charts/plot_frame.h"
+#include "charts/r_drawn_series.h"
+#include "charts/smoothed_series.h"
 #include "charts/star_plot_series.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/y_axes.h"
@@ -46,12 +46,10 @@ using prueba::Punto;
 using prueba::Registro;
 
 // Clicks item i of a radio group as the user does.
-void Elegir(GrupoDeRadio& grupo, int i) {
-  grupo.findChildren<QAbstractButton*>().at(i)->click();
-}
+void Elegir(GrupoDeRadio& grupo, int i) { grupo.findChildren<QAbstractButton*>().at(i)->click(); }
 
-const char* const kPaneles[] = {"gbErrores", "gbOpcionesBoxPlot", "gbOpcionesPiePlot",
-                                "gbOpcionesStarPlot", "gbOpcionesBiplot", "gbOpcionesContornos"};
+const char* const kPaneles[] = {"gbErrores",          "gbOpcionesBoxPlot", "gbOpcionesPiePlot",
+                                "gbOpcionesStarPlot", "gbOpcionesBiplot",  "gbOpcionesContornos"};
 
 // The scene with a graph built by `llenar`, added to the collection and shown in its tab.
 struct Escena {
@@ -180,10 +178,16 @@ class GraphToolsOptionPanelsTest : public QObject {
         {"gbOpcionesBoxPlot", [](TGrafico& g) { Serie<TBoxPlotItem>(g, stBoxPlot, "A", {1}); }},
         {"gbOpcionesPiePlot", [](TGrafico& g) { Tortas(g, 2); }},
         {"gbOpcionesStarPlot",
-         [](TGrafico& g) { Serie<TStarPlotItem>(g, ststarplot, "A", {1, 2, 3}); }},
+         [](TGrafico& g) {
+           Serie<TStarPlotItem>(g, ststarplot, "A", {1, 2, 3});
+         }},
         {"gbOpcionesBiplot",
-         [](TGrafico& g) { Serie<TScatterplotItem>(g, stbiplot, "A", {1, 2}); }},
-        {nullptr, [](TGrafico& g) { Serie<TScatterplotItem>(g, stScatterPlot, "A", {1, 2}); }}};
+         [](TGrafico& g) {
+           Serie<TScatterplotItem>(g, stbiplot, "A", {1, 2});
+         }},
+        {nullptr, [](TGrafico& g) {
+           Serie<TScatterplotItem>(g, stScatterPlot, "A", {1, 2});
+         }}};
     Escena e;
     for (const auto& c : casos) {
       e.Grafico(c.llenar);
@@ -220,7 +224,7 @@ class GraphToolsOptionPanelsTest : public QObject {
       int nivel;
       const char* constante;
       double confianza, prediccion;
-    } casos[] = {{3, 90, "0", 0.90, 0.95}, {4, 80, "0", 0.95, 0.80}, {5, 70, "0", 0.95, 0.70},
+    } casos[] = {{3, 90, "0", 0.90, 0.95}, {4, 80, "0", 0.95, 0.80},  {5, 70, "0", 0.95, 0.70},
                  {7, 95, "x", 0, 0.95},    {7, 95, "2,5", 2.5, 0.95}, {7, 95, "40", 40, 0.95}};
     for (const auto& c : casos) {
       Escena e;
