@@ -15,6 +15,7 @@ namespace corvana {
 
 class TCajaDeTexto;
 class TLienzo;
+class TSerie;
 class TTitulo;
 struct TFont;
 
@@ -57,9 +58,10 @@ class EnlaceConVentanaDeGraficos {
   // "edEjeXMin", "edEjeXMax"), in general float text; nothing without a window.
   virtual void MostrarLimitesDeEjes(double /*ymin*/, double /*ymax*/, double /*xmin*/,
                                     double /*xmax*/) {}
-  // Shows or hides the tools window's option panel of a series kind ("gbErrores", ...); an
-  // empty name names no panel.
-  virtual void MostrarPanelDeOpciones(const std::string& /*grupo*/, bool /*visible*/) {}
+  // Shows or hides the tools window's option panel of the series' kind ("gbErrores", ...,
+  // named by its options' `grupo`; an empty name names no panel), filling it from the series
+  // when shown.
+  virtual void MostrarPanelDeOpciones(TSerie& /*serie*/, bool /*visible*/) {}
   // Lays the graph window's transparent item overlay, with the item's popup menu, exactly
   // over the frame (picture pixels), shows it in front and tags it with the item's position
   // in its series and the menu with the series' position in the graph.

@@ -27,7 +27,7 @@ constexpr int ColoresDeSeries = 26;
 }  // namespace
 
 void TOpcionesdeSerie::SetVisible(bool visible) {
-  VentanaDeGraficosEnlazada().MostrarPanelDeOpciones(grupo, visible);
+  VentanaDeGraficosEnlazada().MostrarPanelDeOpciones(*Serie, visible);
 }
 
 TSerie::TSerie(TGrafico* owner) : Fowner(owner) {

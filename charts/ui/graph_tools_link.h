@@ -9,6 +9,8 @@ class QWidget;
 
 namespace corvana {
 
+class TSerie;
+
 class EnlaceConHerramientasDeGrafico {
  public:
   virtual ~EnlaceConHerramientasDeGrafico() = default;
@@ -31,6 +33,10 @@ class EnlaceConHerramientasDeGrafico {
   // Brings the window to the front in normal state.
   virtual void AlFrente() = 0;
   virtual void Cerrar() = 0;
+  // Shows or hides the option panel of the series' kind and, when shown, fills it from the
+  // series. Unless a window fills its panels, only the panel named by the series' options
+  // shows or hides.
+  virtual void MostrarPanelDeSerie(TSerie& serie, bool visible);
 };
 
 // The tools window's link; none while there is no tools window.

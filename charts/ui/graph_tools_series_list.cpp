@@ -15,6 +15,7 @@
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/series_list_edits.h"
+#include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "core/resource_strings.h"
@@ -53,6 +54,10 @@ std::vector<int> TGraphToolsForm::FilasSeleccionadas() const {
   for (int i = 0; i < LbSeries->count(); ++i)
     if (LbSeries->item(i)->isSelected()) filas.push_back(i);
   return filas;
+}
+
+void TGraphToolsForm::MostrarPanelDeSerie(TSerie& serie, bool visible) {
+  Paneles->SetVisible(serie, visible);
 }
 
 int TGraphToolsForm::SeriesHomogeneas() {

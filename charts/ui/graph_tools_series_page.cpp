@@ -21,6 +21,7 @@
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/ui/chart_font_dialog.h"
+#include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/series_list_delegate.h"
 #include "core/resource_strings.h"
@@ -107,6 +108,7 @@ void TGraphToolsForm::CrearPaginaDeSeries() {
   FlowPanel1 = Nombrado(new QWidget(tsSeries), "FlowPanel1");
   auto* paneles = new QVBoxLayout(FlowPanel1);
   paneles->setContentsMargins(0, 0, 0, 0);
+  Paneles = new TPanelesDeOpciones(*this, *FlowPanel1);
   CrearGrupoDelTitulo();
 
   auto* capa = new QVBoxLayout(tsSeries);

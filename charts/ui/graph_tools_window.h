@@ -43,6 +43,7 @@ struct TPen;
 class TSerie;
 class TTitulo;
 class TGraphToolsForm;
+class TPanelesDeOpciones;
 
 // The one tools window; none until it is made.
 inline TGraphToolsForm* GraphToolsForm = nullptr;
@@ -81,6 +82,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void AlFrente() override;
   // Closing the tools window minimises it: it lives for the whole run.
   void Cerrar() override;
+  // The option panels' own showing and fill (TOpcionesdeSerie.SetVisible).
+  void MostrarPanelDeSerie(TSerie& serie, bool visible) override;
 
   // --- Frame, size and pages.
   // The first showing: the default size rules, the fixed heights of the series page's
@@ -226,6 +229,7 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   QLineEdit* EdTamanio;
   // The option panels of the series kinds, one group box each, at most one shown.
   QWidget* FlowPanel1;
+  TPanelesDeOpciones* Paneles;
   QGroupBox* GroupBox5;
   QLineEdit* edTitulo;
   QCheckBox* cbTituloVisible;

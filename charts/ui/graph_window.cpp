@@ -227,12 +227,9 @@ void TGraphForm::MostrarLimitesDeEjes(double ymin, double ymax, double xmin, dou
         RtlFormat::EscribirGeneral(valor, ConfiguracionRegional.DecimalSeparator));
 }
 
-void TGraphForm::MostrarPanelDeOpciones(const std::string& grupo, bool visible) {
-  if (grupo.empty()) return;
+void TGraphForm::MostrarPanelDeOpciones(TSerie& serie, bool visible) {
   if (EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico())
-    if (QWidget* v = h->Ventana())
-      if (QWidget* panel = v->findChild<QWidget*>(QString::fromStdString(grupo)))
-        panel->setVisible(visible);
+    h->MostrarPanelDeSerie(serie, visible);
 }
 
 void TGraphForm::MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) {

@@ -136,7 +136,7 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   TCajaDeTexto* CajaDeTituloDelEjeY() override;
   TCajaDeTexto* CajaDeTituloDelGrafico() override;
   void MostrarLimitesDeEjes(double ymin, double ymax, double xmin, double xmax) override;
-  void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override;
+  void MostrarPanelDeOpciones(TSerie& serie, bool visible) override;
   void MostrarCapaDeArrastre(const QImage& imagen, const TPoint& origen) override;
   void OcultarCapaDeArrastre() override;
   void MostrarImagenSuperpuesta(const QImage& imagen, const TRect& marco) override;

@@ -8,6 +8,7 @@
 
 #include "charts/drawing_tools.h"
 #include "charts/graph_window_link.h"
+#include "charts/series.h"
 
 namespace corvana::prueba {
 
@@ -34,8 +35,8 @@ class VentanaDeGraficosDePrueba final : public EnlaceConVentanaDeGraficos {
   }
   void HabilitarPestanas() override { llamadas.push_back("HabilitarPestanas"); }
   void RepintarListaDeSeries() override { llamadas.push_back("RepintarListaDeSeries"); }
-  void MostrarPanelDeOpciones(const std::string& grupo, bool visible) override {
-    llamadas.push_back("MostrarPanelDeOpciones(" + grupo + "," + (visible ? "1" : "0") + ")");
+  void MostrarPanelDeOpciones(TSerie& serie, bool visible) override {
+    llamadas.push_back("MostrarPanelDeOpciones(" + serie.opciones.grupo + "," + (visible ? "1" : "0") + ")");
   }
   void MostrarSobreItem(const TRect& m, int item, int serie) override {
     llamadas.push_back("MostrarSobreItem(" + Marco(m) + "," + std::to_string(item) + "," +
