@@ -252,7 +252,7 @@ TFNonLinearRegressionDialog::TFNonLinearRegressionDialog(QWidget* parent)
           [this] { lbValoresInicialesClick(); });
   connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
 
-  Modelo = std::make_unique<TNonlinearRegressionModel>(this);
+  Modelo = std::make_unique<TNonlinearRegressionModel>(static_cast<TEditorDeModelo*>(this));
   Modelo->VectorDeParametros.ListBoxName = listaNombres_.get();
   Modelo->VectorDeParametros.ListBoxValue = listaValores_.get();
   formulario_ = new FormularioQt(this);

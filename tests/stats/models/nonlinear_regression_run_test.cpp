@@ -253,24 +253,25 @@ TEST_F(CorridaNoLineal, AFailedFitWarnsAndTheRunGoesOn) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    CorridaNoLineal* t = this;
-    t->Puromycin();
-    t->Columna(4, "vacia", tdReal, Textos(12, ""));
-    t->s.roles[0].second = {c.sinDatos ? "vacia" : "rate", "rate2"};
-    t->formula = c.formula;
-    t->expresionRota = c.rota;
-    t->o.predichos = true;
-    t->preguntas.clear();
-    ASSERT_TRUE(t->Correr());
-    EXPECT_TRUE(std::ranges::any_of(Lineas(), [&](const std::string& l) {
-      return l.starts_with(c.aviso);
-    })) << c.aviso;
+    Puromycin();
+    Columna(4, "vacia", tdReal, Textos(12, ""));
+    s.roles[0].second = {c.sinDatos ? "vacia" : "rate", "rate2"};
+    formula = c.formula;
+    expresionRota = c.rota;
+    o.predichos = true;
+    o.graficar = true;
+    preguntas.clear();
+    ASSERT_TRUE(Correr());
+    // Both responses fail alike, except with no data, where the second one is fitted.
+    const auto avisos = std::ranges::count_if(
+        Lineas(), [&](const std::string& l) { return l.starts_with(c.aviso); });
+    EXPECT_EQ(avisos, c.sinDatos ? 1 : 2) << c.aviso;
     EXPECT_EQ(ColumnasLlamadas(c.sinDatos ? "Predichos_vacia" : "Predichos_rate"), 0);
-    if (c.rota.empty()) {
-      EXPECT_EQ(ColumnasLlamadas("Predichos_rate2"), 1);
-      EXPECT_TRUE(Escribio("Modelo rate2 " + c.formula));
-    }
-    if (!c.rota.empty()) EXPECT_TRUE(Escribio("Modelo rate alfa*"));
+    EXPECT_EQ(ColumnasLlamadas("Predichos_rate2"), c.sinDatos ? 1 : 0);
+    EXPECT_EQ(Escribio("Modelo rate2 " + c.formula), c.sinDatos);
+    EXPECT_EQ(Escribio("Modelo rate alfa*"), !c.rota.empty());
+    // Only the fitted response draws (the cases run in this order).
+    EXPECT_EQ(Graficos->Count(), c.sinDatos ? 1 : 0);
     for (int j = 4; j <= tabla->LeerNroCampos(); ++j) tabla->GrabarEtiqueta(j, "");
   }
 }
