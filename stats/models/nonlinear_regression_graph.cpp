@@ -51,9 +51,10 @@ void CargarCurva(const TNonlinearRegressionModel& m, TSerie& serie) {
   if (!EsValido(menor)) return;
   serie.PrepararParaCargarDatos(PuntosDeLaCurvaNoLineal);
   const double paso = (mayor - menor) / (PuntosDeLaCurvaNoLineal - 1);
+  TValorDelModelo valor(m);
   for (int k = 0; k < PuntosDeLaCurvaNoLineal; ++k) {
     const double x = menor + paso * k;
-    const double f = ValorDelModelo(m, {x});
+    const double f = valor(&x);
     if (!EsValido(f)) continue;
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(&serie);
     punto->setXX(x);

@@ -251,29 +251,31 @@ bool ComprobarModeloNoLineal(TNonlinearRegressionModel& m) {
   if (m.VectorDeParametros.Count() == 0) return false;
   const std::size_t k = m.ListaZEtiquetas.size();
   const std::size_t registros = k == 0 ? 1 : m.ValoresRegresoras.size() / k;
-  std::vector<double> x(k);
-  for (std::size_t r = 0; r < registros; ++r) {
-    std::copy_n(m.ValoresRegresoras.begin() + static_cast<long>(r * k), k, x.begin());
-    if (EsValido(ValorDelModelo(m, x))) return true;
-  }
+  TValorDelModelo valor(m);
+  for (std::size_t r = 0; r < registros; ++r)
+    if (EsValido(valor(m.ValoresRegresoras.data() + r * k))) return true;
   return false;
 }
 
-double ValorDelModelo(const TNonlinearRegressionModel& m, const std::vector<double>& x) {
+TValorDelModelo::TValorDelModelo(const TNonlinearRegressionModel& m)
+    : regresoras_(m.ListaZEtiquetas.size()) {
   std::vector<std::string> nombres = m.ListaZEtiquetas;
   nombres.insert(nombres.end(), m.VectorDeParametros.listaDeNombres.begin(),
                  m.VectorDeParametros.listaDeNombres.end());
-  TFormulaCompilada formula;
   try {
-    formula.Compilar(m.expresion, nombres, false);
+    formula_.Compilar(m.expresion, nombres, false);
+    compilada_ = true;
   } catch (const std::exception&) {
-    return MissingValue;
   }
-  std::vector<double> valores = x;
-  valores.resize(m.ListaZEtiquetas.size(), MissingValue);
+  valores_.assign(regresoras_, MissingValue);
   for (int i = 1; i <= m.VectorDeParametros.Count(); ++i)
-    valores.push_back(m.VectorDeParametros.getvalue(i));
-  return formula.Evaluar(valores.data());
+    valores_.push_back(m.VectorDeParametros.getvalue(i));
+}
+
+double TValorDelModelo::operator()(const double* x) {
+  if (!compilada_) return MissingValue;
+  std::copy_n(x, regresoras_, valores_.begin());
+  return formula_.Evaluar(valores_.data());
 }
 
 void RegresionNoLineal(TOperGen& op, TNonlinearRegressionModel& m, TOpcionesNoLineal& o,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/descriptive/partition_graphs.h"
+#include "stats/models/compiled_formula.h"
 #include "stats/models/nonlinear_regression_model.h"
 #include "stats/models/nonlinear_regression_options.h"
 
@@ -39,9 +40,21 @@ void CargarDatosNoLineal(TOperGen& op, TNonlinearRegressionModel& m, int j);
 // Discovers the parameters. False for an empty formula too.
 bool ComprobarModeloNoLineal(TNonlinearRegressionModel& m);
 
-// The model value at regressor values `x` (one per label) with the current parameters;
-// MissingValue when it cannot be computed.
-double ValorDelModelo(const TNonlinearRegressionModel& m, const std::vector<double>& x);
+// The model's accepted formula compiled once over its labels, with the parameters' current
+// values, for the values at any regressor values.
+class TValorDelModelo {
+ public:
+  explicit TValorDelModelo(const TNonlinearRegressionModel& m);
+  // The value at regressor values `x` (one per label); MissingValue when it cannot be
+  // computed or the formula does not compile.
+  double operator()(const double* x);
+
+ private:
+  TFormulaCompilada formula_;
+  std::vector<double> valores_;
+  std::size_t regresoras_;
+  bool compilada_ = false;
+};
 
 // The whole call for the active partition; `coleccion` receives the graphs.
 void RegresionNoLineal(TOperGen& op, TNonlinearRegressionModel& m, TOpcionesNoLineal& o,
