@@ -50,12 +50,12 @@ void Ensayo(TCorvaMainForm& ventana) {
     t.GrabarEtiqueta(j, nombres[j - 1]);
     t.GrabarTipoDato(j, tdReal);
   }
-  const int n = static_cast<int>(ref::DNaseConc.size());
+  const int n = static_cast<int>(ref::DNaseConc().size());
   t.AgregarFilas(n - t.LeerNroRegistros());
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
-    t.grabarceldadirecta(Row{i}, Col{1}, RtlFormat::EscribirGeneral(std::log(ref::DNaseConc[k]), '.'));
-    t.grabarceldadirecta(Row{i}, Col{2}, RtlFormat::EscribirGeneral(ref::DNaseDensity[0][k], '.'));
+    t.grabarceldadirecta(Row{i}, Col{1}, RtlFormat::EscribirGeneral(std::log(ref::DNaseConc()[k]), '.'));
+    t.grabarceldadirecta(Row{i}, Col{2}, RtlFormat::EscribirGeneral(ref::DNaseDensity()[0][k], '.'));
   }
 }
 
@@ -111,7 +111,7 @@ class NonlinearRegressionRoadTest : public QObject {
       QCOMPARE(documento->Resultados.GetNickName(0), std::string("RegNoLin"));
       const auto t = prueba::TablasDe(*documento->Resultados.GetElResultado(0));
       QCOMPARE(t.size(), std::size_t{4});
-      const ref::AjusteNls& r = ref::DNase[0];
+      const ref::AjusteNls& r = ref::DNase()[0];
       QCOMPARE(t[0][1][1], std::string("I16"));
       QVERIFY(Cerca(Numero(t[0][1][2]), r.cme, 1e-6));
       QVERIFY(std::fabs(Numero(t[0][1][4]) - r.aic) < 1e-5);

@@ -1,5 +1,5 @@
 // R's nls on Puromycin and DNase (nonlinear_regression_run_reference.R), for the nonlinear
-// regression run and its dialog.
+// regression run and its dialog; made on first use, after the tests' start.
 #pragma once
 
 #include <vector>
@@ -13,55 +13,89 @@ struct AjusteNls {
   std::vector<double> vcov, cor;  // row after row
 };
 
-inline const std::vector<double> Conc = {0.02, 0.02, 0.06, 0.06, 0.11, 0.11,
+inline const std::vector<double>& Conc() {
+  static const std::vector<double> v = {0.02, 0.02, 0.06, 0.06, 0.11, 0.11,
                                          0.22, 0.22, 0.56, 0.56, 1.10, 1.10};
-inline const std::vector<double> Tratada = {76, 47, 97, 107, 123, 139, 159, 152, 191, 201, 207, 200};
+  return v;
+}
+inline const std::vector<double>& Tratada() {
+  static const std::vector<double> v = {76, 47, 97, 107, 123, 139, 159, 152, 191, 201, 207, 200};
+  return v;
+}
 // The untreated rates at the first eleven concentrations.
-inline const std::vector<double> NoTratada = {67, 51, 84, 86, 98, 115, 131, 124, 144, 158, 160};
+inline const std::vector<double>& NoTratada() {
+  static const std::vector<double> v = {67, 51, 84, 86, 98, 115, 131, 124, 144, 158, 160};
+  return v;
+}
 
-inline const AjusteNls Treated = {
+inline const AjusteNls& Treated() {
+  static const AjusteNls v = {
     {212.68362993985, 0.0641211053162351},        {6.9471488503561, 0.00828093058226172},
     {30.6145203623999, 7.7432245904327},          {3.24115115793152e-11, 1.56514014929835e-05},
     12, 119.544881448836, 10.9336581915128, 95.2709686494394, 96.7256885988034,
     {48.262877149004, 0.0440143795040286, 0.0440143795040286, 6.85738113082373e-05},
     {1, 0.765083499182892, 0.765083499182892, 1}};
-inline const std::vector<double> TreatedResid = {
+  return v;
+}
+inline const std::vector<double>& TreatedResid() {
+  static const std::vector<double> v = {
     25.4339430894751, -3.56605691052486, -5.81102286253851, 4.18897713746149,
     -11.3616516268583, 4.63834837314167, -5.68469857136412, -12.6846985713641,
     0.167112357195663, 10.1671123571957, 6.03122461620396, -0.968775383796043};
+  return v;
+}
 // predict() at the first, middle and last of the curve's 101 points.
-inline const std::vector<double> TreatedCurve = {50.5660569105249, 190.832887642804,
+inline const std::vector<double>& TreatedCurve() {
+  static const std::vector<double> v = {50.5660569105249, 190.832887642804,
                                                  200.968775383796};
+  return v;
+}
 
-inline const AjusteNls Untreated = {
+inline const AjusteNls& Untreated() {
+  static const AjusteNls v = {
     {160.280005436518, 0.0477081214663339},       {6.48024260327108, 0.00778186690061455},
     {24.7336427428832, 6.13067816189021},         {1.38461151951717e-09, 0.000172705580729475},
     11, 95.5115881983031, 9.7730030286654, 85.160993488094, 86.3546793064891,
     {41.9935441972495, 0.0391741305030123, 0.0391741305030123, 6.05574524588802e-05},
     {1, 0.776826982956551, 0.776826982956551, 1}};
+  return v;
+}
 
 // Weights 1, 2, 0, 2, 1, 2, ...: the third record left out. R's AIC and BIC of a weighted
 // fit subtract sum(log w) = 6 log 2 from the criterion the tables print.
-inline const std::vector<double> Pesos = {1, 2, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2};
-inline const AjusteNls Weighted = {
+inline const std::vector<double>& Pesos() {
+  static const std::vector<double> v = {1, 2, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2};
+  return v;
+}
+inline const AjusteNls& Weighted() {
+  static const AjusteNls v = {
     {212.710002254786, 0.0631779470580752},       {6.68028619560805, 0.00823866678358784},
     {31.8414505047151, 7.66846732822491},         {1.45959643386133e-10, 3.09903445988076e-05},
     11, 163.72128248107, 12.7953617565534, 86.9302073317747, 88.1238931501698,
     {44.6262236552315, 0.0419829619224618, 0.0419829619224618, 6.78756303709937e-05},
     {1, 0.762818238547588, 0.762818238547588, 1}};
+  return v;
+}
 
 // DNase runs 1 to 3: density ~ alfa/(1+beta*exp(-gamma*log(conc))).
-inline const std::vector<double> DNaseConc = {
+inline const std::vector<double>& DNaseConc() {
+  static const std::vector<double> v = {
     0.048828125, 0.048828125, 0.1953125, 0.1953125, 0.390625, 0.390625, 0.78125, 0.78125,
     1.5625,      1.5625,      3.125,     3.125,     6.25,     6.25,     12.5,    12.5};
-inline const std::vector<std::vector<double>> DNaseDensity = {
+  return v;
+}
+inline const std::vector<std::vector<double>>& DNaseDensity() {
+  static const std::vector<std::vector<double>> v = {
     {0.017, 0.018, 0.121, 0.124, 0.206, 0.215, 0.377, 0.374, 0.614, 0.609, 1.019, 1.001, 1.334,
      1.364, 1.730, 1.710},
     {0.045, 0.050, 0.137, 0.123, 0.225, 0.207, 0.401, 0.383, 0.672, 0.681, 1.116, 1.078, 1.554,
      1.526, 1.932, 1.914},
     {0.070, 0.068, 0.173, 0.165, 0.277, 0.248, 0.434, 0.426, 0.703, 0.689, 1.067, 1.077, 1.629,
      1.479, 2.003, 1.884}};
-inline const std::vector<AjusteNls> DNase = {
+  return v;
+}
+inline const std::vector<AjusteNls>& DNase() {
+  static const std::vector<AjusteNls> v = {
     {{2.34517955607657, 4.15393325081864, 0.960195300732508},
      {0.0781538694349248, 0.176288375120177, 0.0297528628845665},
      {30.007209790544, 23.563285145642, 32.2723666780512},
@@ -92,5 +126,7 @@ inline const std::vector<AjusteNls> DNase = {
       0.00308635009794722},
      {1, 0.941048778810149, -0.917654821476155, 0.941048778810149, 1, -0.753838311305538,
       -0.917654821476155, -0.753838311305538, 1}}};
+  return v;
+}
 
 }  // namespace corvana::prueba::referencia_no_lineal

@@ -29,13 +29,13 @@ namespace ref = prueba::referencia_no_lineal;
 void Datos(TFNonLinearRegressionDialog& d) {
   TNonlinearRegressionModel& m = *d.Modelo;
   m.ListaZEtiquetas = {"conc"};
-  m.ValoresRegresoras = ref::Conc;
-  const int n = static_cast<int>(ref::Conc.size());
+  m.ValoresRegresoras = ref::Conc();
+  const int n = static_cast<int>(ref::Conc().size());
   m.y.dim(n);
   m.Z.dim(n);
   for (int i = 1; i <= n; ++i) {
-    m.y.Setvalue(i, ref::Tratada[static_cast<std::size_t>(i - 1)]);
-    m.Z.Setvalue(i, ref::Conc[static_cast<std::size_t>(i - 1)]);
+    m.y.Setvalue(i, ref::Tratada()[static_cast<std::size_t>(i - 1)]);
+    m.Z.Setvalue(i, ref::Conc()[static_cast<std::size_t>(i - 1)]);
   }
 }
 
