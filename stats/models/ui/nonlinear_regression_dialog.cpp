@@ -124,9 +124,9 @@ TFNonLinearRegressionDialog::TFNonLinearRegressionDialog(QWidget* parent)
   SynRSyn1->SetDefaultFilter(QStringLiteral("R Files (*.r)|*.r"));
   SynRSyn1->SetEnabled(true);
   SynRSyn1->AdjuntarA(*Memo1);
-  // The highlighter only marks words: the regressors' labels and the formula functions.
-  SynRSyn1->LoadExternalKeyWords(std::string(), tkNonKeyword, false);
-  SynRSyn1->LoadExternalKeyWords(DefaultPath + kPalabrasModificadoras, tkModifier, true);
+  // The highlighter only marks words: the formula functions here, the regressors' labels
+  // when the form is shown.
+  SynRSyn1->LoadExternalKeyWords(DefaultPath + kPalabrasModificadoras, tkModifier, false);
   Memo1->setBraceMatching(QsciScintilla::SloppyBraceMatch);
   Memo1->setMatchedBraceForegroundColor(SynRSyn1->defaultColor(static_cast<int>(tkSymbol)));
   Memo1->setMatchedBraceBackgroundColor(palette().color(QPalette::Light));
@@ -384,8 +384,10 @@ void TFNonLinearRegressionDialog::CargarPalabras() {
   std::string contenido;
   for (int z = 0; z < op.ListaZ.Count(); ++z) contenido += op.LeerListaZEtiqueta(z) + '\n';
   const std::string archivo = RUTATEMPORAL + kArchivoDePalabras;
-  if (!RUTATEMPORAL.empty() && EscribirArchivoAtomico(archivo, contenido))
-    SynRSyn1->LoadExternalKeyWords(archivo, tkNonKeyword, false);
+  if (RUTATEMPORAL.empty() || !EscribirArchivoAtomico(archivo, contenido)) return;
+  // Replacing the list drops the formula functions, which come back after the labels.
+  SynRSyn1->LoadExternalKeyWords(archivo, tkNonKeyword, false);
+  SynRSyn1->LoadExternalKeyWords(DefaultPath + kPalabrasModificadoras, tkModifier, true);
 }
 
 void TFNonLinearRegressionDialog::LimpiarCatalogo() {

@@ -125,7 +125,7 @@ class NonlinearRegressionDialogTest : public QObject {
       QStringList parametros;
     };
     const Caso casos[] = {{"alfa*conc/(beta+conc)", true, {"ALFA", "BETA"}},
-                          {"a+", false, {}},
+                          {"a*(conc", false, {}},
                           {"conc+1", false, {}},
                           {"a*ln(conc-5)", false, {"A"}}};
     for (const Caso& c : casos) {
@@ -134,7 +134,7 @@ class NonlinearRegressionDialogTest : public QObject {
       Datos(d);
       Escribir(d, QString::fromLatin1(c.modelo));
       QTest::mouseClick(d.Button1, Qt::LeftButton);
-      QCOMPARE(d.BtOk->isEnabled(), c.aceptado);
+      QVERIFY2(d.BtOk->isEnabled() == c.aceptado, c.modelo);
       if (c.aceptado) {
         QVERIFY(ui.ui.mensajes.empty());
         QCOMPARE(Textos(*d.lbNombreParametros), c.parametros);
