@@ -15,6 +15,7 @@
 #include "analysis/ui/output_window.h"
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
+#include "core/services/number_conversion.h"
 #include "data/table/grilla.h"
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "tests/analysis/result_tables.h"
