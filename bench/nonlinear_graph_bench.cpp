@@ -1,4 +1,4 @@
-// The graph of a nonlinear fit over 1,000,000 records: the data thinned to about 1 % plus
+// The graph of a nonlinear fit over 1,000,000 records: the data thinned to about 10 % plus
 // the extreme points, and the 101-point curve of the fitted logistic, built and drawn once
 // onto a headless 1600 x 1000 surface.
 #include <benchmark/benchmark.h>
