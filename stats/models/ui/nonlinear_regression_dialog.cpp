@@ -320,7 +320,8 @@ TOpcionesNoLineal TFNonLinearRegressionDialog::Opciones() const {
 void TFNonLinearRegressionDialog::MetodoAlgoritmo(TOperGen& operador) {
   if (!operador.AlgoritmoEjecutado) {
     const TSelvar* selector = operador.Selector();
-    if (selector == nullptr || selector->modificado()) estado_.seleccionCambiada = true;
+    if (selector == nullptr || selector->modificado() || operador.cambioselector)
+      estado_.seleccionCambiada = true;
   }
   TOpcionesNoLineal o = Opciones();
   if (!Graficos) Graficos = std::make_unique<TGraficos>();
@@ -335,8 +336,6 @@ void TFNonLinearRegressionDialog::MetodoAlgoritmo(TOperGen& operador) {
         return aceptado;
       },
       *Graficos);
-  if (TSelvar* selector = operador.Selector(); selector != nullptr && operador.Estado == 0)
-    selector->Setmodificado(false);
 }
 
 void TFNonLinearRegressionDialog::showEvent(QShowEvent* evento) {
