@@ -28,6 +28,7 @@
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "stats/models/ui/linear_regression_dialog.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
+#include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
@@ -243,6 +244,20 @@ void RegistrarComandosDeAnalisis() {
            [](TAnavaDialog& d) {
              if (d.SoloTablaDePvalores()) d.GenerarTabladePvalores();
            }});
+  // Kept for the whole run; "Reiniciar módulo" (Tag -100) makes the command start again
+  // with a new dialog. The graph window comes forward when graphs were made.
+  RegistrarAnalisis<TFNonLinearRegressionDialog>(
+      "ItemRegresionNoLineal",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .graficos = Graficos::SiSeHicieron,
+       .fin = Fin::Cerrar,
+       .reiniciar = [](TFNonLinearRegressionDialog& d) {
+         const bool reiniciar = d.Tag == -100;
+         d.Tag = 0;
+         return reiniciar;
+       }});
   RegistrarAnalisis<TFTablasDialog>(
       "ItemTablasDeContingencia",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});

@@ -330,7 +330,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemMLMExploracion",
     "ItemMLGMEstimacion",
     "ItemMLGMExploracion",
-    "ItemRegresionNoLineal",
     "ItemMNLMEstimacion",
     "ItemMNLMExploracion",
     "ItemRidgeRegression",

@@ -131,6 +131,10 @@ bool Lanzar(const Lanzamiento& pasos, QAction* item) {
   }
 
   if (pasos.fin == Fin::Cerrar || pasos.fin == Fin::CerrarYLiberar) dialogo->Cerrar();
+  if (!exito && pasos.reiniciar && pasos.reiniciar(*dialogo)) {
+    if (pasos.uso == Uso::Conservado) LiberarDialogoConservado(pasos.clase);
+    return Lanzar(pasos, item);
+  }
   // A kept dialog that is released leaves the list, so the next use makes a new one.
   if (pasos.uso == Uso::Conservado &&
       (pasos.fin == Fin::Liberar || pasos.fin == Fin::CerrarYLiberar))

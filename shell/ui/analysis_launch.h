@@ -61,6 +61,9 @@ struct ComoSeLanza {
   // Connector and batch twins only: after a successful run, when this says so and the
   // operator's tag is not negative, the named command (the exploration) runs next.
   std::function<bool(D&)> diagnostico = {};
+  // After a run that did not succeed: true releases the kept dialog and runs the command
+  // again with a new one (a dialog that asked to be restarted).
+  std::function<bool(D&)> reiniciar = {};
 };
 
 // A dialog as the launch handles it, whatever its class.
@@ -87,7 +90,7 @@ struct Lanzamiento {
   std::type_index clase = typeid(void);  // the kept dialog's place
   std::function<std::unique_ptr<DialogoLanzable>()> crear;
   std::function<void(DialogoLanzable&, int)> preajustes;
-  std::function<bool(DialogoLanzable&)> conResultados, conGraficos, diagnostico;
+  std::function<bool(DialogoLanzable&)> conResultados, conGraficos, diagnostico, reiniciar;
   std::function<void(DialogoLanzable&)> alTerminar;
 };
 
@@ -201,6 +204,7 @@ Lanzamiento LanzamientoDe(const ComoSeLanza<D>& como,
   if (como.conResultados) l.conResultados = Tipado<D>(como.conResultados);
   if (como.conGraficos) l.conGraficos = Tipado<D>(como.conGraficos);
   if (como.diagnostico) l.diagnostico = Tipado<D>(como.diagnostico);
+  if (como.reiniciar) l.reiniciar = Tipado<D>(como.reiniciar);
   if (como.alTerminar) l.alTerminar = Tipado<D>(como.alTerminar);
   return l;
 }

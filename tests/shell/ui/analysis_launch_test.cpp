@@ -147,6 +147,22 @@ TEST_F(Lanzamientos, AFailedRunAddsNothingAndShowsNoGraphButEndsAsUsual) {
             (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla", "cerrar"}));
 }
 
+// A failed run whose dialog asks for it releases the kept dialog and runs the command again
+// with a new one; the new one's run stands.
+TEST_F(Lanzamientos, AFailedRunThatAsksForARestartRunsAgainWithANewDialog) {
+  int corridas = 0;
+  RegistrarAnalisis<DialogoFalso>(
+      "ItemPrueba",
+      {.uso = Uso::Conservado,
+       .fin = Fin::Cerrar,
+       .preajustes = [&corridas](DialogoFalso& d, int) { d.Metodo->exito = ++corridas > 1; },
+       .reiniciar = [](DialogoFalso& d) { return !d.Metodo->exito; }});
+  EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 1", "Ejecutar con tabla",
+                               "cerrar", "liberar", "repetir ItemPrueba", "crear", "selector 1",
+                               "Ejecutar con tabla", "cerrar"}));
+  EXPECT_NE(DialogoConservado(typeid(DialogoFalso)), nullptr);
+}
+
 TEST_F(Lanzamientos, GraphsWhenMadeFollowTheOperator) {
   bool hace = false;
   RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.uso = Uso::Conservado,
