@@ -393,6 +393,9 @@ void TMLGeneralizadoDialog::FormShow() {
 void TMLGeneralizadoDialog::CargarPalabras(const std::vector<std::string>& palabras) {
   std::string contenido;
   for (const std::string& p : palabras) contenido += p + '\n';
+  // Without the instance's temporary folder (a dialog made outside the program) there is no
+  // place of ours for the list, and the working folder must not receive it.
+  if (RUTATEMPORAL.empty()) return;
   const std::string archivo = RUTATEMPORAL + kArchivoDePalabras;
   if (EscribirArchivoAtomico(archivo, contenido))
     SynRSyn1->LoadExternalKeyWords(archivo, tkNonKeyword, false);
