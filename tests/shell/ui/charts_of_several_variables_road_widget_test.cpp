@@ -16,6 +16,7 @@
 #include "charts/ui/graph_window.h"
 #include "data/table/grilla.h"
 #include "tests/charts/ui/graph_tools_double.h"
+#include "tests/shell/ui/chart_road.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
@@ -30,50 +31,9 @@ namespace {
 
 // A new table: Lote a, a, b, b; A 1, 2, 3, 5; B 4, 4, 6, 8; C 30, 0, 10, 2.
 void Ensayo(TCorvaMainForm& ventana) {
-  ventana.AbrirTabla(std::nullopt);
-  TGrilla& t = *lastdata;
-  const char* nombres[] = {"Lote", "A", "B", "C"};
-  const TTipoDato tipos[] = {tdCategoria, tdReal, tdReal, tdReal};
-  for (int j = 1; j <= 4; ++j) {
-    // A new table may hold fewer columns.
-    if (t.LeerColumnas(j) == nullptr) t.AgregarColumna(tipos[j - 1]);
-    t.GrabarNombre(j, nombres[j - 1]);
-    t.GrabarEtiqueta(j, nombres[j - 1]);
-    t.GrabarTipoDato(j, tipos[j - 1]);
-  }
-  t.AgregarFilas(4 - t.LeerNroRegistros());
-  const char* celdas[4][4] = {
-      {"a", "1", "4", "30"}, {"a", "2", "4", "0"}, {"b", "3", "6", "10"}, {"b", "5", "8", "2"}};
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j) t.grabarceldadirecta(Row{i}, Col{j}, celdas[i - 1][j - 1]);
-}
-
-// Clicks the variables, each scrolled into view first.
-void ElegirAlaVista(QListWidget& lista, const QStringList& textos) {
-  Qt::KeyboardModifiers teclas;
-  for (int i = 0; i < lista.count(); ++i) {
-    if (!textos.contains(lista.item(i)->text())) continue;
-    lista.scrollToItem(lista.item(i));
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, teclas,
-                      lista.visualItemRect(lista.item(i)).center());
-    teclas = Qt::ControlModifier;
-  }
-}
-
-// The selector with the responses and, when asked, Lote as the classification.
-std::function<void(QWidget&)> Seleccionar(QString titulo, QStringList respuestas, bool lote) {
-  return [titulo, respuestas, lote](QWidget& selector) {
-    QCOMPARE(selector.windowTitle(), titulo);
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnReset"), Qt::LeftButton);
-    auto* variables = Hijo<QListWidget>(selector, "ListaVar");
-    ElegirAlaVista(*variables, respuestas);
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
-    if (lote) {
-      ElegirAlaVista(*variables, {"Lote"});
-      QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
-    }
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
-  };
+  prueba::LlenarTablaNueva(
+      ventana, {{"Lote", tdCategoria}, {"A", tdReal}, {"B", tdReal}, {"C", tdReal}},
+      {{"a", "1", "4", "30"}, {"a", "2", "4", "0"}, {"b", "3", "6", "10"}, {"b", "5", "8", "2"}});
 }
 
 // The options dialog: the item of the given text chosen, then OK; an empty text cancels.
@@ -88,22 +48,6 @@ std::function<void(QWidget&)> Opciones(QString titulo, QString item) {
       if (r->text() == item) r->click();
     QTest::mouseClick(Hijo<QPushButton>(dialogo, "OKBtn"), Qt::LeftButton);
   };
-}
-
-// Runs the menu item through its steps; the graphs it added.
-int Correr(TCorvaMainForm& ventana, const char* nombre,
-           std::vector<std::function<void(QWidget&)>> pasos) {
-  QAction* item = ventana.findChild<QAction*>(nombre);
-  if (!item) return -1;
-  const int antes = Graficos->Count();
-  Guion guion;
-  for (auto& paso : pasos) guion.Agregar(std::move(paso));
-  guion.Empezar();
-  item->trigger();
-  if (!QTest::qWaitFor([&] { return guion.Terminado(); })) return -1;
-  QTest::qWait(50);
-  if (QApplication::activeModalWidget() != nullptr) return -1;
-  return Graficos->Count() - antes;
 }
 
 QStringList Series(const TGrafico& g) {
@@ -175,9 +119,10 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
       Ensayo(ventana);
-      std::vector<std::function<void(QWidget&)>> pasos{Seleccionar(selector, respuestas, lote)};
+      std::vector<std::function<void(QWidget&)>> pasos{
+          prueba::SeleccionarRespuestas(selector, respuestas, lote ? "Lote" : "")};
       if (!dialogo.isEmpty()) pasos.push_back(Opciones(dialogo, opcion));
-      const int agregados = Correr(ventana, item.toUtf8().constData(), pasos);
+      const int agregados = prueba::CorrerComando(ventana, item.toUtf8().constData(), pasos);
       const std::vector<std::string> mensajes = programa.ui.ui.Textos();
       if (series.isEmpty()) {
         QCOMPARE(agregados, 0);

@@ -17,6 +17,7 @@
 #include "charts/ui/graph_window.h"
 #include "data/table/grilla.h"
 #include "tests/charts/ui/graph_tools_double.h"
+#include "tests/shell/ui/chart_road.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
@@ -31,65 +32,18 @@ namespace {
 
 // A new table: Lote a, a, b, b; Color rojo, azul, rojo, rojo; Peso 1, 2, 3, 5; Altura 4, 4, 6, 8.
 void Ensayo(TCorvaMainForm& ventana) {
-  ventana.AbrirTabla(std::nullopt);
-  TGrilla& t = *lastdata;
-  const char* nombres[] = {"Lote", "Color", "Peso", "Altura"};
-  const TTipoDato tipos[] = {tdCategoria, tdCategoria, tdReal, tdReal};
-  for (int j = 1; j <= 4; ++j) {
-    // A new table may hold fewer columns.
-    if (t.LeerColumnas(j) == nullptr) t.AgregarColumna(tipos[j - 1]);
-    t.GrabarNombre(j, nombres[j - 1]);
-    t.GrabarEtiqueta(j, nombres[j - 1]);
-    t.GrabarTipoDato(j, tipos[j - 1]);
-  }
-  t.AgregarFilas(4 - t.LeerNroRegistros());
-  const char* celdas[4][4] = {{"a", "rojo", "1", "4"},
-                              {"a", "azul", "2", "4"},
-                              {"b", "rojo", "3", "6"},
-                              {"b", "rojo", "5", "8"}};
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j) t.grabarceldadirecta(Row{i}, Col{j}, celdas[i - 1][j - 1]);
+  prueba::LlenarTablaNueva(
+      ventana, {{"Lote", tdCategoria}, {"Color", tdCategoria}, {"Peso", tdReal}, {"Altura", tdReal}},
+      {{"a", "rojo", "1", "4"}, {"a", "azul", "2", "4"}, {"b", "rojo", "3", "6"}, {"b", "rojo", "5", "8"}});
 }
 
-// Clicks the variables, each scrolled into view first.
-void ElegirAlaVista(QListWidget& lista, const QStringList& textos) {
-  Qt::KeyboardModifiers teclas;
-  for (int i = 0; i < lista.count(); ++i) {
-    if (!textos.contains(lista.item(i)->text())) continue;
-    lista.scrollToItem(lista.item(i));
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, teclas,
-                      lista.visualItemRect(lista.item(i)).center());
-    teclas = Qt::ControlModifier;
-  }
-}
-
-// The selector with the responses and Lote as the classification.
-std::function<void(QWidget&)> Seleccionar(QString titulo, QStringList respuestas) {
-  return [titulo, respuestas](QWidget& selector) {
-    QCOMPARE(selector.windowTitle(), titulo);
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnReset"), Qt::LeftButton);
-    auto* variables = Hijo<QListWidget>(selector, "ListaVar");
-    ElegirAlaVista(*variables, respuestas);
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarY"), Qt::LeftButton);
-    ElegirAlaVista(*variables, {"Lote"});
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnPasarClase"), Qt::LeftButton);
-    QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
-  };
-}
-
-// Runs the menu item through the selector alone and gives the graph it built.
+// Runs the menu item through the selector alone (Lote as the classification) and gives the
+// graph it built.
 TGrafico* Correr(TCorvaMainForm& ventana, const char* nombre, QString titulo,
                  QStringList respuestas) {
-  QAction* item = ventana.findChild<QAction*>(nombre);
-  if (!item) return nullptr;
   const int antes = Graficos->Count();
-  Guion guion;
-  guion.Agregar(Seleccionar(titulo, respuestas));
-  guion.Empezar();
-  item->trigger();
-  if (!QTest::qWaitFor([&] { return guion.Terminado(); })) return nullptr;
-  QTest::qWait(50);
-  if (QApplication::activeModalWidget() != nullptr || Graficos->Count() != antes + 1)
+  if (prueba::CorrerComando(ventana, nombre,
+                            {prueba::SeleccionarRespuestas(titulo, respuestas, "Lote")}) != 1)
     return nullptr;
   return Graficos->GetGrafico(antes);
 }
