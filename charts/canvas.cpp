@@ -37,7 +37,10 @@ QPen TCanvas::PlumaQt() const {
   static constexpr Qt::PenStyle estilos[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
                                              Qt::SolidLine};
-  p.setStyle(estilos[Pen.Style]);
+  // A style beyond the table (a damaged graph file) draws solid rather than reading past it.
+  const int estilo = static_cast<int>(Pen.Style);
+  p.setStyle(estilo >= 0 && estilo < static_cast<int>(std::size(estilos)) ? estilos[estilo]
+                                                                          : Qt::SolidLine);
   p.setCapStyle(Qt::FlatCap);
   p.setJoinStyle(Qt::MiterJoin);
   return p;
