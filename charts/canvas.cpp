@@ -6,6 +6,7 @@
 #include <QtGui/QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "core/ui/label_painter.h"
