@@ -202,12 +202,13 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
       if (enCurso) {
         const double pasados = std::chrono::duration<double>(Reloj::now() - inicio).count();
         const double usados = SegundosDeProcesador(hijo) - procesadorAlInicio;
-        if (usados > limites.segundos || pasados > PlazoRealPorLimite * limites.segundos) {
+        const double limite = limites.Segundos(variantes[actual].bytes.size());
+        if (usados > limite || pasados > PlazoRealPorLimite * limite) {
           colgado = true;
           break;
         }
         // Look again when the limit could have been reached.
-        espera = static_cast<int>((limites.segundos - usados) * 1000) + 10;
+        espera = static_cast<int>((limite - usados) * 1000) + 10;
       }
       pollfd p{tubo[0], POLLIN, 0};
       const int listo = poll(&p, 1, espera);
@@ -237,9 +238,10 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
         } else if (tipo == 'T') {
           const double s = SegundosDeProcesador(hijo) - procesadorAlInicio;
           if (s > informe.segundosMaximo) informe.segundosMaximo = s;
-          if (s > limites.segundos)
-            fallar(i, "took " + std::to_string(s) + " s, more than " +
-                          std::to_string(limites.segundos) + " s");
+          const double limite = limites.Segundos(variantes[i].bytes.size());
+          if (s > limite)
+            fallar(i, "took " + std::to_string(s) + " s, more than " + std::to_string(limite) +
+                          " s");
           enCurso = false;
           desde = i + 1;
         }
@@ -251,7 +253,9 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
     waitpid(hijo, &estado, 0);
     if (completo) break;
     if (enCurso) {
-      fallar(actual, colgado ? "hung: no result after " + std::to_string(limites.segundos) + " s"
+      fallar(actual, colgado ? "hung: no result after " +
+                                   std::to_string(limites.Segundos(variantes[actual].bytes.size())) +
+                                   " s"
                               : ComoTerminoElHijo(estado));
       desde = actual + 1;
     } else {

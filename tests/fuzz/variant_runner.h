@@ -17,6 +17,12 @@ struct LimitesDeVariante {
   // The processor time a variant may take; in real time it may take ten times as long
   // before it counts as hung, so a busy machine does not fail a reader.
   double segundos = 2.0;
+  // And so much more for each megabyte of the file: reading a 10 MB line is honest work,
+  // and a shared or small machine must not fail it as a hang.
+  double segundosPorMegabyte = 0.5;
+  double Segundos(std::size_t tamanio) const {
+    return segundos + segundosPorMegabyte * static_cast<double>(tamanio) / (1u << 20);
+  }
   // The memory a variant may take: a fixed part for the program's own structures plus so
   // many bytes for each byte of the file.
   std::size_t memoriaFija = 64u << 20;
