@@ -57,7 +57,7 @@ banco::Tabla& TablaDiagnostica() {
 struct Aceptada final : TPreguntaDeSensibilidad {
   bool Mostrar(TOperGen&, int) override { return true; }
   TOpcionesSensibilidad Opciones() const override {
-    return {.cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
+    return {.categoria = {}, .cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
   }
 };
 

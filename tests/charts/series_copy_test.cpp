@@ -97,8 +97,9 @@ TEST_F(CopiaDeSeries, LaCopiaTieneLaClaseDeSuTipoYTodoSuRegistro) {
     EXPECT_EQ(destino.getSerie(1), copia);
     EXPECT_EQ(destino.Strings(1), serie.FEtiqueta);
     EXPECT_EQ(Registro(*copia), antes);
-    if (caso.tipo == stPiePlot)
+    if (caso.tipo == stPiePlot) {
       EXPECT_TRUE(static_cast<const TPiePlotItem*>(copia->Item(1))->FID);
+    }
     EXPECT_FALSE(stdfs::exists(RUTATEMPORAL + "sgraph.tmp"));
 
     // Recolouring and emptying the copy leaves the source alone.

@@ -68,7 +68,8 @@ std::string Probar(const std::string& bytes) {
   }
   op.SeleccionarRegistros();
   Aceptada pregunta;
-  pregunta.opciones = {.umbral = lineas.front(), .cbVPPositivo = true, .cbVPNegativo = true};
+  pregunta.opciones = {
+      .umbral = lineas.front(), .categoria = {}, .cbVPPositivo = true, .cbVPNegativo = true};
   TGraficos graficos;
   CurvasDeSensibilidadEspecificidad(op, pregunta, &graficos);
   if (graficos.Count() != 1) return "no graph for the one diagnostic variable";
@@ -82,7 +83,11 @@ std::string Probar(const std::string& bytes) {
     }
   }
   pregunta.opciones = {
-      .umbral = lineas.front(), .cbSensibilidad = false, .cbEspecificidad = false, .cbRoc = true};
+      .umbral = lineas.front(),
+      .categoria = {},
+      .cbSensibilidad = false,
+      .cbEspecificidad = false,
+      .cbRoc = true};
   op.AlgoritmoEjecutado = false;
   CurvasDeSensibilidadEspecificidad(op, pregunta, nullptr);
   std::vector<std::string> fila;

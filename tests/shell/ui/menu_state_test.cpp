@@ -273,11 +273,13 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
   e.hayTabla = true;
   ASSERT_TRUE(AplicarReglasDelMenu(Menu("MenuEstadisticas"), e));
   // Every command of the menu that has no dialog yet.
-  for (std::string_view n : ComandosPendientes())
+  for (std::string_view n : ComandosPendientes()) {
     if (const auto* a =
             Menu("MenuEstadisticas")
-                .findChild<QAction*>(QString::fromLatin1(n.data(), qsizetype(n.size()))))
+                .findChild<QAction*>(QString::fromLatin1(n.data(), qsizetype(n.size())))) {
       EXPECT_FALSE(a->isEnabled()) << n;
+    }
+  }
   EXPECT_TRUE(Habilitado("ItemCorrelacionesCruzadas") == false);
   EXPECT_TRUE(Habilitado("ItemSeriesDeTiempo"));  // a submenu, not a command
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));

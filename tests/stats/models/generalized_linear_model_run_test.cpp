@@ -193,12 +193,15 @@ TEST_F(CorridaMLG, CodingOfTheResponse) {
     for (int i = 1; i <= rp.y.Count(); ++i) {
       SCOPED_TRACE("case " + std::to_string(i));
       const double esperado = c.codificada[static_cast<std::size_t>(i - 1)];
-      if (std::isnan(esperado))
+      if (std::isnan(esperado)) {
         EXPECT_FALSE(EsValido(rp.y.Getvalue(i)));
-      else
+      } else {
         EXPECT_DOUBLE_EQ(rp.y.Getvalue(i), esperado);
+      }
       EXPECT_EQ(rp.w.Getvalue(i), c.pesos[static_cast<std::size_t>(i - 1)]);
-      if (!c.f.empty()) EXPECT_EQ(rp.w.GetFreq(i), c.f[static_cast<std::size_t>(i - 1)]);
+      if (!c.f.empty()) {
+        EXPECT_EQ(rp.w.GetFreq(i), c.f[static_cast<std::size_t>(i - 1)]);
+      }
     }
   }
 }

@@ -37,8 +37,6 @@ class EditorDePrueba final : public TEditorDeModelo {
 
 void Relativo(double x, double r, double rel) { EXPECT_NEAR(x, r, rel * std::fabs(r)) << r; }
 
-Textos Claves(int n, const std::string& clave) { return Textos(static_cast<std::size_t>(n), clave); }
-
 class CorridaNoLineal : public prueba::CorridaDePrueba {
  protected:
   explicit CorridaNoLineal(int filas = 60) : CorridaDePrueba(filas), m(&editor) {

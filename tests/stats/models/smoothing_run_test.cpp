@@ -178,8 +178,11 @@ TEST_F(Suavizados, OverwriteReusesTheColumnAndOtherwiseAddsAUniqueOne) {
   const std::vector<double> v = Valores("Poli_2_Rendimiento*Dias");
   // Row 17, without a response, is emptied; the rows outside keep their cells.
   EXPECT_TRUE(std::isnan(v[16]));
-  for (int i = 0; i < 30; ++i)
-    if (i != 16) EXPECT_NE(v[static_cast<std::size_t>(i)], 999) << i + 1;
+  for (int i = 0; i < 30; ++i) {
+    if (i != 16) {
+      EXPECT_NE(v[static_cast<std::size_t>(i)], 999) << i + 1;
+    }
+  }
   for (int i = 30; i < kCasos; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], 999) << i + 1;
 
   // Without overwriting: a new column, its label made unique, which the selector lists.
