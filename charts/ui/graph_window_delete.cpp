@@ -25,6 +25,9 @@ void BorrarGraficoYPestana(QTabBar& pestanas, int i) {
     std::erase_if(herramientas->ListaDeSeriesACopiar,
                   [grafico](const TSerie* s) { return s->Fowner == grafico; });
   Graficos->deleteGrafico(grafico);
+  // The tab before takes the selection: the tabs after keep the numbers they are given, which
+  // the drawing of a renamed graph would otherwise put its name back over.
+  pestanas.setSelectionBehaviorOnRemove(QTabBar::SelectLeftTab);
   pestanas.removeTab(i);
 }
 

@@ -30,11 +30,13 @@ void TGraphForm::ItemDeshacerClick() {
       const TSerie* primera = G ? G->getSerie(0) : nullptr;
       EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico();
       if (primera && h && (primera->FTipo == stPiePlot || primera->FTipo == ststarplot)) {
+        const std::size_t antes = G->listaundofiles.size();
         if (primera->FTipo == stPiePlot)
           h->AplicarOpcionesDeTortas();
         else
           h->AplicarOpcionesDeEstrellas();
-        if (!G->listaundofiles.empty())
+        // Only a snapshot that redraw took goes: the one reloaded stays to undo further.
+        if (G && G->listaundofiles.size() > antes)
           G->eliminardelalistaundofiles(static_cast<int>(G->listaundofiles.size()) - 1);
       }
     }
