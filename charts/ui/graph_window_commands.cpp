@@ -74,10 +74,10 @@ void TGraphForm::CrearMenus() {
   ItemCopiarConFondoTransparente =
       Accion(this, "ItemCopiarConFondoTransparente", Texto::ItemCopiarConFondoTransparente,
              [this] { CopiarConFondoTransparenteClick(); });
-  ItemCopiarComoJPG = Accion(this, "ItemCopiarComoJPG", Texto::ItemCopiarComoJPG,
-                             [this] { CopiarComoJPGClick(); });
-  ItemCopiarComoBMP = Accion(this, "ItemCopiarComoBMP", Texto::ItemCopiarComoBMP,
-                             [this] { CopiarComoBMPClick(); });
+  ItemCopiarComoJPG =
+      Accion(this, "ItemCopiarComoJPG", Texto::ItemCopiarComoJPG, [this] { CopiarComoJPGClick(); });
+  ItemCopiarComoBMP =
+      Accion(this, "ItemCopiarComoBMP", Texto::ItemCopiarComoBMP, [this] { CopiarComoBMPClick(); });
   m.addActions({ItemCopiar, ItemCopiarConFondoTransparente, ItemCopiarComoJPG, ItemCopiarComoBMP});
   // The picture exports: the current graph at four times its size, or every graph.
   const auto exportar = [this, &m](const char* menu, Texto texto, const char* actual,
@@ -85,17 +85,18 @@ void TGraphForm::CrearMenus() {
     QMenu* sub = m.addMenu(QTexto(texto));
     sub->setObjectName(QString::fromLatin1(menu));
     const std::string ext = extension;
-    sub->addAction(Accion(this, actual, Texto::ItemActual, [this, ext] { GuardarGraficoComo(ext, 4); }));
+    sub->addAction(
+        Accion(this, actual, Texto::ItemActual, [this, ext] { GuardarGraficoComo(ext, 4); }));
     sub->addAction(
         Accion(this, todos, Texto::MuestreoTodos, [this, ext] { GuardarTodosComo(ext); }));
     return sub;
   };
-  GuardarComoPNG = exportar("GuardarComoPNG", Texto::MenuGuardarComoPNG, "ItemPNGActual",
-                            "ItemPNGTodos", "png");
-  GuardarComoJPG = exportar("GuardarComoJPG", Texto::MenuGuardarComoJPG, "ItemJPGActual",
-                            "ItemJPGTodos", "jpg");
-  GuardarComoEMF = exportar("GuardarComoEMF", Texto::MenuGuardarComoEMF, "ItemEMFActual",
-                            "ItemEMFTodos", "emf");
+  GuardarComoPNG =
+      exportar("GuardarComoPNG", Texto::MenuGuardarComoPNG, "ItemPNGActual", "ItemPNGTodos", "png");
+  GuardarComoJPG =
+      exportar("GuardarComoJPG", Texto::MenuGuardarComoJPG, "ItemJPGActual", "ItemJPGTodos", "jpg");
+  GuardarComoEMF =
+      exportar("GuardarComoEMF", Texto::MenuGuardarComoEMF, "ItemEMFActual", "ItemEMFTodos", "emf");
   ItemGuardarGrafico = Accion(this, "ItemGuardarGrafico", Texto::ItemGuardarGrafico,
                               [this] { ItemGraficosGuardarClick(); });
   ItemGuardarComo = Accion(this, "ItemGuardarComo", Texto::AccionGuardarGraficoComo,
@@ -106,15 +107,13 @@ void TGraphForm::CrearMenus() {
   m.addActions({ItemGuardarGrafico, ItemGuardarComo, ItemAbrirGrafico});
   ColorDeFondo = m.addMenu(QTexto(Texto::MenuColorDeFondo));
   ColorDeFondo->setObjectName(QStringLiteral("ColorDeFondo"));
-  ItemLeyenda =
-      Accion(this, "ItemLeyenda", Texto::ItemMostrarLeyenda, [this] { LeyendaClick(); });
+  ItemLeyenda = Accion(this, "ItemLeyenda", Texto::ItemMostrarLeyenda, [this] { LeyendaClick(); });
   ItemLeyenda->setData(0);
   m.addAction(ItemLeyenda);
   Grilla = m.addMenu(QTexto(Texto::MenuGrilla));
   Grilla->setObjectName(QStringLiteral("Grilla"));
   CrearMenuDeGrilla(*Grilla);
-  ItemImprimir =
-      Accion(this, "ItemImprimir", Texto::ItemImprimir, [this] { ItemImprimirClick(); });
+  ItemImprimir = Accion(this, "ItemImprimir", Texto::ItemImprimir, [this] { ItemImprimirClick(); });
   ItemImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   ItemBorrar = Accion(this, "ItemBorrar", Texto::ItemBorrar, [this] { ItemBorrarClick(); });
   m.addActions({ItemImprimir, ItemBorrar});
@@ -124,8 +123,8 @@ void TGraphForm::CrearMenus() {
                                [this] { ItemBorrarAnterioresClick(); }));
   MenuBorrar->addAction(Accion(this, "ItemBorrarPosteriores", Texto::ItemBorrarPosteriores,
                                [this] { ItemBorrarPosterioresClick(); }));
-  MenuBorrar->addAction(Accion(this, "ItemBorrarTodos", Texto::ItemBorrarTodos,
-                               [this] { ItemBorrartodosClick(); }));
+  MenuBorrar->addAction(
+      Accion(this, "ItemBorrarTodos", Texto::ItemBorrarTodos, [this] { ItemBorrartodosClick(); }));
 
   PrimeraImagen =
       Accion(this, "PrimeraImagen", Texto::ItemPrimeraImagen, [this] { PrimerGrafico(); });
@@ -145,8 +144,8 @@ void TGraphForm::CrearMenus() {
                                  [this] { TamanioDelGraficoClick(); });
   // The hidden items (undo, first and last graph) are kept out of the menu, since a hidden
   // action loses its key; the format items go in before the animation (CrearMenuDeFormato).
-  m.addActions({ItemAnimar, ItemMostrarEnPanelSeparado, ItemAgregarSeriesMarcadas,
-                ItemTamanioDelGrafico});
+  m.addActions(
+      {ItemAnimar, ItemMostrarEnPanelSeparado, ItemAgregarSeriesMarcadas, ItemTamanioDelGrafico});
   // The keys of the items work while the focus is in the window.
   ActionDeshacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   for (QAction* a : {ItemCopiar, ItemAbrirGrafico, ActionDeshacer, ItemImprimir, PrimeraImagen,

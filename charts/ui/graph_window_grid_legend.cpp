@@ -24,8 +24,8 @@ void RedibujarCompleto(TGrafico& g) {
 }  // namespace
 
 void TGraphForm::GrillaPopup() {
-  ItemGrillaVisible->setText(QTexto(G && G->LaGrilla.visible ? Texto::ItemOcultarGrilla
-                                                             : Texto::ItemMostrarGrilla));
+  ItemGrillaVisible->setText(
+      QTexto(G && G->LaGrilla.visible ? Texto::ItemOcultarGrilla : Texto::ItemMostrarGrilla));
 }
 
 void TGraphForm::GrillaClick() {

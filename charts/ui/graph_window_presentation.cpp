@@ -2,6 +2,7 @@
 // of a cycle of six and gives the graph large bold fonts and wide lines in the text colour.
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
+#include <iterator>
 
 #include "charts/graph_collection.h"
 #include "charts/plot_frame.h"
@@ -21,7 +22,7 @@ struct ParDeColores {
 };
 
 constexpr ParDeColores kCiclo[] = {
-    {clWhite, clNavy}, {clWhite, clBlack}, {clBlack, clWhite},
+    {clWhite, clNavy},    {clWhite, clBlack},   {clBlack, clWhite},
     {clBlack, kAmarillo}, {kAmarillo, clGreen}, {clWhite, clGreen},
 };
 constexpr int kPasos = static_cast<int>(std::size(kCiclo));

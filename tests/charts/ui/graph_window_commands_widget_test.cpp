@@ -13,6 +13,7 @@
 #include <QtWidgets/QTabBar>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "charts/graph_collection.h"
 #include "charts/item_kinds.h"
@@ -105,9 +106,9 @@ std::vector<std::string> Pestanas(const QTabBar& pestanas) {
 // The stand-in tools window with the series items that the keys click, each counted.
 struct HerramientasConItems {
   HerramientasConItems() {
-    for (const char* n : {"caso1", "ItemMostrarOcultarSeriesSeleccionadas", "Etiqueta1",
-                          "ItemIdentificadoresInvisibles", "ItemConectoresVisibles",
-                          "ItemConectoresInvisibles"}) {
+    for (const char* n :
+         {"caso1", "ItemMostrarOcultarSeriesSeleccionadas", "Etiqueta1",
+          "ItemIdentificadoresInvisibles", "ItemConectoresVisibles", "ItemConectoresInvisibles"}) {
       auto* a = new QAction(&h.ventana);
       a->setObjectName(QString::fromLatin1(n));
       QObject::connect(a, &QAction::triggered, [this, n] { pulsadas.emplace_back(n); });
@@ -201,7 +202,9 @@ class GraphWindowCommandsTest : public QObject {
         {"Grilla", {}, {"Grilla visible", "Espesor", "Color"}},
         {"Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P), {}},
         {"Borrar", {}, {}},
-        {"Borrar...", {}, {"Borrar este y anteriores", "Borrar este y posteriores", "Borrar todos"}},
+        {"Borrar...",
+         {},
+         {"Borrar este y anteriores", "Borrar este y posteriores", "Borrar todos"}},
         {"Copiar formato desde...", {}, {}},
         {"Subscribir al formato del gráfico...", {}, {}},
         {"Cancelar subscripción", {}, {}},
@@ -272,8 +275,7 @@ class GraphWindowCommandsTest : public QObject {
     Agregar("torta", stPiePlot);
     Agregar("estrella", ststarplot);
     // The grid by the kind of G's first series.
-    for (const auto& [i, grilla] :
-         {std::pair{0, true}, std::pair{1, false}, std::pair{2, false}}) {
+    for (const auto& [i, grilla] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, false}}) {
       e.Mostrar(i);
       e.AbrirMenu();
       QCOMPARE(e.w.Grilla->menuAction()->isEnabled(), grilla);
@@ -321,8 +323,7 @@ class GraphWindowCommandsTest : public QObject {
       QVERIFY2(e.w.Subscribiralformatodelgrafico1->menuAction()->isEnabled() == c.subscribir,
                donde.c_str());
       QVERIFY2(e.w.ItemCancelarsubscripciondeformato->isEnabled() == c.cancelar, donde.c_str());
-      QCOMPARE(Textos(*e.w.CopiarFormatodelGrafico1),
-               (std::vector<std::string>{"0", "1", "2"}));
+      QCOMPARE(Textos(*e.w.CopiarFormatodelGrafico1), (std::vector<std::string>{"0", "1", "2"}));
       QCOMPARE(Textos(*e.w.Subscribiralformatodelgrafico1), c.seguibles);
       for (const QAction* a : e.w.Subscribiralformatodelgrafico1->actions())
         QCOMPARE(a->isChecked(), a->data().toInt() == c.marcado);
@@ -392,13 +393,25 @@ class GraphWindowCommandsTest : public QObject {
       int actual;  // the selected tab afterwards, -1 none
     };
     const Caso casos[] = {
-        {"anteriores", [](TGraphForm& w) { w.ItemBorrarAnterioresClick(); }, 1, {"c", "d"},
-         {"0", "1"}, 0},
-        {"posteriores", [](TGraphForm& w) { w.ItemBorrarPosterioresClick(); }, 2, {"a", "b"},
-         {" 0 ", " 1 "}, 1},
+        {"anteriores",
+         [](TGraphForm& w) { w.ItemBorrarAnterioresClick(); },
+         1,
+         {"c", "d"},
+         {"0", "1"},
+         0},
+        {"posteriores",
+         [](TGraphForm& w) { w.ItemBorrarPosterioresClick(); },
+         2,
+         {"a", "b"},
+         {" 0 ", " 1 "},
+         1},
         {"todos", [](TGraphForm& w) { w.ItemBorrartodosClick(); }, 1, {}, {}, -1},
-        {"anteriores desde el ultimo", [](TGraphForm& w) { w.ItemBorrarAnterioresClick(); }, 3,
-         {}, {}, -1},
+        {"anteriores desde el ultimo",
+         [](TGraphForm& w) { w.ItemBorrarAnterioresClick(); },
+         3,
+         {},
+         {},
+         -1},
     };
     for (const Caso& c : casos) {
       Escena e;
@@ -583,16 +596,16 @@ class GraphWindowCommandsTest : public QObject {
       int fin;
     };
     const Caso casos[] = {
-        {"letras", 1, 47, 48},   {"letras", 1, 48, 48},     {"letras", -1, 6, 5},
-        {"letras", -1, 5, 5},    {"simbolos", 1, 200, 201}, {"simbolos", -1, 1, 0},
-        {"simbolos", -1, 0, 0},  {"tamanio", 1, 119, 120},  {"tamanio", 1, 120, 120},
-        {"tamanio", -1, 1, 0},   {"tamanio", -1, 0, 0},     {"separador", 1, 19, 20},
-        {"separador", 1, 20, 20}, {"separador", -1, 3, 2},  {"separador", -1, 2, 2},
+        {"letras", 1, 47, 48},    {"letras", 1, 48, 48},     {"letras", -1, 6, 5},
+        {"letras", -1, 5, 5},     {"simbolos", 1, 200, 201}, {"simbolos", -1, 1, 0},
+        {"simbolos", -1, 0, 0},   {"tamanio", 1, 119, 120},  {"tamanio", 1, 120, 120},
+        {"tamanio", -1, 1, 0},    {"tamanio", -1, 0, 0},     {"separador", 1, 19, 20},
+        {"separador", 1, 20, 20}, {"separador", -1, 3, 2},   {"separador", -1, 2, 2},
     };
     for (const Caso& c : casos) {
       const std::string orden = c.orden;
-      const std::string donde = orden + " " + std::to_string(c.paso) + " desde " +
-                                std::to_string(c.inicio);
+      const std::string donde =
+          orden + " " + std::to_string(c.paso) + " desde " + std::to_string(c.inicio);
       if (orden == "letras") {
         for (TFont* f : Fuentes(*g)) f->SetSize(c.inicio);
         e.w.CambiarLetras(c.paso);
@@ -649,10 +662,9 @@ class GraphWindowCommandsTest : public QObject {
     g->addEtiqueta(std::make_unique<TTitulo>(g));
     e.Mostrar(0);
     constexpr TColor amarillo = 0x00FFFF;
-    const std::pair<TColor, TColor> pares[] = {{clWhite, clBlack},     {clBlack, clWhite},
-                                               {clBlack, amarillo},    {amarillo, clGreen},
-                                               {clWhite, clGreen},     {clWhite, clNavy},
-                                               {clWhite, clBlack}};
+    const std::pair<TColor, TColor> pares[] = {
+        {clWhite, clBlack}, {clBlack, clWhite}, {clBlack, amarillo}, {amarillo, clGreen},
+        {clWhite, clGreen}, {clWhite, clNavy},  {clWhite, clBlack}};
     for (const auto& [texto, fondo] : pares) {
       e.w.ActionFormatoRapido->trigger();
       QCOMPARE(g->FColor, fondo);
@@ -714,12 +726,11 @@ class GraphWindowCommandsTest : public QObject {
       QCOMPARE(g->LaGrilla.Pen.Width, i + 1);
     }
     // Entry 28 asks the colour dialog for a new colour; 29 is no colour of the grid's.
-    for (const auto& [entrada, cambia] : {std::pair{0, true}, std::pair{3, true},
-                                          std::pair{29, false}}) {
+    for (const auto& [entrada, cambia] :
+         {std::pair{0, true}, std::pair{3, true}, std::pair{29, false}}) {
       g->LaGrilla.Pen.Color = 0x010203;
       e.w.MenuColorGrilla->actions()[entrada]->trigger();
-      QCOMPARE(g->LaGrilla.Pen.Color,
-               cambia ? g->Paleta->Getcolor(entrada) : TColor(0x010203));
+      QCOMPARE(g->LaGrilla.Pen.Color, cambia ? g->Paleta->Getcolor(entrada) : TColor(0x010203));
     }
 
     // The legend item alternates by its tag; a legend shown without a position goes right.
@@ -758,15 +769,15 @@ class GraphWindowCommandsTest : public QObject {
       QCOMPARE(a->shortcut(), QKeySequence(tecla));
       QVERIFY2(e.w.actions().contains(a), nombre);
     }
-    for (const char* nombre : {"AtajoCasos", "AtajoSeriesSeleccionadas", "AtajoEtiquetas",
-                               "AtajoOcultarIdentificadores", "AtajoConectores",
-                               "AtajoConectores", "AtajoConectores"})
+    for (const char* nombre :
+         {"AtajoCasos", "AtajoSeriesSeleccionadas", "AtajoEtiquetas", "AtajoOcultarIdentificadores",
+          "AtajoConectores", "AtajoConectores", "AtajoConectores"})
       Accion(e.w, nombre)->trigger();
-    QCOMPARE(e.herramientas.pulsadas,
-             (std::vector<std::string>{"caso1", "ItemMostrarOcultarSeriesSeleccionadas",
-                                       "Etiqueta1", "ItemIdentificadoresInvisibles",
-                                       "ItemConectoresVisibles", "ItemConectoresInvisibles",
-                                       "ItemConectoresVisibles"}));
+    QCOMPARE(
+        e.herramientas.pulsadas,
+        (std::vector<std::string>{"caso1", "ItemMostrarOcultarSeriesSeleccionadas", "Etiqueta1",
+                                  "ItemIdentificadoresInvisibles", "ItemConectoresVisibles",
+                                  "ItemConectoresInvisibles", "ItemConectoresVisibles"}));
     // A disabled item is not clicked.
     Accion(e.herramientas.h.ventana, "caso1")->setEnabled(false);
     e.herramientas.pulsadas.clear();
