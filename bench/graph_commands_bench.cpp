@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QTabBar>
 #include <memory>
 #include <string>
 
