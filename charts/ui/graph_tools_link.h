@@ -37,6 +37,10 @@ class EnlaceConHerramientasDeGrafico {
   // series. Unless a window fills its panels, only the panel named by the series' options
   // shows or hides.
   virtual void MostrarPanelDeSerie(TSerie& serie, bool visible);
+  // Apply the pie or the star panel's options to every series of the current graph again
+  // and redraw it; nothing unless a window holds those panels.
+  virtual void AplicarOpcionesDeTortas() {}
+  virtual void AplicarOpcionesDeEstrellas() {}
 };
 
 // The tools window's link; none while there is no tools window.

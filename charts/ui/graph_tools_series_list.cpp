@@ -60,6 +60,10 @@ void TGraphToolsForm::MostrarPanelDeSerie(TSerie& serie, bool visible) {
   Paneles->SetVisible(serie, visible);
 }
 
+void TGraphToolsForm::AplicarOpcionesDeTortas() { Paneles->gbOpcionesPiePlotClick(); }
+
+void TGraphToolsForm::AplicarOpcionesDeEstrellas() { Paneles->gbOpcionesStarPlotClick(); }
+
 int TGraphToolsForm::SeriesHomogeneas() {
   if (!G || G->Count() == 0) return 0;
   const int foco = LbSeries->currentRow();

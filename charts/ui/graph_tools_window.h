@@ -84,6 +84,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void Cerrar() override;
   // The option panels' own showing and fill (TOpcionesdeSerie.SetVisible).
   void MostrarPanelDeSerie(TSerie& serie, bool visible) override;
+  void AplicarOpcionesDeTortas() override;
+  void AplicarOpcionesDeEstrellas() override;
 
   // --- Frame, size and pages.
   // The first showing: the default size rules, the fixed heights of the series page's

@@ -93,7 +93,9 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   virtual void EdComodinExit();
   virtual void ItemGraficosCopiarClick() {}
   virtual void ItemGraficosPegarClick() {}
-  virtual void ItemDeshacerClick() {}
+  // Drops G's newest undo snapshot and reloads G from the one before; with one snapshot or
+  // none only the item's enabling and the cursor change.
+  virtual void ItemDeshacerClick();
   virtual void ItemImprimirClick() {}
   virtual void ItemGraficosGuardarClick() {}
   virtual void ItemGuardarComoClick() {}
@@ -101,20 +103,54 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   virtual void ItemCargarClick() {}
   // Appends the graphs of a graph file to the collection and shows the window on them.
   virtual void CargarArchivo(const std::string& archivo);
-  virtual void ItemBorrarClick() {}
-  virtual void ItemBorrartodosClick() {}
-  virtual void GrillaClick() {}
-  virtual void LeyendaClick() {}
-  virtual void AgregarTextoClick() {}
-  virtual void FormatoRapidoClick() {}
-  virtual void RenombrarClick() {}
-  virtual void OcultarIdentificadoresClick() {}
+  // Deletes the graph of the selected tab, asking first unless Ctrl is held.
+  virtual void ItemBorrarClick();
+  // Deletes the selected graph and those before it, or those after it.
+  void ItemBorrarAnterioresClick();
+  void ItemBorrarPosterioresClick();
+  // Deletes every graph and closes both windows; the main window runs it at shut-down.
+  virtual void ItemBorrartodosClick();
+  // Toggles "Grilla visible" and the grid with it.
+  virtual void GrillaClick();
+  // The grid's pen width (1 to 4 points) and its colour (palette entry below 29).
+  void GrillaEspesorClick(int espesor);
+  void GrillaColorClick(int indice);
+  // Captions the grid submenu's first item by the grid's visibility.
+  void GrillaPopup();
+  // Shows or hides the legend by the legend item's tag, which then alternates.
+  virtual void LeyendaClick();
+  // The next click on the picture places a free label.
+  virtual void AgregarTextoClick();
+  // The next pair of text and background colours of the presentation cycle, with large
+  // bold fonts and wide lines.
+  virtual void FormatoRapidoClick();
+  // Renames the selected tab and its graph.
+  virtual void RenombrarClick();
+  // Enables "Renombrar" while there is a tab.
+  void PopupMenuTabSetPopup();
+  // Adds copies of the series marked in the tools window to G.
+  void AgregarSeriesMarcadasClick();
+  // The keys that click the tools window's series items: case labels, selected series, point
+  // labels, hiding the point labels, and connectors shown and hidden in turn.
+  void MostrarOcultarCasosClick();
+  void MostrarOcultarSeriesClick();
+  void MostrarOcultarEtiquetasClick();
+  virtual void OcultarIdentificadoresClick();
+  void ConectoresClick();
   // Larger (+1) or smaller (-1) letters, series symbols, series default size and series
   // separator of the current graph.
-  virtual void CambiarLetras(int /*paso*/) {}
-  virtual void CambiarSimbolos(int /*paso*/) {}
-  virtual void CambiarTamanioPorDefecto(int /*paso*/) {}
-  virtual void CambiarSeparador(int /*paso*/) {}
+  virtual void CambiarLetras(int paso);
+  virtual void CambiarSimbolos(int paso);
+  virtual void CambiarTamanioPorDefecto(int paso);
+  virtual void CambiarSeparador(int paso);
+
+  // --- The files, pictures and printing commands, built beside the window.
+  virtual void CopiarConFondoTransparenteClick() {}
+  virtual void CopiarComoJPGClick() {}
+  virtual void CopiarComoBMPClick() {}
+  virtual void GuardarGraficoComo(const std::string& /*extension*/, int /*factordeexpansion*/) {}
+  virtual void GuardarTodosComo(const std::string& /*extension*/) {}
+  virtual void TamanioDelGraficoClick() {}
 
   // --- EnlaceConVentanaDeGraficos.
   int AgregarPestana(const std::string& texto) override;
@@ -193,10 +229,12 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void LeyendaColorClick(int indice);
   void LeyendaFondoClick();
   void LeyendaOcultarClick();
+  // The main popup's state as it opens: the grid by G's kind, the exports by its drawing
+  // road, the legend item by the legend, the format items by G's links, and the graphs to
+  // copy from or to follow.
+  void MainGraphPopUpMenuPopup();
   // --- The format commands of the main popup (graph_window_format_menu.cpp); each runs
   // the tab switch afterwards.
-  // Enables the format items by G's links and lists the graphs to copy from or to follow.
-  void MainGraphPopUpMenuPopup();
   // G takes the format of graph i of the collection once, or from now on at every drawing.
   void CopiarFormatodelGrafico1Click(int i);
   void Subscribiralformatodelgrafico1Click(int i);
@@ -264,6 +302,32 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   QAction* ActionGuardar;
   QAction* ActionGuardarComo;
   QAction* ItemGrillaVisible;
+  // The main popup's items, in their order.
+  QAction* ItemCopiar;
+  QAction* ItemCopiarConFondoTransparente;
+  QAction* ItemCopiarComoJPG;
+  QAction* ItemCopiarComoBMP;
+  QMenu* GuardarComoPNG;
+  QMenu* GuardarComoJPG;
+  QMenu* GuardarComoEMF;
+  QAction* ItemGuardarGrafico;
+  QAction* ItemGuardarComo;
+  QAction* ItemAbrirGrafico;
+  // Filled and handled by the tools window.
+  QMenu* ColorDeFondo;
+  // Tag 1 while the legend shows, 0 while hidden.
+  QAction* ItemLeyenda;
+  QMenu* Grilla;
+  QMenu* MenuEspesorGrilla;
+  QMenu* MenuColorGrilla;
+  QAction* ItemImprimir;
+  QAction* ItemBorrar;
+  QMenu* MenuBorrar;
+  QAction* ItemAgregarSeriesMarcadas;
+  QAction* ItemTamanioDelGrafico;
+  QAction* ItemRenombrar;
+  // Its tag: 0 shows the connectors next, 1 hides them.
+  QAction* AtajoConectores;
   QAction* PrimeraImagen;
   QAction* UltimaImagen;
   QAction* ItemAnimar;
@@ -291,6 +355,16 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   void CrearMenuDeLeyenda();
   void CrearMenuDeItem();
   void CrearMenuDeFormato();
+  void CrearMenuDeGrilla(QMenu& menu);
+  // Clicks the tools window's action of that name when it is there and enabled.
+  void PulsarEnHerramientas(const char* nombre);
+  // Empties the tools window's series list.
+  void VaciarListaDeSeries();
+  // After a delete: the tabs from the index on take their positions as captions.
+  void RenumerarPestanas(int desde);
+  // After a delete: the switch to G's tab when there is a graph left, else both windows close
+  // disabled.
+  void TerminarBorrado();
   // Routes the mouse, key and focus events of the pictures and the editor to their handlers.
   bool EventoDeEdicion(QObject* objeto, QEvent* evento);
   // The tools window's page comes forward; with the handler, the page change runs also when

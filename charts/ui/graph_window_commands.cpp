@@ -12,6 +12,7 @@
 #include "charts/drawing_road.h"
 #include "charts/graph_collection.h"
 #include "charts/graph_panel_link.h"
+#include "charts/palette.h"
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
 #include "core/resource_strings.h"
@@ -67,12 +68,64 @@ void TGraphForm::CrearAcciones() {
 void TGraphForm::CrearMenus() {
   MainGraphPopUpMenu = new QMenu(this);
   MainGraphPopUpMenu->setObjectName(QStringLiteral("MainGraphPopUpMenu"));
-  QMenu* grilla = MainGraphPopUpMenu->addMenu(QTexto(Texto::MenuGrilla));
-  grilla->setObjectName(QStringLiteral("Grilla"));
-  ItemGrillaVisible =
-      Accion(this, "ItemGrillaVisible", Texto::ItemGrillaVisible, [this] { GrillaClick(); });
-  ItemGrillaVisible->setCheckable(true);
-  grilla->addAction(ItemGrillaVisible);
+  QMenu& m = *MainGraphPopUpMenu;
+  ItemCopiar = Accion(this, "ItemCopiar", Texto::ItemCopiar, [this] { ItemGraficosCopiarClick(); });
+  ItemCopiar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  ItemCopiarConFondoTransparente =
+      Accion(this, "ItemCopiarConFondoTransparente", Texto::ItemCopiarConFondoTransparente,
+             [this] { CopiarConFondoTransparenteClick(); });
+  ItemCopiarComoJPG =
+      Accion(this, "ItemCopiarComoJPG", Texto::ItemCopiarComoJPG, [this] { CopiarComoJPGClick(); });
+  ItemCopiarComoBMP =
+      Accion(this, "ItemCopiarComoBMP", Texto::ItemCopiarComoBMP, [this] { CopiarComoBMPClick(); });
+  m.addActions({ItemCopiar, ItemCopiarConFondoTransparente, ItemCopiarComoJPG, ItemCopiarComoBMP});
+  // The picture exports: the current graph at four times its size, or every graph.
+  const auto exportar = [this, &m](const char* menu, Texto texto, const char* actual,
+                                   const char* todos, const char* extension) {
+    QMenu* sub = m.addMenu(QTexto(texto));
+    sub->setObjectName(QString::fromLatin1(menu));
+    const std::string ext = extension;
+    sub->addAction(
+        Accion(this, actual, Texto::ItemActual, [this, ext] { GuardarGraficoComo(ext, 4); }));
+    sub->addAction(
+        Accion(this, todos, Texto::MuestreoTodos, [this, ext] { GuardarTodosComo(ext); }));
+    return sub;
+  };
+  GuardarComoPNG =
+      exportar("GuardarComoPNG", Texto::MenuGuardarComoPNG, "ItemPNGActual", "ItemPNGTodos", "png");
+  GuardarComoJPG =
+      exportar("GuardarComoJPG", Texto::MenuGuardarComoJPG, "ItemJPGActual", "ItemJPGTodos", "jpg");
+  GuardarComoEMF =
+      exportar("GuardarComoEMF", Texto::MenuGuardarComoEMF, "ItemEMFActual", "ItemEMFTodos", "emf");
+  ItemGuardarGrafico = Accion(this, "ItemGuardarGrafico", Texto::ItemGuardarGrafico,
+                              [this] { ItemGraficosGuardarClick(); });
+  ItemGuardarComo = Accion(this, "ItemGuardarComo", Texto::AccionGuardarGraficoComo,
+                           [this] { ItemGuardarComoClick(); });
+  ItemAbrirGrafico =
+      Accion(this, "ItemAbrirGrafico", Texto::ItemAbrirGrafico, [this] { ItemCargarClick(); });
+  ItemAbrirGrafico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  m.addActions({ItemGuardarGrafico, ItemGuardarComo, ItemAbrirGrafico});
+  ColorDeFondo = m.addMenu(QTexto(Texto::MenuColorDeFondo));
+  ColorDeFondo->setObjectName(QStringLiteral("ColorDeFondo"));
+  ItemLeyenda = Accion(this, "ItemLeyenda", Texto::ItemMostrarLeyenda, [this] { LeyendaClick(); });
+  ItemLeyenda->setData(0);
+  m.addAction(ItemLeyenda);
+  Grilla = m.addMenu(QTexto(Texto::MenuGrilla));
+  Grilla->setObjectName(QStringLiteral("Grilla"));
+  CrearMenuDeGrilla(*Grilla);
+  ItemImprimir = Accion(this, "ItemImprimir", Texto::ItemImprimir, [this] { ItemImprimirClick(); });
+  ItemImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  ItemBorrar = Accion(this, "ItemBorrar", Texto::ItemBorrar, [this] { ItemBorrarClick(); });
+  m.addActions({ItemImprimir, ItemBorrar});
+  MenuBorrar = m.addMenu(QTexto(Texto::MenuBorrarVarios));
+  MenuBorrar->setObjectName(QStringLiteral("MenuBorrar"));
+  MenuBorrar->addAction(Accion(this, "ItemBorrarAnteriores", Texto::ItemBorrarAnteriores,
+                               [this] { ItemBorrarAnterioresClick(); }));
+  MenuBorrar->addAction(Accion(this, "ItemBorrarPosteriores", Texto::ItemBorrarPosteriores,
+                               [this] { ItemBorrarPosterioresClick(); }));
+  MenuBorrar->addAction(
+      Accion(this, "ItemBorrarTodos", Texto::ItemBorrarTodos, [this] { ItemBorrartodosClick(); }));
+
   PrimeraImagen =
       Accion(this, "PrimeraImagen", Texto::ItemPrimeraImagen, [this] { PrimerGrafico(); });
   PrimeraImagen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
@@ -84,18 +137,53 @@ void TGraphForm::CrearMenus() {
   ItemMostrarEnPanelSeparado =
       Accion(this, "ItemMostrarEnPanelSeparado", Texto::ItemMostrarEnPanelSeparado,
              [this] { MostrarEnPanelSeparadoClick(); });
-  // The first and last items are hidden: kept out of the menu, since a hidden action loses
-  // its key. The keys of the items work while the focus is in the window.
-  MainGraphPopUpMenu->addActions({ItemAnimar, ItemMostrarEnPanelSeparado});
-  for (QAction* a : {PrimeraImagen, UltimaImagen, ItemAnimar}) {
+  ItemAgregarSeriesMarcadas =
+      Accion(this, "ItemAgregarSeriesMarcadas", Texto::ItemAgregarSeriesMarcadas,
+             [this] { AgregarSeriesMarcadasClick(); });
+  ItemTamanioDelGrafico = Accion(this, "ItemTamanioDelGrafico", Texto::ItemTamanioDelGrafico,
+                                 [this] { TamanioDelGraficoClick(); });
+  // The hidden items (undo, first and last graph) are kept out of the menu, since a hidden
+  // action loses its key; the format items go in before the animation (CrearMenuDeFormato).
+  m.addActions(
+      {ItemAnimar, ItemMostrarEnPanelSeparado, ItemAgregarSeriesMarcadas, ItemTamanioDelGrafico});
+  // The keys of the items work while the focus is in the window.
+  ActionDeshacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  for (QAction* a : {ItemCopiar, ItemAbrirGrafico, ActionDeshacer, ItemImprimir, PrimeraImagen,
+                     UltimaImagen, ItemAnimar}) {
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
   }
 
+  connect(MainGraphPopUpMenu, &QMenu::aboutToShow, this, [this] { MainGraphPopUpMenuPopup(); });
+
   PopupMenuTabSet = new QMenu(this);
   PopupMenuTabSet->setObjectName(QStringLiteral("PopupMenuTabSet"));
-  PopupMenuTabSet->addAction(
-      Accion(this, "ItemRenombrar", Texto::ItemRenombrar, [this] { RenombrarClick(); }));
+  ItemRenombrar = Accion(this, "ItemRenombrar", Texto::ItemRenombrar, [this] { RenombrarClick(); });
+  PopupMenuTabSet->addAction(ItemRenombrar);
+  connect(PopupMenuTabSet, &QMenu::aboutToShow, this, [this] { PopupMenuTabSetPopup(); });
+}
+
+void TGraphForm::CrearMenuDeGrilla(QMenu& menu) {
+  // The menu toggles a checkable item before it runs the command, which toggles it itself.
+  ItemGrillaVisible = Accion(this, "ItemGrillaVisible", Texto::ItemGrillaVisible, [this] {
+    ItemGrillaVisible->setChecked(!ItemGrillaVisible->isChecked());
+    GrillaClick();
+  });
+  ItemGrillaVisible->setCheckable(true);
+  menu.addAction(ItemGrillaVisible);
+  MenuEspesorGrilla = menu.addMenu(QTexto(Texto::MenuEspesor));
+  MenuEspesorGrilla->setObjectName(QStringLiteral("MenuEspesorGrilla"));
+  const Texto espesores[] = {Texto::ItemUnPunto, Texto::ItemDosPuntos, Texto::ItemTresPuntos,
+                             Texto::ItemCuatroPuntos};
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = MenuEspesorGrilla->addAction(QTexto(espesores[i]));
+    a->setData(i + 1);
+    connect(a, &QAction::triggered, this, [this, i] { GrillaEspesorClick(i + 1); });
+  }
+  MenuColorGrilla = menu.addMenu(QTexto(Texto::CajaColor));
+  MenuColorGrilla->setObjectName(QStringLiteral("MenuColorGrilla"));
+  TPaleta().ActualizarMenu(*MenuColorGrilla, [this](int indice) { GrillaColorClick(indice); });
+  connect(&menu, &QMenu::aboutToShow, this, [this] { GrillaPopup(); });
 }
 
 void TGraphForm::CrearBarra() {
@@ -130,6 +218,12 @@ void TGraphForm::CrearAtajos() {
         [this] { IntercambiarConSiguiente(); });
   Atajo("AtajoOcultarIdentificadores", Qt::CTRL | Qt::Key_Space,
         [this] { OcultarIdentificadoresClick(); });
+  Atajo("AtajoCasos", Qt::CTRL | Qt::Key_N, [this] { MostrarOcultarCasosClick(); });
+  Atajo("AtajoSeriesSeleccionadas", Qt::CTRL | Qt::Key_S, [this] { MostrarOcultarSeriesClick(); });
+  Atajo("AtajoEtiquetas", Qt::CTRL | Qt::Key_L, [this] { MostrarOcultarEtiquetasClick(); });
+  AtajoConectores =
+      Atajo("AtajoConectores", Qt::CTRL | Qt::ALT | Qt::Key_C, [this] { ConectoresClick(); });
+  AtajoConectores->setData(0);
   Atajo("AtajoMenu", Qt::CTRL | Qt::Key_M, [this] { MenuPorTeclado(); });
   Atajo("AtajoDibujo", Qt::SHIFT | Qt::CTRL | Qt::Key_F12, [this] { CambiarDibujoClick(); });
 }

@@ -46,33 +46,6 @@ void TGraphForm::CrearMenuDeFormato() {
   MainGraphPopUpMenu->insertMenu(ItemAnimar, Subscribiralformatodelgrafico1);
   MainGraphPopUpMenu->insertAction(ItemAnimar, ItemCancelarsubscripciondeformato);
   MainGraphPopUpMenu->insertAction(ItemAnimar, ItemPreferenciasdecopiaysubscripcion);
-  connect(MainGraphPopUpMenu, &QMenu::aboutToShow, this, [this] { MainGraphPopUpMenuPopup(); });
-}
-
-void TGraphForm::MainGraphPopUpMenuPopup() {
-  const bool seguido = G && !G->FSubscriptoresdeFormato.empty();
-  const bool seguidor = G && G->FEditorDeFormato;
-  CopiarFormatodelGrafico1->menuAction()->setEnabled(!seguido && !seguidor);
-  Subscribiralformatodelgrafico1->menuAction()->setEnabled(!seguido);
-  ItemCancelarsubscripciondeformato->setEnabled(!seguido && seguidor);
-  ItemPreferenciasdecopiaysubscripcion->setEnabled(seguido || !seguidor);
-
-  CopiarFormatodelGrafico1->clear();
-  Subscribiralformatodelgrafico1->clear();
-  const int n = Graficos ? Graficos->Count() : 0;
-  for (int i = 0; i < n; ++i) {
-    TGrafico* g = Graficos->GetGrafico(i);
-    QAction* copiar = CopiarFormatodelGrafico1->addAction(QString::number(i));
-    copiar->setData(i);
-    connect(copiar, &QAction::triggered, this, [this, i] { CopiarFormatodelGrafico1Click(i); });
-    if (g->FEditorDeFormato || g == G) continue;
-    QAction* seguir = Subscribiralformatodelgrafico1->addAction(QString::number(i));
-    seguir->setData(i);
-    seguir->setCheckable(true);
-    seguir->setChecked(G && G->FEditorDeFormato == g);
-    connect(seguir, &QAction::triggered, this,
-            [this, i] { Subscribiralformatodelgrafico1Click(i); });
-  }
 }
 
 void TGraphForm::CopiarFormatodelGrafico1Click(int i) {
