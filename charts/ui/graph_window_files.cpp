@@ -80,11 +80,11 @@ void TGraphForm::CargarArchivo(const std::string& archivo) {
   TGrafico* actual = G;
   const bool modificada = Graficos->modificado;
   const int pestana = TabSet->currentIndex();
-  // A damaged or unreadable file says what went wrong and leaves the collection as it was:
-  // the graphs read before the damage go again.
+  // A damaged or unreadable file says what went wrong, whatever the reader raised, and leaves
+  // the collection as it was: the graphs read before the damage go again.
   try {
     Graficos->cargar(archivo);
-  } catch (const ErrorCorvana& e) {
+  } catch (const std::exception& e) {
     const QSignalBlocker sinCambio(TabSet);
     while (Graficos->Count() > antes) {
       const int ultimo = Graficos->Count() - 1;

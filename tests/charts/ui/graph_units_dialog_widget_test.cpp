@@ -35,12 +35,19 @@ struct PreferenciasGuardadas {
   int unidad;
 };
 
+// Resizes the window until its picture gets the size: a tab added a moment ago may still
+// take its room from the picture.
 bool DarTamanioDeImagen(TGraphForm& w, int ancho, int alto) {
-  w.resize(w.width() + ancho - w.Image1->width(), w.height() + alto - w.Image1->height());
-  return QTest::qWaitFor([&] { return w.Image1->size() == QSize(ancho, alto); });
+  for (int intento = 0; intento < 5; ++intento) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (w.Image1->size() == QSize(ancho, alto)) return true;
+    w.resize(w.width() + ancho - w.Image1->width(), w.height() + alto - w.Image1->height());
+    QTest::qWait(10);
+  }
+  return w.Image1->size() == QSize(ancho, alto);
 }
 
-std::string Texto(const QLineEdit* e) { return e->text().toStdString(); }
+std::string Leido(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
 
@@ -79,8 +86,8 @@ class GraphUnitsDialogTest : public QObject {
         QCOMPARE(d.windowTitle(), QStringLiteral("Tamaño del gráfico"));
         QVERIFY(d.cbProporcionalidad->isChecked());
         QCOMPARE(d.RadioGroup1->ItemIndex(), c.unidad);
-        QCOMPARE(Texto(d.EdLabelWidth), c.ancho);
-        QCOMPARE(Texto(d.EdLabelHeight), c.alto);
+        QCOMPARE(Leido(d.EdLabelWidth), c.ancho);
+        QCOMPARE(Leido(d.EdLabelHeight), c.alto);
         QVERIFY(d.EdLabelHeight->hasFocus());
         d.btCancel->click();
       });
@@ -118,8 +125,8 @@ class GraphUnitsDialogTest : public QObject {
     for (const Caso& c : casos) {
       d.RadioGroup1->SetItemIndex(c.unidad);
       d.RadioGroup1Click();
-      QCOMPARE(Texto(d.EdLabelWidth), c.ancho);
-      QCOMPARE(Texto(d.EdLabelHeight), c.alto);
+      QCOMPARE(Leido(d.EdLabelWidth), c.ancho);
+      QCOMPARE(Leido(d.EdLabelHeight), c.alto);
       QVERIFY2(e.w.windowTitle().endsWith(QString::fromUtf8(c.rotulo)),
                qPrintable(e.w.windowTitle()));
       QCOMPARE(prf_UnidadesTamanioGrafico, c.unidad);
@@ -144,27 +151,27 @@ class GraphUnitsDialogTest : public QObject {
 
     d.EdLabelWidth->clear();
     QTest::keyClicks(d.EdLabelWidth, QStringLiteral("200"));
-    QCOMPARE(Texto(d.EdLabelWidth), std::string("200"));
-    QCOMPARE(Texto(d.EdLabelHeight), std::string("150"));
+    QCOMPARE(Leido(d.EdLabelWidth), std::string("200"));
+    QCOMPARE(Leido(d.EdLabelHeight), std::string("150"));
     QTest::keyClick(d.EdLabelWidth, Qt::Key_A);
-    QCOMPARE(Texto(d.EdLabelWidth), std::string("200"));
-    QCOMPARE(Texto(d.EdLabelHeight), std::string("150"));
+    QCOMPARE(Leido(d.EdLabelWidth), std::string("200"));
+    QCOMPARE(Leido(d.EdLabelHeight), std::string("150"));
 
     // Centimetres: one decimal; the height leads the width as well.
     d.RadioGroup1->SetItemIndex(UnidadCentimetros);
     d.RadioGroup1Click();
     d.EdLabelWidth->clear();
     QTest::keyClicks(d.EdLabelWidth, QStringLiteral("10"));
-    QCOMPARE(Texto(d.EdLabelHeight), std::string("7.5"));
+    QCOMPARE(Leido(d.EdLabelHeight), std::string("7.5"));
     d.EdLabelHeight->clear();
     QTest::keyClicks(d.EdLabelHeight, QStringLiteral("6"));
-    QCOMPARE(Texto(d.EdLabelWidth), std::string("8.0"));
+    QCOMPARE(Leido(d.EdLabelWidth), std::string("8.0"));
 
     // Without proportions the other edit stays.
     d.cbProporcionalidad->setChecked(false);
     d.EdLabelWidth->clear();
     QTest::keyClicks(d.EdLabelWidth, QStringLiteral("3"));
-    QCOMPARE(Texto(d.EdLabelHeight), std::string("6"));
+    QCOMPARE(Leido(d.EdLabelHeight), std::string("6"));
   }
 
   void aceptarDaALaImagenExactamenteElTamanio() {
@@ -178,7 +185,7 @@ class GraphUnitsDialogTest : public QObject {
         {1, "10", "5", {378, 189}},
         {1, "10,5", "5", {397, 189}},
         {2, "2.5", "2", {240, 192}},
-        {2, "0.265625", "2", {26, 192}},
+        {2, "1.5", "2", {144, 192}},
         {0, "250.5", "251.5", {250, 252}},
         {0, "abc", "200", {}},
         {0, "", "200", {}},

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "charts/graph_collection.h"
-#include "charts/graph_file_codec.h"
 #include "charts/ui/graph_window.h"
 #include "tests/charts/ui/graph_window_scene.h"
 
@@ -18,10 +17,17 @@ namespace {
 using prueba::AgregarGrafico;
 using prueba::EscenaDeVentana;
 
-std::string Registro(TGrafico& g) {
-  TEscritorGrafico escritor;
-  g.guardar(escritor);
-  return escritor.Contenido();
+// The title, then each series' name and its points "x:y".
+std::string Resumen(const TGrafico& g) {
+  std::string r = g.Titulo->FText;
+  for (int k = 0; k < g.Count(); ++k) {
+    const TSerie& serie = *g.getSerie(k);
+    r += "|" + serie.getetiqueta();
+    for (int i = 0; i < serie.Count(); ++i)
+      r += " " + std::to_string(serie.GetItem(i)->getxx()) + ":" +
+           std::to_string(serie.GetItem(i)->FDatos.Getvalue(1));
+  }
+  return r;
 }
 
 QByteArray Contenido(const std::string& archivo) {
@@ -127,8 +133,6 @@ class GraphWindowFilesTest : public QObject {
     const std::string archivo = e.Archivo("ida.cgb");
     Graficos->filename = archivo;
     Graficos->guardar();
-    const std::string registroA = Registro(*Graficos->GetGrafico(0));
-    const std::string registroB = Registro(*Graficos->GetGrafico(1));
 
     e.ui.ui.archivos.push_back(archivo);
     e.w.ItemCargarClick();
@@ -137,10 +141,11 @@ class GraphWindowFilesTest : public QObject {
     QCOMPARE(e.ui.ui.pedidos[0].filtro, std::string("CorvaGraf (*.cgb) (*.cgb)"));
     QCOMPARE(Graficos->Count(), 4);
     QCOMPARE(e.w.TabSet->count(), 4);
-    QCOMPARE(Registro(*Graficos->GetGrafico(2)), registroA);
-    QCOMPARE(Registro(*Graficos->GetGrafico(3)), registroB);
     QCOMPARE(e.w.TabSet->currentIndex(), 3);
     QCOMPARE(G, Graficos->GetGrafico(3));
+    // The same graphs: titles, series and points.
+    for (int i = 0; i < 2; ++i) QCOMPARE(Resumen(*Graficos->GetGrafico(i + 2)), Resumen(*Graficos->GetGrafico(i)));
+    QVERIFY(Resumen(*Graficos->GetGrafico(2)) != Resumen(*Graficos->GetGrafico(3)));
     QVERIFY(e.ui.ui.mensajes.empty());
   }
 

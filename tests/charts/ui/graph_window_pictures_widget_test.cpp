@@ -251,11 +251,12 @@ class GraphWindowPicturesTest : public QObject {
           w.GuardarGraficoComo("png", 4);
         },
     };
-    int esperadas = 0;
     for (const auto& orden : ordenes) {
+      QCoreApplication::processEvents();
       w.Edcomodin->Fobject = G->Titulo.get();
+      w.confirmaciones = 0;
       orden();
-      QCOMPARE(w.confirmaciones, ++esperadas);
+      QCOMPARE(w.confirmaciones, 1);
     }
   }
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QTabBar>
 #include <memory>
 #include <string>
 
