@@ -24,6 +24,19 @@ namespace {
 
 using namespace corvana;
 
+// A progress window that shows nothing.
+class ProgresoMudo final : public ProgressView {
+ public:
+  void Mostrar() override {}
+  void Ocultar() override {}
+  void FijarTitulo(const std::string&) override {}
+  void FijarRango(int, int, int) override {}
+  void FijarPosicion(int, int) override {}
+  void FijarAltura(int) override {}
+  void ProcesarEventos() override {}
+  void Repintar() override {}
+};
+
 // Answers every save dialog with the benchmark's file and keeps nothing.
 class UiDelBanco final : public UiServices {
  public:
@@ -32,7 +45,9 @@ class UiDelBanco final : public UiServices {
   Respuesta PreguntarSiNoCancelar(const std::string&) override { return Respuesta::Cancelar; }
   void CursorOcupado(bool) override {}
   std::optional<std::string> PedirArchivo(const PedidoDeArchivo&) override { return archivo; }
-  std::unique_ptr<ProgressView> CrearProgreso() override { return nullptr; }
+  std::unique_ptr<ProgressView> CrearProgreso() override {
+    return std::make_unique<ProgresoMudo>();
+  }
   std::string archivo;
   std::string ultimoMensaje;
 };
@@ -45,8 +60,7 @@ class PortapapelesDelBanco final : public PortapapelesDelSistema {
   bool TieneTexto() const override { return false; }
   std::string LeerTexto() const override { return {}; }
   void Vaciar() override {}
-  void PonerDatosConImagen(const std::string&, const std::string& datos,
-                           const QImage&) override {
+  void PonerDatosConImagen(const std::string&, const std::string& datos, const QImage&) override {
     bytes = datos.size();
   }
   std::size_t bytes = 0;

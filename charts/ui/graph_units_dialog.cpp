@@ -66,10 +66,11 @@ TGraphUnitsDialog::TGraphUnitsDialog(TGraphForm& ventana, QWidget* parent)
     : QDialog(parent), ventana_(ventana) {
   setObjectName(QStringLiteral("GraphUnitsDialog"));
   setWindowTitle(QTexto(Texto::TituloTamanioDelGrafico));
-  RadioGroup1 = new GrupoDeRadio(QTexto(Texto::RotuloUnidades),
-                                 {QTexto(Texto::UnidadPixeles), QTexto(Texto::UnidadCentimetrosLarga),
-                                  QTexto(Texto::UnidadPulgadasLarga)},
-                                 1, this);
+  RadioGroup1 =
+      new GrupoDeRadio(QTexto(Texto::RotuloUnidades),
+                       {QTexto(Texto::UnidadPixeles), QTexto(Texto::UnidadCentimetrosLarga),
+                        QTexto(Texto::UnidadPulgadasLarga)},
+                       1, this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   EdLabelWidth = new QLineEdit(this);
   EdLabelWidth->setObjectName(QStringLiteral("EdLabelWidth"));

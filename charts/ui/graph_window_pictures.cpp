@@ -128,8 +128,7 @@ void TGraphForm::GuardarGraficoComo(const std::string& extension, int factordeex
   pedido.guardar = true;
   pedido.extensionPorDefecto = formato->extension;
   pedido.nombrePropuesto = NombrePropuestoDeExportacion(
-      Utf8DesdeQ(windowTitle()), pestana, Utf8DesdeQ(TabSet->tabText(pestana)),
-      formato->extension);
+      Utf8DesdeQ(windowTitle()), pestana, Utf8DesdeQ(TabSet->tabText(pestana)), formato->extension);
   const std::optional<std::string> archivo = Ui().PedirArchivo(pedido);
   if (!archivo) return;
   TerminarEdiciones(*this);

@@ -21,10 +21,9 @@ void TGraphForm::ItemImprimirClick() {
   const QImage imagen = Image1->Imagen();
   const int pppPantalla = static_cast<int>(std::lround(leerPuntosPorPulgada()));
   try {
-    ImprimirImagen(impresora, imagen.size(), pppPantalla,
-                   [&imagen](QPainter& lienzo, const QRect& marco) {
-                     lienzo.drawImage(marco, imagen);
-                   });
+    ImprimirImagen(
+        impresora, imagen.size(), pppPantalla,
+        [&imagen](QPainter& lienzo, const QRect& marco) { lienzo.drawImage(marco, imagen); });
   } catch (const std::exception& e) {
     Ui().Error(e.what());
   }

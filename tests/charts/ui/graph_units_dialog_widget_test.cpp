@@ -182,13 +182,13 @@ class GraphUnitsDialogTest : public QObject {
       QSize imagen;  // an empty size: nothing resized
     };
     const Caso casos[] = {
-        {1, "10", "5", {378, 189}},
-        {1, "10,5", "5", {397, 189}},
-        {2, "2.5", "2", {240, 192}},
-        {2, "1.5", "2", {144, 192}},
-        {0, "250.5", "251.5", {250, 252}},
-        {0, "abc", "200", {}},
-        {0, "", "200", {}},
+        {1, "10", "5", {378, 189}},         // 10 / 2.54 x 96 = 377.95
+        {1, "10,5", "5", {397, 189}},       // the wrong separator repaired
+        {2, "2.5", "2", {240, 192}},        // inches
+        {2, "1.5", "2", {144, 192}},        //
+        {0, "250.5", "251.5", {250, 252}},  // halves to even
+        {0, "abc", "200", {}},              // no number: closed, nothing resized
+        {0, "", "200", {}},                 //
     };
     for (const Caso& c : casos) {
       EscenaDeVentana e;

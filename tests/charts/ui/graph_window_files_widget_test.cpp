@@ -144,7 +144,8 @@ class GraphWindowFilesTest : public QObject {
     QCOMPARE(e.w.TabSet->currentIndex(), 3);
     QCOMPARE(G, Graficos->GetGrafico(3));
     // The same graphs: titles, series and points.
-    for (int i = 0; i < 2; ++i) QCOMPARE(Resumen(*Graficos->GetGrafico(i + 2)), Resumen(*Graficos->GetGrafico(i)));
+    for (int i = 0; i < 2; ++i)
+      QCOMPARE(Resumen(*Graficos->GetGrafico(i + 2)), Resumen(*Graficos->GetGrafico(i)));
     QVERIFY(Resumen(*Graficos->GetGrafico(2)) != Resumen(*Graficos->GetGrafico(3)));
     QVERIFY(e.ui.ui.mensajes.empty());
   }
@@ -170,9 +171,15 @@ class GraphWindowFilesTest : public QObject {
       for (int k = 0; k < cambios; ++k) {
         const int pos = static_cast<int>(azar() % bytes.size());
         switch (azar() % 3) {
-          case 0: bytes[pos] = static_cast<char>(azar()); break;
-          case 1: bytes.remove(pos, 1 + static_cast<int>(azar() % 8)); break;
-          default: bytes.truncate(pos); break;
+          case 0:
+            bytes[pos] = static_cast<char>(azar());
+            break;
+          case 1:
+            bytes.remove(pos, 1 + static_cast<int>(azar() % 8));
+            break;
+          default:
+            bytes.truncate(pos);
+            break;
         }
         if (bytes.isEmpty()) bytes = "x";
       }
@@ -185,8 +192,8 @@ class GraphWindowFilesTest : public QObject {
       TGrafico* actual = G;
       e.w.CargarArchivo(daniado);
       QCOMPARE(e.w.TabSet->count(), Graficos->Count());
-      const bool error = !e.ui.ui.mensajes.empty() &&
-                         e.ui.ui.mensajes.back().tipo == TipoMensaje::Error;
+      const bool error =
+          !e.ui.ui.mensajes.empty() && e.ui.ui.mensajes.back().tipo == TipoMensaje::Error;
       if (error) {
         ++fallidos;
         QCOMPARE(Graficos->Count(), 2);
