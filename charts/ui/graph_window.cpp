@@ -351,16 +351,6 @@ void TGraphForm::FijarTituloDeVentana(const std::string& titulo) {
   setWindowTitle(QDesdeUtf8(titulo));
 }
 
-void TGraphForm::CargarArchivo(const std::string& archivo) {
-  if (!Graficos) return;
-  // A damaged or unreadable file keeps the graphs already open and says what went wrong.
-  try {
-    Graficos->cargar(archivo);
-  } catch (const ErrorCorvana& e) {
-    Ui().Error(e.what());
-  }
-}
-
 bool TGraphForm::FormClose() {
   if (EnlaceConHerramientasDeGrafico* h = HerramientasDeGrafico()) h->Cerrar();
   Marco()->showMinimized();

@@ -24,6 +24,7 @@ class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -91,16 +92,19 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   // does nothing until its command is built beside the window.
   // Commits the text under edit in the in-place editor; nothing when no text is under edit.
   virtual void EdComodinExit();
-  virtual void ItemGraficosCopiarClick() {}
+  virtual void ItemGraficosCopiarClick();
   virtual void ItemGraficosPegarClick() {}
   // Drops G's newest undo snapshot and reloads G from the one before; with one snapshot or
   // none only the item's enabling and the cursor change.
   virtual void ItemDeshacerClick();
-  virtual void ItemImprimirClick() {}
-  virtual void ItemGraficosGuardarClick() {}
-  virtual void ItemGuardarComoClick() {}
+  virtual void ItemImprimirClick();
+  virtual void ItemGraficosGuardarClick();
+  // The save run by the item named `remitente`: the main window's "save as" item
+  // ("ItemGuardarGraficoComo") always asks for the file.
+  virtual void ItemGraficosGuardarClick(const std::string& remitente);
+  virtual void ItemGuardarComoClick();
   // Asks for a graph file and opens it.
-  virtual void ItemCargarClick() {}
+  virtual void ItemCargarClick();
   // Appends the graphs of a graph file to the collection and shows the window on them.
   virtual void CargarArchivo(const std::string& archivo);
   // Deletes the graph of the selected tab, asking first unless Ctrl is held.
@@ -144,13 +148,16 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   virtual void CambiarTamanioPorDefecto(int paso);
   virtual void CambiarSeparador(int paso);
 
-  // --- The files, pictures and printing commands, built beside the window.
-  virtual void CopiarConFondoTransparenteClick() {}
-  virtual void CopiarComoJPGClick() {}
-  virtual void CopiarComoBMPClick() {}
-  virtual void GuardarGraficoComo(const std::string& /*extension*/, int /*factordeexpansion*/) {}
-  virtual void GuardarTodosComo(const std::string& /*extension*/) {}
-  virtual void TamanioDelGraficoClick() {}
+  // --- The files, pictures and printing commands.
+  virtual void CopiarConFondoTransparenteClick();
+  virtual void CopiarComoJPGClick();
+  virtual void CopiarComoBMPClick();
+  // Exports the current graph as "png", "jpg" or "emf" (the vector drawing), enlarged
+  // `factordeexpansion` times; every tab in turn, each with its own dialog.
+  virtual void GuardarGraficoComo(const std::string& extension, int factordeexpansion);
+  virtual void GuardarTodosComo(const std::string& extension);
+  // The picture-size dialog.
+  virtual void TamanioDelGraficoClick();
 
   // --- EnlaceConVentanaDeGraficos.
   int AgregarPestana(const std::string& texto) override;
@@ -249,6 +256,9 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   std::function<Qt::KeyboardModifiers()> leerTeclas;
   std::function<Qt::MouseButtons()> leerBotones;
   std::function<double()> leerPuntosPorPulgada;
+  // The print dialog: whether the user chose to print on the printer as it left it; tests
+  // print to a file instead.
+  std::function<bool(QPrinter&)> elegirImpresora;
 
   EstadoDelRaton MouseState{};
   std::unique_ptr<TMyEdit> Edcomodin;

@@ -30,7 +30,8 @@ class HijaDeGraficos final : public VentanaDeGraficos {
   void AbrirGrafico(const std::string& archivo) override { ventana_->CargarArchivo(archivo); }
   void ItemCargarClick() override { ventana_->ItemCargarClick(); }
   void Guardar() override { ventana_->ItemGraficosGuardarClick(); }
-  void GuardarComo() override { ventana_->ItemGuardarComoClick(); }
+  // The main window's "save as" item runs the save as its sender, which always asks.
+  void GuardarComo() override { ventana_->ItemGraficosGuardarClick("ItemGuardarGraficoComo"); }
   std::string ArchivoDeLaColeccion() const override {
     return Graficos ? Graficos->filename : std::string();
   }

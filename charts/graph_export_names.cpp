@@ -1,0 +1,32 @@
+#include "charts/graph_export_names.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace corvana {
+
+std::optional<FormatoDeExportacion> FormatoDeExportacionDe(const std::string& orden) {
+  if (orden == "png") return FormatoDeExportacion{Texto::FiltroExportarPng, "png"};
+  if (orden == "jpg") return FormatoDeExportacion{Texto::FiltroExportarJpg, "jpg"};
+  if (orden == "emf") return FormatoDeExportacion{Texto::FiltroExportarSvg, "svg"};
+  return std::nullopt;
+}
+
+std::string NombrePropuestoDeExportacion(const std::string& tituloDeVentana, int pestana,
+                                         const std::string& rotuloDePestana,
+                                         const std::string& extension) {
+  char indice[16];
+  std::snprintf(indice, sizeof indice, "%02d", pestana);
+  std::string rotulo = rotuloDePestana;
+  std::replace(rotulo.begin(), rotulo.end(), '/', '_');
+  return tituloDeVentana + "_" + indice + "_" + rotulo + "." + extension;
+}
+
+std::string ConExtension(const std::string& archivo, const std::string& extension) {
+  std::filesystem::path nombre(archivo);
+  nombre.replace_extension("." + extension);
+  return nombre.string();
+}
+
+}  // namespace corvana

@@ -1,0 +1,219 @@
+// The graph window's graph files: saving the collection (asking for a name only when it has
+// none, or when the main window's "save as" runs it), saving under another name, and opening
+// a file, whose graphs are appended; cancelled dialogs and damaged files change nothing.
+#include <QtCore/QFile>
+#include <QtTest/QtTest>
+#include <QtWidgets/QTabBar>
+#include <random>
+
+#include "charts/graph_collection.h"
+#include "charts/ui/graph_window.h"
+#include "tests/charts/ui/graph_window_scene.h"
+
+namespace corvana {
+
+namespace {
+
+using prueba::AgregarGrafico;
+using prueba::EscenaDeVentana;
+
+// The title, then each series' name and its points "x:y".
+std::string Resumen(const TGrafico& g) {
+  std::string r = g.Titulo->FText;
+  for (int k = 0; k < g.Count(); ++k) {
+    const TSerie& serie = *g.getSerie(k);
+    r += "|" + serie.getetiqueta();
+    for (int i = 0; i < serie.Count(); ++i)
+      r += " " + std::to_string(serie.GetItem(i)->getxx()) + ":" +
+           std::to_string(serie.GetItem(i)->FDatos.Getvalue(1));
+  }
+  return r;
+}
+
+QByteArray Contenido(const std::string& archivo) {
+  QFile f(QString::fromStdString(archivo));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+}  // namespace
+
+class GraphWindowFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void guardarPideNombreSoloSinArchivoYConservaLaPestana() {
+    EscenaDeVentana e;
+    AgregarGrafico("a");
+    AgregarGrafico("b");
+    e.Mostrar(0);
+    const std::string primero = e.Archivo("primero.CGB");
+    e.ui.ui.archivos.push_back(primero);
+    e.w.ItemGraficosGuardarClick();
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{1});
+    const PedidoDeArchivo& pedido = e.ui.ui.pedidos[0];
+    QVERIFY(pedido.guardar);
+    QCOMPARE(pedido.filtro, std::string("Gráficos (*.CGB) (*.CGB)"));
+    QCOMPARE(pedido.extensionPorDefecto, std::string(".CGB"));
+    QCOMPARE(Graficos->filename, primero);
+    QVERIFY(Contenido(primero).startsWith("@@CorvaGraph@@"));
+    QCOMPARE(e.w.TabSet->currentIndex(), 0);
+    QVERIFY(!Graficos->modificado);
+
+    // Again: written without a question.
+    Graficos->GetGrafico(0)->Titulo->SetText("a cambiado");
+    e.w.ItemGraficosGuardarClick();
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{1});
+    QVERIFY(Contenido(primero).contains("a cambiado"));
+
+    // The main window's "save as" item always asks.
+    const std::string segundo = e.Archivo("segundo.CGB");
+    e.ui.ui.archivos.push_back(segundo);
+    e.w.ItemGraficosGuardarClick("ItemGuardarGraficoComo");
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{2});
+    QCOMPARE(Graficos->filename, segundo);
+    QVERIFY(QFile::exists(QString::fromStdString(segundo)));
+    QCOMPARE(e.w.TabSet->currentIndex(), 0);
+    QVERIFY(e.ui.ui.mensajes.empty());
+  }
+
+  void guardarComoPideSiempreYRenombraElTitulo() {
+    EscenaDeVentana e;
+    AgregarGrafico("a");
+    AgregarGrafico("b");
+    e.Mostrar(1);
+    Graficos->filename = e.Archivo("viejo.CGB");
+    const std::string nuevo = e.Archivo("cosecha.CGB");
+    e.ui.ui.archivos.push_back(nuevo);
+    e.w.ItemGuardarComoClick();
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{1});
+    QCOMPARE(e.ui.ui.pedidos[0].filtro, std::string("Gráficos (*.CGB) (*.CGB)"));
+    QCOMPARE(e.ui.ui.pedidos[0].extensionPorDefecto, std::string(".CGB"));
+    QCOMPARE(Graficos->filename, nuevo);
+    QVERIFY(QFile::exists(QString::fromStdString(nuevo)));
+    QVERIFY2(e.w.windowTitle().startsWith(QStringLiteral("cosecha (")),
+             qPrintable(e.w.windowTitle()));
+    QCOMPARE(e.w.TabSet->currentIndex(), 1);
+  }
+
+  void losDialogosCanceladosNoCambianNada() {
+    EscenaDeVentana e;
+    AgregarGrafico("a");
+    e.Mostrar(0);
+    const QString titulo = e.w.windowTitle();
+    e.w.ItemGraficosGuardarClick();
+    e.w.ItemGuardarComoClick();
+    Graficos->filename = e.Archivo("existe.CGB");
+    e.w.ItemGraficosGuardarClick("ItemGuardarGraficoComo");
+    e.w.ItemCargarClick();
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{4});
+    QCOMPARE(Graficos->filename, e.Archivo("existe.CGB"));
+    QVERIFY(!QFile::exists(QString::fromStdString(e.Archivo("existe.CGB"))));
+    QCOMPARE(Graficos->Count(), 1);
+    QCOMPARE(e.w.windowTitle(), titulo);
+    QVERIFY(e.ui.ui.mensajes.empty());
+  }
+
+  void unaEscrituraFallidaSeInformaYConservaElNombre() {
+    EscenaDeVentana e;
+    AgregarGrafico("a");
+    Graficos->filename = e.Archivo("bueno.CGB");
+    e.ui.ui.archivos.push_back(e.Archivo("no/existe/malo.CGB"));
+    e.w.ItemGuardarComoClick();
+    QCOMPARE(Graficos->filename, e.Archivo("bueno.CGB"));
+    QCOMPARE(e.ui.ui.mensajes.size(), std::size_t{1});
+    QCOMPARE(e.ui.ui.mensajes[0].tipo, TipoMensaje::Error);
+    QVERIFY(Graficos->modificado);
+  }
+
+  void abrirAgregaLosMismosGraficosYMuestraElUltimo() {
+    EscenaDeVentana e;
+    AgregarGrafico("a", 4);
+    AgregarGrafico("b", 2);
+    const std::string archivo = e.Archivo("ida.cgb");
+    Graficos->filename = archivo;
+    Graficos->guardar();
+
+    e.ui.ui.archivos.push_back(archivo);
+    e.w.ItemCargarClick();
+    QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{1});
+    QVERIFY(!e.ui.ui.pedidos[0].guardar);
+    QCOMPARE(e.ui.ui.pedidos[0].filtro, std::string("CorvaGraf (*.cgb) (*.cgb)"));
+    QCOMPARE(Graficos->Count(), 4);
+    QCOMPARE(e.w.TabSet->count(), 4);
+    QCOMPARE(e.w.TabSet->currentIndex(), 3);
+    QCOMPARE(G, Graficos->GetGrafico(3));
+    // The same graphs: titles, series and points.
+    for (int i = 0; i < 2; ++i)
+      QCOMPARE(Resumen(*Graficos->GetGrafico(i + 2)), Resumen(*Graficos->GetGrafico(i)));
+    QVERIFY(Resumen(*Graficos->GetGrafico(2)) != Resumen(*Graficos->GetGrafico(3)));
+    QVERIFY(e.ui.ui.mensajes.empty());
+  }
+
+  // Damaged graph files never crash the window; one that fails leaves the collection, its
+  // tabs, its file name and the current graph as they were.
+  void archivosDaniadosDejanLaColeccionComoEstaba() {
+    EscenaDeVentana e;
+    AgregarGrafico("a", 5);
+    AgregarGrafico("b", 3);
+    const std::string bueno = e.Archivo("bueno.cgb");
+    Graficos->filename = bueno;
+    Graficos->guardar();
+    const QByteArray original = Contenido(bueno);
+    QVERIFY(!original.isEmpty());
+    e.Mostrar(0);
+    const std::string daniado = e.Archivo("daniado.cgb");
+    std::mt19937 azar(88);
+    int fallidos = 0;
+    for (int vuelta = 0; vuelta < 150; ++vuelta) {
+      QByteArray bytes = original;
+      const int cambios = 1 + static_cast<int>(azar() % 4);
+      for (int k = 0; k < cambios; ++k) {
+        const int pos = static_cast<int>(azar() % bytes.size());
+        switch (azar() % 3) {
+          case 0:
+            bytes[pos] = static_cast<char>(azar());
+            break;
+          case 1:
+            bytes.remove(pos, 1 + static_cast<int>(azar() % 8));
+            break;
+          default:
+            bytes.truncate(pos);
+            break;
+        }
+        if (bytes.isEmpty()) bytes = "x";
+      }
+      QFile f(QString::fromStdString(daniado));
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes);
+      f.close();
+
+      e.ui.ui.mensajes.clear();
+      TGrafico* actual = G;
+      e.w.CargarArchivo(daniado);
+      QCOMPARE(e.w.TabSet->count(), Graficos->Count());
+      const bool error =
+          !e.ui.ui.mensajes.empty() && e.ui.ui.mensajes.back().tipo == TipoMensaje::Error;
+      if (error) {
+        ++fallidos;
+        QCOMPARE(Graficos->Count(), 2);
+        QCOMPARE(G, actual);
+        QCOMPARE(Graficos->filename, bueno);
+      }
+      // What a damaged file did add goes, for the next round.
+      while (Graficos->Count() > 2) {
+        const int ultimo = Graficos->Count() - 1;
+        Graficos->deleteGrafico(Graficos->GetGrafico(ultimo));
+        e.w.TabSet->removeTab(ultimo);
+      }
+      Graficos->filename = bueno;
+      G = Graficos->GetGrafico(0);
+    }
+    QVERIFY(fallidos > 0);
+  }
+};
+
+}  // namespace corvana
+
+QTEST_MAIN(corvana::GraphWindowFilesTest)
+#include "graph_window_files_widget_test.moc"
