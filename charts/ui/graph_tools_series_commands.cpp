@@ -4,6 +4,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "charts/axis.h"
 #include "charts/category_means.h"
@@ -12,6 +13,7 @@
 #include "charts/plot_frame.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
+#include "core/missing_value.h"
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui/qt_text.h"
@@ -119,6 +121,11 @@ void TGraphToolsForm::OrdenarejeXsegun1Click(int s) {
     for (const TGrafico* seguidor : G->FSubscriptoresdeFormato) desordenar(*seguidor);
   } else {
     TvectorReal claves = MediasDeYPorCategoria(ejeX, SeriesSeleccionadas());
+    // The decreasing order negates the valid keys only: a category without values takes the
+    // least valid key, which comes last once negated.
+    if (s == 2)
+      for (int i = 1; i <= claves.Count(); ++i)
+        if (!EsValido(claves.Getvalue(i))) claves.Setvalue(i, std::nextafter(MissingValue, 0.0));
     ejeX.OrdenarSegun(claves, s);
   }
   if (GraphForm) GraphForm->TabSetClick();

@@ -192,7 +192,10 @@ void TGraphToolsForm::RellenoDeEnvolventeClick() {
 void TGraphToolsForm::Leyendavisibleinvisible1Click() {
   if (!G) return;
   for (TSerie* s : SeriesSeleccionadas()) s->FLeyendaVisible = !s->FLeyendaVisible;
-  if (G->Leyenda->SeriesListadas() == 0) G->Leyenda->visible = false;
+  bool listada = false;
+  for (int i = 0; i < G->Count(); ++i)
+    listada |= G->getSerie(i)->FVisible && G->getSerie(i)->GetLeyendaVisible();
+  if (!listada) G->Leyenda->visible = false;
   Redibujar();
 }
 
