@@ -95,9 +95,9 @@ void Espesores(QMenu& menu, const char* nombre, const char* prefijo,
 }
 
 // The kinds for which a point-label item is disabled.
-const ConjuntoDeTiposDeSerie kSinCaso{stPiePlot,   stStackBarPlot, stTreePlot,   sthistograma,
-                                      ststarplot,  stCountorPlot,  stDensidad,   stIntervalos,
-                                      stPareto};
+const ConjuntoDeTiposDeSerie kSinCaso{stPiePlot,    stStackBarPlot, stTreePlot,
+                                      sthistograma, ststarplot,     stCountorPlot,
+                                      stDensidad,   stIntervalos,   stPareto};
 const ConjuntoDeTiposDeSerie kSinY{stPiePlot, stTreePlot, ststarplot, stDensidad, stIntervalos};
 const ConjuntoDeTiposDeSerie kSinX{stPiePlot, ststarplot, stDensidad, stIntervalos};
 const ConjuntoDeTiposDeSerie kSinRotulos{sthistograma, stDensidad, stIntervalos, stPareto};
@@ -114,8 +114,8 @@ void TGraphToolsForm::CrearMenuDeSeries() {
        [this] { ItemOscurecerColorClick(); });
   ItemSuavizar =
       Item(m, "SuavizarSerie", Texto::MenuSerieSuavizar, this, [this] { SuavizarSerieClick(); });
-  ItemDibujarContornos = Item(m, "Dibujarcontornos", Texto::PanelIntervalosDibujarContornos,
-                              this, [this] { DibujarcontornosClick(); });
+  ItemDibujarContornos = Item(m, "Dibujarcontornos", Texto::PanelIntervalosDibujarContornos, this,
+                              [this] { DibujarcontornosClick(); });
   // The spanning tree of a series: no series kind of the program builds one yet, so the item
   // stays hidden.
   itemMST = m.addAction(QTexto(Texto::MenuSerieArbol));
@@ -131,15 +131,17 @@ void TGraphToolsForm::CrearMenuDeSeries() {
                          [this, cual] { ItemMostrarOcultarSeriesSeleccionadasClick(cual); });
     if (texto == Texto::MenuSerieMostrarOcultar) Tecla(*this, item, Qt::CTRL | Qt::Key_S);
   }
-  ItemNuevoEjeY = Item(m, "btNuevoEje", Texto::MenuSerieNuevoEjeY, this, [this] { btNuevoEjeClick(); });
+  ItemNuevoEjeY =
+      Item(m, "btNuevoEje", Texto::MenuSerieNuevoEjeY, this, [this] { btNuevoEjeClick(); });
   OrdenarejeX = Submenu(m, "OrdenarejeX", Texto::MenuSerieOrdenarEjeX);
   for (const auto& [nombre, texto, s] :
        {std::tuple{"Alfabeticamente1", Texto::MenuSerieAlfabeticamente, 0},
         std::tuple{"OrdenarejeXsegun1", Texto::MenuSerieYCrecientes, 1},
         std::tuple{"OrdenarejeXsegun2", Texto::MenuSerieYDecrecientes, 2}}) {
     const int cual = s;
-    Item(*OrdenarejeX, nombre, texto, this, [this, cual] { OrdenarejeXsegun1Click(cual); })
-        ->setProperty("Tag", cual);
+    Item(*OrdenarejeX, nombre, texto, this, [this, cual] {
+      OrdenarejeXsegun1Click(cual);
+    })->setProperty("Tag", cual);
   }
 
   MenuSimbolo = Submenu(m, "Simbolo", Texto::MenuSerieSimbolo);
@@ -169,13 +171,13 @@ void TGraphToolsForm::CrearMenuDeSeries() {
 
   MenuErrores = Submenu(m, "Errores", Texto::MenuSerieErrores);
   for (const bool visibles : {true, false}) {
-    QMenu* sub = Submenu(*MenuErrores, visibles ? "ErroresVisibles" : "ErroresInvisibles",
-                         visibles ? Texto::MenuSerieVisibles : Texto::ItemIdentificadoresInvisibles);
+    QMenu* sub =
+        Submenu(*MenuErrores, visibles ? "ErroresVisibles" : "ErroresInvisibles",
+                visibles ? Texto::MenuSerieVisibles : Texto::ItemIdentificadoresInvisibles);
     const std::string prefijo = visibles ? "ErroresVisibles" : "ErroresInvisibles";
-    for (const auto& [sufijo, texto, partes] :
-         {std::tuple{"Superior", Texto::ErroresSuperior, 0},
-          std::tuple{"Inferior", Texto::ErroresInferior, 1},
-          std::tuple{"Ambos", Texto::ErroresAmbos, 2}}) {
+    for (const auto& [sufijo, texto, partes] : {std::tuple{"Superior", Texto::ErroresSuperior, 0},
+                                                std::tuple{"Inferior", Texto::ErroresInferior, 1},
+                                                std::tuple{"Ambos", Texto::ErroresAmbos, 2}}) {
       const int cuales = partes;
       Item(*sub, (prefijo + sufijo).c_str(), texto, this,
            [this, visibles, cuales] { ErroresClick(visibles, cuales); });
@@ -190,11 +192,11 @@ void TGraphToolsForm::CrearMenuDeSeries() {
       Submenu(*MenuIdentificadores, "IdentificadoresVisibles", Texto::MenuSerieVisibles);
   connect(MenuIdentificadoresVisibles, &QMenu::aboutToShow, this,
           [this] { IdentificadoresVisiblesPopup(); });
-  for (const auto& [nombre, texto, tipo] : {std::tuple{"caso1", Texto::IdentificadorCaso, idCaso},
-                                            std::tuple{"Y1", Texto::IdentificadorY, IdY},
-                                            std::tuple{"X1", Texto::IdentificadorX, idX},
-                                            std::tuple{"XY1", Texto::IdentificadorXY, IdXY},
-                                            std::tuple{"Etiqueta1", Texto::IdentificadorRotulos, idalfa}}) {
+  for (const auto& [nombre, texto, tipo] :
+       {std::tuple{"caso1", Texto::IdentificadorCaso, idCaso},
+        std::tuple{"Y1", Texto::IdentificadorY, IdY}, std::tuple{"X1", Texto::IdentificadorX, idX},
+        std::tuple{"XY1", Texto::IdentificadorXY, IdXY},
+        std::tuple{"Etiqueta1", Texto::IdentificadorRotulos, idalfa}}) {
     const int cual = tipo;
     QAction* item = Item(*MenuIdentificadoresVisibles, nombre, texto, this,
                          [this, cual] { IdentificadoresVisiblesClick(cual); });
@@ -222,16 +224,17 @@ void TGraphToolsForm::CrearMenuDeSeries() {
         Item(*MenuConectores, "ItemConectoresInvisibles", Texto::ItemIdentificadoresInvisibles,
              this, [this] { ConectoresVisiblesClick(false); }),
         Qt::CTRL | Qt::ALT | Qt::Key_C);
-  Espesores(*MenuConectores, "EspesorConectores", "EspesorConector",
-            [this](int ancho) { EspesorDeConectoresClick(ancho); }, this);
+  Espesores(
+      *MenuConectores, "EspesorConectores", "EspesorConector",
+      [this](int ancho) { EspesorDeConectoresClick(ancho); }, this);
   ColgarColores(*MenuConectores, Color3);
   QMenu* relleno = Submenu(*MenuConectores, "RellenoConectores", Texto::ItemRelleno);
-  const EstiloDeLinea estilos[] = {{"ConectorSolido", Texto::ItemSolido, psSolid},
-                                   {"ConectorLineas", Texto::ItemEstiloLineas, psDash},
-                                   {"ConectorPuntos", Texto::ItemEstiloPuntos, psDot},
-                                   {"ConectorLineasYPuntos1", Texto::ItemLineasYPuntos1, psDashDot},
-                                   {"ConectorLineasYPuntos2", Texto::ItemLineasYPuntos2,
-                                    psDashDotDot}};
+  const EstiloDeLinea estilos[] = {
+      {"ConectorSolido", Texto::ItemSolido, psSolid},
+      {"ConectorLineas", Texto::ItemEstiloLineas, psDash},
+      {"ConectorPuntos", Texto::ItemEstiloPuntos, psDot},
+      {"ConectorLineasYPuntos1", Texto::ItemLineasYPuntos1, psDashDot},
+      {"ConectorLineasYPuntos2", Texto::ItemLineasYPuntos2, psDashDotDot}};
   for (const EstiloDeLinea& e : estilos) {
     const int estilo = e.estilo;
     Item(*relleno, e.nombre, e.texto, this, [this, estilo] { EstiloDeConectoresClick(estilo); });
@@ -251,8 +254,9 @@ void TGraphToolsForm::CrearMenuDeSeries() {
   Item(*MenuEnvolvente, "EnvolventeInvisible", Texto::BordeInvisible, this,
        [this] { EnvolventeVisibleClick(false); });
   ColgarColores(*MenuEnvolvente, Color4);
-  Espesores(*MenuEnvolvente, "EspesorEnvolvente", "EspesorEnvolvente",
-            [this](int ancho) { EspesorDeEnvolventeClick(ancho); }, this);
+  Espesores(
+      *MenuEnvolvente, "EspesorEnvolvente", "EspesorEnvolvente",
+      [this](int ancho) { EspesorDeEnvolventeClick(ancho); }, this);
   Item(*MenuEnvolvente, "RellenoEnvolvente", Texto::ItemRelleno, this,
        [this] { RellenoDeEnvolventeClick(); });
 
@@ -287,20 +291,20 @@ void TGraphToolsForm::PopupMenuSerieTipoPopup() {
   const std::optional<HerenciaDeFormato> herencia =
       G ? HerenciaDeFormatoDe(*G) : std::optional<HerenciaDeFormato>{};
   const bool libres = !herencia || herencia->rgAtributosdeSeries <= 0;
-  for (QAction* a : {ItemNuevoEjeY, MenuSimbolo->menuAction(), MenuCuerpo->menuAction(),
-                     MenuErrores->menuAction(), MenuIdentificadores->menuAction(),
-                     MenuConectores->menuAction(), MenuEnvolvente->menuAction(),
-                     MenuColor->menuAction()})
+  for (QAction* a :
+       {ItemNuevoEjeY, MenuSimbolo->menuAction(), MenuCuerpo->menuAction(),
+        MenuErrores->menuAction(), MenuIdentificadores->menuAction(), MenuConectores->menuAction(),
+        MenuEnvolvente->menuAction(), MenuColor->menuAction()})
     a->setEnabled(libres);
 
   const TSerie* enfocada = G ? G->getSerie(SeriesHomogeneas()) : nullptr;
   MenuSimbolo->menuAction()->setEnabled(libres && enfocada && enfocada->FSimbolosDiferentes);
-  MenuErrores->menuAction()->setEnabled(libres && enfocada &&
-                                        enfocada->FPermiteVisualizarErrores);
+  MenuErrores->menuAction()->setEnabled(libres && enfocada && enfocada->FPermiteVisualizarErrores);
   ItemSuavizar->setEnabled(enfocada && enfocada->FSuavizable);
   ItemDibujarContornos->setVisible(enfocada && enfocada->Fcontorneable);
   ItemIdentificarPorRotulos->setEnabled(
-      enfocada && (enfocada->FSuavizable || enfocada->Fcontorneable || enfocada->FTipo == stbiplot));
+      enfocada &&
+      (enfocada->FSuavizable || enfocada->Fcontorneable || enfocada->FTipo == stbiplot));
 
   const std::vector<TSerie*> series = SeriesSeleccionadas();
   bool ordenable = true;
@@ -316,7 +320,11 @@ void TGraphToolsForm::IdentificadoresVisiblesPopup() {
   const TSerie* enfocada = G ? G->getSerie(LbSeries->currentRow()) : nullptr;
   const TSerieTipo tipo = enfocada ? enfocada->FTipo : stSinTipo;
   const std::pair<const char*, const ConjuntoDeTiposDeSerie*> items[] = {
-      {"caso1", &kSinCaso}, {"Y1", &kSinY}, {"X1", &kSinX}, {"XY1", &kSinY}, {"Etiqueta1", &kSinRotulos}};
+      {"caso1", &kSinCaso},
+      {"Y1", &kSinY},
+      {"X1", &kSinX},
+      {"XY1", &kSinY},
+      {"Etiqueta1", &kSinRotulos}};
   for (const auto& [nombre, sin] : items)
     if (auto* item = MenuIdentificadoresVisibles->findChild<QAction*>(QString::fromLatin1(nombre)))
       item->setEnabled(!sin->Contiene(tipo));

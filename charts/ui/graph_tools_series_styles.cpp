@@ -18,17 +18,18 @@ struct SimboloDeTag {
 };
 
 constexpr SimboloDeTag kSimbolos[] = {
-    {0, circulo},   {1, cuadrado},   {2, triangulo1}, {3, triangulo2}, {4, rombo},
-    {15, reloj1},   {16, reloj2},    {5, pentagono},  {6, exagono},    {7, eptagono},
-    {8, octogon},   {9, estre31},    {10, estre32},   {11, estrella4}, {12, estrella6},
-    {13, estrella8}, {14, cruz}};
+    {0, circulo},  {1, cuadrado},   {2, triangulo1}, {3, triangulo2}, {4, rombo},   {15, reloj1},
+    {16, reloj2},  {5, pentagono},  {6, exagono},    {7, eptagono},   {8, octogon}, {9, estre31},
+    {10, estre32}, {11, estrella4}, {12, estrella6}, {13, estrella8}, {14, cruz}};
 
 // Trees and vector scatters draw their links with their vectors, not with the connector.
 bool DibujaConVectores(const TSerie& s) {
   return s.FTipo == stTreePlot || s.FTipo == StScatterPlotVectores;
 }
 
-TPen& PenDelConector(TSerie& s) { return DibujaConVectores(s) ? s.FVectores.Pen : s.FConnector.Pen; }
+TPen& PenDelConector(TSerie& s) {
+  return DibujaConVectores(s) ? s.FVectores.Pen : s.FConnector.Pen;
+}
 
 void MostrarConector(TSerie& s, bool visible) {
   if (DibujaConVectores(s))

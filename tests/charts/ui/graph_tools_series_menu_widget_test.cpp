@@ -170,10 +170,11 @@ class GraphToolsSeriesMenuTest : public QObject {
     QStringList simbolos;
     for (const QAction* a : e.w().MenuSimbolo->actions())
       if (a->isVisible()) simbolos << a->text() + "=" + QString::number(a->property("Tag").toInt());
-    QCOMPARE(simbolos.join(' '),
-             QStringLiteral("Círculo=0 Cuadrado=1 Triangulo (1)=2 Triangulo (2)=3 Rombo=4 Reloj (1)=15 "
-                            "Reloj (2)=16 Pentágono=5 Hexágono=6 Octágono=8 Estrella*3 (1)=9 "
-                            "Estrella*3 (2)=10 Estrella*4=11 Estrella*6=12 Estrella*8=13 Cruz=14"));
+    QCOMPARE(
+        simbolos.join(' '),
+        QStringLiteral("Círculo=0 Cuadrado=1 Triangulo (1)=2 Triangulo (2)=3 Rombo=4 Reloj (1)=15 "
+                       "Reloj (2)=16 Pentágono=5 Hexágono=6 Octágono=8 Estrella*3 (1)=9 "
+                       "Estrella*3 (2)=10 Estrella*4=11 Estrella*6=12 Estrella*8=13 Cruz=14"));
     QCOMPARE(e.w().findChild<QMenu*>("EspesorConectores")->title(), QStringLiteral("Espesor  "));
     QCOMPARE(e.w().findChild<QMenu*>("EspesorEnvolvente")->title(), QStringLiteral("Espesor  "));
   }
@@ -197,7 +198,7 @@ class GraphToolsSeriesMenuTest : public QObject {
     QVERIFY(w.Borrarseriegrfica1->isEnabled());
 
     // 2. A format source whose series choice is above 0 locks the eight styling items.
-    const char* const estilos[] = {"btNuevoEje", "Simbolo", "Cuerpo",     "Errores",
+    const char* const estilos[] = {"btNuevoEje",      "Simbolo",    "Cuerpo",     "Errores",
                                    "Identificadores", "Conectores", "Envolvente", "Color2"};
     const auto habilitado = [&w](const char* n) {
       if (auto* a = w.findChild<QAction*>(QString::fromLatin1(n))) return a->isEnabled();
@@ -632,9 +633,11 @@ class GraphToolsSeriesMenuTest : public QObject {
       Accion(w, nombre)->trigger();
     };
     const Tsimbolo otro = e.S(1).FSimbolo;
-    const std::pair<const char*, Tsimbolo> simbolos[] = {
-        {"ItemReloj1", reloj1}, {"ItemReloj2", reloj2}, {"ItemPentagono", pentagono},
-        {"ItemCruz", cruz}, {"ItemCirculo", circulo}};
+    const std::pair<const char*, Tsimbolo> simbolos[] = {{"ItemReloj1", reloj1},
+                                                         {"ItemReloj2", reloj2},
+                                                         {"ItemPentagono", pentagono},
+                                                         {"ItemCruz", cruz},
+                                                         {"ItemCirculo", circulo}};
     for (const auto& [nombre, simbolo] : simbolos) {
       elegir(nombre);
       QCOMPARE(e.S(0).FSimbolo, simbolo);
@@ -647,11 +650,13 @@ class GraphToolsSeriesMenuTest : public QObject {
     elegir("ConSinBorde");
     QCOMPARE(s.FRellenoCuerpoVisible, !relleno);
     QCOMPARE(s.FBordeCuerpoVisible, !borde);
-    const std::pair<const char*, TBrushStyle> rellenos[] = {
-        {"LineasHorizontales", bsHorizontal}, {"DiagonalesAdelante", bsFDiagonal},
-        {"DiagonalesAtras", bsBDiagonal},     {"LineasCruzadas", bsCross},
-        {"DiagonalesCruzadas", bsDiagCross},  {"LineasVerticales", bsVertical},
-        {"RellenoSolido", bsSolid}};
+    const std::pair<const char*, TBrushStyle> rellenos[] = {{"LineasHorizontales", bsHorizontal},
+                                                            {"DiagonalesAdelante", bsFDiagonal},
+                                                            {"DiagonalesAtras", bsBDiagonal},
+                                                            {"LineasCruzadas", bsCross},
+                                                            {"DiagonalesCruzadas", bsDiagCross},
+                                                            {"LineasVerticales", bsVertical},
+                                                            {"RellenoSolido", bsSolid}};
     for (const auto& [nombre, estilo] : rellenos) {
       elegir(nombre);
       QCOMPARE(s.Fbrush.Style, estilo);
