@@ -817,8 +817,12 @@ class GraphToolsSeriesMenuTest : public QObject {
     for (QAction* a : e.w().Color2->actions())
       if (a->text() == QStringLiteral("rojo1**")) rojo = a;
     QVERIFY(rojo);
-    menu.close();
-    rojo->trigger();
+    menu.setActiveAction(e.w().Color2->menuAction());
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QTRY_VERIFY(e.w().Color2->isVisible());
+    e.w().Color2->setActiveAction(rojo);
+    QTest::keyClick(e.w().Color2, Qt::Key_Return);
+    QTRY_VERIFY(!menu.isVisible());
     QCOMPARE(s.Fbrush.Color, kRojo);
     QCOMPARE(s.FConnector.Pen.Color, kRojo);
     const TItemGrafico& item = *s.GetItem(0);
