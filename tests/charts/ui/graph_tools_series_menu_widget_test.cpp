@@ -124,7 +124,7 @@ class GraphToolsSeriesMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The items in the menu's order, with the Part's names, captions and keys.
+  // The items in the menu's order, with their names, captions and keys.
   void elMenuTieneSusItemsEnOrden() {
     Escena e;
     QStringList captions;
