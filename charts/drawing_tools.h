@@ -13,7 +13,17 @@ inline constexpr int PixelesPorPulgadaDelGrafico = 96;
 
 // Graph files keep any ordinal they hold; drawing takes an unknown one as the first style.
 enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-enum TBrushStyle : int { bsSolid, bsClear };
+// The ordinals are those of the graph file.
+enum TBrushStyle : int {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
 
 struct TPen {
   TColor Color = clBlack;

@@ -1,5 +1,6 @@
-// The graph tools window's menus and actions: the series menu with its rename and
-// find-by-label commands, the search box's case choice, the window's keys and the colour menus filled from a palette.
+// The graph tools window's menus and actions: the series menu's rename and find-by-label
+// commands (its other items: graph_tools_series_menu.cpp), the search box's case choice, the
+// window's keys and the colour menus filled from a palette.
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -58,7 +59,6 @@ void TGraphToolsForm::CrearMenus() {
 
   ItemIdentificarPorRotulos = Atajo(this, "ItemIdentificarPorRotulos", Qt::CTRL | Qt::Key_B);
   ItemIdentificarPorRotulos->setText(QTexto(Texto::IdentificarPuntosPorRotulos));
-  PopupMenuSerieTipo->addAction(ItemIdentificarPorRotulos);
   addAction(ItemIdentificarPorRotulos);
   connect(ItemIdentificarPorRotulos, &QAction::triggered, this,
           [this] { IdentificarPorRotulosClick(); });
@@ -98,6 +98,8 @@ void TGraphToolsForm::CrearMenusDeColores() {
     paleta.ActualizarMenu(*menu,
                           [this, menu](int indice) { emit ColorDePaletaElegido(menu, indice); });
   }
+  // The series menu holds the series, connector, envelope and label-background colour menus.
+  CrearMenuDeSeries();
 }
 
 void TGraphToolsForm::ActionAbrirMenuSeriesExecute() {

@@ -208,6 +208,56 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   // Opens the series menu 100 pixels right of and below the window's corner.
   void ActionAbrirMenuSeriesExecute();
 
+  // --- Series menu (graph_tools_series_*.cpp). Each command acts on the series of the
+  // selected rows of the list and redraws G; those that only restyle skip the redraw while
+  // the window is busy.
+  // The state of the menu's items before it opens.
+  void PopupMenuSerieTipoPopup();
+  // A palette entry (index) of a colour submenu whose Tag is `tag`: 2 the series colour, 3 the
+  // connector (kinds 11 and 25: the vectors), 4 the envelope, 5 the graph background; 1 and 6
+  // the background and the text colour of the label being edited in the graph window.
+  void ColordeConectoresClick(int tag, int indice);
+  void ItemIlumninarColorClick();
+  void ItemOscurecerColorClick();
+  // A smoothed copy (LOWESS) of each selected series with items.
+  void SuavizarSerieClick();
+  // A contour series around each selected series of more than one item.
+  void DibujarcontornosClick();
+  // "Mostrar<->Ocultar", "Mostrar" or "Ocultar", told apart by the item's name.
+  void ItemMostrarOcultarSeriesSeleccionadasClick(const QString& item);
+  void btNuevoEjeClick();
+  // 0 alphabetically, 1 by increasing and 2 by decreasing mean Y of the selected series.
+  void OrdenarejeXsegun1Click(int s);
+  // The symbol of the item's tag (the tag table of the menu).
+  void SimboloClick(int tag);
+  void RellenoVacioClick();
+  void ConSinBordeClick();
+  void RellenoDelCuerpoClick(int estilo);
+  // The upper (partes 0), lower (1) or both (2) arms of the error bars shown or hidden.
+  void ErroresClick(bool visibles, int partes);
+  void BrazosClick();
+  void TerminacionesClick();
+  void IdentificadoresVisiblesClick(int tipo);
+  void ItemIdentificadoresInvisiblesClick();
+  // Enables the label kinds that the focused series' kind can show.
+  void IdentificadoresVisiblesPopup();
+  void TipografiaDeIdentificadoresClick();
+  void FondoTransparenteDeIdentificadoresClick();
+  void FondoDeIdentificadoresClick(int indice);
+  // Enables joining in data order only when no selected series is ordered.
+  void ConectoresPopup();
+  void ConectoresVisiblesClick(bool visibles);
+  void EspesorDeConectoresClick(int ancho);
+  void EstiloDeConectoresClick(int estilo);
+  void PosicionDeConectoresClick(bool adelante);
+  void ConectarSegunSecuenciaClick();
+  void EnvolventeVisibleClick(bool visible);
+  void EspesorDeEnvolventeClick(int ancho);
+  void RellenoDeEnvolventeClick();
+  void Leyendavisibleinvisible1Click();
+  void Borrarseriegrfica1Click();
+  void ItemMarcarparamoverClick();
+
   // The screen's pixels per inch as the window reads them, from its creation on; empty: the
   // screen's own. Tests set it.
   static inline std::function<double()> leerPuntosPorPulgada;
@@ -316,6 +366,23 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   // The point labels' "Invisibles" command of the series menu.
   QAction* ItemIdentificadoresInvisibles;
   QAction* ItemIdentificarPorRotulos;
+  // The series menu's items whose state its opening sets.
+  QMenu* MenuColor = nullptr;
+  QAction* ItemSuavizar = nullptr;
+  QAction* ItemDibujarContornos = nullptr;
+  QAction* itemMST = nullptr;
+  QAction* ItemNuevoEjeY = nullptr;
+  QMenu* OrdenarejeX = nullptr;
+  QMenu* MenuSimbolo = nullptr;
+  QMenu* MenuCuerpo = nullptr;
+  QMenu* MenuErrores = nullptr;
+  QMenu* MenuIdentificadores = nullptr;
+  QMenu* MenuIdentificadoresVisibles = nullptr;
+  QMenu* MenuConectores = nullptr;
+  QMenu* MenuEnvolvente = nullptr;
+  QAction* ItemConectarSegunSecuencia = nullptr;
+  QAction* Leyendavisibleinvisible1 = nullptr;
+  QAction* Borrarseriegrfica1 = nullptr;
   // The colour menus filled from a palette at creation.
   QMenu* Color2;
   QMenu* Color3;
@@ -358,6 +425,10 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   std::optional<QFont> FuenteDelDialogo(const TFont& inicial);
   void CrearMenus();
   void CrearMenusDeColores();
+  // The series menu's items after "Editar", in the menu's order.
+  void CrearMenuDeSeries();
+  // The series of the selected rows, in list order.
+  std::vector<TSerie*> SeriesSeleccionadas() const;
   // The cut-line memos, their menus and the category list, once the pages and the colour
   // menus are made.
   void CrearLineasDeCorteYCategorias();
