@@ -14,6 +14,7 @@
 #include "charts/graph_panel_link.h"
 #include "charts/palette.h"
 #include "charts/ui/graph_picture.h"
+#include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
@@ -21,6 +22,9 @@
 namespace corvana {
 
 namespace {
+
+// The tag by which the tools window's colour command knows the graph's background menu.
+constexpr int kTagFondoDelGrafico = 5;
 
 // An action whose caption is also its hint.
 QAction* Accion(QObject* dueno, const char* nombre, Texto texto,
@@ -107,6 +111,12 @@ void TGraphForm::CrearMenus() {
   m.addActions({ItemGuardarGrafico, ItemGuardarComo, ItemAbrirGrafico});
   ColorDeFondo = m.addMenu(QTexto(Texto::MenuColorDeFondo));
   ColorDeFondo->setObjectName(QStringLiteral("ColorDeFondo"));
+  // The palette of the graph's background: the tools window's colour command takes the
+  // choice, by the menu's tag.
+  ColorDeFondo->setProperty("Tag", kTagFondoDelGrafico);
+  TPaleta().ActualizarMenu(*ColorDeFondo, [menu = ColorDeFondo](int indice) {
+    if (GraphToolsForm) emit GraphToolsForm->ColorDePaletaElegido(menu, indice);
+  });
   ItemLeyenda = Accion(this, "ItemLeyenda", Texto::ItemMostrarLeyenda, [this] { LeyendaClick(); });
   ItemLeyenda->setData(0);
   m.addAction(ItemLeyenda);

@@ -15,6 +15,7 @@
 #include "charts/axis.h"
 #include "charts/contour_series.h"
 #include "charts/format_inheritance_link.h"
+#include "charts/palette.h"
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "charts/smoothed_series.h"
@@ -335,6 +336,18 @@ class GraphToolsSeriesMenuTest : public QObject {
       qInfo("%s", c.nombre);
       c.verificar(e);
     }
+  }
+
+  // The graph window's "Color de fondo" lists the palette and paints the background through
+  // this window's colour command.
+  void elColorDeFondoDeLaVentanaDeGraficosPintaElFondo() {
+    Escena e({"A", "B"}, kNegro);
+    e.g->FColor = 0x808080;
+    const QList<QAction*> entradas = e.escena.grafica->ColorDeFondo->actions();
+    QCOMPARE(entradas.size(), TPaleta::Entradas);
+    entradas.at(1)->trigger();
+    QCOMPARE(e.g->FColor, kRojo);
+    QCOMPARE(e.S(0).Fbrush.Color, kNegro);
   }
 
   // "nuevo" asks the colour dialog once; a cancel changes nothing.
