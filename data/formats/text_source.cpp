@@ -1,6 +1,7 @@
 #include "data/formats/text_source.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -35,6 +36,35 @@ std::size_t CorteDeSecuencias(std::string_view texto) {
     if ((c & 0xC0) != 0x80) return c >= 0xC0 ? texto.size() - k : texto.size();
   }
   return texto.size();
+}
+
+// The high bit of every byte of w that equals c.
+std::uint64_t Iguales(std::uint64_t w, char c) {
+  constexpr std::uint64_t bajos = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t t = w ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+  return ~(((t & bajos) + bajos) | t | bajos);
+}
+
+// Adds the line ends in the bytes to `lineas`: each CR, and each LF that does not follow a
+// CR (`retorno`: the byte before them was one). Eight bytes at a time, since a table file of
+// many megabytes is counted on every read. Whether the last byte was a CR.
+bool ContarLineas(std::string_view bytes, bool retorno, std::size_t& lineas) {
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);  // little-endian: byte k at bits 8k..8k+7
+    const std::uint64_t cr = Iguales(w, '\r');
+    const std::uint64_t lf = Iguales(w, '\n');
+    const std::uint64_t despuesDeCr = (cr << 8) | (retorno ? 0x80u : 0u);
+    lineas += static_cast<std::size_t>(std::popcount(cr) + std::popcount(lf & ~despuesDeCr));
+    retorno = (cr >> 63) != 0;
+  }
+  for (; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    lineas += (c == '\r') | ((c == '\n') & !retorno);
+    retorno = c == '\r';
+  }
+  return retorno;
 }
 
 }  // namespace
@@ -75,11 +105,7 @@ void FuenteDeTexto::Examinar() {
   for (;;) {
     const std::size_t n = Llenar(bloque_.data() + arrastrados, tamanioDeBloque_);
     std::string_view texto(bloque_.data(), arrastrados + n);
-    // Each CR ends a line, and each LF that does not follow a CR.
-    for (const char c : texto.substr(arrastrados)) {
-      lineas_ += (c == '\r') | ((c == '\n') & !retorno);
-      retorno = c == '\r';
-    }
+    retorno = ContarLineas(texto.substr(arrastrados), retorno, lineas_);
     if (n > 0) ultimo = texto.back();
     tamanio_ += n;
     if (primero) {

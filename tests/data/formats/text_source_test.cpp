@@ -65,6 +65,7 @@ const std::vector<Caso>& Casos() {
       {"CR at the very end", "ab\r"},
       {"CR LF around every cut", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
       {"empty lines only", "\n\n\n"},
+      {"CR LF across eight bytes", "abcdefg\r\nhijklm\r\r\n1234567\n\r\r\r\r\r\r\r\r\n\n"},
       {"UTF-8 of every length", "añ\r\n€uro\r\n𝔸x\r\nñññññññ\r\n"},
       {"byte-order mark", "\xEF\xBB\xBF" "Año;Lugar\r\n2020;Córdoba\r\n"},
       {"byte-order mark alone", "\xEF\xBB\xBF"},
