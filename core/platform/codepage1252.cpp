@@ -73,13 +73,26 @@ std::string DecodificarArchivo(std::string bytes) {
 }
 
 std::string CodificarArchivo(std::string utf8) {
+  EleccionDeCodificacion eleccion;
+  std::optional<std::string> enPagina = eleccion.Observar(utf8);
+  return eleccion.EnPagina() ? *std::move(enPagina) : utf8;
+}
+
+std::optional<std::string> EleccionDeCodificacion::Observar(std::string_view pieza) {
   // Plain ASCII is the same in both encodings and goes out as it is, without a copy.
-  if (SoloAscii(utf8)) return utf8;
+  if (SoloAscii(pieza)) return std::nullopt;
+  ascii_ = false;
+  if (!cabe_) return std::nullopt;
+  std::optional<std::string> enPagina = DesdeUtf8(pieza);
+  if (!enPagina) {
+    cabe_ = false;
+    return std::nullopt;
+  }
   // Code-page bytes that happen to form valid UTF-8 ("\xC3\xA9" for "\xC3\x83\xC2\xA9")
-  // would be read back as UTF-8, so such a text is written in UTF-8 instead.
-  if (auto enPagina = DesdeUtf8(utf8); enPagina && !EsUtf8Valido(*enPagina))
-    return *std::move(enPagina);
-  return utf8;
+  // would be read back as UTF-8, so such a text is written in UTF-8 instead. A sequence
+  // never spans an ASCII byte, so the whole is valid when every piece is.
+  valida_ = valida_ && EsUtf8Valido(*enPagina);
+  return enPagina;
 }
 
 }  // namespace corvana::CodePage1252

@@ -30,4 +30,21 @@ std::string DecodificarArchivo(std::string bytes);
 // nothing is lost.
 std::string CodificarArchivo(std::string utf8);
 
+// The same choice for a text written in pieces: every piece is observed before the first
+// is written. Each piece must end in an ASCII character (a line end does), so that no
+// character of either encoding is cut in two.
+class EleccionDeCodificacion {
+ public:
+  // The piece in Windows-1252 when it holds more than ASCII and every character so far fits.
+  std::optional<std::string> Observar(std::string_view pieza);
+  // Whether the whole text goes out in Windows-1252; otherwise it goes out as it is.
+  bool EnPagina() const { return !ascii_ && cabe_ && !valida_; }
+
+ private:
+  bool ascii_ = true;
+  bool cabe_ = true;
+  // The Windows-1252 bytes so far are valid UTF-8 as well, and would be read back as such.
+  bool valida_ = true;
+};
+
 }  // namespace corvana::CodePage1252

@@ -30,17 +30,35 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
 }
 
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {
-  QSaveFile destino(QString::fromStdString(ruta));
+  EscrituraAtomica escritura(ruta);
+  return escritura.Escribir(bytes) && escritura.Confirmar();
+}
+
+EscrituraAtomica::EscrituraAtomica(const std::string& ruta)
+    : destino_(std::make_unique<QSaveFile>(QString::fromStdString(ruta))) {
   // Unbuffered, so that a short write (a full disk) shows in the count written: through the
   // write buffer the flush at commit drops it, and a truncated file replaces the old one.
-  if (!destino.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  bien_ = destino_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// An unconfirmed save file removes its temporary file as it closes.
+EscrituraAtomica::~EscrituraAtomica() = default;
+
+bool EscrituraAtomica::Escribir(std::string_view bytes) {
+  if (!bien_) return false;
   const auto largo = static_cast<qint64>(bytes.size());
-  if (destino.write(bytes.data(), largo) != largo) {
-    destino.cancelWriting();
-    return false;
+  if (destino_->write(bytes.data(), largo) != largo) {
+    destino_->cancelWriting();
+    bien_ = false;
   }
+  return bien_;
+}
+
+bool EscrituraAtomica::Confirmar() {
   // commit() renames over the target and removes the temporary file when that fails.
-  return destino.commit();
+  if (!bien_) return false;
+  bien_ = false;
+  return destino_->commit();
 }
 
 bool EscribirArchivoAtomicoPorNombre(const std::string& ruta,

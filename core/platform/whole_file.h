@@ -4,9 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class QSaveFile;
 
 namespace corvana {
 
@@ -16,6 +19,26 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
 // Replaces the file with the bytes. False when any step failed (the old file is then
 // untouched and the temporary file removed).
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes);
+
+// The same for bytes written in pieces, so that a large file need not be held whole: the
+// target is replaced only by Confirmar, and left untouched when the writing is dropped
+// (the object destroyed unconfirmed) or any piece failed.
+class EscrituraAtomica {
+ public:
+  explicit EscrituraAtomica(const std::string& ruta);
+  ~EscrituraAtomica();
+  EscrituraAtomica(const EscrituraAtomica&) = delete;
+  EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
+
+  // False once the file could not be opened or any piece could not be written.
+  bool Escribir(std::string_view bytes);
+  // Replaces the target with what was written; false when any step failed.
+  bool Confirmar();
+
+ private:
+  std::unique_ptr<QSaveFile> destino_;
+  bool bien_ = false;
+};
 // The same for a writer that writes a file by its name (a library that writes files itself):
 // `escribir` writes the temporary file it is given and says whether it succeeded.
 bool EscribirArchivoAtomicoPorNombre(const std::string& ruta,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 namespace corvana::RtlFormat {
 
@@ -14,6 +16,32 @@ std::optional<std::string> NoFinito(double x) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
   return std::nullopt;
+}
+
+// A number of at most 15 digits without exponent (what the cells of a table mostly hold),
+// read exactly without std::from_chars: its digits as an integer below 2^53 and a power of
+// ten up to 10^22 are both exact doubles, so their one quotient is the correctly rounded
+// value, the same that std::from_chars gives. Nothing for any other number. `separador` is
+// the position of the decimal separator in the text, npos without one.
+std::optional<double> DecimalCorto(std::string_view numero, std::size_t separador, bool negativo) {
+  static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t digitos = 0;
+  int cuantos = 0;
+  int decimales = 0;
+  for (std::size_t k = 0; k < numero.size(); ++k) {
+    const char c = numero[k];
+    if (k == separador) continue;
+    if (!EsDigito(c)) {
+      if (k == 0 && c == '-') continue;
+      return std::nullopt;  // an exponent
+    }
+    if (++cuantos > 15) return std::nullopt;
+    digitos = digitos * 10 + static_cast<std::uint64_t>(c - '0');
+    if (separador != std::string_view::npos && k > separador) ++decimales;
+  }
+  const double valor = static_cast<double>(digitos) / potencias[decimales];
+  return negativo ? -valor : valor;
 }
 
 }  // namespace
@@ -75,6 +103,11 @@ std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
   const std::size_t fin = i;
   while (i < t.size() && t[i] == ' ') ++i;
   if (i != t.size()) return std::nullopt;
+  if (const auto x = DecimalCorto(t.substr(inicio, fin - inicio),
+                                      separador == std::string_view::npos ? separador
+                                                                          : separador - inicio,
+                                      negativo))
+    return *x;
 
   std::string_view numero = t.substr(inicio, fin - inicio);
   char corto[64];

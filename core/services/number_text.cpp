@@ -28,7 +28,8 @@ std::string convertirnumeromalescrito(const std::string& texto) {
   if (EsUnNumero(texto)) return texto;
   const char separador = Separador();
   const char otro = separador == '.' ? ',' : separador == ',' ? '.' : 0;
-  if (otro == 0) return texto;
+  // Without the other separator there is nothing to repair (most texts that are no number).
+  if (otro == 0 || texto.find(otro) == std::string::npos) return texto;
   std::string reparado = texto;
   std::replace(reparado.begin(), reparado.end(), otro, separador);
   return EsUnNumero(reparado) ? reparado : texto;

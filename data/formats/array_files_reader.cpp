@@ -18,21 +18,18 @@ namespace corvana {
 
 namespace {
 
-// The lines of the file, held where the source keeps them (copies only for an 8-bit file,
-// whose lines are decoded one at a time).
+// The lines of the file, each copied as it is read: the source reads the file in blocks,
+// so a line it gives lasts only until the next one.
 class LineasDelArchivo {
  public:
-  explicit LineasDelArchivo(const std::string& ruta) : fuente_(ruta) {
+  explicit LineasDelArchivo(const std::string& ruta) {
+    FuenteDeTexto fuente(ruta);
     std::string_view linea;
-    while (fuente_.Leer(linea)) {
-      if (!fuente_.EsUtf8()) linea = copias_.emplace_back(linea);
-      lineas_.push_back(linea);
-    }
+    while (fuente.Leer(linea)) lineas_.push_back(copias_.emplace_back(linea));
   }
   const std::vector<std::string_view>& Lineas() const { return lineas_; }
 
  private:
-  FuenteDeTexto fuente_;
   std::deque<std::string> copias_;
   std::vector<std::string_view> lineas_;
 };

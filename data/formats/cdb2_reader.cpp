@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/platform/codepage1252.h"
-#include "core/platform/whole_file.h"
 #include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
@@ -18,7 +16,7 @@
 #include "core/services/preferences.h"
 #include "core/services/progress_window.h"
 #include "data/formats/cdb2_file.h"
-#include "data/formats/line_reader.h"
+#include "data/formats/text_source.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -89,9 +87,9 @@ class Parametros {
 
 class LectorCDB2 {
  public:
-  LectorCDB2(TGrilla& t, std::string_view texto, const std::string& nombre,
+  LectorCDB2(TGrilla& t, FuenteDeTexto& lector, const std::string& nombre,
              TBarradeProgreso& progreso)
-      : t_(t), lector_(texto), nombre_(cdb2::NombreSinCarpeta(nombre)), progreso_(progreso) {}
+      : t_(t), lector_(lector), nombre_(cdb2::NombreSinCarpeta(nombre)), progreso_(progreso) {}
 
   void Leer() {
     try {
@@ -289,7 +287,7 @@ class LectorCDB2 {
   }
 
   TGrilla& t_;
-  LectorDeLineas lector_;
+  FuenteDeTexto& lector_;
   std::string nombre_;
   TBarradeProgreso& progreso_;
   Parametros cabecera_;
@@ -327,17 +325,18 @@ int TGrilla::leertablaCDB2DesdeUnArchivo(const std::string& nombre) {
   progreso.Setmin2(0);
   progreso.setCaption(Formatear(Texto::InicializandoTabla, cdb2::NombreSinCarpeta(nombre)));
   progreso.Show();
-  auto bytes = LeerArchivoCompleto(nombre);
-  if (!bytes) {
+  // The file is read in blocks as its lines are taken, never held whole.
+  std::optional<FuenteDeTexto> fuente;
+  try {
+    fuente.emplace(nombre);
+  } catch (const ErrorCorvana&) {
     progreso.cerrar();
-    throw ErrorCorvana("I/O error: cannot open \"" + nombre + "\"");
+    throw;
   }
   int resultado = cdb2::TablaNoLeida;
   FMotivoDeLectura.clear();
   try {
-    const std::string texto = CodePage1252::DecodificarArchivo(*std::move(bytes));
-    bytes.reset();
-    LectorCDB2(*this, texto, nombre, progreso).Leer();
+    LectorCDB2(*this, *fuente, nombre, progreso).Leer();
     resultado = cdb2::TablaLeida;
   } catch (const std::exception& e) {
     // A damaged file, a date out of range, or no memory left: the caller reports it.

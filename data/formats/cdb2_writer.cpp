@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,18 +22,24 @@ namespace corvana {
 
 namespace {
 
+// The text of the file, built a block at a time: whenever a line ends with the block full,
+// the block goes to `volcar` and is reused, so that a large table is never held as one text.
 class Escritor {
  public:
-  explicit Escritor(std::size_t reserva) { s_.reserve(reserva); }
+  static constexpr std::size_t Bloque = 1u << 20;
+
+  explicit Escritor(std::function<void(std::string_view)> volcar) : volcar_(std::move(volcar)) {
+    s_.reserve(Bloque + 4096);
+  }
 
   void Linea(std::string_view texto) {
     s_ += texto;
-    s_ += "\r\n";
+    FinDeLinea();
   }
   void Linea(std::string_view clave, std::string_view valor) {
     s_ += clave;
     s_ += valor;
-    s_ += "\r\n";
+    FinDeLinea();
   }
   void Linea(std::string_view clave, long long valor) { Linea(clave, std::to_string(valor)); }
   void Bandera(std::string_view clave, bool valor) { Linea(clave, valor ? "1" : "0"); }
@@ -47,11 +54,20 @@ class Escritor {
     }
     for (const char c : texto) s_ += prohibidos.find(c) == std::string_view::npos ? c : ' ';
   }
-  void FinDeLinea() { s_ += "\r\n"; }
+  void FinDeLinea() {
+    s_ += "\r\n";
+    if (s_.size() >= Bloque) Volcar();
+  }
   void Caracter(char c) { s_ += c; }
   std::string& Contenido() { return s_; }
+  // Hands on what the block holds; at the end, the rest of the file.
+  void Volcar() {
+    if (!s_.empty()) volcar_(s_);
+    s_.clear();
+  }
 
  private:
+  std::function<void(std::string_view)> volcar_;
   std::string s_;
 };
 
@@ -187,25 +203,13 @@ void EscribirCeldas(Escritor& e, const TGrilla& t, int j) {
   }
 }
 
-// About the size of the file: the stored texts of the cells and the row flags, each on a
-// line of its own, and room for the header and the columns' entries. Reserved at once, the
-// text of a large table is built without being moved as it grows.
-std::size_t TamanioEstimado(const TGrilla& t, int columnas, int filas) {
-  std::size_t n = 4096 + static_cast<std::size_t>(filas) * 3;
-  for (int j = 1; j <= columnas; ++j) {
-    const TColumnaGrilla& c = *t.LeerColumnas(j);
-    n += 512;
-    for (int i = 1; i <= filas && i < c.Count(); ++i) n += c.Strings(i).size() + 2;
-  }
-  return n;
-}
-
-// The whole file as UTF-8 text; the progress bar moves once per column of the block, the
-// row flags included.
-std::string ContenidoDelArchivo(const TGrilla& t, TBarradeProgreso& progreso) {
+// The whole file as UTF-8 text, block after block; the progress bar moves once per column
+// of the block, the row flags included.
+void ContenidoDelArchivo(const TGrilla& t, TBarradeProgreso& progreso,
+                         const std::function<void(std::string_view)>& volcar) {
   const int columnas = ColumnasEscritas(t);
   const int filas = t.LeerNroRegistros();
-  Escritor e(TamanioEstimado(t, columnas, filas));
+  Escritor e(volcar);
   EscribirCabecera(e, t);
   for (int j = 1; j <= columnas; ++j) EscribirColumna(e, t, j);
   e.Linea(cdb2::DatosDeFilas);
@@ -220,7 +224,34 @@ std::string ContenidoDelArchivo(const TGrilla& t, TBarradeProgreso& progreso) {
     EscribirCeldas(e, t, j);
     progreso.next();
   }
-  return std::move(e.Contenido());
+  e.Volcar();
+}
+
+// Writes the file in UTF-8 as its blocks are made, while choosing its encoding. When a
+// block shows that the file may go out in Windows-1252, the writing stops there and the file
+// is made again once the choice is known. False when the file was not replaced.
+bool EscribirArchivo(const TGrilla& t, const std::string& nombre, TBarradeProgreso& progreso) {
+  CodePage1252::EleccionDeCodificacion eleccion;
+  {
+    EscrituraAtomica archivo(nombre);
+    bool completo = true;
+    ContenidoDelArchivo(t, progreso, [&](std::string_view bloque) {
+      eleccion.Observar(bloque);
+      completo = completo && !eleccion.EnPagina();
+      if (completo) archivo.Escribir(bloque);
+    });
+    if (completo) return archivo.Confirmar();
+  }
+  const bool enPagina = eleccion.EnPagina();
+  EscrituraAtomica archivo(nombre);
+  progreso.setposicion(0);
+  ContenidoDelArchivo(t, progreso, [&](std::string_view bloque) {
+    if (enPagina)
+      archivo.Escribir(CodePage1252::DesdeUtf8(bloque).value_or(std::string(bloque)));
+    else
+      archivo.Escribir(bloque);
+  });
+  return archivo.Confirmar();
 }
 
 }  // namespace
@@ -241,8 +272,7 @@ bool TGrilla::GuardarComoTablaCDB2(const std::string& nombre) {
   progreso.Show();
   bool escrito = false;
   try {
-    const std::string bytes = CodePage1252::CodificarArchivo(ContenidoDelArchivo(*this, progreso));
-    escrito = EscribirArchivoAtomico(nombre, bytes);
+    escrito = EscribirArchivo(*this, nombre, progreso);
   } catch (const std::exception&) {
     // Out of memory or a cell that cannot be formatted: nothing was replaced.
     escrito = false;

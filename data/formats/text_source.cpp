@@ -1,16 +1,18 @@
 #include "data/formats/text_source.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "core/errors.h"
 #include "core/platform/codepage1252.h"
-#include "core/platform/whole_file.h"
 
 namespace corvana {
 
 namespace {
+
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
 
 // Valid UTF-8, checked from the first byte above ASCII on: a table of plain numbers and
 // words is mostly ASCII, which needs no decoding.
@@ -26,27 +28,144 @@ bool EsTextoUtf8(std::string_view texto) {
   return CodePage1252::EsUtf8Valido(texto.substr(i));
 }
 
+// Where a block may be cut so that no UTF-8 sequence is split: before a lead byte among the
+// last four, whose sequence may go on in the next block; at the end otherwise.
+std::size_t CorteDeSecuencias(std::string_view texto) {
+  for (std::size_t k = 1; k <= 4 && k <= texto.size(); ++k) {
+    const auto c = static_cast<unsigned char>(texto[texto.size() - k]);
+    if ((c & 0xC0) != 0x80) return c >= 0xC0 ? texto.size() - k : texto.size();
+  }
+  return texto.size();
+}
+
+// The high bit of every byte of w that equals c.
+std::uint64_t Iguales(std::uint64_t w, char c) {
+  constexpr std::uint64_t bajos = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t t = w ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+  return ~(((t & bajos) + bajos) | t | bajos);
+}
+
+// Adds the line ends in the bytes to `lineas`: each CR, and each LF that does not follow a
+// CR (`retorno`: the byte before them was one). Eight bytes at a time, since a table file of
+// many megabytes is counted on every read. Whether the last byte was a CR.
+bool ContarLineas(std::string_view bytes, bool retorno, std::size_t& lineas) {
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);  // little-endian: byte k at bits 8k..8k+7
+    const std::uint64_t cr = Iguales(w, '\r');
+    const std::uint64_t lf = Iguales(w, '\n');
+    const std::uint64_t despuesDeCr = (cr << 8) | (retorno ? 0x80u : 0u);
+    lineas += static_cast<std::size_t>(std::popcount(cr) + std::popcount(lf & ~despuesDeCr));
+    retorno = (cr >> 63) != 0;
+  }
+  for (; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    lineas += (c == '\r') | ((c == '\n') & !retorno);
+    retorno = c == '\r';
+  }
+  return retorno;
+}
+
 }  // namespace
 
-FuenteDeTexto::FuenteDeTexto(const std::string& ruta) {
-  std::optional<std::string> bytes = LeerArchivoCompleto(ruta);
-  if (!bytes) throw ErrorCorvana("I/O error: cannot open \"" + ruta + "\"");
-  bytes_ = std::move(*bytes);
-  std::string_view texto = bytes_;
-  const bool bom = texto.starts_with("\xEF\xBB\xBF");
-  if (bom) texto.remove_prefix(3);
-  utf8_ = EsTextoUtf8(texto);
-  if (!utf8_) texto = bytes_;  // an 8-bit file keeps its first bytes as characters
-  lector_ = LectorDeLineas(texto);
+FuenteDeTexto::FuenteDeTexto(const std::string& ruta, std::size_t bloque)
+    : ruta_(ruta), archivo_(ruta), tamanioDeBloque_(std::max<std::size_t>(bloque, 4)) {
+  if (!archivo_.Abierto()) throw ErrorCorvana("I/O error: cannot open \"" + ruta + "\"");
+  Examinar();
+  if (!archivo_.AlComienzo()) ErrorDeLectura();
+  Rellenar();
+  // A file of a whole first block holds its mark there.
+  if (utf8_ && std::string_view(bloque_.data(), fin_).starts_with(MarcaUtf8)) inicio_ = 3;
+}
+
+void FuenteDeTexto::ErrorDeLectura() const {
+  throw ErrorCorvana("I/O error: cannot read \"" + ruta_ + "\"");
+}
+
+std::size_t FuenteDeTexto::Llenar(char* destino, std::size_t n) {
+  std::size_t leidos = 0;
+  while (leidos < n) {
+    const auto k = archivo_.Leer(destino + leidos, n - leidos);
+    if (!k) ErrorDeLectura();
+    if (*k == 0) break;
+    leidos += *k;
+  }
+  return leidos;
+}
+
+void FuenteDeTexto::Examinar() {
+  // Room for the bytes of a sequence cut at the end of a block before the next block.
+  bloque_.resize(tamanioDeBloque_ + 4);
+  std::size_t arrastrados = 0;
+  bool primero = true;
+  bool marca = false;
+  bool retorno = false;  // the last byte seen was a CR
+  char ultimo = '\0';
+  for (;;) {
+    const std::size_t n = Llenar(bloque_.data() + arrastrados, tamanioDeBloque_);
+    std::string_view texto(bloque_.data(), arrastrados + n);
+    retorno = ContarLineas(texto.substr(arrastrados), retorno, lineas_);
+    if (n > 0) ultimo = texto.back();
+    tamanio_ += n;
+    if (primero) {
+      marca = texto.starts_with(MarcaUtf8);
+      if (marca) texto.remove_prefix(MarcaUtf8.size());
+      primero = false;
+    }
+    const bool fin = n < tamanioDeBloque_;
+    arrastrados = 0;
+    if (utf8_) {
+      const std::size_t corte = fin ? texto.size() : CorteDeSecuencias(texto);
+      utf8_ = EsTextoUtf8(texto.substr(0, corte));
+      arrastrados = texto.size() - corte;
+      std::memmove(bloque_.data(), texto.data() + corte, arrastrados);
+    }
+    if (fin) break;
+  }
+  // A last line without an end of its own, unless the text is empty.
+  const std::size_t sinMarca = utf8_ && marca ? MarcaUtf8.size() : 0;
+  if (tamanio_ > sinMarca && ultimo != '\n' && ultimo != '\r') ++lineas_;
+}
+
+void FuenteDeTexto::Rellenar() {
+  const std::size_t resto = fin_ - inicio_;
+  if (inicio_ > 0 && resto > 0) std::memmove(bloque_.data(), bloque_.data() + inicio_, resto);
+  inicio_ = 0;
+  fin_ = resto;
+  // A line longer than a block doubles the read, so that it is moved only a few times.
+  const std::size_t pedidos = std::max(tamanioDeBloque_, resto);
+  if (bloque_.size() < fin_ + pedidos) bloque_.resize(fin_ + pedidos);
+  const std::size_t n = Llenar(bloque_.data() + fin_, pedidos);
+  fin_ += n;
+  alFinal_ = n < pedidos;
 }
 
 bool FuenteDeTexto::Leer(std::string_view& linea) {
-  if (!lector_.Leer(linea)) return false;
-  if (!utf8_) {
-    decodificada_ = CodePage1252::AUtf8(linea);
-    linea = decodificada_;
+  std::size_t visto = 0;  // the bytes of this line searched already
+  for (;;) {
+    const char* p = bloque_.data() + inicio_;
+    const std::size_t n = fin_ - inicio_;
+    std::size_t k = visto;
+    while (k < n && p[k] != '\n' && p[k] != '\r') ++k;
+    // The line may go on in the next block, and a CR at its end may be half of a CR LF.
+    if (!alFinal_ && (k == n || (p[k] == '\r' && k + 1 == n))) {
+      visto = k;
+      Rellenar();
+      continue;
+    }
+    if (n == 0) return false;
+    linea = std::string_view(p, k);
+    std::size_t usados = k;
+    if (k < n) usados += p[k] == '\r' && k + 1 < n && p[k + 1] == '\n' ? 2 : 1;
+    inicio_ += usados;
+    ++numero_;
+    if (!utf8_) {
+      decodificada_ = CodePage1252::AUtf8(linea);
+      linea = decodificada_;
+    }
+    return true;
   }
-  return true;
 }
 
 }  // namespace corvana

@@ -121,7 +121,7 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
   auto valor = celda::Numero(texto);
   std::string t = valor ? texto : convertirnumeromalescrito(texto);
   if (t == ".") t.clear();
-  if (!valor) valor = celda::Numero(t);
+  if (!valor && t != texto) valor = celda::Numero(t);
 
   const TTipoDato tipo = c->getTipoDato();
   const bool numerica = tipo == tdEntero || tipo == tdReal;

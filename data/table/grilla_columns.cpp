@@ -251,7 +251,9 @@ void TGrilla::AsignarColumna(int j) {
   const std::string numero = std::to_string(j);
   auto c = NuevaColumna("C" + numero, std::string(TextoDe(Texto::Columna)) + numero, tdIndefinido);
   AgregarFilasVacias(*c);
-  while (FFilaSeleccionada.Count() < LeerNroRegistros() + 1) FFilaSeleccionada.Add("T");
+  // The row flags the new rows lack, in one shift.
+  if (const int faltan = LeerNroRegistros() + 1 - FFilaSeleccionada.Count(); faltan > 0)
+    FFilaSeleccionada.InsertarTramo(FFilaSeleccionada.Count(), faltan, "T");
   AgregarAlFinal(std::move(c));
 }
 

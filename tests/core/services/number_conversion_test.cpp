@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace corvana::RtlFormat {
 namespace {
@@ -62,6 +67,38 @@ TEST(TextoAReal, ReadsTheNearestDouble) {
   EXPECT_EQ(TextoAReal("0.1", '.'), 0.1);
   EXPECT_EQ(TextoAReal("-1267650600228229401496703205376", '.'), -0x1p100);
   EXPECT_EQ(TextoAReal("1.7976931348623157e308", '.'), std::numeric_limits<double>::max());
+}
+
+// Short decimals are read without the standard converter; every one must still be the
+// converter's correctly rounded double, bit for bit (the sign of a zero included), with either
+// decimal separator, and so must the longer ones that go to the converter.
+TEST(TextoAReal, ShortDecimalsAreTheConvertersDoubleBitForBit) {
+  std::uint64_t semilla = 0x9E3779B97F4A7C15ull;
+  const auto azar = [&](int n) {
+    semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((semilla >> 33) % static_cast<std::uint64_t>(n));
+  };
+  for (int caso = 0; caso < 200000; ++caso) {
+    const int digitos = 1 + azar(18);
+    std::string texto = azar(3) == 0 ? "-" : "";
+    const int punto = azar(digitos + 2) - 1;  // -1: no separator
+    for (int k = 0; k < digitos; ++k) {
+      if (k == punto) texto += '.';
+      texto += static_cast<char>('0' + (azar(4) == 0 ? 0 : azar(10)));
+    }
+    if (punto == digitos) texto += '.';
+    double esperado = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), esperado);
+    ASSERT_TRUE(error == std::errc() && fin == texto.data() + texto.size()) << texto;
+    for (const char separador : {'.', ','}) {
+      std::string escrito = texto;
+      std::replace(escrito.begin(), escrito.end(), '.', separador);
+      const std::optional<double> leido = TextoAReal(escrito, separador);
+      ASSERT_TRUE(leido.has_value()) << escrito;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(*leido), std::bit_cast<std::uint64_t>(esperado))
+          << escrito;
+    }
+  }
 }
 
 TEST(EscribirGeneral, FifteenSignificantDigitsShortestForm) {

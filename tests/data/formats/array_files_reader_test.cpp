@@ -85,6 +85,24 @@ TEST_F(ArchivosDeMicromatricesTest, MevSkipsCommentsAndHidesColumnsFromTheEighth
   EXPECT_EQ(Celda(*t, 2, 10), "y");
 }
 
+// A file larger than one read of the file: every line keeps its own cells, the first ones
+// as well as those read last.
+TEST_F(ArchivosDeMicromatricesTest, AFileOfManyBlocksKeepsEveryLine) {
+  std::vector<std::string> lineas = {"UID\tIA\tIB\tR\tC\tMR\tMC"};
+  constexpr int filas = 60000;  // about 2.5 MB
+  for (int i = 1; i <= filas; ++i)
+    lineas.push_back("gen" + std::to_string(i) + "\t" + std::to_string(i) + ".5\t" +
+                     std::to_string(2 * i) + "\t1\t1\t1\t1");
+  LeerArchivosMEV(carpetas.Escribir("grande.mev", Lineas(lineas)), *t);
+  ASSERT_EQ(t->LeerNroRegistros(), filas);
+  for (const int i : {1, 2, 25000, filas - 1, filas}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Celda(*t, i, 1), "gen" + std::to_string(i));
+    EXPECT_EQ(t->LeerValor(Row{i}, Col{2}), i + 0.5);
+    EXPECT_EQ(t->LeerValor(Row{i}, Col{3}), 2 * i);
+  }
+}
+
 TEST_F(ArchivosDeMicromatricesTest, FilesWithoutTheirHeaderLeaveTheTableEmpty) {
   struct Caso {
     bool mev;

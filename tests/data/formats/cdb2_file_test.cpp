@@ -333,6 +333,43 @@ TEST(TablaCDB2IdaYVuelta, LasExtensionesDeLosProductosHermanosUsanElMismoFormato
   }
 }
 
+// A table of more than one block of the writer: its encoding is chosen over the whole file,
+// also when the letter that decides it comes in a later block.
+TEST(TablaCDB2IdaYVuelta, UnaTablaGrandeEligeLaCodificacionPorTodoElArchivo) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> celdas;  // row and text among plain ones
+    bool enPaginaDeCodigos;
+  };
+  const std::vector<Caso> casos{
+      {"ASCII only", {}, false},
+      {"an accent in a later block", {{110000, "Se\xC3\xB1" "al"}}, true},
+      {"an accent, then a letter outside the code page",
+       {{10, "Se\xC3\xB1" "al"}, {110000, "\xCE\xA9"}}, false},
+  };
+  constexpr int filas = 120000;  // about 1.6 MB of cells
+  CarpetasDePrueba carpeta;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TablaDePrueba t(1, filas);
+    t->GrabarTipoDato(1, tdCategoria);
+    for (int i = 1; i <= filas; ++i) t->LeerColumnas(1)->SetString(i, "fila " + std::to_string(i));
+    for (const auto& [i, texto] : caso.celdas) t->LeerColumnas(1)->SetString(i, texto);
+    const std::string ruta = carpeta.Ruta("grande.cdb2");
+    ASSERT_TRUE(t->GuardarComoTablaCDB2(ruta));
+    const std::string bytes = CarpetasDePrueba::Leer(ruta);
+    EXPECT_EQ(bytes.find("Se\xF1" "al") != std::string::npos,
+              caso.enPaginaDeCodigos && !caso.celdas.empty());
+    EXPECT_EQ(bytes.find("Se\xC3\xB1" "al") != std::string::npos,
+              !caso.enPaginaDeCodigos && !caso.celdas.empty());
+    TablaAbierta leida(ruta);
+    ASSERT_EQ(leida.resultado, cdb2::TablaLeida);
+    ASSERT_EQ(leida.t->LeerNroRegistros(), filas);
+    for (int i = 1; i <= filas; ++i)
+      if (Celda(*leida.t, i, 1) != Celda(*t, i, 1)) ADD_FAILURE() << "row " << i;
+  }
+}
+
 // Texts that would break the line layout are kept on their line.
 TEST(TablaCDB2IdaYVuelta, SaltosYTabuladoresNoDesplazanLasLineas) {
   CarpetasDePrueba carpeta;
