@@ -39,8 +39,8 @@ class TVector {
   void cargar(TLectorGrafico& archivo);
 
   TItemGrafico* ElItem = nullptr;
-  TPen Pen;
   TDireccion Direccion;
+  TPen Pen;
   bool visible = false;
   // The arrow's own visibility and pen apply instead of its series' setting.
   bool editado = false;

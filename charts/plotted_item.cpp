@@ -41,7 +41,7 @@ double Tolerancia(const TEje& eje) {
 }  // namespace
 
 TItemGrafico::TItemGrafico(TSerie* serie)
-    : Tipo(serie->FTipo), FTheSerie(serie), FEtiqueta(serie->Fowner) {
+    : FEtiqueta(serie->Fowner), FTheSerie(serie), Tipo(serie->FTipo) {
   FMiTamanio = serie->FSize;
   MiSimbolo = serie->FSimbolo;
   FEtiqueta.SetText("");

@@ -121,49 +121,51 @@ class TItemGrafico {
   virtual void guardar(TEscritorGrafico& archivo) const;
   virtual void cargar(TLectorGrafico& archivo);
 
-  TSerieTipo Tipo;
-  TCuerpo cuerpo{this};
-  int IDNumber = 0;
-  TVector vector;
-  double xl = 0;
-  double xr = 0;
-  int tag = 0;
-  int posicionrelativaEtiqueta = 1;
-  bool EFECTO3D = false;
-  std::string IDLabel;
-  double FErrorUp = 0;
-  double FErrorDown = 0;
-  double FErrorRight = 0;
-  double FErrorLeft = 0;
-  bool usomibrush = false;
-  bool usomipen = false;
-  bool usomitamanio = false;
-  bool usomisimbolo = false;
-  int FMiTamanio = 0;
-  Tsimbolo MiSimbolo = cuadrado;
-  double FX = 0;
-  double FY = 0;
-  // Made on first request only, so that a large scatter's items stay small.
-  mutable std::unique_ptr<TBrush> MiBrush;
-  mutable std::unique_ptr<TPen> MiPen;
+  // The members are laid out by size, largest first, without gaps: a large scatter makes
+  // its items by the million, and every byte of an item is memory touched for the first time.
   // The values that the item summarises.
   TvectorReal FDatos;
   // The table row of each value.
   TvectorReal FCasos;
-  bool Fcalculado = true;
-  TPoint FCentro;
-  TSerie* FTheSerie;
   TTitulo FEtiqueta;
-  int FIndice = 0;
-  int FHeight = 0;
-  int Fwidth = 0;
-  double FVolumen = 1.0;
+  std::string IDLabel;
   std::string FXLabel;
   std::string FYLabel;
+  TVector vector;
+  TCuerpo cuerpo{this};
+  TSerie* FTheSerie;
+  // Made on first request only, so that a large scatter's items stay small.
+  mutable std::unique_ptr<TBrush> MiBrush;
+  mutable std::unique_ptr<TPen> MiPen;
+  double xl = 0;
+  double xr = 0;
+  double FErrorUp = 0;
+  double FErrorDown = 0;
+  double FErrorRight = 0;
+  double FErrorLeft = 0;
+  double FX = 0;
+  double FY = 0;
+  double FVolumen = 1.0;
   double FMinY = 0;
   double FMAXY = 0;
   double FMINX = 0;
   double FMAXX = 0;
+  TPoint FCentro;
+  int IDNumber = 0;
+  int tag = 0;
+  int posicionrelativaEtiqueta = 1;
+  int FMiTamanio = 0;
+  Tsimbolo MiSimbolo = cuadrado;
+  int FHeight = 0;
+  int Fwidth = 0;
+  int FIndice = 0;
+  TSerieTipo Tipo;
+  bool EFECTO3D = false;
+  bool usomibrush = false;
+  bool usomipen = false;
+  bool usomitamanio = false;
+  bool usomisimbolo = false;
+  bool Fcalculado = true;
   bool FVisible = true;
 
  protected:

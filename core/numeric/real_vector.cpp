@@ -34,8 +34,7 @@ void TvectorReal::Inicializar() {
   FNCalculada = FNMissCalculado = FsumaCalculada = false;
   FSumaDeCuadradosCorregidaCalculada = FSumaDeCuadradosCalculada = false;
   FMinimoCalculado = FMaximoCalculado = false;
-  Q1Calculado = Q2Calculado = Q3Calculado = Q95calculado = Q05calculado = false;
-  FMinimo2Calculado = Fmaximo2Calculado = false;
+  orden_.Olvidar();
   FN = 0;
 }
 
@@ -119,7 +118,7 @@ void TvectorReal::DropMissing() {
   // Every other statistic skips missing values and stays right; the positions of the
   // extremes do not.
   FNCalculada = FNMissCalculado = false;
-  FMinimo2Calculado = Fmaximo2Calculado = false;
+  orden_.OlvidarPosiciones();
 }
 
 void TvectorReal::CopiarEn(TvectorReal& x) const {
@@ -136,18 +135,21 @@ void TvectorReal::CopiarEn(TvectorReal& x) const {
   x.FSumaDeCuadradosCalculada = FSumaDeCuadradosCalculada;
   x.FMinimoCalculado = FMinimoCalculado;
   x.FMaximoCalculado = FMaximoCalculado;
-  x.Q1Calculado = Q1Calculado;
-  x.Q2Calculado = Q2Calculado;
-  x.Q3Calculado = Q3Calculado;
-  x.Q95calculado = Q95calculado;
-  x.Q05calculado = Q05calculado;
   x.FN = FN;
   x.FNMISS = FNMISS;
-  x.FQ1 = FQ1;
-  x.FQ2 = FQ2;
-  x.FQ3 = FQ3;
-  x.FQ95 = FQ95;
-  x.FQ05 = FQ05;
+  if (const CachesDeOrden* o = orden_.Existentes()) {
+    CachesDeOrden& d = *x.orden_;
+    d.Q1Calculado = o->Q1Calculado;
+    d.Q2Calculado = o->Q2Calculado;
+    d.Q3Calculado = o->Q3Calculado;
+    d.Q95calculado = o->Q95calculado;
+    d.Q05calculado = o->Q05calculado;
+    d.FQ1 = o->FQ1;
+    d.FQ2 = o->FQ2;
+    d.FQ3 = o->FQ3;
+    d.FQ95 = o->FQ95;
+    d.FQ05 = o->FQ05;
+  }
   x.FSuma = FSuma;
   x.FSumaDeCuadradosCorregida = FSumaDeCuadradosCorregida;
   x.FSumaDeCuadrados = FSumaDeCuadrados;
@@ -177,7 +179,7 @@ void TvectorReal::ordenar(int lo, int hi) {
 void TvectorReal::Exchange(int i, int j) {
   Intercambiar(Posicion(i), Posicion(j));
   Fsorted = false;
-  FMinimo2Calculado = Fmaximo2Calculado = false;
+  orden_.OlvidarPosiciones();
 }
 
 // --- Counts and sums -----------------------------------------------------------------------
@@ -216,7 +218,7 @@ int TvectorReal::ContarUnos() const {
 }
 
 double TvectorReal::suma() const {
-  if (FsumaCalculada) return static_cast<double>(FSuma);
+  if (FsumaCalculada) return FSuma;
   double s = 0, s2 = 0, menor = 0, mayor = 0;
   std::int64_t n = 0;
   bool hay = false;
@@ -246,20 +248,20 @@ double TvectorReal::suma() const {
   }
   FsumaCalculada = FSumaDeCuadradosCalculada = FMinimoCalculado = FMaximoCalculado = true;
   FNCalculada = true;
-  return static_cast<double>(FSuma);
+  return FSuma;
 }
 
 double TvectorReal::SumaDeCuadrados() const {
-  if (FSumaDeCuadradosCalculada) return static_cast<double>(FSumaDeCuadrados);
+  if (FSumaDeCuadradosCalculada) return FSumaDeCuadrados;
   if (NumeroDeObservaciones() < 1) {
     FSumaDeCuadrados = MissingValue;
   } else {
     long double s2 = 0;
     ParaCadaValido([&](double x, std::int32_t f) { s2 += f * static_cast<long double>(x) * x; });
-    FSumaDeCuadrados = s2;
+    FSumaDeCuadrados = static_cast<double>(s2);
   }
   FSumaDeCuadradosCalculada = true;
-  return static_cast<double>(FSumaDeCuadrados);
+  return FSumaDeCuadrados;
 }
 
 long double TvectorReal::MediaCorregida() const {
@@ -270,7 +272,7 @@ long double TvectorReal::MediaCorregida() const {
 }
 
 double TvectorReal::SumaDeCuadradosCorregida() const {
-  if (FSumaDeCuadradosCorregidaCalculada) return static_cast<double>(FSumaDeCuadradosCorregida);
+  if (FSumaDeCuadradosCorregidaCalculada) return FSumaDeCuadradosCorregida;
   if (!EsValido(Media())) return MissingValue;
   // Two passes about a corrected mean in extended precision: exact 0 for constant data,
   // and full double accuracy when the mean is large against the spread.
@@ -280,16 +282,17 @@ double TvectorReal::SumaDeCuadradosCorregida() const {
     const long double d = x - m;
     scc += f * d * d;
   });
-  FSumaDeCuadradosCorregida = scc;
+  FSumaDeCuadradosCorregida = static_cast<double>(scc);
   FSumaDeCuadradosCorregidaCalculada = true;
-  return static_cast<double>(scc);
+  return FSumaDeCuadradosCorregida;
 }
 
 double TvectorReal::Media() const {
   const int n = NumeroDeObservaciones();
   if (n <= 0) return MissingValue;
   suma();
-  return static_cast<double>(FSuma / n);
+  // The quotient in extended precision, rounded once.
+  return static_cast<double>(static_cast<long double>(FSuma) / n);
 }
 
 double TvectorReal::Varianza() const {
@@ -400,7 +403,7 @@ double TvectorReal::Kurtosis() const {
 // --- Extremes ------------------------------------------------------------------------------
 
 double TvectorReal::minimo() const {
-  if (FMinimoCalculado) return static_cast<double>(FMinimo);
+  if (FMinimoCalculado) return FMinimo;
   double menor = MissingValue;
   if (Fsorted) {
     for (int i = 1; i <= Count() && !EsValido(menor); ++i) menor = Getvalue(i);
@@ -421,7 +424,7 @@ double TvectorReal::minimo() const {
 }
 
 double TvectorReal::maximo() const {
-  if (FMaximoCalculado) return static_cast<double>(FMaximo);
+  if (FMaximoCalculado) return FMaximo;
   double mayor = MissingValue;
   if (Fsorted) {
     for (int i = Count(); i >= 1 && !EsValido(mayor); --i) mayor = Getvalue(i);
@@ -441,33 +444,35 @@ double TvectorReal::rango() const {
 }
 
 TValorExtremo TvectorReal::minimo2() const {
-  if (!FMinimo2Calculado) {
+  CachesDeOrden& o = *orden_;
+  if (!o.FMinimo2Calculado) {
     TValorExtremo e;
     for (int i = 1; i <= Count(); ++i) {
       const double x = Getvalue(i);
       if (EsValido(x) && (e.Indice == 0 || x < e.Value)) e = TValorExtremo{x, i};
     }
-    FMinimo2 = e;
-    FMinimo2Calculado = true;
+    o.FMinimo2 = e;
+    o.FMinimo2Calculado = true;
     FMinimo = e.Value;
     FMinimoCalculado = true;
   }
-  return FMinimo2;
+  return o.FMinimo2;
 }
 
 TValorExtremo TvectorReal::maximo2() const {
-  if (!Fmaximo2Calculado) {
+  CachesDeOrden& o = *orden_;
+  if (!o.Fmaximo2Calculado) {
     TValorExtremo e;
     for (int i = 1; i <= Count(); ++i) {
       const double x = Getvalue(i);
       if (EsValido(x) && (e.Indice == 0 || x > e.Value)) e = TValorExtremo{x, i};
     }
-    FMaximo2 = e;
-    Fmaximo2Calculado = true;
+    o.FMaximo2 = e;
+    o.Fmaximo2Calculado = true;
     FMaximo = e.Value;
     FMaximoCalculado = true;
   }
-  return FMaximo2;
+  return o.FMaximo2;
 }
 
 }  // namespace corvana

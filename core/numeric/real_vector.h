@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,7 +237,7 @@ class TvectorReal {
   long double MediaCorregida() const;
   // The 0-based storage index of position i; raises ErrorDeIndice outside 1..Count.
   std::size_t Posicion(int i) const;
-  double CuantilCacheado(bool& calculado, long double& valor, double q) const;
+  double CuantilCacheado(bool& calculado, double& valor, double q) const;
 
   // The elements (TElementoVectorReal) are held as three parallel arrays, so that the
   // values lie contiguous for the scans of the vector and of the matrix built on it.
@@ -249,6 +250,9 @@ class TvectorReal {
   std::vector<std::int32_t> frecuencias_;
   std::vector<std::intptr_t> casos_;
 
+  // The caches of the counts, sums and extremes, which nearly every use of a vector asks
+  // for (an item of a chart asks its one value for them), kept in place. Each is held as the
+  // double its getter returns.
   bool Fsorted = false;
   mutable bool FNCalculada = false;
   mutable bool FNMissCalculado = false;
@@ -257,20 +261,59 @@ class TvectorReal {
   mutable bool FSumaDeCuadradosCalculada = false;
   mutable bool FMinimoCalculado = false;
   mutable bool FMaximoCalculado = false;
-  mutable bool Q1Calculado = false;
-  mutable bool Q2Calculado = false;
-  mutable bool Q3Calculado = false;
-  mutable bool Q95calculado = false;
-  mutable bool Q05calculado = false;
-  mutable bool FMinimo2Calculado = false;
-  mutable bool Fmaximo2Calculado = false;
   mutable std::int32_t FN = 0;
   mutable std::int32_t FNMISS = 0;
-  mutable long double FQ1 = 0, FQ2 = 0, FQ3 = 0, FQ95 = 0, FQ05 = 0;
-  mutable long double FSuma = 0, FSumaDeCuadradosCorregida = 0, FSumaDeCuadrados = 0;
-  mutable long double FMinimo = 0, FMaximo = 0;
-  mutable TValorExtremo FMinimo2;
-  mutable TValorExtremo FMaximo2;
+  mutable double FSuma = 0, FSumaDeCuadradosCorregida = 0, FSumaDeCuadrados = 0;
+  mutable double FMinimo = 0, FMaximo = 0;
+
+  // The caches of the order statistics and of the extremes with their positions, asked of
+  // far fewer vectors: made on first use and dropped with every change of the values, so
+  // that the many small vectors (one per plotted item) stay small.
+  struct CachesDeOrden {
+    bool Q1Calculado = false;
+    bool Q2Calculado = false;
+    bool Q3Calculado = false;
+    bool Q95calculado = false;
+    bool Q05calculado = false;
+    bool FMinimo2Calculado = false;
+    bool Fmaximo2Calculado = false;
+    double FQ1 = 0, FQ2 = 0, FQ3 = 0, FQ95 = 0, FQ05 = 0;
+    TValorExtremo FMinimo2;
+    TValorExtremo FMaximo2;
+  };
+  // Owns the caches of order, copied with the vector.
+  class CacheDeOrden {
+   public:
+    CacheDeOrden() = default;
+    CacheDeOrden(const CacheDeOrden& otro)
+        : caches_(otro.caches_ ? std::make_unique<CachesDeOrden>(*otro.caches_) : nullptr) {}
+    CacheDeOrden& operator=(const CacheDeOrden& otro) {
+      if (this != &otro)
+        caches_ = otro.caches_ ? std::make_unique<CachesDeOrden>(*otro.caches_) : nullptr;
+      return *this;
+    }
+    CacheDeOrden(CacheDeOrden&&) noexcept = default;
+    CacheDeOrden& operator=(CacheDeOrden&&) noexcept = default;
+    ~CacheDeOrden() = default;
+
+    // The caches, made now when there are none.
+    CachesDeOrden& operator*() {
+      if (!caches_) caches_ = std::make_unique<CachesDeOrden>();
+      return *caches_;
+    }
+    CachesDeOrden* operator->() { return &**this; }
+    // The caches, or none while nothing has been cached.
+    const CachesDeOrden* Existentes() const { return caches_.get(); }
+    void Olvidar() { caches_.reset(); }
+    // Drops the extremes with positions, which any move of the elements makes stale.
+    void OlvidarPosiciones() {
+      if (caches_) caches_->FMinimo2Calculado = caches_->Fmaximo2Calculado = false;
+    }
+
+   private:
+    std::unique_ptr<CachesDeOrden> caches_;
+  };
+  mutable CacheDeOrden orden_;
 };
 
 template <class Companero>
@@ -285,7 +328,7 @@ void TvectorReal::OrdenarConCompania(int lo, int hi, Companero&& companero) {
           companero(i, j);
         });
     // The order changes no statistic, only the positions of the extremes.
-    FMinimo2Calculado = Fmaximo2Calculado = false;
+    orden_.OlvidarPosiciones();
   }
   // Only a sort of the whole vector makes the whole vector ordered.
   if (lo <= 1 && hi >= Count()) Fsorted = true;

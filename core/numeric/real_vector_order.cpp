@@ -111,19 +111,20 @@ class TvectorReal::Muestra {
 };
 
 double TvectorReal::Mediana() const {
-  if (!Q2Calculado) {
+  CachesDeOrden& o = *orden_;
+  if (!o.Q2Calculado) {
     Muestra m(*this, true);
     const std::int64_t n = m.N();
     if (n < 1) {
-      FQ2 = MissingValue;
+      o.FQ2 = MissingValue;
     } else {
       // Position ceil(N/2) of the expanded data; with N even, the mean with the next one.
       const auto [a, b] = m.Enesimos(n / 2 + n % 2);
-      FQ2 = n % 2 == 1 ? a : (a + b) / 2;
+      o.FQ2 = n % 2 == 1 ? a : (a + b) / 2;
     }
-    Q2Calculado = true;
+    o.Q2Calculado = true;
   }
-  return static_cast<double>(FQ2);
+  return o.FQ2;
 }
 
 double TvectorReal::CuantilMuestral(double q) const {
@@ -145,18 +146,22 @@ double TvectorReal::CuantilMuestral(double q) const {
   return m.Enesimos(j).first;
 }
 
-double TvectorReal::CuantilCacheado(bool& calculado, long double& valor, double q) const {
+double TvectorReal::CuantilCacheado(bool& calculado, double& valor, double q) const {
   if (!calculado) {
     valor = CuantilMuestral(q);
     calculado = true;
   }
-  return static_cast<double>(valor);
+  return valor;
 }
 
-double TvectorReal::Q1() const { return CuantilCacheado(Q1Calculado, FQ1, 0.25); }
-double TvectorReal::Q3() const { return CuantilCacheado(Q3Calculado, FQ3, 0.75); }
-double TvectorReal::Q05() const { return CuantilCacheado(Q05calculado, FQ05, 0.05); }
-double TvectorReal::Q95() const { return CuantilCacheado(Q95calculado, FQ95, 0.95); }
+double TvectorReal::Q1() const { return CuantilCacheado(orden_->Q1Calculado, orden_->FQ1, 0.25); }
+double TvectorReal::Q3() const { return CuantilCacheado(orden_->Q3Calculado, orden_->FQ3, 0.75); }
+double TvectorReal::Q05() const {
+  return CuantilCacheado(orden_->Q05calculado, orden_->FQ05, 0.05);
+}
+double TvectorReal::Q95() const {
+  return CuantilCacheado(orden_->Q95calculado, orden_->FQ95, 0.95);
+}
 
 double TvectorReal::Percentil(double p) const {
   if (std::isnan(p)) return MissingValue;

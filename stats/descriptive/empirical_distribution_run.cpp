@@ -25,10 +25,12 @@ std::vector<TEscalon> EscalonesDeLaDistribucionEmpirica(const TvectorReal& orden
   const double q1 = ordenada.Q1();
   const double q3 = ordenada.Q3();
   const double f = EsValido(q1) && EsValido(q3) ? (q3 - q1) / 5 : 0;
+  const int k = ordenada.Count();
+  // Two corners per value at most, and the two ends.
+  escalones.reserve(2 * static_cast<std::size_t>(k) + 2);
   escalones.push_back({ordenada.minimo() - f, 0, true});
   double h = 0;
   int c = 0;
-  const int k = ordenada.Count();
   for (int i = 1; i <= k; ++i) {
     const double v = ordenada.Getvalue(i);
     if (!EsValido(v)) continue;

@@ -66,12 +66,27 @@ void Segmentos(const TOperGen& op, int k, TSerie& serie) {
     item->SetRotulo(Compactar(nombre));
     items.push_back(item);
   }
+  // Each segment is sized to its records first, so that its values are stored without
+  // growing, and filled in the records' order.
   const int registros = op.RegistrosDe.Count();
-  for (int i = 1; i <= registros; ++i) {
+  const auto Tratamiento = [&](int i) {
     const int t = op.IndiceTrat.Count() >= i ? op.IndiceTrat.Getvalue(i) : -1;
-    if (t < 0 || t >= tratamientos) continue;
+    return t < 0 || t >= tratamientos ? -1 : t;
+  };
+  std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
+  for (int i = 1; i <= registros; ++i)
+    if (const int t = Tratamiento(i); t >= 0) ++llenos[static_cast<std::size_t>(t)];
+  for (int t = 0; t < tratamientos; ++t) {
     TItemGrafico& item = *items[static_cast<std::size_t>(t)];
-    const int n = item.FDatos.Count() + 1;
+    item.FDatos.dim(llenos[static_cast<std::size_t>(t)]);
+    item.FCasos.dim(llenos[static_cast<std::size_t>(t)]);
+  }
+  std::fill(llenos.begin(), llenos.end(), 0);
+  for (int i = 1; i <= registros; ++i) {
+    const int t = Tratamiento(i);
+    if (t < 0) continue;
+    TItemGrafico& item = *items[static_cast<std::size_t>(t)];
+    const int n = ++llenos[static_cast<std::size_t>(t)];
     item.FDatos.Setvalue(n, op.LeerDatosY(i, k));
     item.FCasos.Setvalue(n, op.RegistrosDe.Getvalue(i));
   }

@@ -17,7 +17,6 @@
 #include "charts/series_factory.h"
 #include "charts/star_plot_series.h"
 #include "core/missing_value.h"
-#include "core/numeric/stat_matrix.h"
 #include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/text_helpers.h"
@@ -118,20 +117,18 @@ Tmatriz MediasPorGrupo(TOperGen& op) {
   Tmatriz medias;
   if (grupos == 0 || variables == 0) return medias;
   medias.dim(grupos, variables);
-  TStatMatrix datos;
-  LeerRespuestasConSusFilas(op, datos);
-  const int registros = datos.GetRows();
+  // The values are summed as they are read: the means need no copy of the records.
+  const int registros = op.RegistrosDe.Count();
   // Each group's sum in extended precision and its count of valid values.
   std::vector<long double> sumas(static_cast<std::size_t>(grupos));
   std::vector<long long> validos(static_cast<std::size_t>(grupos));
   for (int j = 1; j <= variables; ++j) {
     std::fill(sumas.begin(), sumas.end(), 0.0L);
     std::fill(validos.begin(), validos.end(), 0);
-    const TvectorReal& columna = datos.GetCol(j);
     for (int p = 1; p <= registros; ++p) {
       // A record outside every group (a missing classification value) counts in none.
       const int grupo = op.IndiceTrat.Count() >= p ? op.IndiceTrat.Getvalue(p) : -1;
-      const double v = columna.Getvalue(p);
+      const double v = op.LeerDatosY(p, j);
       if (grupo < 0 || !EsValido(v)) continue;
       sumas[static_cast<std::size_t>(grupo)] += v;
       ++validos[static_cast<std::size_t>(grupo)];

@@ -364,6 +364,46 @@ TEST(TvectorReal, CopiarEnCopiesElementsAndCaches) {
   EXPECT_EQ(v.GetCaso(3), 42);
 }
 
+// A copy carries the caches of the order statistics with it, and each vector keeps its own.
+// R: median(c(4, 2, 3, 1)) = 2.5, quantile(c(4, 2, 3, 1), .25, type = 1) = 1,
+//    median(c(4, 2, 3, 9)) = 3.5, median(c(1, 2)) = 1.5
+TEST(TvectorReal, CopiesKeepTheirOwnOrderCaches) {
+  VectorQueCuentaLecturas v;
+  const double valores[] = {4, 2, 3, 1};
+  for (int i = 1; i <= 4; ++i) v.Setvalue(i, valores[i - 1]);
+  EXPECT_EQ(v.Mediana(), 2.5);
+  EXPECT_EQ(v.Q1(), 1);
+  EXPECT_EQ(v.minimo2().Indice, 4);
+
+  VectorQueCuentaLecturas copia(v);
+  copia.lecturas = 0;
+  EXPECT_EQ(copia.Mediana(), 2.5);
+  EXPECT_EQ(copia.Q1(), 1);
+  EXPECT_EQ(copia.minimo2().Indice, 4);
+  EXPECT_EQ(copia.lecturas, 0) << "answered from the copied caches";
+  copia.Setvalue(4, 9);
+  EXPECT_EQ(copia.Mediana(), 3.5);
+  EXPECT_EQ(copia.minimo2().Indice, 2);
+  v.lecturas = 0;
+  EXPECT_EQ(v.Mediana(), 2.5) << "the original keeps its own caches";
+  EXPECT_EQ(v.minimo2().Indice, 4);
+  EXPECT_EQ(v.lecturas, 0);
+
+  VectorQueCuentaLecturas asignada;
+  asignada.Setvalue(1, 7);
+  EXPECT_EQ(asignada.Mediana(), 7);
+  asignada = v;
+  asignada.lecturas = 0;
+  EXPECT_EQ(asignada.Mediana(), 2.5);
+  EXPECT_EQ(asignada.lecturas, 0);
+  // A vector without cached order statistics leaves none of the old ones behind.
+  static_cast<TvectorReal&>(asignada) = Vector({1, 2});
+  EXPECT_EQ(asignada.Mediana(), 1.5);
+  EXPECT_GT(asignada.lecturas, 0);
+  TvectorReal movida(std::move(static_cast<TvectorReal&>(copia)));
+  EXPECT_EQ(movida.Mediana(), 3.5);
+}
+
 TEST(TvectorReal, CopiarEnIntegersRoundsHalvesToEven) {
   TvectorReal v = Vector({2.5, 3.5, -2.5, NA, 7.4999, 1e10, -0.5});
   TVectorEntero x;
