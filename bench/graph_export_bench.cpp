@@ -68,20 +68,6 @@ class PortapapelesDelBanco final : public PortapapelesDelSistema {
 
 constexpr int kPuntos = 10000;
 
-void AgregarDispersion(TGrafico& grafico) {
-  auto serie = std::make_unique<TSerie>(&grafico);
-  serie->SetTipo(stScatterPlot);
-  serie->SetEtiqueta("y");
-  serie->PrepararParaCargarDatos(kPuntos);
-  for (int i = 1; i <= kPuntos; ++i) {
-    TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
-    item->FDatos.Setvalue(1, banco::U(i, 15485863));
-    item->setXX(banco::U(i, 7919));
-  }
-  serie->Update();
-  grafico.AddSerie(std::move(serie));
-}
-
 // The graph window, shown, with the scatter as its one graph; no undo snapshots.
 struct Escena {
   Escena() {
@@ -94,7 +80,7 @@ struct Escena {
     ventana->show();
     QApplication::processEvents();
     auto g = std::make_unique<TGrafico>();
-    AgregarDispersion(*g);
+    banco::AgregarDispersion(*g, kPuntos);
     Graficos->AddGrafico(std::move(g));
     ventana->Activar();
     QApplication::processEvents();

@@ -25,17 +25,7 @@ constexpr int kPuntos = 10000;
 struct Grafico {
   Grafico() : lienzo(QSize(800, 600)) {
     grafico.ElLienzo = &lienzo;
-    auto serie = std::make_unique<TSerie>(&grafico);
-    serie->SetTipo(stScatterPlot);
-    serie->SetEtiqueta("y");
-    serie->PrepararParaCargarDatos(kPuntos);
-    for (int i = 1; i <= kPuntos; ++i) {
-      TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
-      item->FDatos.Setvalue(1, banco::U(i, 15485863));
-      item->setXX(banco::U(i, 7919));
-    }
-    serie->Update();
-    grafico.AddSerie(std::move(serie));
+    banco::AgregarDispersion(grafico, kPuntos);
     grafico.Setundoactivo(false);
     grafico.Show();
   }

@@ -1,4 +1,4 @@
-// The scatter of the chart benchmarks and of their R scripts: 100,000 points whose
+// The scatter of the chart benchmarks and of their R scripts: 100,000 points (or fewer) whose
 // coordinates are u_i = ((i p) mod 1000003 + 0.5) / 1000003 for two primes.
 #pragma once
 
@@ -15,9 +15,8 @@ inline double U(std::int64_t i, std::int64_t primo) {
   return double((i * primo) % 1000003 + 0.5) / 1000003;
 }
 
-// Adds the scatter series "y" to the graph.
-inline void AgregarDispersion(TGrafico& grafico) {
-  constexpr int n = 100000;
+// Adds the scatter series "y" of the first n points to the graph.
+inline void AgregarDispersion(TGrafico& grafico, int n = 100000) {
   auto serie = std::make_unique<TSerie>(&grafico);
   serie->SetTipo(stScatterPlot);
   serie->SetEtiqueta("y");

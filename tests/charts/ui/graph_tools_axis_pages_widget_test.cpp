@@ -25,6 +25,7 @@
 #include "charts/palette.h"
 #include "charts/plot_frame.h"
 #include "charts/y_axes.h"
+#include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
@@ -64,19 +65,7 @@ QToolButton* Flecha(QWidget& flechas, Qt::ArrowType tipo) {
   return nullptr;
 }
 
-class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
- public:
-  HerenciaDePrueba() { InstalarHerenciaDeFormato(this); }
-  ~HerenciaDePrueba() override { InstalarHerenciaDeFormato(nullptr); }
-  HerenciaDePrueba(const HerenciaDePrueba&) = delete;
-  HerenciaDePrueba& operator=(const HerenciaDePrueba&) = delete;
-  std::optional<HerenciaDeFormato> HerenciaDe(const TGrafico& g) const override {
-    if (&g != seguidor) return std::nullopt;
-    return herencia;
-  }
-  const TGrafico* seguidor = nullptr;
-  HerenciaDeFormato herencia;
-};
+using prueba::HerenciaDePrueba;
 
 // The scene with one graph of one series, filled, on the decimal point and dd/mm/yyyy.
 struct Escena {

@@ -22,6 +22,7 @@
 #include "charts/y_axes.h"
 #include "core/services/globals.h"
 #include "core/ui/my_edit.h"
+#include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/ui/graph_editing_scene.h"
 #include "tests/support/working_folder.h"
 
@@ -37,17 +38,7 @@ using prueba::Punto;
 constexpr TColor kNegro = 0x000000;
 constexpr TColor kBlanco = 0xFFFFFF;
 
-class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
- public:
-  HerenciaDePrueba() { InstalarHerenciaDeFormato(this); }
-  ~HerenciaDePrueba() override { InstalarHerenciaDeFormato(nullptr); }
-  std::optional<HerenciaDeFormato> HerenciaDe(const TGrafico& g) const override {
-    if (&g != seguidor) return std::nullopt;
-    return herencia;
-  }
-  const TGrafico* seguidor = nullptr;
-  HerenciaDeFormato herencia;
-};
+using prueba::HerenciaDePrueba;
 
 // The Direct2D flag of the platform, restored when the test ends.
 struct Direct2d {

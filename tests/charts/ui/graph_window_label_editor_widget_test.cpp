@@ -10,6 +10,7 @@
 
 #include "charts/format_inheritance_link.h"
 #include "charts/palette.h"
+#include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/ui/graph_editing_scene.h"
 #include "tests/support/modal_dialog.h"
 
@@ -21,17 +22,7 @@ using prueba::Caja;
 using prueba::Centro;
 using prueba::EscenaDeEdicion;
 
-class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
- public:
-  HerenciaDePrueba() { InstalarHerenciaDeFormato(this); }
-  ~HerenciaDePrueba() override { InstalarHerenciaDeFormato(nullptr); }
-  std::optional<HerenciaDeFormato> HerenciaDe(const TGrafico& g) const override {
-    if (&g != seguidor) return std::nullopt;
-    return herencia;
-  }
-  const TGrafico* seguidor = nullptr;
-  HerenciaDeFormato herencia;
-};
+using prueba::HerenciaDePrueba;
 
 QAction* Accion(const QWidget& w, const char* nombre) {
   auto* a = w.findChild<QAction*>(QString::fromLatin1(nombre));

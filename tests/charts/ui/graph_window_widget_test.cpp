@@ -22,6 +22,7 @@
 #include "charts/ui/graph_window.h"
 #include "core/services/globals.h"
 #include "core/ui/my_edit.h"
+#include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/test_points.h"
 #include "tests/charts/ui/graph_tools_double.h"
 #include "tests/support/empty_graph_collection.h"
@@ -65,17 +66,7 @@ class VentanaEspia final : public TGraphForm {
   std::vector<std::string> ordenes;
 };
 
-class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
- public:
-  HerenciaDePrueba() { InstalarHerenciaDeFormato(this); }
-  ~HerenciaDePrueba() override { InstalarHerenciaDeFormato(nullptr); }
-  std::optional<HerenciaDeFormato> HerenciaDe(const TGrafico& g) const override {
-    if (&g != seguidor) return std::nullopt;
-    return herencia;
-  }
-  const TGrafico* seguidor = nullptr;
-  HerenciaDeFormato herencia;
-};
+using prueba::HerenciaDePrueba;
 
 using Coleccion = prueba::ColeccionDeGraficosVacia;
 
