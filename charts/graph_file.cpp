@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kMagia = "@@CorvaGraph@@";
 constexpr std::string_view kAdiciones = "{@@ADITIONS@@}";
 constexpr std::string_view kFinDeAdiciones = "{@@END_ADITIONS@@}";
+// The largest window size, in pixels, that a graph file restores: beyond any screen made.
+constexpr int kTamanioMaximoDeVentana = 32000;
 
 std::string NombreDelPrograma() { return std::string(TextoDe(Texto::TituloAplicacion)); }
 
@@ -94,7 +96,10 @@ void TGraficos::cargar(const std::string& nombre) {
     if (const int top = BuscarEnListaparametros(adiciones, "TOP").Entero; top > 0)
       ventana.FijarArribaDeVentana(top);
   }
-  ventana.FijarTamanoDeVentana(ancho, alto);
+  // A size no screen has is a damaged file's: the window keeps its own rather than asking
+  // for a picture of gigabytes.
+  if (ancho <= kTamanioMaximoDeVentana && alto <= kTamanioMaximoDeVentana)
+    ventana.FijarTamanoDeVentana(ancho, alto);
   ventana.FijarTituloDeVentana(std::filesystem::path(nombre).filename().string());
   ventana.Activar();
   modificado = false;

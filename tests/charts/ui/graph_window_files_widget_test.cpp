@@ -1,10 +1,10 @@
 // The graph window's graph files: saving the collection (asking for a name only when it has
 // none, or when the main window's "save as" runs it), saving under another name, and opening
-// a file, whose graphs are appended; cancelled dialogs and damaged files change nothing.
+// a file, whose graphs are appended; cancelled dialogs change nothing (damaged files: the
+// fuzz test beside this one).
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
 #include <QtWidgets/QTabBar>
-#include <random>
 
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
@@ -148,68 +148,6 @@ class GraphWindowFilesTest : public QObject {
       QCOMPARE(Resumen(*Graficos->GetGrafico(i + 2)), Resumen(*Graficos->GetGrafico(i)));
     QVERIFY(Resumen(*Graficos->GetGrafico(2)) != Resumen(*Graficos->GetGrafico(3)));
     QVERIFY(e.ui.ui.mensajes.empty());
-  }
-
-  // Damaged graph files never crash the window; one that fails leaves the collection, its
-  // tabs, its file name and the current graph as they were.
-  void archivosDaniadosDejanLaColeccionComoEstaba() {
-    EscenaDeVentana e;
-    AgregarGrafico("a", 5);
-    AgregarGrafico("b", 3);
-    const std::string bueno = e.Archivo("bueno.cgb");
-    Graficos->filename = bueno;
-    Graficos->guardar();
-    const QByteArray original = Contenido(bueno);
-    QVERIFY(!original.isEmpty());
-    e.Mostrar(0);
-    const std::string daniado = e.Archivo("daniado.cgb");
-    std::mt19937 azar(88);
-    int fallidos = 0;
-    for (int vuelta = 0; vuelta < 150; ++vuelta) {
-      QByteArray bytes = original;
-      const int cambios = 1 + static_cast<int>(azar() % 4);
-      for (int k = 0; k < cambios; ++k) {
-        const int pos = static_cast<int>(azar() % bytes.size());
-        switch (azar() % 3) {
-          case 0:
-            bytes[pos] = static_cast<char>(azar());
-            break;
-          case 1:
-            bytes.remove(pos, 1 + static_cast<int>(azar() % 8));
-            break;
-          default:
-            bytes.truncate(pos);
-            break;
-        }
-        if (bytes.isEmpty()) bytes = "x";
-      }
-      QFile f(QString::fromStdString(daniado));
-      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(bytes);
-      f.close();
-
-      e.ui.ui.mensajes.clear();
-      TGrafico* actual = G;
-      e.w.CargarArchivo(daniado);
-      QCOMPARE(e.w.TabSet->count(), Graficos->Count());
-      const bool error =
-          !e.ui.ui.mensajes.empty() && e.ui.ui.mensajes.back().tipo == TipoMensaje::Error;
-      if (error) {
-        ++fallidos;
-        QCOMPARE(Graficos->Count(), 2);
-        QCOMPARE(G, actual);
-        QCOMPARE(Graficos->filename, bueno);
-      }
-      // What a damaged file did add goes, for the next round.
-      while (Graficos->Count() > 2) {
-        const int ultimo = Graficos->Count() - 1;
-        Graficos->deleteGrafico(Graficos->GetGrafico(ultimo));
-        e.w.TabSet->removeTab(ultimo);
-      }
-      Graficos->filename = bueno;
-      G = Graficos->GetGrafico(0);
-    }
-    QVERIFY(fallidos > 0);
   }
 };
 
