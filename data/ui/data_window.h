@@ -4,6 +4,7 @@
 // this widget shows it.
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 
 class QAction;
 class QLabel;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -96,6 +98,9 @@ class TDatos : public QWidget {
   // Loads "label=formula" for each visible formula column of the selection into the kept
   // calculator and shows it modally.
   void Action_actualizarExecute();
+  // Takes the window out of the main window's area into a window of its own, or puts it
+  // back into the frame it came from.
+  void ActionUnChildExecute();
 
   // The window's own menu, which joins the main menu bar while the window is active.
   QMenu* MenuDatos = nullptr;
@@ -125,6 +130,8 @@ class TDatos : public QWidget {
   void showEvent(QShowEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
   void CrearBarraDeEstado();
@@ -139,6 +146,8 @@ class TDatos : public QWidget {
   void ActionBuscarMaximoExecute();
   void EjecutarComando(QAction* accion);
   void TraerAlFrente();
+  // The independence command's picture and hint for the window's present state.
+  void MostrarEstadoDeIndependencia();
   QLabel* NuevoPanel(const char* nombre, int ancho);
   int AnchoDeTexto(const QString& texto) const;
 
@@ -147,6 +156,9 @@ class TDatos : public QWidget {
   std::map<std::string, QAction*, std::less<>> acciones_;
   std::map<std::string, QMenu*, std::less<>> submenus_;
   std::map<std::string, ManejadorDeComando, std::less<>> manejadores_;
+  // The frame of the main window's area that the window left while it stands alone; it
+  // keeps the window's place among the main window's children.
+  QPointer<QMdiSubWindow> marcoDejado_;
   std::optional<bool> conDescripcion_;  // the description command's look, once shown
 };
 

@@ -70,8 +70,7 @@ void TDatos::ConectarComandosDeVentana() {
   });
   Conectar("ItemLlenarConNormalEstandar", [](int) {
     TFillNormal relleno;
-    relleno.FillSelection(std::string(TextoDe(Texto::DatosLlenarConNormal)),
-                          kParametrosDeRelleno);
+    relleno.FillSelection(std::string(TextoDe(Texto::DatosLlenarConNormal)), kParametrosDeRelleno);
   });
   Conectar("ItemLlenarConOtros", [this](int) {
     TBtnBottomDlg dialogo(parentWidget());
@@ -79,6 +78,7 @@ void TDatos::ConectarComandosDeVentana() {
   });
   Conectar("ActionPrint", [&t](int) { t.Print(); });
   Conectar("Action_actualizar", [this](int) { Action_actualizarExecute(); });
+  Conectar("ActionUnChild", [this](int) { ActionUnChildExecute(); });
   PanelSuma->installEventFilter(this);
 }
 
@@ -133,8 +133,7 @@ bool TDatos::eventFilter(QObject* objeto, QEvent* evento) {
   // A double click on the summary runs the minimum's button, with Shift the maximum's.
   if (objeto == PanelSuma && evento->type() == QEvent::MouseButtonDblClick) {
     const auto* raton = static_cast<QMouseEvent*>(evento);
-    (raton->modifiers() & Qt::ShiftModifier ? ActionBuscarMaximo : ActionBuscarMinimo)
-        ->trigger();
+    (raton->modifiers() & Qt::ShiftModifier ? ActionBuscarMaximo : ActionBuscarMinimo)->trigger();
     return true;
   }
   return QWidget::eventFilter(objeto, evento);

@@ -1,7 +1,6 @@
 // The rows of the data window's command table, its places and its enabling rules.
 #include "data/window/data_commands.h"
 
-#include <algorithm>
 #include <array>
 
 #include "data/table/grilla.h"
@@ -56,15 +55,15 @@ constexpr ComandoDeDatos Tag(ComandoDeDatos c, int tag) {
 }
 
 // The type items of one "Tipo de dato" submenu, dispatched by tag to the type change.
-#define TIPOS(entero, real, categoria, caracteres, fecha)                 \
-  Gemelo(C(entero, T::Entero), "CambiarTipoDato", 1),                     \
-      Gemelo(C(real, T::Real), "CambiarTipoDato", 2),                     \
-      Gemelo(C(categoria, T::Categoria), "CambiarTipoDato", 4),           \
+#define TIPOS(entero, real, categoria, caracteres, fecha)                      \
+  Gemelo(C(entero, T::Entero), "CambiarTipoDato", 1),                          \
+      Gemelo(C(real, T::Real), "CambiarTipoDato", 2),                          \
+      Gemelo(C(categoria, T::Categoria), "CambiarTipoDato", 4),                \
       Oculto(Gemelo(C(caracteres, T::DatosCaracteres), "CambiarTipoDato", 5)), \
       Gemelo(C(fecha, T::Fecha), "CambiarTipoDato", 6)
 
 // The eleven items of one "Decimales" submenu, named after it.
-#define DECIMALES(m)                                                                    \
+#define DECIMALES(m)                                                                  \
   D(m "_0", 0), D(m "_1", 1), D(m "_2", 2), D(m "_3", 3), D(m "_4", 4), D(m "_5", 5), \
       D(m "_6", 6), D(m "_7", 7), D(m "_8", 8), D(m "_9", 9), D(m "_10", 10)
 
@@ -128,9 +127,9 @@ const auto kComandos = std::to_array<ComandoDeDatos>({
     Icono(I("ActionIncrementarDecimales", T::HintDatosIncrementarDecimales),
           "incrementar_decimales"),
     Icono(I("ActionDisminuirDecimales", T::HintDatosDisminuirDecimales), "disminuir_decimales"),
-    Atajo(A("ActionAdministrarVariables", T::DatosAdministrarVariables,
-            T::DatosAdministrarVariables),
-          "Ctrl+E"),
+    Atajo(
+        A("ActionAdministrarVariables", T::DatosAdministrarVariables, T::DatosAdministrarVariables),
+        "Ctrl+E"),
     C("ActionCategorizarPorIntervalos", T::DatosCategorizarPorIntervalos),
     C("ActionAsignandocategorasporvalores", T::DatosCategoriasPorValores),
     // The fillers of the three "Llenar ..." submenus.
@@ -227,21 +226,21 @@ constexpr LugarDeComando S(const char* nombre, Texto titulo, int nivel = 0) {
   return {nivel, nombre, titulo};
 }
 
-#define LUGARES_TIPOS(menu, nivel, entero, real, categoria, caracteres, fecha)       \
-  S(menu, T::DatosTipoDeDato, nivel), L(entero, nivel + 1), L(real, nivel + 1),     \
+#define LUGARES_TIPOS(menu, nivel, entero, real, categoria, caracteres, fecha)  \
+  S(menu, T::DatosTipoDeDato, nivel), L(entero, nivel + 1), L(real, nivel + 1), \
       L(categoria, nivel + 1), L(caracteres, nivel + 1), L(fecha, nivel + 1)
-#define LUGARES_ALINEACION(menu, nivel, izquierda, centro, derecha)                    \
+#define LUGARES_ALINEACION(menu, nivel, izquierda, centro, derecha)                  \
   S(menu, T::DatosAlineacion, nivel), L(izquierda, nivel + 1), L(centro, nivel + 1), \
       L(derecha, nivel + 1)
-#define LUGARES_DECIMALES(m, n)                                                            \
-  S(m, T::ItemDecimales, n), L(m "_0", n + 1), L(m "_1", n + 1), L(m "_2", n + 1),      \
-      L(m "_3", n + 1), L(m "_4", n + 1), L(m "_5", n + 1), L(m "_6", n + 1),           \
-      L(m "_7", n + 1), L(m "_8", n + 1), L(m "_9", n + 1), L(m "_10", n + 1)
-#define LUGARES_CATEGORIZAR(menu, nivel)                                         \
+#define LUGARES_DECIMALES(m, n)                                                                 \
+  S(m, T::ItemDecimales, n), L(m "_0", n + 1), L(m "_1", n + 1), L(m "_2", n + 1),              \
+      L(m "_3", n + 1), L(m "_4", n + 1), L(m "_5", n + 1), L(m "_6", n + 1), L(m "_7", n + 1), \
+      L(m "_8", n + 1), L(m "_9", n + 1), L(m "_10", n + 1)
+#define LUGARES_CATEGORIZAR(menu, nivel)                                               \
   S(menu, T::DatosCategorizar, nivel), L("ActionCategorizarPorIntervalos", nivel + 1), \
       L("ActionAsignandocategorasporvalores", nivel + 1)
-#define LUGARES_LLENAR(menu, nivel, abajo, secuencia, uniforme, normal, otros)           \
-  S(menu, T::DatosLlenar, nivel), L(abajo, nivel + 1), L(secuencia, nivel + 1),        \
+#define LUGARES_LLENAR(menu, nivel, abajo, secuencia, uniforme, normal, otros)  \
+  S(menu, T::DatosLlenar, nivel), L(abajo, nivel + 1), L(secuencia, nivel + 1), \
       L(uniforme, nivel + 1), L(normal, nivel + 1), L(otros, nivel + 1)
 
 const auto kMenuDatos = std::to_array<LugarDeComando>({
@@ -261,8 +260,8 @@ const auto kMenuDatos = std::to_array<LugarDeComando>({
     L("ActionEditarCategorias", 1),
     L("ActionEditarEtiquetas", 1),
     L("ActionsLeerEtiquetas", 1),
-    LUGARES_TIPOS("ItemTipodeDato", 1, "ItemEntero", "ItemReal", "ItemCategoria",
-                  "ItemCaracteres", "ItemFecha1"),
+    LUGARES_TIPOS("ItemTipodeDato", 1, "ItemEntero", "ItemReal", "ItemCategoria", "ItemCaracteres",
+                  "ItemFecha1"),
     LUGARES_ALINEACION("ItemAlineacion", 1, "ItemIzquierda", "ItemCentro", "ItemDerecha"),
     LUGARES_DECIMALES("ItemDecimales", 1),
     L("-", 1),
@@ -346,8 +345,7 @@ const auto kMenuEmergente = std::to_array<LugarDeComando>({
     L("ItemTransformar1"),
     L("ItemCrearVariablesDummy1"),
     LUGARES_LLENAR("ItemLlenarCon1", 0, "ItemLlenarHaciaAbajo1", "ItemLlenarConSecuencia1",
-                   "ItemLlenarConUniforme1", "ItemLlenarConNormalEstandar1",
-                   "ItemLlenarConOtros1"),
+                   "ItemLlenarConUniforme1", "ItemLlenarConNormalEstandar1", "ItemLlenarConOtros1"),
     L("ItemBuscar1"),
     L("ItemColorearSeleccion1"),
     L("Action_actualizar"),
@@ -404,12 +402,6 @@ const auto kBarra = std::to_array<LugarDeComando>({
     L("ActionMostrarEditarDescripcion"),
 });
 
-// The commands whose effect the window does not have yet, grouped by what brings them.
-constexpr auto kPendientes = std::to_array<std::string_view>({
-    // The free-standing window.
-    "ActionUnChild",
-});
-
 bool TipoConDecimales(TTipoDato t) { return t != tdIndefinido && t != tdCategoria; }
 bool TipoNumerico(TTipoDato t) { return t == tdEntero || t == tdReal; }
 
@@ -422,8 +414,7 @@ bool FilasEnteras(const EstadoDeComandos& e) {
 // Whole columns: the selection spans every row and lies within the columns.
 bool ColumnasEnteras(const EstadoDeComandos& e) {
   const TGridRect& s = e.seleccion;
-  return e.filas > 0 && s.Top == 1 && s.Bottom == e.filas && s.Left >= 1 &&
-         s.Right <= e.columnas;
+  return e.filas > 0 && s.Top == 1 && s.Bottom == e.filas && s.Left >= 1 && s.Right <= e.columnas;
 }
 
 struct Regla {
@@ -444,7 +435,8 @@ constexpr auto kReglas = std::to_array<Regla>({
      [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
     {"ActionDisminuirDecimales",
      [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
-    {"Decimales1Click", [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
+    {"Decimales1Click",
+     [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
     {"ItemDecimales", [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
     {"ItemDecimales1", [](const EstadoDeComandos& e) { return TipoConDecimales(e.tipoIzquierdo); }},
     {"ActionCategorizarPorIntervalos",
@@ -459,7 +451,8 @@ constexpr auto kReglas = std::to_array<Regla>({
     {"ActionGenerarClasificacionPorCodigoDeColores",
      [](const EstadoDeComandos& e) { return e.seleccionDeColumnas; }},
     {"ActionOrdenar", [](const EstadoDeComandos& e) { return e.hayTablaActiva; }},
-    {"ActionExtraerCasosActivos", [](const EstadoDeComandos& e) { return e.casosDesactivados > 0; }},
+    {"ActionExtraerCasosActivos",
+     [](const EstadoDeComandos& e) { return e.casosDesactivados > 0; }},
     {"ActionEliminarDatosDesactivados",
      [](const EstadoDeComandos& e) { return e.casosDesactivados > 0; }},
     {"Action_actualizar", [](const EstadoDeComandos& e) { return e.seleccion.Left > 0; }},
@@ -493,12 +486,6 @@ std::span<const LugarDeComando> LugaresDelMenuDatos() { return kMenuDatos; }
 std::span<const LugarDeComando> LugaresDelMenuEmergente() { return kMenuEmergente; }
 std::span<const LugarDeComando> LugaresDeLaBarra() { return kBarra; }
 
-std::span<const std::string_view> ComandosDeDatosPendientes() { return kPendientes; }
-
-bool EsComandoDeDatosPendiente(std::string_view comando) {
-  return std::find(kPendientes.begin(), kPendientes.end(), comando) != kPendientes.end();
-}
-
 EstadoDeComandos EstadoDeLaTabla(const TGrilla& tabla, const TGrilla* activa, bool pegado) {
   EstadoDeComandos e;
   e.filas = tabla.LeerNroRegistros();
@@ -509,7 +496,8 @@ EstadoDeComandos EstadoDeLaTabla(const TGrilla& tabla, const TGrilla* activa, bo
   e.editada = tabla.FEditada;
   e.tipoIzquierdo = TipoIzquierdo(tabla, e.seleccion);
   e.hayTablaActiva = activa != nullptr;
-  if (activa) e.tipoIzquierdoDeLaActiva = TipoIzquierdo(*activa, Normalizado(activa->getSelection()));
+  if (activa)
+    e.tipoIzquierdoDeLaActiva = TipoIzquierdo(*activa, Normalizado(activa->getSelection()));
   e.pegadoDisponible = pegado;
   return e;
 }

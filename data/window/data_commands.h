@@ -44,7 +44,7 @@ const ComandoDeDatos* ComandoDeDatosLlamado(std::string_view nombre);
 // (a row of nivel n opens the submenu whose items follow at nivel n + 1).
 struct LugarDeComando {
   int nivel = 0;
-  const char* nombre = "";                 // "-" for a separator
+  const char* nombre = "";               // "-" for a separator
   std::optional<Texto> tituloDeSubmenu;  // set for a submenu, whose QMenu takes the name
   bool EsSeparador() const { return std::string_view(nombre) == "-"; }
   bool EsSubmenu() const { return tituloDeSubmenu.has_value(); }
@@ -54,25 +54,19 @@ std::span<const LugarDeComando> LugaresDelMenuDatos();
 std::span<const LugarDeComando> LugaresDelMenuEmergente();
 std::span<const LugarDeComando> LugaresDeLaBarra();
 
-// The commands whose handlers come with later parts of the window: present, placed,
-// captioned and disabled. Each part that brings a handler takes its names out of this list
-// as it connects them.
-std::span<const std::string_view> ComandosDeDatosPendientes();
-bool EsComandoDeDatosPendiente(std::string_view comando);
-
 // What the enabling rules read: counters of the window's table and of the active table,
 // the selection rectangle and the type of its leftmost column; never the rows themselves.
 struct EstadoDeComandos {
-  int filas = 0;     // data rows of the window's table
-  int columnas = 0;  // data columns
-  TGridRect seleccion{};  // normalised: Left <= Right, Top <= Bottom
+  int filas = 0;                     // data rows of the window's table
+  int columnas = 0;                  // data columns
+  TGridRect seleccion{};             // normalised: Left <= Right, Top <= Bottom
   bool seleccionDeColumnas = false;  // whole columns were selected at their headers
   int casosDesactivados = 0;
   bool editada = false;
   TTipoDato tipoIzquierdo = tdIndefinido;  // type of the selection's leftmost column
   bool hayTablaActiva = false;
   TTipoDato tipoIzquierdoDeLaActiva = tdIndefinido;  // the same in the active table
-  bool pegadoDisponible = false;    // a copy is pending or the clipboard holds text
+  bool pegadoDisponible = false;  // a copy is pending or the clipboard holds text
 };
 
 // The state of the window's table (and the active table, which may be none).

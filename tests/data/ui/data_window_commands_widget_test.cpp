@@ -1,7 +1,7 @@
 // The data window's commands as the user meets them: the places of every command in the
 // "Datos" menu, the pop-up menu and the tool bar; Ctrl+I moving between row and column
 // insertion; the dispatch of tagged items; the description command's look; menus bringing
-// the active table's window forward; and the commands still waiting for their handlers.
+// the active table's window forward; and a handler for every command.
 #include <QtGui/QAction>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMdiArea>
@@ -112,8 +112,9 @@ class DataWindowCommandsTest : public QObject {
     QCOMPARE(v.ventana.Submenu("ItemAccionesSobreLasFilas")->title(),
              QStringLiteral("Acciones sobre las filas"));
     // The text type is in every type submenu, never shown.
-    QVERIFY(v.ventana.Submenu("ItemTipodeDato")->actions().contains(
-        v.ventana.Accion("ItemCaracteres")));
+    QVERIFY(v.ventana.Submenu("ItemTipodeDato")
+                ->actions()
+                .contains(v.ventana.Accion("ItemCaracteres")));
   }
 
   void thePopUpMenuAndTheToolBar() {
@@ -209,13 +210,19 @@ class DataWindowCommandsTest : public QObject {
       int tag;
     };
     const std::vector<Caso> casos = {
-        {"ItemEntero", "CambiarTipoDato", 1},       {"Real1", "CambiarTipoDato", 2},
-        {"ItemCategoria1", "CambiarTipoDato", 4},   {"ItemCaracteres", "CambiarTipoDato", 5},
-        {"Fecha1", "CambiarTipoDato", 6},           {"ItemFecha2", "CambiarTipoDato", 6},
-        {"ItemIzquierda", "CambiarAlineacion", 1},  {"ItemCentro1", "CambiarAlineacion", 2},
-        {"ItemDerecha1", "CambiarAlineacion", 3},   {"ActionCentrar", "CambiarAlineacion", 2},
+        {"ItemEntero", "CambiarTipoDato", 1},
+        {"Real1", "CambiarTipoDato", 2},
+        {"ItemCategoria1", "CambiarTipoDato", 4},
+        {"ItemCaracteres", "CambiarTipoDato", 5},
+        {"Fecha1", "CambiarTipoDato", 6},
+        {"ItemFecha2", "CambiarTipoDato", 6},
+        {"ItemIzquierda", "CambiarAlineacion", 1},
+        {"ItemCentro1", "CambiarAlineacion", 2},
+        {"ItemDerecha1", "CambiarAlineacion", 3},
+        {"ActionCentrar", "CambiarAlineacion", 2},
         {"ActionAlinearAlaDerecha", "CambiarAlineacion", 3},
-        {"ItemDecimales_0", "Decimales1Click", 0},  {"ItemDecimales1_4", "Decimales1Click", 4},
+        {"ItemDecimales_0", "Decimales1Click", 0},
+        {"ItemDecimales1_4", "Decimales1Click", 4},
         {"ItemDecimales_10", "Decimales1Click", 10},
     };
     for (const Caso& c : casos) {
@@ -265,7 +272,7 @@ class DataWindowCommandsTest : public QObject {
     for (QMenu* TDatos::*menu : {&TDatos::PopupMenu, &TDatos::MenuDatos}) {
       area.setActiveSubWindow(marcoUno);
       lastdata = dos->LaTabla();
-      emit (uno->*menu)->aboutToShow();
+      emit(uno->*menu)->aboutToShow();
       QCOMPARE(area.activeSubWindow(), marcoDos);
     }
     // Without an active table nothing moves.
@@ -275,22 +282,14 @@ class DataWindowCommandsTest : public QObject {
     QCOMPARE(area.activeSubWindow(), marcoUno);
   }
 
-  void pendingCommandsAreExactlyTheUnconnectedOnesAndStayDisabled() {
+  void everyCommandHasItsHandler() {
     Ventana v;
     lastdata = v.ventana.LaTabla();
     v.Tabla().Setselection({1, 1, 3, 4});
     v.ventana.ActualizarAcciones();
     for (const ComandoDeDatos& c : ComandosDeDatos()) {
       const std::string comando(c.Comando());
-      const bool pendiente = EsComandoDeDatosPendiente(comando);
-      QVERIFY2(v.ventana.EstaConectado(comando) != pendiente, comando.c_str());
-      if (pendiente) QVERIFY2(!v.ventana.Accion(c.nombre)->isEnabled(), c.nombre);
-    }
-    // No name in the pending list that no command runs.
-    for (std::string_view p : ComandosDeDatosPendientes()) {
-      bool usado = false;
-      for (const ComandoDeDatos& c : ComandosDeDatos()) usado = usado || c.Comando() == p;
-      QVERIFY2(usado, std::string(p).c_str());
+      QVERIFY2(v.ventana.EstaConectado(comando), comando.c_str());
     }
     // The launchers follow their factories.
     QVERIFY(!v.ventana.Accion("ItemTransformar")->isEnabled());
