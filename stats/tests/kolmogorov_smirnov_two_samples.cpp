@@ -33,8 +33,8 @@ std::array<Ordenada, 2> MuestrasOrdenadas(const TvectorReal& y) {
   return m;
 }
 
-// The sorted sample as a vector of its case, for the descriptive statistics.
-TvectorReal Vector(const Ordenada& e, std::intptr_t caso) {
+// The sorted sample as a vector, for the descriptive statistics.
+TvectorReal Vector(const Ordenada& e) {
   TvectorReal m;
   m.dim(static_cast<int>(e.size()));
   // A vector without a frequency other than 1 keeps no array of them.
@@ -44,7 +44,6 @@ TvectorReal Vector(const Ordenada& e, std::intptr_t caso) {
     m.Setvalue(i, e[k].first);
     conFrecuencias = conFrecuencias || e[k].second != 1;
     if (conFrecuencias) m.SetFreq(i, e[k].second);
-    m.SetCaso(i, caso);
   }
   m.Setsorted(true);
   return m;
@@ -74,7 +73,7 @@ void KolmogorovSmirnov(const TvectorReal& y, TDescriptivosDeDosMuestras& d, doub
   error = false;
   c = MissingValue;
   const std::array<Ordenada, 2> m = MuestrasOrdenadas(y);
-  d = Describir(Vector(m[0], 0), Vector(m[1], 1));
+  d = Describir(Vector(m[0]), Vector(m[1]));
   ks = d.nn1 > 0 && d.nn2 > 0 ? Distancia(m[0], m[1], d.nn1, d.nn2) : MissingValue;
   error = !MuestrasComparables(d, y, errorMessage);
   if (error) return;
