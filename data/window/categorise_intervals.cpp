@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/missing_value.h"
@@ -50,8 +51,7 @@ std::string Limite(const std::vector<std::string>& limites, std::size_t i) {
 
 // "Categorización de [x]", a blank line, then one line per category: the first interval
 // closed at both ends, the others open below.
-std::string DescripcionDeIntervalos(const std::string& etiqueta,
-                                    const CategorizacionElegida& e) {
+std::string DescripcionDeIntervalos(const std::string& etiqueta, const CategorizacionElegida& e) {
   const std::string cr = "\r", lf = "\n";
   std::string d = Formatear(Texto::DescripcionDeCategorizacion, etiqueta, cr + lf, cr + lf);
   const std::size_t n = e.LCategorias.size();
@@ -61,10 +61,10 @@ std::string DescripcionDeIntervalos(const std::string& etiqueta,
       d += Formatear(Texto::PrimerIntervaloDeCategoria, nombre, TextoDe(Texto::MinimoDeIntervalos),
                      Limite(e.LLimites, 0), cr, lf);
     else
-      d += Formatear(Texto::IntervaloDeCategoria, nombre, Limite(e.LLimites, i - 1),
-                     i + 1 == n ? std::string(TextoDe(Texto::MaximoDeIntervalos))
-                                : Limite(e.LLimites, i),
-                     cr, lf);
+      d += Formatear(
+          Texto::IntervaloDeCategoria, nombre, Limite(e.LLimites, i - 1),
+          i + 1 == n ? std::string(TextoDe(Texto::MaximoDeIntervalos)) : Limite(e.LLimites, i), cr,
+          lf);
   }
   return d;
 }
@@ -131,8 +131,8 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
   if (!elegida.categoriasPorFila.empty()) {
     for (int k = 1; k < previa->Count(); ++k) {
       const auto u = static_cast<std::size_t>(k - 1);
-      previa->SetString(k, u < elegida.categoriasPorFila.size() ? elegida.categoriasPorFila[u]
-                                                                 : std::string());
+      previa->SetString(
+          k, u < elegida.categoriasPorFila.size() ? elegida.categoriasPorFila[u] : std::string());
     }
     previa->setcategoriasmodificadas(true);
   }
@@ -152,23 +152,30 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
   tabla.GrabarCategorias(r, elegida.LCategorias);
   tabla.GrabarTipoDato(r, elegida.cbNumerica ? tdEntero : tdIndefinido);
 
-  const int categorias = v.LeerCategorias(2).Count();
+  // The code text of each category, made once per category rather than once per row; empty
+  // for a category without a code. The number of categories is counted only for descending
+  // codes, which need it.
+  std::unordered_map<std::string, std::string> codigos;
+  std::optional<int> categorias;
+  const auto codigoDe = [&](const std::string& categoria) -> const std::string& {
+    const auto [it, nuevo] = codigos.try_emplace(categoria);
+    if (!nuevo) return it->second;
+    if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
+      if (elegida.cbDesendente && !categorias) categorias = v.LeerCategorias(2).Count();
+      it->second = std::to_string(elegida.cbDesendente ? *categorias - *codigo + 1 : *codigo);
+    }
+    return it->second;
+  };
+  const std::string vacio;
   const TColumnaGrilla* destino = tabla.LeerColumnas(r);
   int k = 0;
   for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++k;
     // The row's final text, written once: empty when the preview gives it no category or code.
-    std::string nuevo;
-    if (k < previa->Count()) {
-      const std::string& categoria = previa->Strings(k);
-      if (categoria.empty()) {
-      } else if (!elegida.cbNumerica) {
-        nuevo = categoria;
-      } else if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
-        nuevo = std::to_string(elegida.cbDesendente ? categorias - *codigo + 1 : *codigo);
-      }
-    }
+    const std::string& categoria = k < previa->Count() ? previa->Strings(k) : vacio;
+    const std::string& nuevo =
+        categoria.empty() || !elegida.cbNumerica ? categoria : codigoDe(categoria);
     if (nuevo != destino->Strings(i)) tabla.GrabarCelda(Row{i}, Col{r}, nuevo);
   }
   tabla.GragarDescripcion(r, DescripcionDeIntervalos(tabla.LeerEtiqueta(c), elegida));

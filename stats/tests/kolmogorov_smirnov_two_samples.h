@@ -11,13 +11,13 @@
 
 namespace corvana {
 
-// y: the pair vector (case 0 sample 1, case 1 sample 2), dropped of its missing elements and
-// sorted by the call. ks is D, taken where both distribution functions are defined: after the
-// last element of every run of equal values (missing when a sample is empty). c is
+// y: the pair vector (case 0 sample 1, case 1 sample 2), in any order, missing elements
+// skipped. ks is D, taken where both distribution functions are defined: after the last
+// element of every run of equal values (missing when a sample is empty). c is
 // sqrt((nn1 + nn2) / (nn1 nn2)); missing, with error and its message, when a sample has fewer
 // than 2 observations or y is constant.
 // The samples' sizes, means, deviations and medians go to d.
-void KolmogorovSmirnov(TvectorReal& y, TDescriptivosDeDosMuestras& d, double& ks, double& c,
+void KolmogorovSmirnov(const TvectorReal& y, TDescriptivosDeDosMuestras& d, double& ks, double& c,
                        bool& error, std::string& errorMessage);
 
 // The p cell: "sd" without c, else the bracket of the first critical value ks exceeds (1.63,

@@ -37,20 +37,22 @@ std::vector<double> DistribucionDeRachas(int n1, int n2) {
 
 TRachas PruebadeRachas(const TvectorReal& y) {
   TRachas t;
+  // The runs and the two classes in one pass.
   const int count = y.Count();
-  for (int i = 1; i <= count; ++i)
-    if (i == 1 || y.Getvalue(i) != y.Getvalue(i - 1)) ++t.r;
-  if (count > 0) {
-    const double v = y.Getvalue(count);
-    for (int i = 1; i <= count; ++i) (y.Getvalue(i) == v ? t.nn1 : t.nn2) += y.GetFreq(i);
+  const double ultimo = y.Getvalue(count);
+  double anterior = 0;
+  for (int i = 1; i <= count; ++i) {
+    const double x = y.Getvalue(i);
+    if (i == 1 || x != anterior) ++t.r;
+    anterior = x;
+    (x == ultimo ? t.nn1 : t.nn2) += y.GetFreq(i);
   }
 
   const double n1 = t.nn1;
   const double n2 = t.nn2;
   const double N = n1 + n2;
   double sd = 0;
-  if (n1 > 0 && n2 > 0)
-    sd = std::sqrt(2 * n1 * n2 * (2 * n1 * n2 - n1 - n2) / (N * N * (N - 1)));
+  if (n1 > 0 && n2 > 0) sd = std::sqrt(2 * n1 * n2 * (2 * n1 * n2 - n1 - n2) / (N * N * (N - 1)));
   if (n1 <= 0 || n2 <= 0 || !(sd > 0)) {
     t.error = true;
     t.errormessage = TextoDe(Texto::NumeroInsuficienteDeObservaciones);

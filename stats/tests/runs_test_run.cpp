@@ -18,9 +18,9 @@ namespace {
 
 // The checked columns in the order the table shows them.
 std::vector<std::pair<bool, Texto>> Columnas(const TOpcionesRachas& o) {
-  return {{o.cbN, Texto::RachasN},        {o.cbn1, Texto::Rachasn1}, {o.cbn2, Texto::Rachasn2},
-          {o.cbr, Texto::RachasRachas},   {o.cbm, Texto::RachasEsperanza},
-          {o.cbZ, Texto::RachasZ},        {o.cbp, Texto::PDosColas}};
+  return {{o.cbN, Texto::RachasN},      {o.cbn1, Texto::Rachasn1},       {o.cbn2, Texto::Rachasn2},
+          {o.cbr, Texto::RachasRachas}, {o.cbm, Texto::RachasEsperanza}, {o.cbZ, Texto::RachasZ},
+          {o.cbp, Texto::PDosColas}};
 }
 
 void Encabezamiento(TOperGen& op, const TOpcionesRachas& o) {
@@ -78,17 +78,20 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
     }
     // The values become their codes in place and the missing ones are dropped after, so
     // that a million records need no second vector.
-    bool ceros = false, unos = false;
+    bool ceros = false, unos = false, perdidos = false;
     if (!op.Error) {
       const bool estricto = v.Media() - static_cast<double>(ErrorDeRepresentacion) > corte;
       for (int i = 1; i <= n; ++i) {
         const double x = v.Getvalue(i);
-        if (!EsValido(x)) continue;
+        if (!EsValido(x)) {
+          perdidos = true;
+          continue;
+        }
         const bool uno = estricto ? x > corte : x >= corte;
         (uno ? unos : ceros) = true;
         v.Setvalue(i, uno ? 1 : 0);
       }
-      v.DropMissing();
+      if (perdidos) v.DropMissing();
     }
     const std::string etiqueta = op.LeerListaYEtiqueta(j - 1);
     if (op.Error || !ceros || !unos) {

@@ -34,17 +34,19 @@ TDosMuestras SepararMuestras(const TvectorReal& y) {
   // Sub-sequences of an ordered vector are ordered, which spares their medians a selection.
   d.muestra1.Setsorted(y.GetSorted());
   d.muestra2.Setsorted(y.GetSorted());
-  const TvectorReal& a = d.muestra1;
-  const TvectorReal& b = d.muestra2;
-  d.d = {.nn1 = a.NumeroDeObservaciones(),
-         .nn2 = b.NumeroDeObservaciones(),
-         .m1 = a.Media(),
-         .m2 = b.Media(),
-         .ds1 = a.Desvio(),
-         .ds2 = b.Desvio(),
-         .med1 = a.Mediana(),
-         .med2 = b.Mediana()};
+  d.d = Describir(d.muestra1, d.muestra2);
   return d;
+}
+
+TDescriptivosDeDosMuestras Describir(const TvectorReal& a, const TvectorReal& b) {
+  return {.nn1 = a.NumeroDeObservaciones(),
+          .nn2 = b.NumeroDeObservaciones(),
+          .m1 = a.Media(),
+          .m2 = b.Media(),
+          .ds1 = a.Desvio(),
+          .ds2 = b.Desvio(),
+          .med1 = a.Mediana(),
+          .med2 = b.Mediana()};
 }
 
 bool MuestrasComparables(const TDescriptivosDeDosMuestras& d, const TvectorReal& y,

@@ -26,6 +26,9 @@ struct TDosMuestras {
   TDescriptivosDeDosMuestras d;
 };
 
+// The sizes, means, deviations and medians of two samples.
+TDescriptivosDeDosMuestras Describir(const TvectorReal& muestra1, const TvectorReal& muestra2);
+
 // The valid elements of case 0 into sample 1 and of case 1 into sample 2, in y's order, with
 // their frequencies; elements of any other case are in neither.
 TDosMuestras SepararMuestras(const TvectorReal& y);

@@ -53,11 +53,14 @@ std::vector<int> GruposDeLosRegistros(TOperGen& op, int ix) {
 TvectorReal VectorDeLosGrupos(TOperGen& op, const std::vector<int>& grupos, int iy,
                               bool conFrecuencias) {
   // Sized once: frequency 1 and case 0 until set, values all written below.
-  const auto enLosGrupos = std::count_if(grupos.begin(), grupos.end(),
-                                         [](int g) { return g == 0 || g == 1; });
+  const auto enLosGrupos =
+      std::count_if(grupos.begin(), grupos.end(), [](int g) { return g == 0 || g == 1; });
   TvectorReal par;
   par.dim(static_cast<int>(enLosGrupos));
   int k = 0;
+  // Every frequency is 1 until another is set, so frequencies are written only from the
+  // first other one on.
+  bool otraFrecuencia = false;
   for (std::size_t r = 0; r < grupos.size(); ++r) {
     const int grupo = grupos[r];
     if (grupo != 0 && grupo != 1) continue;
@@ -65,7 +68,10 @@ TvectorReal VectorDeLosGrupos(TOperGen& op, const std::vector<int>& grupos, int 
     ++k;
     par.Setvalue(k, op.LeerDatosY(i, iy));
     par.SetCaso(k, grupo);
-    if (conFrecuencias) par.SetFreq(k, static_cast<std::int32_t>(std::trunc(op.LeerDatosF(i, 1))));
+    if (!conFrecuencias) continue;
+    const auto f = static_cast<std::int32_t>(std::trunc(op.LeerDatosF(i, 1)));
+    otraFrecuencia = otraFrecuencia || f != 1;
+    if (otraFrecuencia) par.SetFreq(k, f);
   }
   return par;
 }

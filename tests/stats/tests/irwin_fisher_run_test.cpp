@@ -46,8 +46,8 @@ TEST_F(CorridaDeIrwinFisher, TheThresholdComesFromTheTwoGroups) {
   EXPECT_EQ(PrimerSubtitulo(), "Se consideran éxitos a valores: mayores que la media");
   const Filas f = Tabla();
   ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[0], (Textos{"CClasific", "CVariable", "CGrupo 1", "CGrupo 2", "Cn(1)", "Cn(2)",
-                          "Cp1", "Cp2", "Cp1-p2", "Cp(2 colas)"}));
+  EXPECT_EQ(f[0], (Textos{"CClasific", "CVariable", "CGrupo 1", "CGrupo 2", "Cn(1)", "Cn(2)", "Cp1",
+                          "Cp2", "Cp1-p2", "Cp(2 colas)"}));
   EXPECT_EQ((Textos{f[1].begin(), f[1].begin() + 9}),
             (Textos{"CG", "CY", "Ca", "Cb", "I3", "I3", "R0", "R1", "R-1"}));
   EXPECT_NEAR(Numero(f[1][9]), ref::Fisher0de3y3de3, 1e-4);
@@ -68,12 +68,34 @@ TEST_F(CorridaDeIrwinFisher, TypedThresholdAndFrequencies) {
   const Filas f = Tabla();
   EXPECT_EQ(f[0].size(), 8u);
   // a: -1 twice (2.9 counts 2) and 2; b: -3, 4 and 5 three times.
-  EXPECT_EQ((Textos{f[1].begin() + 4, f[1].begin() + 7}), (Textos{"I3", "I5", "R-0.466666666666667"}));
+  EXPECT_EQ((Textos{f[1].begin() + 4, f[1].begin() + 7}),
+            (Textos{"I3", "I5", "R-0.466666666666667"}));
 
   prueba::ConfiguracionRegionalDePrueba coma{prueba::ConSeparadorDecimal(',')};
   Columna(3, "F", tdReal, {"3", "1", "1", "1", "3"});
   ASSERT_TRUE(Correr());
   EXPECT_EQ(PrimerSubtitulo(), "Se consideran éxitos a valores: mayores que ...(0,000000)");
+}
+
+// Frequencies of 1 before the first other one count too: the pair equals its records
+// written out.
+TEST_F(CorridaDeIrwinFisher, FrequenciesAfterOnesEqualTheRecordsWrittenOut) {
+  opciones.criterio = 1;
+  Columna(1, "G", tdCategoria, {"a", "a", "b", "b", "b"});
+  Columna(2, "Y", tdReal, {"-1", "2", "-3", "4", "5"});
+  Columna(3, "F", tdReal, {"1", "1", "1", "1", "3"});
+  op.SetFLabel("Frecuencia");
+  s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::X, {"G"}}, {TCajaDeRol::F, {"F"}}};
+  ASSERT_TRUE(Correr());
+  const Filas conFrecuencias = Tabla();
+  ASSERT_EQ(conFrecuencias.size(), 2u);
+  EXPECT_EQ(conFrecuencias[1][5], "I5");
+
+  Columna(1, "G", tdCategoria, {"a", "a", "b", "b", "b", "b", "b"});
+  Columna(2, "Y", tdReal, {"-1", "2", "-3", "4", "5", "5", "5"});
+  s.roles = {{TCajaDeRol::Y, {"Y"}}, {TCajaDeRol::X, {"G"}}};
+  ASSERT_TRUE(Correr());
+  EXPECT_EQ(Tabla(), conFrecuencias);
 }
 
 TEST_F(CorridaDeIrwinFisher, FailedPairsKeepTheirRows) {
@@ -93,7 +115,9 @@ TEST_F(CorridaDeIrwinFisher, FailedPairsKeepTheirRows) {
   const Caso casos[] = {
       {"Tres", "Y", {"Cx", "Cy", "I0", "I0"}, "-Tres:Y: No hay dos poblaciones para comparar"},
       {"Solo", "Y", {"Cs", "C", "I0", "I0"}, "-Solo:Y: No hay dos poblaciones para comparar"},
-      {"Uno", "Y", {"Ca", "Cb", "I1", "I5"},
+      {"Uno",
+       "Y",
+       {"Ca", "Cb", "I1", "I5"},
        "-Uno:Y: No hay suficientes observaciones en alguna muestra (n(i)<2)"},
       {"G", "Cte", {"Ca", "Cb", "I3", "I3"}, "-G:Cte: La variable se comporta como una constante"},
   };

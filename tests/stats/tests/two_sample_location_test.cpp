@@ -129,6 +129,22 @@ TEST(KolmogorovSmirnovDosMuestras, Failures) {
   EXPECT_DOUBLE_EQ(KS({5, 5}, {5, 5, 5}).ks, 0);
 }
 
+// A frequency counts as that many records, in the distance and in the descriptive columns.
+TEST(KolmogorovSmirnovDosMuestras, FrequenciesCountAsRecords) {
+  TvectorReal conFrecuencias = Par({1, 2, 4}, {2, 3, 5, 6});
+  conFrecuencias.SetFreq(5, 3);  // sample 1's value 1
+  ResultadoKS a, b;
+  KolmogorovSmirnov(conFrecuencias, a.d, a.ks, a.c, a.error, a.mensaje);
+  b = KS({1, 1, 1, 2, 4}, {2, 3, 5, 6});
+  EXPECT_FALSE(a.error);
+  EXPECT_EQ(a.d.nn1, 5);
+  EXPECT_DOUBLE_EQ(a.ks, b.ks);
+  EXPECT_DOUBLE_EQ(a.c, b.c);
+  EXPECT_DOUBLE_EQ(a.d.m1, b.d.m1);
+  EXPECT_DOUBLE_EQ(a.d.ds1, b.d.ds1);
+  EXPECT_DOUBLE_EQ(a.d.med1, b.d.med1);
+}
+
 struct ResultadoVW {
   TvectorReal y;
   TDescriptivosDeDosMuestras d;
