@@ -1,10 +1,12 @@
-// The triangular factor R of a least-squares problem and Q'b, built one row at a time by
-// Givens rotations in extended precision, so that a solve needs no copy of its design. The
-// regression solve feeds it the weighted, standardized rows of the data; the all-subsets
-// search feeds it the rows of the full model's R restricted to a subset, which gives the
-// subset's own factor without going back to the data.
+// The triangular factor R of a least-squares problem and Q'b in extended precision, built
+// from rows fed one at a time (Givens rotations) or a block at a time (Householder
+// reflections), so that a solve needs no copy of its design. The regression solve feeds it
+// the weighted, standardized rows of the data in blocks; the all-subsets search and the
+// sums of squares feed it the rows of the full model's R restricted to a subset or put in
+// another order, which gives that factor without going back to the data.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -50,6 +52,49 @@ class FactorQR {
     // What the columns cannot reach is the row's part of the residual sum of squares.
     residuo_ += t * t;
   }
+  // Adds m rows at once, held column-major in b (column k at b + k * m) with their right-hand
+  // sides in t; both are overwritten. One reflection per column of the triangle stacked over
+  // the rows gives, to rounding, the factor that Agregar gives row by row, with one square
+  // root per column of the block instead of one per element of R.
+  void AgregarBloque(Largo* b, Largo* t, std::size_t m) {
+    for (std::size_t k = 0; k < p_; ++k) {
+      const Largo* bk = b + k * m;
+      for (std::size_t i = 0; i < m; ++i) normas_[k] += bk[i] * bk[i];
+    }
+    for (std::size_t k = 0; k < p_; ++k) {
+      Largo* bk = b + k * m;
+      Largo suma = 0;
+      for (std::size_t i = 0; i < m; ++i) suma += bk[i] * bk[i];
+      if (suma == 0) continue;
+      Largo* fila = r_.data() + k * p_;
+      const Largo alfa = fila[k];
+      // The new diagonal takes the sign opposite to alfa, so that alfa - beta never cancels.
+      const Largo norma = std::sqrt(alfa * alfa + suma);
+      const Largo beta = alfa > 0 ? -norma : norma;
+      // The reflection I - tau u u' with u = (1, bk / (alfa - beta)).
+      const Largo escala = 1 / (alfa - beta);
+      for (std::size_t i = 0; i < m; ++i) bk[i] *= escala;
+      const Largo tau = (beta - alfa) / beta;
+      const auto reflejar = [&](Largo& arriba, Largo* abajo) {
+        Largo s = arriba;
+        for (std::size_t i = 0; i < m; ++i) s += bk[i] * abajo[i];
+        s *= tau;
+        arriba -= s;
+        for (std::size_t i = 0; i < m; ++i) abajo[i] -= s * bk[i];
+      };
+      fila[k] = beta;
+      for (std::size_t j = k + 1; j < p_; ++j) reflejar(fila[j], b + j * m);
+      reflejar(qb_[k], t);
+      // A positive diagonal, as the rotations leave it; the sign of a row of R and of its
+      // element of Q'b changes nothing the factor is used for.
+      if (beta < 0) {
+        for (std::size_t j = k; j < p_; ++j) fila[j] = -fila[j];
+        qb_[k] = -qb_[k];
+      }
+    }
+    // What the columns cannot reach is the rows' part of the residual sum of squares.
+    for (std::size_t i = 0; i < m; ++i) residuo_ += t[i] * t[i];
+  }
   std::size_t Columnas() const { return p_; }
   // R(i, j), i <= j.
   Largo R(std::size_t i, std::size_t j) const { return r_[i * p_ + j]; }
@@ -72,6 +117,39 @@ class FactorQR {
   std::vector<Largo> qb_;
   std::vector<Largo> normas_;  // sums of squares of the columns
   Largo residuo_ = 0;
+};
+
+// Gathers rows for FactorQR::AgregarBloque: each full block goes to the factor, and Vaciar
+// sends the rows that remain.
+class BloqueDeFilas {
+ public:
+  using Largo = FactorQR::Largo;
+  // Rows per block: a block of ten or so columns stays in the second-level cache.
+  static constexpr std::size_t kFilas = 256;
+
+  explicit BloqueDeFilas(FactorQR& qr) : qr_(qr), b_(qr.Columnas() * kFilas), t_(kFilas) {}
+
+  void Agregar(const std::vector<Largo>& v, Largo t) {
+    for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_] = v[k];
+    t_[m_++] = t;
+    if (m_ == kFilas) Vaciar();
+  }
+  void Vaciar() {
+    if (m_ == 0) return;
+    // A short block is packed to its own number of rows; no column moves past its start.
+    if (m_ < kFilas)
+      for (std::size_t k = 1; k < qr_.Columnas(); ++k)
+        std::copy_n(b_.begin() + static_cast<std::ptrdiff_t>(k * kFilas), m_,
+                    b_.begin() + static_cast<std::ptrdiff_t>(k * m_));
+    qr_.AgregarBloque(b_.data(), t_.data(), m_);
+    m_ = 0;
+  }
+
+ private:
+  FactorQR& qr_;
+  std::vector<Largo> b_;  // column k at k * kFilas
+  std::vector<Largo> t_;
+  std::size_t m_ = 0;  // rows gathered
 };
 
 }  // namespace corvana

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <utility>
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
@@ -30,6 +32,7 @@ void TLinearRegressionModel::Inicializar() {
   FRInversa.clear();
   FFactor.reset();
   FNCalculado = false;
+  FSCECalculada = false;
   Ycentro = 0;
   desbalanceado = false;
   desbalanceadoenX = false;
@@ -46,6 +49,7 @@ void TLinearRegressionModel::SeleccionarVariableY(int j) {
     FW.Setvalue(i, EsValido(y) && FW.GetCaso(i) == 1 ? 1 : 0);
   }
   FNCalculado = false;
+  FSCECalculada = false;
   FEstimado = false;
 }
 
@@ -53,15 +57,16 @@ void TLinearRegressionModel::CalcularVectorDeErrores() {
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   FR.dim(n);
+  FSCECalculada = false;
   // ŷ a column at a time; a row with a missing regressor has no fitted value.
   std::vector<long double> ajustado(static_cast<std::size_t>(n), 0);
   std::vector<bool> valido(static_cast<std::size_t>(n), true);
   for (int j = 1; j <= p; ++j) {
-    const TvectorReal& columna = FX.GetCol(j);
+    const std::span<const double> columna = std::as_const(FX).Valores(j);
     const long double b = FBeta.Getvalue(j);
-    for (int i = 1; i <= n; ++i) {
-      const double x = columna.Getvalue(i);
-      const auto k = static_cast<std::size_t>(i - 1);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+      // A column shorter than the first reads as missing past its end.
+      const double x = k < columna.size() ? columna[k] : MissingValue;
       if (!EsValido(x)) valido[k] = false;
       ajustado[k] += x * b;
     }
@@ -112,9 +117,15 @@ int TLinearRegressionModel::GetGLSCE() {
 
 double TLinearRegressionModel::GetXPrimaX(int i, int j) const {
   long double s = 0;
-  for (int r = 1; r <= FX.GetRows(); ++r) {
-    const double w = FW.Getvalue(r);
-    if (w > 0) s += static_cast<long double>(FX.Getvalue(r, i)) * FX.Getvalue(r, j) * w;
+  const std::span<const double> xi = FX.Valores(i);
+  const std::span<const double> xj = FX.Valores(j);
+  const auto n = static_cast<std::size_t>(FX.GetRows());
+  for (std::size_t r = 0; r < n; ++r) {
+    const double w = FW.Getvalue(static_cast<int>(r) + 1);
+    if (!(w > 0)) continue;
+    const double a = r < xi.size() ? xi[r] : MissingValue;
+    const double b = r < xj.size() ? xj[r] : MissingValue;
+    s += static_cast<long double>(a) * b * w;
   }
   return static_cast<double>(s);
 }
@@ -164,12 +175,16 @@ double TLinearRegressionModel::SCEDe(long double suma, int gl) {
 
 double TLinearRegressionModel::GetSCE() {
   if (GetGLSCE() == 0) return 0;
-  long double s = 0;
-  for (int r = 1; r <= FR.Count(); ++r) {
-    const double e = FR.Getvalue(r);
-    if (FW.Getvalue(r) > 0 && EsValido(e)) s += static_cast<long double>(e) * e;
+  if (!FSCECalculada) {
+    long double s = 0;
+    for (int r = 1; r <= FR.Count(); ++r) {
+      const double e = FR.Getvalue(r);
+      if (FW.Getvalue(r) > 0 && EsValido(e)) s += static_cast<long double>(e) * e;
+    }
+    FSumaDeResiduos = s;
+    FSCECalculada = true;
   }
-  return SCEDe(s, GetGLSCE());
+  return SCEDe(FSumaDeResiduos, GetGLSCE());
 }
 
 double TLinearRegressionModel::GetSCM() { return GetSCT() - GetSCE(); }
@@ -213,7 +228,8 @@ double TLinearRegressionModel::GetSCErrorPuro() {
     const int g = miembro(r);
     if (g == 0) continue;
     const auto k = static_cast<std::size_t>(g);
-    const long double d = (FY.Getvalue(r) - swy[k] / sw[k]) * std::sqrt(static_cast<long double>(FW.Getvalue(r)));
+    const long double d =
+        (FY.Getvalue(r) - swy[k] / sw[k]) * std::sqrt(static_cast<long double>(FW.Getvalue(r)));
     s += d * d;
   }
   if (gl >= 1) {
@@ -290,7 +306,8 @@ double TLinearRegressionModel::GetConditionNumber() {
   return std::sqrt(mayor / menor);
 }
 
-// --- Tests ----------------------------------------------------------------------------------------
+// --- Tests
+// ----------------------------------------------------------------------------------------
 
 void TLinearRegressionModel::Hipotesis(const TStatMatrix& H, const TvectorReal* h,
                                        const TvectorReal& b, const TStatMatrix& A,
