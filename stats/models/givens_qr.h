@@ -52,19 +52,32 @@ class FactorQR {
     // What the columns cannot reach is the row's part of the residual sum of squares.
     residuo_ += t * t;
   }
+  // A long double kept in memory as two doubles whose sum is exactly its value: the
+  // processor loads and stores doubles far faster than 80-bit numbers, and a 64-bit
+  // significand splits exactly into 53 bits and the few that remain.
+  struct Partido {
+    double alto = 0;
+    double bajo = 0;
+    Largo Valor() const { return static_cast<Largo>(alto) + bajo; }
+    void Poner(Largo x) {
+      alto = static_cast<double>(x);
+      bajo = static_cast<double>(x - alto);
+    }
+  };
+
   // Adds m rows at once, held column-major in b (column k at b + k * m) with their right-hand
   // sides in t; both are overwritten. One reflection per column of the triangle stacked over
   // the rows gives, to rounding, the factor that Agregar gives row by row, with one square
   // root per column of the block instead of one per element of R.
-  void AgregarBloque(Largo* b, Largo* t, std::size_t m) {
+  void AgregarBloque(Partido* b, Largo* t, std::size_t m) {
     for (std::size_t k = 0; k < p_; ++k) {
-      const Largo* bk = b + k * m;
-      for (std::size_t i = 0; i < m; ++i) normas_[k] += bk[i] * bk[i];
+      const Partido* bk = b + k * m;
+      for (std::size_t i = 0; i < m; ++i) normas_[k] += bk[i].Valor() * bk[i].Valor();
     }
     for (std::size_t k = 0; k < p_; ++k) {
-      Largo* bk = b + k * m;
+      Partido* bk = b + k * m;
       Largo suma = 0;
-      for (std::size_t i = 0; i < m; ++i) suma += bk[i] * bk[i];
+      for (std::size_t i = 0; i < m; ++i) suma += bk[i].Valor() * bk[i].Valor();
       if (suma == 0) continue;
       Largo* fila = r_.data() + k * p_;
       const Largo alfa = fila[k];
@@ -73,18 +86,22 @@ class FactorQR {
       const Largo beta = alfa > 0 ? -norma : norma;
       // The reflection I - tau u u' with u = (1, bk / (alfa - beta)).
       const Largo escala = 1 / (alfa - beta);
-      for (std::size_t i = 0; i < m; ++i) bk[i] *= escala;
+      for (std::size_t i = 0; i < m; ++i) bk[i].Poner(bk[i].Valor() * escala);
       const Largo tau = (beta - alfa) / beta;
-      const auto reflejar = [&](Largo& arriba, Largo* abajo) {
-        Largo s = arriba;
-        for (std::size_t i = 0; i < m; ++i) s += bk[i] * abajo[i];
-        s *= tau;
-        arriba -= s;
-        for (std::size_t i = 0; i < m; ++i) abajo[i] -= s * bk[i];
-      };
       fila[k] = beta;
-      for (std::size_t j = k + 1; j < p_; ++j) reflejar(fila[j], b + j * m);
-      reflejar(qb_[k], t);
+      for (std::size_t j = k + 1; j < p_; ++j) {
+        Partido* bj = b + j * m;
+        Largo s = fila[j];
+        for (std::size_t i = 0; i < m; ++i) s += bk[i].Valor() * bj[i].Valor();
+        s *= tau;
+        fila[j] -= s;
+        for (std::size_t i = 0; i < m; ++i) bj[i].Poner(bj[i].Valor() - s * bk[i].Valor());
+      }
+      Largo s = qb_[k];
+      for (std::size_t i = 0; i < m; ++i) s += bk[i].Valor() * t[i];
+      s *= tau;
+      qb_[k] -= s;
+      for (std::size_t i = 0; i < m; ++i) t[i] -= s * bk[i].Valor();
       // A positive diagonal, as the rotations leave it; the sign of a row of R and of its
       // element of Q'b changes nothing the factor is used for.
       if (beta < 0) {
@@ -130,7 +147,7 @@ class BloqueDeFilas {
   explicit BloqueDeFilas(FactorQR& qr) : qr_(qr), b_(qr.Columnas() * kFilas), t_(kFilas) {}
 
   void Agregar(const std::vector<Largo>& v, Largo t) {
-    for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_] = v[k];
+    for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_].Poner(v[k]);
     t_[m_++] = t;
     if (m_ == kFilas) Vaciar();
   }
@@ -147,7 +164,7 @@ class BloqueDeFilas {
 
  private:
   FactorQR& qr_;
-  std::vector<Largo> b_;  // column k at k * kFilas
+  std::vector<FactorQR::Partido> b_;  // column k at k * kFilas
   std::vector<Largo> t_;
   std::size_t m_ = 0;  // rows gathered
 };

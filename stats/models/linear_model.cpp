@@ -205,24 +205,30 @@ double TLinearRegressionModel::GetSCErrorPuro() {
   if (FSCErrorPuroCalculado) return FSCErrorPuro;
   FSCErrorPuroCalculado = true;
   const int grupos = Fgrupo.Count() > 0 ? Fgrupo.maximo() : 0;
-  std::vector<long double> sw(static_cast<std::size_t>(std::max(grupos, 0)) + 1, 0);
-  std::vector<long double> swy(sw.size(), 0);
-  std::vector<int> miembros(sw.size(), 0);
+  std::vector<int> miembros(static_cast<std::size_t>(std::max(grupos, 0)) + 1, 0);
   auto miembro = [&](int r) {
     const int g = r <= Fgrupo.Count() ? Fgrupo.Getvalue(r) : 0;
     return g >= 1 && FW.Getvalue(r) > 0 && EsValido(FY.Getvalue(r)) ? g : 0;
   };
+  for (int r = 1; r <= FY.Count(); ++r) ++miembros[static_cast<std::size_t>(miembro(r))];
+  int gl = 0;
+  for (std::size_t k = 1; k < miembros.size(); ++k)
+    if (miembros[k] > 0) gl += miembros[k] - 1;
+  // Without repeated cases (every case its own group) there is no pure error to sum.
+  if (gl < 1) {
+    FSCErrorPuro = MissingValue;
+    FGLErrorPuro = 0;
+    return FSCErrorPuro;
+  }
+  std::vector<long double> sw(miembros.size(), 0);
+  std::vector<long double> swy(miembros.size(), 0);
   for (int r = 1; r <= FY.Count(); ++r) {
     const int g = miembro(r);
     if (g == 0) continue;
     const auto k = static_cast<std::size_t>(g);
     sw[k] += FW.Getvalue(r);
     swy[k] += static_cast<long double>(FW.Getvalue(r)) * FY.Getvalue(r);
-    ++miembros[k];
   }
-  int gl = 0;
-  for (std::size_t k = 1; k < miembros.size(); ++k)
-    if (miembros[k] > 0) gl += miembros[k] - 1;
   long double s = 0;
   for (int r = 1; r <= FY.Count(); ++r) {
     const int g = miembro(r);
@@ -232,13 +238,8 @@ double TLinearRegressionModel::GetSCErrorPuro() {
         (FY.Getvalue(r) - swy[k] / sw[k]) * std::sqrt(static_cast<long double>(FW.Getvalue(r)));
     s += d * d;
   }
-  if (gl >= 1) {
-    FSCErrorPuro = static_cast<double>(s);
-    FGLErrorPuro = gl;
-  } else {
-    FSCErrorPuro = MissingValue;
-    FGLErrorPuro = 0;
-  }
+  FSCErrorPuro = static_cast<double>(s);
+  FGLErrorPuro = gl;
   return FSCErrorPuro;
 }
 

@@ -274,7 +274,7 @@ class TLinearRegressionModel : public TModeloLineal {
   // the classification model's generalized inverse G; MissingValue for a row with a
   // missing regressor. `columnas` are FX's columns and x is working space.
   double FormaCuadratica(int i, const std::vector<std::span<const double>>& columnas,
-                         const TStatMatrix& G, std::vector<long double>& x) const;
+                         const TStatMatrix& G, std::vector<double>& x) const;
   void CalcularLeverages();
   // Whether residual e counts as zero: below 1e-12 standard errors, or any residual of a
   // model without error variance.

@@ -31,8 +31,7 @@ std::vector<std::span<const double>> TLinearRegressionModel::ColumnasDeX() const
 
 double TLinearRegressionModel::FormaCuadratica(int i,
                                                const std::vector<std::span<const double>>& columnas,
-                                               const TStatMatrix& G,
-                                               std::vector<long double>& x) const {
+                                               const TStatMatrix& G, std::vector<double>& x) const {
   const int p = GetP();
   const auto ii = static_cast<std::size_t>(i - 1);
   x.resize(static_cast<std::size_t>(p));
@@ -76,7 +75,7 @@ void TLinearRegressionModel::CalcularLeverages() {
   if (soloFactores)
     for (bool f : ColumnasDeFactor()) soloFactores = soloFactores && f;
   const std::vector<std::span<const double>> columnas = ColumnasDeX();
-  std::vector<long double> fila;
+  std::vector<double> fila;
   for (int i = 1; i <= n; ++i) {
     const int celda = soloFactores ? FCeldaDeFila[static_cast<std::size_t>(i - 1)] : -1;
     double h = MissingValue;
@@ -176,7 +175,7 @@ double TLinearRegressionModel::MitadDelIntervalo(int i, double q, bool prediccio
   if (!(w > 0) && FMinimosCuadradosPonderados) {
     TStatMatrix G;
     if (FRInversa.empty()) InversaBarrida(G);
-    std::vector<long double> fila;
+    std::vector<double> fila;
     h = FormaCuadratica(i, ColumnasDeX(), G, fila);
   }
   if (!EsValido(h)) return MissingValue;
