@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "stats/models/split_long_double.h"
+
 namespace corvana {
 
 class FactorQR {
@@ -52,30 +54,17 @@ class FactorQR {
     // What the columns cannot reach is the row's part of the residual sum of squares.
     residuo_ += t * t;
   }
-  // A long double kept in memory as two doubles whose sum is exactly its value: the
-  // processor loads and stores doubles far faster than 80-bit numbers, and a 64-bit
-  // significand splits exactly into 53 bits and the few that remain.
-  struct Partido {
-    double alto = 0;
-    double bajo = 0;
-    Largo Valor() const { return static_cast<Largo>(alto) + bajo; }
-    void Poner(Largo x) {
-      alto = static_cast<double>(x);
-      bajo = static_cast<double>(x - alto);
-    }
-  };
-
   // Adds m rows at once, held column-major in b (column k at b + k * m) with their right-hand
   // sides in t; both are overwritten. One reflection per column of the triangle stacked over
   // the rows gives, to rounding, the factor that Agregar gives row by row, with one square
   // root per column of the block instead of one per element of R.
-  void AgregarBloque(Partido* b, Largo* t, std::size_t m) {
+  void AgregarBloque(LargoPartido* b, Largo* t, std::size_t m) {
     for (std::size_t k = 0; k < p_; ++k) {
-      const Partido* bk = b + k * m;
+      const LargoPartido* bk = b + k * m;
       for (std::size_t i = 0; i < m; ++i) normas_[k] += bk[i].Valor() * bk[i].Valor();
     }
     for (std::size_t k = 0; k < p_; ++k) {
-      Partido* bk = b + k * m;
+      LargoPartido* bk = b + k * m;
       Largo suma = 0;
       for (std::size_t i = 0; i < m; ++i) suma += bk[i].Valor() * bk[i].Valor();
       if (suma == 0) continue;
@@ -90,7 +79,7 @@ class FactorQR {
       const Largo tau = (beta - alfa) / beta;
       fila[k] = beta;
       for (std::size_t j = k + 1; j < p_; ++j) {
-        Partido* bj = b + j * m;
+        LargoPartido* bj = b + j * m;
         Largo s = fila[j];
         for (std::size_t i = 0; i < m; ++i) s += bk[i].Valor() * bj[i].Valor();
         s *= tau;
@@ -164,7 +153,7 @@ class BloqueDeFilas {
 
  private:
   FactorQR& qr_;
-  std::vector<FactorQR::Partido> b_;  // column k at k * kFilas
+  std::vector<LargoPartido> b_;  // column k at k * kFilas
   std::vector<Largo> t_;
   std::size_t m_ = 0;  // rows gathered
 };

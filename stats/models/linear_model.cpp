@@ -33,6 +33,7 @@ void TLinearRegressionModel::Inicializar() {
   FFactor.reset();
   FNCalculado = false;
   FSCECalculada = false;
+  FSCTCalculada = false;
   Ycentro = 0;
   desbalanceado = false;
   desbalanceadoenX = false;
@@ -50,6 +51,7 @@ void TLinearRegressionModel::SeleccionarVariableY(int j) {
   }
   FNCalculado = false;
   FSCECalculada = false;
+  FSCTCalculada = false;
   FEstimado = false;
 }
 
@@ -58,25 +60,30 @@ void TLinearRegressionModel::CalcularVectorDeErrores() {
   const int p = FX.GetColumns();
   FR.dim(n);
   FSCECalculada = false;
-  // ŷ a column at a time; a row with a missing regressor has no fitted value.
-  std::vector<long double> ajustado(static_cast<std::size_t>(n), 0);
-  std::vector<bool> valido(static_cast<std::size_t>(n), true);
+  FSCTCalculada = false;
+  // ŷ a row at a time over the design's columns; a row with a missing regressor has no
+  // fitted value.
+  std::vector<std::span<const double>> columnas;
+  std::vector<double> b;
   for (int j = 1; j <= p; ++j) {
-    const std::span<const double> columna = std::as_const(FX).Valores(j);
-    const long double b = FBeta.Getvalue(j);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
-      // A column shorter than the first reads as missing past its end.
-      const double x = k < columna.size() ? columna[k] : MissingValue;
-      if (!EsValido(x)) valido[k] = false;
-      ajustado[k] += x * b;
-    }
+    columnas.push_back(std::as_const(FX).Valores(j));
+    b.push_back(FBeta.Getvalue(j));
   }
   for (int i = 1; i <= n; ++i) {
     const double w = FW.Getvalue(i);
     const double y = FY.Getvalue(i);
+    if (!(w > 0) || !EsValido(y)) continue;
     const auto k = static_cast<std::size_t>(i - 1);
-    if (!(w > 0) || !EsValido(y) || !valido[k]) continue;
-    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado[k])));
+    long double ajustado = 0;
+    bool valido = true;
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      // A column shorter than the first reads as missing past its end.
+      const double x = k < columnas[j].size() ? columnas[j][k] : MissingValue;
+      if (!EsValido(x)) valido = false;
+      ajustado += static_cast<long double>(x) * b[j];
+    }
+    if (!valido) continue;
+    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado)));
   }
 }
 
@@ -149,6 +156,7 @@ double TLinearRegressionModel::GetYprimaY() const {
 }
 
 double TLinearRegressionModel::GetSCT() {
+  if (FSCTCalculada) return FSCT;
   long double sw = 0;
   long double swy = 0;
   for (int r = 1; r <= FY.Count(); ++r) {
@@ -165,7 +173,9 @@ double TLinearRegressionModel::GetSCT() {
     const long double d = FY.Getvalue(r) - media;
     s += w * d * d;
   }
-  return static_cast<double>(s);
+  FSCT = static_cast<double>(s);
+  FSCTCalculada = true;
+  return FSCT;
 }
 
 double TLinearRegressionModel::SCEDe(long double suma, int gl) {

@@ -20,6 +20,7 @@
 #include "core/numeric/real_vector.h"
 #include "core/numeric/stat_matrix.h"
 #include "stats/models/model_terms.h"
+#include "stats/models/split_long_double.h"
 
 namespace corvana {
 
@@ -306,15 +307,18 @@ class TLinearRegressionModel : public TModeloLineal {
   // The centre and the column means and deviations of the last standardization, unrounded,
   // for the back-transformation of the coefficients.
   long double FYcentroLargo = 0;
+  std::vector<long double> FMediasLargas;
+  std::vector<long double> FDesviosLargos;
   // The sum of squares of the residuals of the rows of positive weight, kept until the
   // residuals or the weights change.
   long double FSumaDeResiduos = 0;
   bool FSCECalculada = false;
-  std::vector<long double> FMediasLargas;
-  std::vector<long double> FDesviosLargos;
+  // The total sum of squares, kept until the response or the weights change.
+  double FSCT = 0;
+  bool FSCTCalculada = false;
   // R⁻¹ of the last regression solve (upper triangle, column-major, P × P) for the
   // leverages: xᵢ'(X'WX)⁻¹xᵢ = ‖R⁻ᵀxᵢ‖², never negative. Empty otherwise.
-  std::vector<long double> FRInversa;
+  std::vector<LargoPartido> FRInversa;
   std::shared_ptr<const FactorQR> FFactor;
   std::vector<int> FCeldaDeFila;        // per row, its present cell (0-based), -1 when unusable
   std::vector<bool> FColumnasBarridas;  // the design columns the last sweep took

@@ -113,6 +113,7 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
   FRInversa.clear();
   FNCalculado = false;
   FSCECalculada = false;
+  FSCTCalculada = false;
 
   ProductosCruzadosAumentados(FInvXprimaX);
   const int q = p + 1;

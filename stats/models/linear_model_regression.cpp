@@ -116,6 +116,7 @@ bool TLinearRegressionModel::EstimarMC() {
   FBeta.dim(p);
   FNCalculado = false;
   FSCECalculada = false;
+  FSCTCalculada = false;
   FLeverageCalculado = false;
   FEstimado = false;
   FRInversa.clear();
@@ -225,7 +226,8 @@ bool TLinearRegressionModel::EstimarMC() {
                              static_cast<double>(sn));
     }
   }
-  FRInversa = std::move(inversa);
+  FRInversa.resize(inversa.size());
+  for (std::size_t k = 0; k < inversa.size(); ++k) FRInversa[k].Poner(inversa[k]);
   FFactor = std::make_shared<const FactorQR>(std::move(qr));
   FEstimado = true;
   CalcularVectorDeErrores();

@@ -47,7 +47,7 @@ double TLinearRegressionModel::FormaCuadratica(int i,
     // ‖R⁻ᵀx‖²: element k of R⁻ᵀx is Σ_{j<=k} R⁻¹(j, k) xⱼ.
     for (std::size_t k = 0; k < P; ++k) {
       long double u = 0;
-      for (std::size_t j = 0; j <= k; ++j) u += FRInversa[k * P + j] * x[j];
+      for (std::size_t j = 0; j <= k; ++j) u += FRInversa[k * P + j].Valor() * x[j];
       h += u * u;
     }
     return static_cast<double>(h);
