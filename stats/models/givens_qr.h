@@ -57,49 +57,58 @@ class FactorQR {
   // Adds m rows at once, held column-major in b (column k at b + k * m) with their right-hand
   // sides in t; both are overwritten. One reflection per column of the triangle stacked over
   // the rows gives, to rounding, the factor that Agregar gives row by row, with one square
-  // root per column of the block instead of one per element of R.
-  void AgregarBloque(LargoPartido* b, Largo* t, std::size_t m) {
+  // root per column of the block instead of one per element of R. The reflections go two at
+  // a time through the columns after them, so that each such column is read twice and
+  // written once per pair instead of per reflection.
+  void AgregarBloque(LargoPartido* b, LargoPartido* t, std::size_t m) {
     for (std::size_t k = 0; k < p_; ++k) {
       const LargoPartido* bk = b + k * m;
       for (std::size_t i = 0; i < m; ++i) normas_[k] += bk[i].Valor() * bk[i].Valor();
     }
-    for (std::size_t k = 0; k < p_; ++k) {
-      LargoPartido* bk = b + k * m;
-      Largo suma = 0;
-      for (std::size_t i = 0; i < m; ++i) suma += bk[i].Valor() * bk[i].Valor();
-      if (suma == 0) continue;
-      Largo* fila = r_.data() + k * p_;
-      const Largo alfa = fila[k];
-      // The new diagonal takes the sign opposite to alfa, so that alfa - beta never cancels.
-      const Largo norma = std::sqrt(alfa * alfa + suma);
-      const Largo beta = alfa > 0 ? -norma : norma;
-      // The reflection I - tau u u' with u = (1, bk / (alfa - beta)).
-      const Largo escala = 1 / (alfa - beta);
-      for (std::size_t i = 0; i < m; ++i) bk[i].Poner(bk[i].Valor() * escala);
-      const Largo tau = (beta - alfa) / beta;
-      fila[k] = beta;
-      for (std::size_t j = k + 1; j < p_; ++j) {
-        LargoPartido* bj = b + j * m;
-        Largo s = fila[j];
-        for (std::size_t i = 0; i < m; ++i) s += bk[i].Valor() * bj[i].Valor();
-        s *= tau;
-        fila[j] -= s;
-        for (std::size_t i = 0; i < m; ++i) bj[i].Poner(bj[i].Valor() - s * bk[i].Valor());
+    // Column c is the right-hand side when c == p_.
+    const auto columna = [&](std::size_t c) { return c < p_ ? b + c * m : t; };
+    const auto arriba = [&](std::size_t k, std::size_t c) -> Largo& {
+      return c < p_ ? r_[k * p_ + c] : qb_[k];
+    };
+    for (std::size_t k = 0; k < p_; k += 2) {
+      const Largo tau1 = Reflejar(b + k * m, k, m);
+      if (k + 1 == p_) {
+        for (std::size_t c = k + 1; c <= p_; ++c)
+          AplicarUna(b + k * m, tau1, arriba(k, c), columna(c), m);
+        Positiva(k);
+        break;
       }
-      Largo s = qb_[k];
-      for (std::size_t i = 0; i < m; ++i) s += bk[i].Valor() * t[i];
-      s *= tau;
-      qb_[k] -= s;
-      for (std::size_t i = 0; i < m; ++i) t[i] -= s * bk[i].Valor();
-      // A positive diagonal, as the rotations leave it; the sign of a row of R and of its
-      // element of Q'b changes nothing the factor is used for.
-      if (beta < 0) {
-        for (std::size_t j = k; j < p_; ++j) fila[j] = -fila[j];
-        qb_[k] = -qb_[k];
+      const LargoPartido* u1 = b + k * m;
+      AplicarUna(u1, tau1, r_[k * p_ + k + 1], b + (k + 1) * m, m);
+      const Largo tau2 = Reflejar(b + (k + 1) * m, k + 1, m);
+      const LargoPartido* u2 = b + (k + 1) * m;
+      // With bj' = bj - s1 u1: u2'bj' = u2'bj - s1 u2'u1.
+      Largo cruce = 0;
+      if (tau1 != 0 && tau2 != 0)
+        for (std::size_t i = 0; i < m; ++i) cruce += u1[i].Valor() * u2[i].Valor();
+      for (std::size_t c = k + 2; c <= p_; ++c) {
+        LargoPartido* bj = columna(c);
+        Largo s1 = 0;
+        Largo s2 = 0;
+        for (std::size_t i = 0; i < m; ++i) {
+          const Largo x = bj[i].Valor();
+          s1 += u1[i].Valor() * x;
+          s2 += u2[i].Valor() * x;
+        }
+        Largo& r1 = arriba(k, c);
+        Largo& r2 = arriba(k + 1, c);
+        s1 = tau1 * (r1 + s1);
+        s2 = tau2 * (r2 + s2 - s1 * cruce);
+        r1 -= s1;
+        r2 -= s2;
+        for (std::size_t i = 0; i < m; ++i)
+          bj[i].Poner(bj[i].Valor() - s1 * u1[i].Valor() - s2 * u2[i].Valor());
       }
+      Positiva(k);
+      Positiva(k + 1);
     }
     // What the columns cannot reach is the rows' part of the residual sum of squares.
-    for (std::size_t i = 0; i < m; ++i) residuo_ += t[i] * t[i];
+    for (std::size_t i = 0; i < m; ++i) residuo_ += t[i].Valor() * t[i].Valor();
   }
   std::size_t Columnas() const { return p_; }
   // R(i, j), i <= j.
@@ -118,6 +127,41 @@ class FactorQR {
   }
 
  private:
+  // The reflection of column k of the block bk (m rows) with the diagonal of R into R(k, k):
+  // bk becomes the lower part u of the reflector (its first element, 1, stays implicit) and
+  // the result is tau of I - tau u u', 0 when the block's column is already zero.
+  Largo Reflejar(LargoPartido* bk, std::size_t k, std::size_t m) {
+    Largo suma = 0;
+    for (std::size_t i = 0; i < m; ++i) suma += bk[i].Valor() * bk[i].Valor();
+    if (suma == 0) return 0;
+    Largo& diagonal = r_[k * p_ + k];
+    const Largo alfa = diagonal;
+    // The new diagonal takes the sign opposite to alfa, so that alfa - beta never cancels.
+    const Largo norma = std::sqrt(alfa * alfa + suma);
+    const Largo beta = alfa > 0 ? -norma : norma;
+    const Largo escala = 1 / (alfa - beta);
+    for (std::size_t i = 0; i < m; ++i) bk[i].Poner(bk[i].Valor() * escala);
+    diagonal = beta;
+    return (beta - alfa) / beta;
+  }
+  // One reflection applied to a column: r its element in R's row (or Q'b), bj its block part.
+  static void AplicarUna(const LargoPartido* u, Largo tau, Largo& r, LargoPartido* bj,
+                         std::size_t m) {
+    if (tau == 0) return;
+    Largo s = r;
+    for (std::size_t i = 0; i < m; ++i) s += u[i].Valor() * bj[i].Valor();
+    s *= tau;
+    r -= s;
+    for (std::size_t i = 0; i < m; ++i) bj[i].Poner(bj[i].Valor() - s * u[i].Valor());
+  }
+  // Row k of R with a non-negative diagonal, as the rotations leave it; the sign of a row of R
+  // and of its element of Q'b changes nothing the factor is used for.
+  void Positiva(std::size_t k) {
+    if (!(r_[k * p_ + k] < 0)) return;
+    for (std::size_t j = k; j < p_; ++j) r_[k * p_ + j] = -r_[k * p_ + j];
+    qb_[k] = -qb_[k];
+  }
+
   std::size_t p_;
   std::vector<Largo> r_;  // row-major, upper triangle
   std::vector<Largo> qb_;
@@ -137,7 +181,7 @@ class BloqueDeFilas {
 
   void Agregar(const std::vector<Largo>& v, Largo t) {
     for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_].Poner(v[k]);
-    t_[m_++] = t;
+    t_[m_++].Poner(t);
     if (m_ == kFilas) Vaciar();
   }
   void Vaciar() {
@@ -154,7 +198,7 @@ class BloqueDeFilas {
  private:
   FactorQR& qr_;
   std::vector<LargoPartido> b_;  // column k at k * kFilas
-  std::vector<Largo> t_;
+  std::vector<LargoPartido> t_;
   std::size_t m_ = 0;  // rows gathered
 };
 

@@ -1,7 +1,8 @@
 // The factor fed a block of rows at a time (Householder reflections) against the same rows
 // fed one at a time (Givens rotations): R up to the sign of each row with Q'b alongside, the
 // column norms and the residual sum of squares, on blocks that fill, on a short last block,
-// on a single row, on a zero row, on a dependent column and on no rows at all.
+// on an odd number of columns (the reflections go in pairs), on a single row, on a zero row,
+// on a dependent column and on no rows at all.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +88,18 @@ TEST(FactorQRPorBloques, FullBlocksAndAShortLastOne) {
   const Factores f = DeFilas(2 * BloqueDeFilas::kFilas + 37);
   EXPECT_TRUE(f.porBloques.RangoCompleto());
   Iguales(f);
+}
+
+TEST(FactorQRPorBloques, AnOddNumberOfColumnsEndsOnASingleReflection) {
+  Filas filas;
+  std::vector<Largo> lados;
+  for (std::size_t i = 0; i < BloqueDeFilas::kFilas + 5; ++i) {
+    std::vector<Largo> v = Fila(i);
+    v.pop_back();
+    filas.push_back(v);
+    lados.push_back(Lado(i));
+  }
+  Iguales(Alimentar(filas, lados, 3), 3);
 }
 
 TEST(FactorQRPorBloques, ExactlyOneBlock) { Iguales(DeFilas(BloqueDeFilas::kFilas)); }
