@@ -124,15 +124,9 @@ int TLinearRegressionModel::GetGLSCE() {
 
 double TLinearRegressionModel::GetXPrimaX(int i, int j) const {
   long double s = 0;
-  const std::span<const double> xi = FX.Valores(i);
-  const std::span<const double> xj = FX.Valores(j);
-  const auto n = static_cast<std::size_t>(FX.GetRows());
-  for (std::size_t r = 0; r < n; ++r) {
-    const double w = FW.Getvalue(static_cast<int>(r) + 1);
-    if (!(w > 0)) continue;
-    const double a = r < xi.size() ? xi[r] : MissingValue;
-    const double b = r < xj.size() ? xj[r] : MissingValue;
-    s += static_cast<long double>(a) * b * w;
+  for (int r = 1; r <= FX.GetRows(); ++r) {
+    const double w = FW.Getvalue(r);
+    if (w > 0) s += static_cast<long double>(FX.Getvalue(r, i)) * FX.Getvalue(r, j) * w;
   }
   return static_cast<double>(s);
 }
@@ -301,10 +295,28 @@ double TLinearRegressionModel::GetEEBetas(int i) {
   return ee / s;
 }
 
+std::vector<double> TLinearRegressionModel::DiagonalDeXPrimaX() const {
+  const int p = GetP();
+  std::vector<std::span<const double>> columnas;
+  for (int j = 1; j <= p; ++j) columnas.push_back(FX.Valores(j));
+  std::vector<long double> s(static_cast<std::size_t>(p), 0);
+  const auto n = static_cast<std::size_t>(FX.GetRows());
+  for (std::size_t r = 0; r < n; ++r) {
+    const double w = FW.Getvalue(static_cast<int>(r) + 1);
+    if (!(w > 0)) continue;
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      const double x = r < columnas[j].size() ? columnas[j][r] : MissingValue;
+      s[j] += static_cast<long double>(x) * x * w;
+    }
+  }
+  return {s.begin(), s.end()};
+}
+
 double TLinearRegressionModel::GetVIF(int i) {
   if (getConstant() && i == 1) return MissingValue;
-  if (!FEstimado) return MissingValue;
-  return FInvXprimaX.Getvalue(i, i) * GetXPrimaX(i, i);
+  if (!FEstimado || i < 1 || i > GetP()) return MissingValue;
+  if (FDiagonalXWX.size() != static_cast<std::size_t>(GetP())) FDiagonalXWX = DiagonalDeXPrimaX();
+  return FInvXprimaX.Getvalue(i, i) * FDiagonalXWX[static_cast<std::size_t>(i - 1)];
 }
 
 double TLinearRegressionModel::GetConditionNumber() {

@@ -269,6 +269,8 @@ class TLinearRegressionModel : public TModeloLineal {
   // The classification model's generalized inverse of X'WX: the swept block, with the
   // columns the sweep left out set to 0.
   void InversaBarrida(TStatMatrix& G) const;
+  // The diagonal of X'WX, each element as GetXPrimaX(j, j) sums it, in one pass over the rows.
+  std::vector<double> DiagonalDeXPrimaX() const;
   // FX's columns as arrays, for the passes over its rows.
   std::vector<std::span<const double>> ColumnasDeX() const;
   // xᵢ'(X'WX)⁻¹xᵢ without the case weight, from the regression solve's R⁻¹ or else from
@@ -316,6 +318,8 @@ class TLinearRegressionModel : public TModeloLineal {
   // The total sum of squares, kept until the response or the weights change.
   double FSCT = 0;
   bool FSCTCalculada = false;
+  // X'WX's diagonal for the VIFs, empty until one is asked for after an estimation.
+  std::vector<double> FDiagonalXWX;
   // R⁻¹ of the last regression solve (upper triangle, column-major, P × P) for the
   // leverages: xᵢ'(X'WX)⁻¹xᵢ = ‖R⁻ᵀxᵢ‖², never negative. Empty otherwise.
   std::vector<LargoPartido> FRInversa;

@@ -110,6 +110,7 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
     if (EsValido(FY.Getvalue(r))) FY.Setvalue(r, FY.Getvalue(r) - Ycentro);
   FEstimado = true;
   FLeverageCalculado = false;
+  FDiagonalXWX.clear();
   FRInversa.clear();
   FNCalculado = false;
   FSCECalculada = false;

@@ -118,6 +118,7 @@ bool TLinearRegressionModel::EstimarMC() {
   FSCECalculada = false;
   FSCTCalculada = false;
   FLeverageCalculado = false;
+  FDiagonalXWX.clear();
   FEstimado = false;
   FRInversa.clear();
   FFactor.reset();
