@@ -61,8 +61,8 @@ void TLinearRegressionModel::Estandarizar(
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   const bool constante = getConstant();
-  std::vector<double> y(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) y[static_cast<std::size_t>(i - 1)] = FY.Getvalue(i);
+  std::vector<double> y(static_cast<std::size_t>(FY.Count()));
+  for (int i = 1; i <= FY.Count(); ++i) y[static_cast<std::size_t>(i - 1)] = FY.Getvalue(i);
   FYcentroLargo = 0;
   if (constante) FYcentroLargo = Momentos(y).media;
   Ycentro = static_cast<double>(FYcentroLargo);
@@ -98,8 +98,9 @@ void TLinearRegressionModel::Estandarizar(
       columnas[j][ii] = static_cast<double>(s);
     }
     Largo c = 0;
-    if (EsValido(y[ii])) {
-      c = y[ii] - FYcentroLargo;
+    const double yi = ii < y.size() ? y[ii] : MissingValue;
+    if (EsValido(yi)) {
+      c = yi - FYcentroLargo;
       FY.Setvalue(i, static_cast<double>(c));
     }
     if (fila != nullptr) (*fila)(i, z, c);
