@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <utility>
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
@@ -30,6 +32,8 @@ void TLinearRegressionModel::Inicializar() {
   FRInversa.clear();
   FFactor.reset();
   FNCalculado = false;
+  FSCECalculada = false;
+  FSCTCalculada = false;
   Ycentro = 0;
   desbalanceado = false;
   desbalanceadoenX = false;
@@ -46,6 +50,8 @@ void TLinearRegressionModel::SeleccionarVariableY(int j) {
     FW.Setvalue(i, EsValido(y) && FW.GetCaso(i) == 1 ? 1 : 0);
   }
   FNCalculado = false;
+  FSCECalculada = false;
+  FSCTCalculada = false;
   FEstimado = false;
 }
 
@@ -53,25 +59,31 @@ void TLinearRegressionModel::CalcularVectorDeErrores() {
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   FR.dim(n);
-  // ŷ a column at a time; a row with a missing regressor has no fitted value.
-  std::vector<long double> ajustado(static_cast<std::size_t>(n), 0);
-  std::vector<bool> valido(static_cast<std::size_t>(n), true);
+  FSCECalculada = false;
+  FSCTCalculada = false;
+  // ŷ a row at a time over the design's columns; a row with a missing regressor has no
+  // fitted value.
+  std::vector<std::span<const double>> columnas;
+  std::vector<double> b;
   for (int j = 1; j <= p; ++j) {
-    const TvectorReal& columna = FX.GetCol(j);
-    const long double b = FBeta.Getvalue(j);
-    for (int i = 1; i <= n; ++i) {
-      const double x = columna.Getvalue(i);
-      const auto k = static_cast<std::size_t>(i - 1);
-      if (!EsValido(x)) valido[k] = false;
-      ajustado[k] += x * b;
-    }
+    columnas.push_back(std::as_const(FX).Valores(j));
+    b.push_back(FBeta.Getvalue(j));
   }
   for (int i = 1; i <= n; ++i) {
     const double w = FW.Getvalue(i);
     const double y = FY.Getvalue(i);
+    if (!(w > 0) || !EsValido(y)) continue;
     const auto k = static_cast<std::size_t>(i - 1);
-    if (!(w > 0) || !EsValido(y) || !valido[k]) continue;
-    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado[k])));
+    long double ajustado = 0;
+    bool valido = true;
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      // A column shorter than the first reads as missing past its end.
+      const double x = k < columnas[j].size() ? columnas[j][k] : MissingValue;
+      if (!EsValido(x)) valido = false;
+      ajustado += static_cast<long double>(x) * b[j];
+    }
+    if (!valido) continue;
+    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado)));
   }
 }
 
@@ -138,6 +150,7 @@ double TLinearRegressionModel::GetYprimaY() const {
 }
 
 double TLinearRegressionModel::GetSCT() {
+  if (FSCTCalculada) return FSCT;
   long double sw = 0;
   long double swy = 0;
   for (int r = 1; r <= FY.Count(); ++r) {
@@ -154,7 +167,9 @@ double TLinearRegressionModel::GetSCT() {
     const long double d = FY.Getvalue(r) - media;
     s += w * d * d;
   }
-  return static_cast<double>(s);
+  FSCT = static_cast<double>(s);
+  FSCTCalculada = true;
+  return FSCT;
 }
 
 double TLinearRegressionModel::SCEDe(long double suma, int gl) {
@@ -164,12 +179,16 @@ double TLinearRegressionModel::SCEDe(long double suma, int gl) {
 
 double TLinearRegressionModel::GetSCE() {
   if (GetGLSCE() == 0) return 0;
-  long double s = 0;
-  for (int r = 1; r <= FR.Count(); ++r) {
-    const double e = FR.Getvalue(r);
-    if (FW.Getvalue(r) > 0 && EsValido(e)) s += static_cast<long double>(e) * e;
+  if (!FSCECalculada) {
+    long double s = 0;
+    for (int r = 1; r <= FR.Count(); ++r) {
+      const double e = FR.Getvalue(r);
+      if (FW.Getvalue(r) > 0 && EsValido(e)) s += static_cast<long double>(e) * e;
+    }
+    FSumaDeResiduos = s;
+    FSCECalculada = true;
   }
-  return SCEDe(s, GetGLSCE());
+  return SCEDe(FSumaDeResiduos, GetGLSCE());
 }
 
 double TLinearRegressionModel::GetSCM() { return GetSCT() - GetSCE(); }
@@ -190,39 +209,41 @@ double TLinearRegressionModel::GetSCErrorPuro() {
   if (FSCErrorPuroCalculado) return FSCErrorPuro;
   FSCErrorPuroCalculado = true;
   const int grupos = Fgrupo.Count() > 0 ? Fgrupo.maximo() : 0;
-  std::vector<long double> sw(static_cast<std::size_t>(std::max(grupos, 0)) + 1, 0);
-  std::vector<long double> swy(sw.size(), 0);
-  std::vector<int> miembros(sw.size(), 0);
+  std::vector<int> miembros(static_cast<std::size_t>(std::max(grupos, 0)) + 1, 0);
   auto miembro = [&](int r) {
     const int g = r <= Fgrupo.Count() ? Fgrupo.Getvalue(r) : 0;
     return g >= 1 && FW.Getvalue(r) > 0 && EsValido(FY.Getvalue(r)) ? g : 0;
   };
+  for (int r = 1; r <= FY.Count(); ++r) ++miembros[static_cast<std::size_t>(miembro(r))];
+  int gl = 0;
+  for (std::size_t k = 1; k < miembros.size(); ++k)
+    if (miembros[k] > 0) gl += miembros[k] - 1;
+  // Without repeated cases (every case its own group) there is no pure error to sum.
+  if (gl < 1) {
+    FSCErrorPuro = MissingValue;
+    FGLErrorPuro = 0;
+    return FSCErrorPuro;
+  }
+  std::vector<long double> sw(miembros.size(), 0);
+  std::vector<long double> swy(miembros.size(), 0);
   for (int r = 1; r <= FY.Count(); ++r) {
     const int g = miembro(r);
     if (g == 0) continue;
     const auto k = static_cast<std::size_t>(g);
     sw[k] += FW.Getvalue(r);
     swy[k] += static_cast<long double>(FW.Getvalue(r)) * FY.Getvalue(r);
-    ++miembros[k];
   }
-  int gl = 0;
-  for (std::size_t k = 1; k < miembros.size(); ++k)
-    if (miembros[k] > 0) gl += miembros[k] - 1;
   long double s = 0;
   for (int r = 1; r <= FY.Count(); ++r) {
     const int g = miembro(r);
     if (g == 0) continue;
     const auto k = static_cast<std::size_t>(g);
-    const long double d = (FY.Getvalue(r) - swy[k] / sw[k]) * std::sqrt(static_cast<long double>(FW.Getvalue(r)));
+    const long double d =
+        (FY.Getvalue(r) - swy[k] / sw[k]) * std::sqrt(static_cast<long double>(FW.Getvalue(r)));
     s += d * d;
   }
-  if (gl >= 1) {
-    FSCErrorPuro = static_cast<double>(s);
-    FGLErrorPuro = gl;
-  } else {
-    FSCErrorPuro = MissingValue;
-    FGLErrorPuro = 0;
-  }
+  FSCErrorPuro = static_cast<double>(s);
+  FGLErrorPuro = gl;
   return FSCErrorPuro;
 }
 
@@ -274,10 +295,28 @@ double TLinearRegressionModel::GetEEBetas(int i) {
   return ee / s;
 }
 
+std::vector<double> TLinearRegressionModel::DiagonalDeXPrimaX() const {
+  const int p = GetP();
+  std::vector<std::span<const double>> columnas;
+  for (int j = 1; j <= p; ++j) columnas.push_back(FX.Valores(j));
+  std::vector<long double> s(static_cast<std::size_t>(p), 0);
+  const auto n = static_cast<std::size_t>(FX.GetRows());
+  for (std::size_t r = 0; r < n; ++r) {
+    const double w = FW.Getvalue(static_cast<int>(r) + 1);
+    if (!(w > 0)) continue;
+    for (std::size_t j = 0; j < columnas.size(); ++j) {
+      const double x = r < columnas[j].size() ? columnas[j][r] : MissingValue;
+      s[j] += static_cast<long double>(x) * x * w;
+    }
+  }
+  return {s.begin(), s.end()};
+}
+
 double TLinearRegressionModel::GetVIF(int i) {
   if (getConstant() && i == 1) return MissingValue;
-  if (!FEstimado) return MissingValue;
-  return FInvXprimaX.Getvalue(i, i) * GetXPrimaX(i, i);
+  if (!FEstimado || i < 1 || i > GetP()) return MissingValue;
+  if (FDiagonalXWX.size() != static_cast<std::size_t>(GetP())) FDiagonalXWX = DiagonalDeXPrimaX();
+  return FInvXprimaX.Getvalue(i, i) * FDiagonalXWX[static_cast<std::size_t>(i - 1)];
 }
 
 double TLinearRegressionModel::GetConditionNumber() {
@@ -290,7 +329,8 @@ double TLinearRegressionModel::GetConditionNumber() {
   return std::sqrt(mayor / menor);
 }
 
-// --- Tests ----------------------------------------------------------------------------------------
+// --- Tests
+// ----------------------------------------------------------------------------------------
 
 void TLinearRegressionModel::Hipotesis(const TStatMatrix& H, const TvectorReal* h,
                                        const TvectorReal& b, const TStatMatrix& A,

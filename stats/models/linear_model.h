@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/numeric/real_vector.h"
 #include "core/numeric/stat_matrix.h"
 #include "stats/models/model_terms.h"
+#include "stats/models/split_long_double.h"
 
 namespace corvana {
 
@@ -45,6 +47,13 @@ class TDesignMatrix : public TStatMatrix {
 
   TModeloLineal* Modelo;
   TEfectos Campos;
+};
+
+// The regression design: a statistical matrix whose columns the load, the solve and the case
+// statistics read and write as plain arrays.
+class TMatrizDeDiseno : public TStatMatrix {
+ public:
+  using Tmatriz::Valores;
 };
 
 class TModeloLineal {
@@ -153,7 +162,10 @@ class TLinearRegressionModel : public TModeloLineal {
   // Ycentro. MissingValue where a statistic cannot be computed.
   // Σ xᵢⱼβⱼ for every row with complete regressors, whatever its weight.
   double GetYPredicho(int i);
-  void SetResidual(int i, double e) { FR.Setvalue(i, e); }
+  void SetResidual(int i, double e) {
+    FR.Setvalue(i, e);
+    FSCECalculada = false;
+  }
   // xᵢ'(X'WX)⁻¹xᵢ, times wᵢ under weighted least squares; 0 for a row with a missing
   // regressor. Cached until the next estimation.
   double GetLeverage(int i);
@@ -222,7 +234,7 @@ class TLinearRegressionModel : public TModeloLineal {
   double FCME = 0;
   TEfectos FEfectos;
   bool FEstimado = false;
-  TStatMatrix FX;
+  TMatrizDeDiseno FX;
   TvectorReal FY;
   TvectorReal FBeta;
   TvectorReal FBetas;
@@ -257,10 +269,15 @@ class TLinearRegressionModel : public TModeloLineal {
   // The classification model's generalized inverse of X'WX: the swept block, with the
   // columns the sweep left out set to 0.
   void InversaBarrida(TStatMatrix& G) const;
+  // The diagonal of X'WX, each element as GetXPrimaX(j, j) sums it, in one pass over the rows.
+  std::vector<double> DiagonalDeXPrimaX() const;
+  // FX's columns as arrays, for the passes over its rows.
+  std::vector<std::span<const double>> ColumnasDeX() const;
   // xᵢ'(X'WX)⁻¹xᵢ without the case weight, from the regression solve's R⁻¹ or else from
   // the classification model's generalized inverse G; MissingValue for a row with a
-  // missing regressor.
-  double FormaCuadratica(int i, const TStatMatrix& G) const;
+  // missing regressor. `columnas` are FX's columns and x is working space.
+  double FormaCuadratica(int i, const std::vector<std::span<const double>>& columnas,
+                         const TStatMatrix& G, std::vector<double>& x) const;
   void CalcularLeverages();
   // Whether residual e counts as zero: below 1e-12 standard errors, or any residual of a
   // model without error variance.
@@ -294,11 +311,20 @@ class TLinearRegressionModel : public TModeloLineal {
   long double FYcentroLargo = 0;
   std::vector<long double> FMediasLargas;
   std::vector<long double> FDesviosLargos;
+  // The sum of squares of the residuals of the rows of positive weight, kept until the
+  // residuals or the weights change.
+  long double FSumaDeResiduos = 0;
+  bool FSCECalculada = false;
+  // The total sum of squares, kept until the response or the weights change.
+  double FSCT = 0;
+  bool FSCTCalculada = false;
+  // X'WX's diagonal for the VIFs, empty until one is asked for after an estimation.
+  std::vector<double> FDiagonalXWX;
   // R⁻¹ of the last regression solve (upper triangle, column-major, P × P) for the
   // leverages: xᵢ'(X'WX)⁻¹xᵢ = ‖R⁻ᵀxᵢ‖², never negative. Empty otherwise.
-  std::vector<long double> FRInversa;
+  std::vector<LargoPartido> FRInversa;
   std::shared_ptr<const FactorQR> FFactor;
-  std::vector<int> FCeldaDeFila;  // per row, its present cell (0-based), -1 when unusable
+  std::vector<int> FCeldaDeFila;        // per row, its present cell (0-based), -1 when unusable
   std::vector<bool> FColumnasBarridas;  // the design columns the last sweep took
   // The diagonal of the augmented cross products before the sweep, for the relative pivot rule.
   std::vector<double> FDiagonalSinBarrer;

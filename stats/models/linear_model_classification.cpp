@@ -48,7 +48,8 @@ void TLinearRegressionModel::ProductosCruzadosAumentados(TStatMatrix& a) const {
     const int celda = FCeldaDeFila.empty() ? -1 : FCeldaDeFila[static_cast<std::size_t>(r - 1)];
     if (!(w > 0) || celda < 0) continue;
     for (std::size_t v = 0; v < nv; ++v)
-      fila[v] = variables[v] == p ? FY.Getvalue(r) : FX.Getvalue(r, static_cast<int>(variables[v]) + 1);
+      fila[v] =
+          variables[v] == p ? FY.Getvalue(r) : FX.Getvalue(r, static_cast<int>(variables[v]) + 1);
     const auto c = static_cast<std::size_t>(celda);
     peso[c] += w;
     for (std::size_t v = 0; v < nv; ++v) {
@@ -109,13 +110,17 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
     if (EsValido(FY.Getvalue(r))) FY.Setvalue(r, FY.Getvalue(r) - Ycentro);
   FEstimado = true;
   FLeverageCalculado = false;
+  FDiagonalXWX.clear();
   FRInversa.clear();
   FNCalculado = false;
+  FSCECalculada = false;
+  FSCTCalculada = false;
 
   ProductosCruzadosAumentados(FInvXprimaX);
   const int q = p + 1;
   std::vector<double> diagonal(static_cast<std::size_t>(q));
-  for (int j = 1; j <= q; ++j) diagonal[static_cast<std::size_t>(j - 1)] = std::fabs(FInvXprimaX.Getvalue(j, j));
+  for (int j = 1; j <= q; ++j)
+    diagonal[static_cast<std::size_t>(j - 1)] = std::fabs(FInvXprimaX.Getvalue(j, j));
   std::vector<bool> barrida(static_cast<std::size_t>(p), false);
   auto barrer = [&](int j) {
     const double pivote = std::fabs(FInvXprimaX.Getvalue(j, j));
@@ -199,7 +204,9 @@ void TLinearRegressionModel::CalcularMediasyVarianzas(const std::string& termino
   // Cases of weight 1 per present cell, then per level.
   std::vector<double> porCelda(static_cast<std::size_t>(celdas), 0);
   for (int r = 1; r <= FW.Count(); ++r) {
-    const int celda = static_cast<std::size_t>(r - 1) < FCeldaDeFila.size() ? FCeldaDeFila[static_cast<std::size_t>(r - 1)] : -1;
+    const int celda = static_cast<std::size_t>(r - 1) < FCeldaDeFila.size()
+                          ? FCeldaDeFila[static_cast<std::size_t>(r - 1)]
+                          : -1;
     if (celda >= 0 && FW.Getvalue(r) == 1) porCelda[static_cast<std::size_t>(celda)] += 1;
   }
   FN.dim(k);

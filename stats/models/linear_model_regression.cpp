@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/missing_value.h"
@@ -27,11 +28,10 @@ struct MediaYDesvio {
   int n = 0;
 };
 
-MediaYDesvio Momentos(const TvectorReal& v) {
+MediaYDesvio Momentos(std::span<const double> v) {
   MediaYDesvio m;
   Largo s = 0;
-  for (int i = 1; i <= v.Count(); ++i) {
-    const double x = v.Getvalue(i);
+  for (const double x : v) {
     if (!EsValido(x)) continue;
     s += x;
     ++m.n;
@@ -40,14 +40,12 @@ MediaYDesvio Momentos(const TvectorReal& v) {
   m.media = s / m.n;
   Largo residuos = 0;
   Largo cuadrados = 0;
-  for (int i = 1; i <= v.Count(); ++i) {
-    const double x = v.Getvalue(i);
+  for (const double x : v) {
     if (!EsValido(x)) continue;
     residuos += x - m.media;
   }
   m.media += residuos / m.n;
-  for (int i = 1; i <= v.Count(); ++i) {
-    const double x = v.Getvalue(i);
+  for (const double x : v) {
     if (!EsValido(x)) continue;
     const Largo d = x - m.media;
     cuadrados += d * d;
@@ -63,18 +61,19 @@ void TLinearRegressionModel::Estandarizar(
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   const bool constante = getConstant();
+  std::vector<double> y(static_cast<std::size_t>(FY.Count()));
+  for (int i = 1; i <= FY.Count(); ++i) y[static_cast<std::size_t>(i - 1)] = FY.Getvalue(i);
   FYcentroLargo = 0;
-  if (constante) FYcentroLargo = Momentos(FY).media;
+  if (constante) FYcentroLargo = Momentos(y).media;
   Ycentro = static_cast<double>(FYcentroLargo);
   xdesvios.dim(p);
   xmedias.dim(p);
   FMediasLargas.assign(static_cast<std::size_t>(p), 0);
   FDesviosLargos.assign(static_cast<std::size_t>(p), 0);
-  std::vector<TvectorReal*> columnas;
+  std::vector<std::span<double>> columnas;
   for (int j = 1; j <= p; ++j) {
-    TvectorReal& columna = FX.GetCol(j);
-    columnas.push_back(&columna);
-    const MediaYDesvio m = Momentos(columna);
+    columnas.push_back(FX.Valores(j));
+    const MediaYDesvio m = Momentos(columnas.back());
     const auto jj = static_cast<std::size_t>(j - 1);
     FMediasLargas[jj] = m.media;
     FDesviosLargos[jj] = m.desvio;
@@ -83,23 +82,25 @@ void TLinearRegressionModel::Estandarizar(
   }
   std::vector<Largo> z(static_cast<std::size_t>(p));
   for (int i = 1; i <= n; ++i) {
+    const auto ii = static_cast<std::size_t>(i - 1);
     for (std::size_t j = 0; j < columnas.size(); ++j) {
-      const double x = columnas[j]->Getvalue(i);
-      if (!EsValido(x)) {
+      // A column shorter than the first reads as missing past its end.
+      if (ii >= columnas[j].size() || !EsValido(columnas[j][ii])) {
         z[j] = 0;
         continue;
       }
+      const double x = columnas[j][ii];
       const Largo media = FMediasLargas[j];
       const Largo desvio = FDesviosLargos[j];
       Largo s = x;
       if (desvio > 0) s = constante ? (x - media) / desvio : x / desvio;
       z[j] = s;
-      columnas[j]->Setvalue(i, static_cast<double>(s));
+      columnas[j][ii] = static_cast<double>(s);
     }
-    const double y = FY.Getvalue(i);
     Largo c = 0;
-    if (EsValido(y)) {
-      c = y - FYcentroLargo;
+    const double yi = ii < y.size() ? y[ii] : MissingValue;
+    if (EsValido(yi)) {
+      c = yi - FYcentroLargo;
       FY.Setvalue(i, static_cast<double>(c));
     }
     if (fila != nullptr) (*fila)(i, z, c);
@@ -115,12 +116,16 @@ bool TLinearRegressionModel::EstimarMC() {
   const int p = FX.GetColumns();
   FBeta.dim(p);
   FNCalculado = false;
+  FSCECalculada = false;
+  FSCTCalculada = false;
   FLeverageCalculado = false;
+  FDiagonalXWX.clear();
   FEstimado = false;
   FRInversa.clear();
   FFactor.reset();
   const auto P = static_cast<std::size_t>(p);
   FactorQR qr(P);
+  BloqueDeFilas bloque(qr);
   int filas = 0;
   std::vector<Largo> v(P);
   const std::function<void(int, const std::vector<Largo>&, Largo)> agregar =
@@ -129,11 +134,12 @@ bool TLinearRegressionModel::EstimarMC() {
         if (!(w > 0)) return;
         const Largo raiz = std::sqrt(static_cast<Largo>(w));
         for (std::size_t j = 0; j < P; ++j) v[j] = raiz * z[j];
-        qr.Agregar(v, raiz * y);
+        bloque.Agregar(v, raiz * y);
         ++filas;
       };
   if (!xeyestandarizados) {
     Estandarizar(&agregar);
+    bloque.Vaciar();
   } else {
     // Model selection standardizes once and refits on subsets: take FX as it stands.
     std::vector<Largo> z(P);
@@ -145,6 +151,7 @@ bool TLinearRegressionModel::EstimarMC() {
       const double y = FY.Getvalue(i);
       agregar(i, z, EsValido(y) ? y : 0);
     }
+    bloque.Vaciar();
     FYcentroLargo = Ycentro;
     FMediasLargas.assign(P, 0);
     FDesviosLargos.assign(P, 0);
@@ -215,12 +222,14 @@ bool TLinearRegressionModel::EstimarMC() {
       Largo sn = 0;
       for (std::size_t k = std::max(i, j); k < P; ++k) s += inversa[k * P + i] * inversa[k * P + j];
       for (std::size_t k = 0; k < P; ++k) sn += g[k * P + i] * g[k * P + j];
-      FInvXprimaX.Setvalue(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<double>(s));
+      FInvXprimaX.Setvalue(static_cast<int>(i) + 1, static_cast<int>(j) + 1,
+                           static_cast<double>(s));
       FinvXprimaXns.Setvalue(static_cast<int>(i) + 1, static_cast<int>(j) + 1,
                              static_cast<double>(sn));
     }
   }
-  FRInversa = std::move(inversa);
+  FRInversa.resize(inversa.size());
+  for (std::size_t k = 0; k < inversa.size(); ++k) FRInversa[k].Poner(inversa[k]);
   FFactor = std::make_shared<const FactorQR>(std::move(qr));
   FEstimado = true;
   CalcularVectorDeErrores();

@@ -3,6 +3,7 @@
 // and the charts.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -207,32 +208,40 @@ void TRegresionLineal::MostrarResumenDiagnostico(TOperGen& op) {
   const int n = m.FY.Count();
   const int filas = std::min(std::max(n / 10, 2), 10);
   using Valor = std::pair<double, int>;  // value, case (1-based)
-  // The cases of the fit with a valid value of the statistic, in ascending order.
-  const auto ordenados = [&](auto estadistico) {
+  // The `filas` lowest and highest values of the statistic over the cases of the fit with a
+  // valid value, each list from its end inwards. Ties fall as a stable ascending sort leaves
+  // them: by case upwards from the bottom, by case downwards from the top.
+  struct Extremos {
+    std::vector<Valor> bajos;
+    std::vector<Valor> altos;
+  };
+  const auto extremos = [&](auto estadistico) {
     std::vector<Valor> v;
     for (int i = 1; i <= n; ++i) {
       if (!(m.FW.Getvalue(i) > 0)) continue;
       const double x = estadistico(i);
       if (EsValido(x)) v.emplace_back(x, i);
     }
-    std::stable_sort(v.begin(), v.end(),
-                     [](const Valor& a, const Valor& b) { return a.first < b.first; });
-    return v;
+    const auto k = static_cast<std::ptrdiff_t>(std::min(v.size(), static_cast<std::size_t>(filas)));
+    Extremos e;
+    std::partial_sort(v.begin(), v.begin() + k, v.end(), std::less<Valor>());
+    e.bajos.assign(v.begin(), v.begin() + k);
+    std::partial_sort(v.begin(), v.begin() + k, v.end(), std::greater<Valor>());
+    e.altos.assign(v.begin(), v.begin() + k);
+    return e;
   };
-  const std::vector<Valor> rs = ordenados([&](int i) { return m.Getrs(i); });
-  const std::vector<Valor> res = ordenados([&](int i) { return m.Getrexs(i); });
-  const std::vector<Valor> lev = ordenados([&](int i) { return m.GetLeverage(i); });
-  const std::vector<Valor> cook = ordenados([&](int i) { return m.GetCook(i); });
-  // Position j from the bottom or from the top; a position past the valid values prints
-  // empty cells.
-  const auto celda = [&](const std::vector<Valor>& v, int j, bool desdeArriba) {
+  const Extremos rs = extremos([&](int i) { return m.Getrs(i); });
+  const Extremos res = extremos([&](int i) { return m.Getrexs(i); });
+  const Extremos lev = extremos([&](int i) { return m.GetLeverage(i); });
+  const Extremos cook = extremos([&](int i) { return m.GetCook(i); });
+  // Position j of a list; a position past the valid values prints empty cells.
+  const auto celda = [&](const std::vector<Valor>& v, int j) {
     if (j >= static_cast<int>(v.size())) {
       r.AddStr("");
       r.AddStr("");
       return;
     }
-    const Valor& x = desdeArriba ? v[v.size() - 1 - static_cast<std::size_t>(j)]
-                                 : v[static_cast<std::size_t>(j)];
+    const Valor& x = v[static_cast<std::size_t>(j)];
     r.AddInt(op.RegistrosDe.Getvalue(x.second));
     r.AddFloat(x.first);
   };
@@ -246,12 +255,12 @@ void TRegresionLineal::MostrarResumenDiagnostico(TOperGen& op) {
   }
   for (int j = 0; j < filas; ++j) {
     r.InsertNewTableRow();
-    celda(rs, j, false);
-    celda(rs, j, true);
-    celda(res, j, false);
-    celda(res, j, true);
-    celda(lev, j, true);
-    celda(cook, j, true);
+    celda(rs.bajos, j);
+    celda(rs.altos, j);
+    celda(res.bajos, j);
+    celda(res.altos, j);
+    celda(lev.altos, j);
+    celda(cook.altos, j);
   }
   r.EndTable();
 }

@@ -2,7 +2,9 @@
 // loading of one design, the estimation or selection, and the saved columns.
 #include "stats/models/linear_regression_run.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,28 +109,41 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
   m.FX.dim(n, p);
   m.FY.dim(n);
   m.FW.dim(n);
-  for (int i = 1; i <= n; ++i) {
-    bool excluido = false;
-    int c = 1;
-    if (constante) m.FX.Setvalue(i, c++, 1);
-    for (const TEntradaRegresora& e : entradas_) {
-      const TIndice& ind = e.indice;
-      if (!ind.EsNumerica() && !ind.EsCategorica()) {
-        c += ind.Orden;
+  // Column by column: each entry's value once per row, its powers or indicators into the
+  // design's arrays. A row with a missing value keeps the cells dim left and leaves the fit.
+  std::vector<bool> excluido(static_cast<std::size_t>(n), false);
+  int c = 1;
+  if (constante) {
+    const std::span<double> uno = m.FX.Valores(c++);
+    std::fill(uno.begin(), uno.end(), 1.0);
+  }
+  for (const TEntradaRegresora& e : entradas_) {
+    const TIndice& ind = e.indice;
+    if (!ind.EsNumerica() && !ind.EsCategorica()) {
+      c += ind.Orden;
+      continue;
+    }
+    std::vector<std::span<double>> columnas;
+    for (int j = 0; j < ind.Orden; ++j) columnas.push_back(m.FX.Valores(c + j));
+    for (int i = 1; i <= n; ++i) {
+      const auto ii = static_cast<std::size_t>(i - 1);
+      const double v = op.LeerDatosX(i, ind.Indice);
+      if (!EsValido(v)) {
+        excluido[ii] = true;
         continue;
       }
-      const double v = op.LeerDatosX(i, ind.Indice);
-      if (!EsValido(v)) excluido = true;
-      for (int j = 1; j <= ind.Orden; ++j, ++c) {
-        if (!EsValido(v)) continue;
-        m.FX.Setvalue(i, c, ind.EsCategorica() ? (v == j - 1 ? 1 : 0) : Potencia(v, j));
-      }
+      for (int j = 1; j <= ind.Orden; ++j)
+        columnas[static_cast<std::size_t>(j - 1)][ii] =
+            ind.EsCategorica() ? (v == j - 1 ? 1 : 0) : Potencia(v, j);
     }
+    c += ind.Orden;
+  }
+  for (int i = 1; i <= n; ++i) {
     const double yi = op.LeerDatosY(i, y);
     const double wi = pesos ? op.LeerDatosW(i, 1) : 1;
-    if (!EsValido(yi) || !EsValido(wi)) excluido = true;
-    m.FY.Setvalue(i, excluido ? MissingValue : yi);
-    m.FW.Setvalue(i, excluido ? 0 : wi);
+    const bool fuera = excluido[static_cast<std::size_t>(i - 1)] || !EsValido(yi) || !EsValido(wi);
+    m.FY.Setvalue(i, fuera ? MissingValue : yi);
+    m.FW.Setvalue(i, fuera ? 0 : wi);
   }
 
   if (atkinson) {
@@ -145,10 +160,12 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
     }
     if (casos > 0) {
       const long double g = std::exp(logaritmos / casos);
+      const std::span<double> columna = m.FX.Valores(p);
       for (int i = 1; i <= n; ++i) {
         const long double yi = m.FY.Getvalue(i);
         const bool enElAjuste = m.FW.Getvalue(i) > 0;
-        m.FX.Setvalue(i, p, enElAjuste ? static_cast<double>(yi * (std::log(yi / g) - 1)) : 0);
+        columna[static_cast<std::size_t>(i - 1)] =
+            enElAjuste ? static_cast<double>(yi * (std::log(yi / g) - 1)) : 0;
       }
     } else {
       ListaXampliada.pop_back();
@@ -165,20 +182,24 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
         if (ind.EsCategorica() || ind.Orden > 0) c += ind.Orden;
         continue;
       }
+      if (ind.Orden < 1) continue;
+      std::vector<std::span<double>> columnas;
+      for (int j = 0; j < ind.Orden; ++j) columnas.push_back(m.FX.Valores(c + j));
       long double suma = 0;
       int casos = 0;
       for (int i = 1; i <= n; ++i) {
         if (!(m.FW.Getvalue(i) > 0)) continue;
-        suma += m.FX.Getvalue(i, c);
+        suma += columnas[0][static_cast<std::size_t>(i - 1)];
         ++casos;
       }
       const long double media = casos > 0 ? suma / casos : 0;
       // Every case with a value is centred, those out of the fit too, so that its saved
       // prediction uses the same powers as the coefficients.
-      for (int i = 1; i <= n; ++i) {
-        const double x = m.FX.Getvalue(i, c);
+      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        const double x = columnas[0][i];
         if (!EsValido(x)) continue;
-        for (int j = ind.Orden; j >= 1; --j) m.FX.Setvalue(i, c + j - 1, Potencia(x - media, j));
+        for (int j = ind.Orden; j >= 1; --j)
+          columnas[static_cast<std::size_t>(j - 1)][i] = Potencia(x - media, j);
       }
       c += ind.Orden;
     }

@@ -3,6 +3,7 @@
 // for the mean and for a new observation, and the deleted-residual mean square.
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/missing_value.h"
@@ -22,13 +23,23 @@ double TLinearRegressionModel::GetYPredicho(int i) {
   return static_cast<double>(s);
 }
 
-double TLinearRegressionModel::FormaCuadratica(int i, const TStatMatrix& G) const {
+std::vector<std::span<const double>> TLinearRegressionModel::ColumnasDeX() const {
+  std::vector<std::span<const double>> columnas;
+  for (int j = 1; j <= GetP(); ++j) columnas.push_back(FX.Valores(j));
+  return columnas;
+}
+
+double TLinearRegressionModel::FormaCuadratica(int i,
+                                               const std::vector<std::span<const double>>& columnas,
+                                               const TStatMatrix& G, std::vector<double>& x) const {
   const int p = GetP();
-  std::vector<long double> x(static_cast<std::size_t>(p));
-  for (int j = 1; j <= p; ++j) {
-    const double v = FX.Getvalue(i, j);
+  const auto ii = static_cast<std::size_t>(i - 1);
+  x.resize(static_cast<std::size_t>(p));
+  for (std::size_t j = 0; j < static_cast<std::size_t>(p); ++j) {
+    // A column shorter than the first reads as missing past its end.
+    const double v = ii < columnas[j].size() ? columnas[j][ii] : MissingValue;
     if (!EsValido(v)) return MissingValue;
-    x[static_cast<std::size_t>(j - 1)] = v;
+    x[j] = v;
   }
   const auto P = static_cast<std::size_t>(p);
   long double h = 0;
@@ -36,7 +47,7 @@ double TLinearRegressionModel::FormaCuadratica(int i, const TStatMatrix& G) cons
     // ‖R⁻ᵀx‖²: element k of R⁻ᵀx is Σ_{j<=k} R⁻¹(j, k) xⱼ.
     for (std::size_t k = 0; k < P; ++k) {
       long double u = 0;
-      for (std::size_t j = 0; j <= k; ++j) u += FRInversa[k * P + j] * x[j];
+      for (std::size_t j = 0; j <= k; ++j) u += FRInversa[k * P + j].Valor() * x[j];
       h += u * u;
     }
     return static_cast<double>(h);
@@ -63,6 +74,8 @@ void TLinearRegressionModel::CalcularLeverages() {
   bool soloFactores = FRInversa.empty() && FCeldaDeFila.size() == static_cast<std::size_t>(n);
   if (soloFactores)
     for (bool f : ColumnasDeFactor()) soloFactores = soloFactores && f;
+  const std::vector<std::span<const double>> columnas = ColumnasDeX();
+  std::vector<double> fila;
   for (int i = 1; i <= n; ++i) {
     const int celda = soloFactores ? FCeldaDeFila[static_cast<std::size_t>(i - 1)] : -1;
     double h = MissingValue;
@@ -70,7 +83,7 @@ void TLinearRegressionModel::CalcularLeverages() {
         EsValido(porCelda[static_cast<std::size_t>(celda)])) {
       h = porCelda[static_cast<std::size_t>(celda)];
     } else {
-      h = FormaCuadratica(i, G);
+      h = FormaCuadratica(i, columnas, G, fila);
       if (celda >= 0) {
         if (porCelda.size() <= static_cast<std::size_t>(celda))
           porCelda.resize(static_cast<std::size_t>(celda) + 1, MissingValue);
@@ -162,7 +175,8 @@ double TLinearRegressionModel::MitadDelIntervalo(int i, double q, bool prediccio
   if (!(w > 0) && FMinimosCuadradosPonderados) {
     TStatMatrix G;
     if (FRInversa.empty()) InversaBarrida(G);
-    h = FormaCuadratica(i, G);
+    std::vector<double> fila;
+    h = FormaCuadratica(i, ColumnasDeX(), G, fila);
   }
   if (!EsValido(h)) return MissingValue;
   const double cme = GetCME();
@@ -171,8 +185,7 @@ double TLinearRegressionModel::MitadDelIntervalo(int i, double q, bool prediccio
   return mitad;
 }
 
-double TLinearRegressionModel::LimiteDelIntervalo(int i, double q, bool prediccion,
-                                                  bool superior) {
+double TLinearRegressionModel::LimiteDelIntervalo(int i, double q, bool prediccion, bool superior) {
   const double y = GetYPredicho(i);
   const double m = MitadDelIntervalo(i, q, prediccion);
   if (!EsValido(y) || !EsValido(m)) return MissingValue;

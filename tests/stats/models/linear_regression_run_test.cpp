@@ -685,6 +685,25 @@ TEST_F(CorridaRegresion, ChartsNeedAnErrorSumOfSquares) {
   EXPECT_EQ(graficos.diagnosticos, 1);
 }
 
+// Two cases with the same regressors have the same leverage, the largest: the summary lists
+// them as a stable ascending order read from its top does, the later case first.
+TEST_F(CorridaRegresion, EqualLeveragesListTheLaterCaseFirst) {
+  Columna(1, "x", tdReal, {"20", "1", "2", "3", "4", "5", "6", "20", "7", "8"});
+  Columna(2, "y", tdReal,
+          {"41", "2.5", "3.9", "7.2", "8.1", "10.4", "12.2", "39.5", "13.8", "16.9"});
+  s.roles = {{TCajaDeRol::Y, {"y"}}, {TCajaDeRol::X, {"x"}}};
+  Entrada(1, 1, tdReal, 1);
+  regresion.opciones.CbResumen = true;
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  const Filas d = TablaTras("Tabla resumen criterios de diagnóstico");
+  ASSERT_EQ(d.size(), 3u);
+  ASSERT_EQ(d[1].size(), 12u);
+  ASSERT_EQ(d[2].size(), 12u);
+  EXPECT_EQ(d[1][8], "I8");
+  EXPECT_EQ(d[2][8], "I1");
+  EXPECT_EQ(d[1][9], d[2][9]);
+}
+
 // The form is shown on the first partition only; leaving it with anything but "Aceptar" ends
 // the request without output.
 TEST_F(CorridaRegresion, TheFormIsShownOncePerRequest) {
