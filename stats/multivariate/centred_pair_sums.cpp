@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kTramo = 2048;
 
 // One mean that a pair needs, MediaCorregida of row x at the positions where both x and y
-// are valid: its two long double sums, then the mean itself.
+// are valid: its two long double sums, then the mean itself. A row's own mean (y is x) also
+// keeps the row's corrected sum of squares, which every pair on that mean shares.
 struct Media {
   const double* x;
   const std::uint8_t* okX;
@@ -20,6 +21,7 @@ struct Media {
   long double s = 0, m = 0, r = 0;
   int k = 0;
   double valor = 0;
+  double cuadrados = 0;
 };
 
 // The passes of the means over one stretch, G means at a time so that their long double
@@ -78,8 +80,8 @@ struct Productos {
   const double* b;
   const std::uint8_t* okA;
   const std::uint8_t* okB;
-  const Media* mediaA;
-  const Media* mediaB;
+  Media* mediaA;
+  Media* mediaB;
   double xx = 0, yy = 0, xy = 0;
 };
 
@@ -118,6 +120,26 @@ void SumarProductos(Productos* p, std::size_t desde, std::size_t hasta) {
   p[1].xx = ww;
   p[1].yy = zz;
   p[1].xy = wz;
+}
+
+// The cross products alone of G pairs of complete rows on their own means, whose squares
+// their means hold already.
+template <int G>
+void SumarCruzados(Productos* p, std::size_t desde, std::size_t hasta) {
+  const double* a[G];
+  const double* b[G];
+  double ma[G], mb[G], xy[G];
+  for (int g = 0; g < G; ++g) {
+    a[g] = p[g].a;
+    b[g] = p[g].b;
+    ma[g] = p[g].mediaA->valor;
+    mb[g] = p[g].mediaB->valor;
+    xy[g] = p[g].xy;
+  }
+  for (std::size_t u = desde; u < hasta; ++u)
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g) xy[g] += (a[g][u] - ma[g]) * (b[g][u] - mb[g]);
+  for (int g = 0; g < G; ++g) p[g].xy = xy[g];
 }
 
 // Runs paso(i, desde, hasta) for the items 0, G, 2G, ... of a list padded to a multiple of G,
@@ -170,21 +192,41 @@ void SumarCentradoPorPares(const FilasConValidez& filas, std::span<const std::pa
   PorTramos<3>(medias, n, [](Media* j, std::size_t d, std::size_t h) { Residuos<3>(j, d, h); });
   for (Media& m : medias)
     if (m.k > 0) m.valor = static_cast<double>(m.m + m.r / static_cast<long double>(m.k));
-  std::vector<Productos> productos;
-  productos.reserve(pares.size() + 1);
+  // The squares of the rows' own means; then the pairs on own means need only their cross
+  // products, and the other pairs all three sums.
+  std::vector<Productos> cuadrados, cruzados, generales;
+  for (Media& m : medias)
+    if (m.okX == m.okY) cuadrados.push_back({m.x, m.x, m.okX, m.okX, &m, &m});
+  PorTramos<2>(cuadrados, n, SumarProductos);
+  for (const Productos& c : cuadrados) c.mediaA->cuadrados = c.xx;
+  std::vector<std::size_t> productoDelPar;
   for (std::size_t i = 0; i < pares.size(); ++i) {
     const auto [a, b] = pares[i];
-    productos.push_back({valores(a), valores(b), validos(a), validos(b),
-                         &medias[static_cast<std::size_t>(mediasDelPar[i].first)],
-                         &medias[static_cast<std::size_t>(mediasDelPar[i].second)]});
+    Media* ma = &medias[static_cast<std::size_t>(mediasDelPar[i].first)];
+    Media* mb = &medias[static_cast<std::size_t>(mediasDelPar[i].second)];
+    std::vector<Productos>& lista = ma->okX != ma->okY ? generales : cruzados;
+    productoDelPar.push_back(a == b ? 0 : lista.size());
+    if (a != b) lista.push_back({valores(a), valores(b), validos(a), validos(b), ma, mb});
   }
-  PorTramos<2>(productos, n, SumarProductos);
+  PorTramos<2>(generales, n, SumarProductos);
+  PorTramos<4>(cruzados, n,
+               [](Productos* p, std::size_t d, std::size_t h) { SumarCruzados<4>(p, d, h); });
   for (std::size_t i = 0; i < pares.size(); ++i) {
-    const Productos& p = productos[i];
+    const auto [a, b] = pares[i];
+    const Media& ma = medias[static_cast<std::size_t>(mediasDelPar[i].first)];
+    const Media& mb = medias[static_cast<std::size_t>(mediasDelPar[i].second)];
     // The pair count is the count of either of its means (over the same positions).
-    const int k = p.mediaA->k;
-    sumas[i] = k == 0 ? SumasCentradas{}
-                      : SumasCentradas{k, p.mediaA->valor, p.mediaB->valor, p.xx, p.yy, p.xy};
+    if (ma.k == 0) {
+      sumas[i] = {};
+    } else if (a == b) {
+      sumas[i] = {ma.k, ma.valor, ma.valor, ma.cuadrados, ma.cuadrados, ma.cuadrados};
+    } else if (ma.okX != ma.okY) {
+      const Productos& p = generales[productoDelPar[i]];
+      sumas[i] = {ma.k, ma.valor, mb.valor, p.xx, p.yy, p.xy};
+    } else {
+      const Productos& p = cruzados[productoDelPar[i]];
+      sumas[i] = {ma.k, ma.valor, mb.valor, ma.cuadrados, mb.cuadrados, p.xy};
+    }
   }
 }
 
