@@ -142,7 +142,8 @@ class TDistancia : public TStatMatrix {
     const std::uint8_t* ok;
     int fila = -1;
   };
-  // The one pair kernel of execute, calculardistancia and the direct routines.
+  // The one pair kernel of calculardistancia, the direct routines and execute, which
+  // measures the kinds made of centred sums by bands of pairs instead (the same numbers).
   Tdist Medir(TTipoDistancia tipo, Fila x, Fila y, bool mismaFila, Tdist t) const;
   Tdist Correlacion(TTipoDistancia tipo, Fila x, Fila y, bool mismaFila) const;
   // A pair of copied rows without a missing value uses every column: the correlation kinds

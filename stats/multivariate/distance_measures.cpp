@@ -8,6 +8,7 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/pearson_correlation.h"
 #include "core/services/progress_window.h"
+#include "stats/multivariate/centred_pair_sums.h"
 #include "stats/multivariate/distance_matrix.h"
 
 namespace corvana {
@@ -42,6 +43,55 @@ Tdist Kendall(std::span<const double> x, std::span<const double> y) {
   const double sd = std::sqrt(k * (k - 1.0) * (2.0 * k + 5) / 18);
   t.p = 2 * (1 - NormalDFunction(std::abs(S) / sd, 0, 1));
   return t;
+}
+
+// The kinds made of a pair's centred sums, and their entry from the sums of k pairs (the
+// diagonal of the correlations aside). Below two pairs the sums are not read.
+bool DeSumas(T tipo) {
+  return tipo == T::Pearson || tipo == T::sumadecuadrados || tipo == T::Covarianza ||
+         tipo == T::concordancia;
+}
+
+Tdist EntradaDeSumas(T tipo, const SumasCentradas& s) {
+  const int k = s.k;
+  switch (tipo) {
+    case T::Pearson:
+      return k < 2 ? Tdist{MissingValue, MissingValue, k} : DeCorrelacion(CorrelacionDePearson(s));
+    case T::sumadecuadrados:
+      return k < 2 ? Tdist{0, 0, 0} : Tdist{s.Cxy, 0, 0};
+    case T::Covarianza: {
+      // p missing below two pairs: a p of 0 would read as significant.
+      if (k < 2) return {0, MissingValue, 0};
+      Tdist t{s.Cxy / (k - 1), MissingValue, k};
+      const double d = std::sqrt(s.Cxx) * std::sqrt(s.Cyy);
+      if (d > 0 && std::abs(s.Cxy / d) < 1 && k > 2) t.p = PValorDeCorrelacion(s.Cxy / d, k);
+      return t;
+    }
+    case T::concordancia: {
+      Tdist t{MissingValue, MissingValue, k};
+      if (k < 2) return t;
+      const double dm = s.mediaX - s.mediaY;
+      const double V = s.Cxx / (k - 1) + s.Cyy / (k - 1) + dm * dm;
+      const double E = 2 * s.Cxy / (k - 1);
+      if (!(V > 0)) {
+        if (E == 0) t.value = 0;
+        return t;
+      }
+      t.value = E / V;
+      if (std::abs(t.value) >= 1) t.p = 0;
+      return t;
+    }
+    default:
+      return {};
+  }
+}
+
+// The most pairs measured together: their running sums stay in the caches.
+constexpr std::size_t kParesPorBanda = 512;
+
+// The correlations' diagonal: 1 with p 0, over the row's valid values.
+bool DiagonalFija(T tipo) {
+  return tipo == T::Pearson || tipo == T::Spearman || tipo == T::concordancia;
 }
 
 }  // namespace
@@ -239,18 +289,15 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
     ys = std::span<const double>(ys_.data(), m);
   }
   const int k = static_cast<int>(xs.size());
-  const bool diagonal =
-      mismaFila && (tipo == T::Pearson || tipo == T::Spearman || tipo == T::concordancia);
-  if (diagonal) return {1, 0, validosX};
-  // The centred sums of the pair, on the rows' own means when both rows are complete.
-  const auto sumas = [&] {
-    return completas ? SumarCentrado(xs, ys, MediaDeFila(x.fila), MediaDeFila(y.fila))
-                     : SumarCentrado(xs, ys);
-  };
+  if (mismaFila && DiagonalFija(tipo)) return {1, 0, validosX};
+  if (DeSumas(tipo)) {
+    // The centred sums of the pair, on the rows' own means when both rows are complete.
+    if (k < 2) return EntradaDeSumas(tipo, SumasCentradas{k});
+    return EntradaDeSumas(
+        tipo, completas ? SumarCentrado(xs, ys, MediaDeFila(x.fila), MediaDeFila(y.fila))
+                        : SumarCentrado(xs, ys));
+  }
   switch (tipo) {
-    case T::Pearson:
-      return k < 2 ? Tdist{MissingValue, MissingValue, k}
-                   : DeCorrelacion(CorrelacionDePearson(sumas()));
     case T::Spearman: {
       if (k < 2) return {MissingValue, MissingValue, k};
       if (completas) {
@@ -276,36 +323,8 @@ Tdist TDistancia::Correlacion(T tipo, Fila x, Fila y, bool mismaFila) const {
       }
       return SpearmanDeRangos(a, tx.Count() > 0, b, ty.Count() > 0);
     }
-    case T::sumadecuadrados: {
-      if (k < 2) return {0, 0, 0};
-      return {sumas().Cxy, 0, 0};
-    }
-    case T::Covarianza: {
-      // p missing below two pairs: a p of 0 would read as significant.
-      if (k < 2) return {0, MissingValue, 0};
-      const SumasCentradas s = sumas();
-      Tdist t{s.Cxy / (k - 1), MissingValue, k};
-      const double d = std::sqrt(s.Cxx) * std::sqrt(s.Cyy);
-      if (d > 0 && std::abs(s.Cxy / d) < 1 && k > 2) t.p = PValorDeCorrelacion(s.Cxy / d, k);
-      return t;
-    }
     case T::taubKendal:
       return Kendall(xs, ys);
-    case T::concordancia: {
-      Tdist t{MissingValue, MissingValue, k};
-      if (k < 2) return t;
-      const SumasCentradas s = sumas();
-      const double dm = s.mediaX - s.mediaY;
-      const double V = s.Cxx / (k - 1) + s.Cyy / (k - 1) + dm * dm;
-      const double E = 2 * s.Cxy / (k - 1);
-      if (!(V > 0)) {
-        if (E == 0) t.value = 0;
-        return t;
-      }
-      t.value = E / V;
-      if (std::abs(t.value) >= 1) t.p = 0;
-      return t;
-    }
     default:
       return {};
   }
@@ -572,19 +591,53 @@ void TDistancia::Calcular() {
     progreso.setposicion(0);
     progreso.Show();
   }
+  // The kinds made of centred sums measure a band of whole columns of the triangle at once:
+  // SumarCentradoPorPares reads the long rows of a correlation matrix between variables a
+  // few times in all instead of a few times per pair, and gives the same numbers.
+  const bool porPares = DeSumas(Tipo);
+  const bool diagonalFija = DiagonalFija(Tipo);
+  const FilasConValidez filas{bloque_.data(), validos_.data(), completa_.data(), filas_,
+                              static_cast<std::size_t>(p_)};
+  std::vector<std::pair<int, int>> pares;
+  std::vector<SumasCentradas> sumas;
   // Every entry (i, j) with j <= i is measured as (i, j), column by column of the lower
   // triangle, which is the row order of the stored upper triangle: the writes run in storage
   // order instead of leaping across a triangle that may not fit in the caches.
-  for (int j = 1; j <= n; ++j) {
-    auto u = static_cast<std::size_t>(indice(j, j));
-    for (int i = j; i <= n; ++i, ++u) {
-      const Tdist t = calculardistancia(Tipo, i, j);
-      if (i != j && EsValido(t.value)) distanciaminima = std::min(distanciaminima, t.value);
-      FValues[u] = t.value;
-      if (u < FpValues.size()) FpValues[u] = t.p;
-      if (u < FnValues.size()) FnValues[u] = t.n;
+  for (int desde = 1, hasta = 1; desde <= n; desde = hasta) {
+    pares.clear();
+    if (porPares) {
+      // Whole columns while the band holds few enough pairs, at least one column.
+      do {
+        for (int i = hasta; i <= n; ++i)
+          if (i != hasta || !diagonalFija) pares.emplace_back(i - 1, hasta - 1);
+        ++hasta;
+      } while (hasta <= n &&
+               pares.size() + static_cast<std::size_t>(n - hasta + 1) <= kParesPorBanda);
+      sumas.resize(pares.size());
+      SumarCentradoPorPares(filas, pares, sumas);
+    } else {
+      hasta = n + 1;
     }
-    if (!ejecutarsilenciosamente) progreso.next();
+    std::size_t q = 0;
+    for (int j = desde; j < hasta; ++j) {
+      auto u = static_cast<std::size_t>(indice(j, j));
+      for (int i = j; i <= n; ++i, ++u) {
+        Tdist t;
+        if (!porPares) {
+          t = calculardistancia(Tipo, i, j);
+        } else if (i == j && diagonalFija) {
+          const auto fila = validos_.begin() + static_cast<std::ptrdiff_t>(i - 1) * p_;
+          t = {1, 0, static_cast<int>(std::count(fila, fila + p_, std::uint8_t{1}))};
+        } else {
+          t = EntradaDeSumas(Tipo, sumas[q++]);
+        }
+        if (i != j && EsValido(t.value)) distanciaminima = std::min(distanciaminima, t.value);
+        FValues[u] = t.value;
+        if (u < FpValues.size()) FpValues[u] = t.p;
+        if (u < FnValues.size()) FnValues[u] = t.n;
+      }
+      if (!ejecutarsilenciosamente) progreso.next();
+    }
   }
   ResetearFlags();
   if (!ejecutarsilenciosamente) progreso.cerrar();

@@ -47,16 +47,50 @@ TDistribucionEmpirica DistribucionEmpirica(const std::vector<double>& valores,
     d.F[r] = igualAlSiguiente ? d.F[r + 1] : v.FrecuenciaRelativaAcumulada(i);
     d.x[r] = filas[r].first;
   }
+  // One stretch per row; F does not decrease, as the guide needs (a single observation's
+  // missing F is never searched).
+  if (d.F.size() > 1 && EsValido(d.F.front()) && std::is_sorted(d.F.begin(), d.F.end())) {
+    const std::size_t tramos = d.F.size();
+    d.guia.resize(tramos + 1);
+    for (std::size_t g = 0; g <= tramos; ++g)
+      d.guia[g] = static_cast<std::int32_t>(
+          std::lower_bound(d.F.begin(), d.F.end(),
+                           static_cast<double>(g) / static_cast<double>(tramos)) -
+          d.F.begin());
+  }
   return d;
 }
+
+namespace {
+
+// The first row whose F reaches u, as std::lower_bound over the whole of F finds it.
+std::size_t PrimeraQueAlcanza(const TDistribucionEmpirica& d, double u) {
+  auto desde = d.F.begin();
+  auto hasta = d.F.end();
+  if (!d.guia.empty()) {
+    const std::size_t tramos = d.guia.size() - 1;
+    const std::size_t g =
+        u > 0 ? std::min(tramos - 1, static_cast<std::size_t>(u * static_cast<double>(tramos))) : 0;
+    const auto a = d.F.begin() + d.guia[g];
+    const auto b = d.F.begin() + d.guia[g + 1];
+    // The stretch holds the answer when the row before it is below u and the row after it
+    // reaches u; a u that rounding put beside its stretch searches the whole.
+    if ((a == d.F.begin() || *(a - 1) < u) && (b == d.F.end() || !(*b < u))) {
+      desde = a;
+      hasta = b;
+    }
+  }
+  return static_cast<std::size_t>(std::lower_bound(desde, hasta, u) - d.F.begin());
+}
+
+}  // namespace
 
 double ValorPorInversion(const TDistribucionEmpirica& d, double u) {
   if (d.x.empty()) return MissingValue;
   // A single observation has a missing F, which reaches no u; otherwise F does not
   // decrease, so the first row reaching u is found by bisection.
   if (!EsValido(d.F.front())) return d.x.back();
-  const auto r =
-      static_cast<std::size_t>(std::lower_bound(d.F.begin(), d.F.end(), u) - d.F.begin());
+  const std::size_t r = PrimeraQueAlcanza(d, u);
   if (r == d.F.size()) return d.x.back();
   // At or below the first F the tie at the minimum holds the mass: nothing lies below it.
   if (r == 0) return d.x[0];

@@ -3,6 +3,7 @@
 // one sample per column or all stacked in one column with their sample number.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,15 +12,18 @@ namespace corvana {
 class TOperGen;
 
 struct TOpcionesMuestreoEmpirico {
-  int muestras = 1;      // S
-  int tamanio = 1000;    // m
+  int muestras = 1;    // S
+  int tamanio = 1000;  // m
   bool unicaColumna = false;
 };
 
-// The sorted values with their cumulative relative frequencies F.
+// The sorted values with their cumulative relative frequencies F, and a guide to F: entry
+// g of `guia` is the first row whose F reaches g / (guia.size() - 1), so that a draw
+// searches only the rows of its own stretch of [0, 1]. Without a guide F is searched whole.
 struct TDistribucionEmpirica {
   std::vector<double> x;
   std::vector<double> F;
+  std::vector<std::int32_t> guia;
 };
 
 // The rows of the valid values with their frequencies (rounded to nearest, halves to even;

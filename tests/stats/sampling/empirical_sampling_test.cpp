@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -37,8 +39,7 @@ TEST(DistribucionEmpirica, CumulativeFrequenciesWithAndWithoutFrequencies) {
   EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2.5, 1, 1}).F, f.F);
   EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2, -1, 1}).F,
             DistribucionEmpirica({10, 20, 30}, {2, MissingValue, 1}).F);
-  EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2, 0, 1}).F,
-            (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(DistribucionEmpirica({10, 20, 30}, {2, 0, 1}).F, (std::vector<double>{0, 0.5, 1}));
   // Missing values leave the distribution.
   EXPECT_EQ(DistribucionEmpirica({3, MissingValue, 1}, {}).x, (std::vector<double>{1, 3}));
 }
@@ -58,6 +59,36 @@ TEST(DistribucionEmpirica, NothingIsDrawnOutsideTheObservedValues) {
   // One valid value, and equal values whose F stays below 1: the largest value.
   EXPECT_EQ(ValorPorInversion(DistribucionEmpirica({7}, {}), 0.3), 7);
   EXPECT_EQ(ValorPorInversion(DistribucionEmpirica({5, 5}, {3, 1}), 0.9), 5);
+}
+
+// The guide only narrows the search: every u draws what the search of the whole of F draws,
+// at the stretch edges and beside them too, with ties, frequencies and an F that stays
+// below 1.
+TEST(DistribucionEmpirica, TheGuideDrawsWhatTheWholeSearchDraws) {
+  std::vector<double> muchos, empatados;
+  for (int i = 1; i <= 1000; ++i) {
+    muchos.push_back((i * 7919) % 1000 + 1);
+    empatados.push_back(i % 7);
+  }
+  const TDistribucionEmpirica casos[] = {
+      DistribucionEmpirica({5, 2, 4, 1, 3}, {}),     DistribucionEmpirica({10, 10, 20, 30}, {}),
+      DistribucionEmpirica({10, 20, 30}, {2, 1, 1}), DistribucionEmpirica({5, 5}, {3, 1}),
+      DistribucionEmpirica({1, 2, 3}, {0, 0, 4}),    DistribucionEmpirica(muchos, {}),
+      DistribucionEmpirica(empatados, {}),
+  };
+  PlatformRandom::FijarSemilla(11);
+  for (const TDistribucionEmpirica& d : casos) {
+    ASSERT_FALSE(d.guia.empty());
+    TDistribucionEmpirica entera = d;
+    entera.guia.clear();
+    std::vector<double> us = {0.0, 1.0, std::nextafter(1.0, 0.0)};
+    const auto tramos = static_cast<double>(d.guia.size() - 1);
+    for (std::size_t g = 0; g < d.guia.size(); ++g)
+      for (const double u : {static_cast<double>(g) / tramos, d.F[std::min(g, d.F.size() - 1)]})
+        us.insert(us.end(), {u, std::nextafter(u, 0.0), std::nextafter(u, 1.0)});
+    for (int i = 0; i < 2000; ++i) us.push_back(PlatformRandom::Uniforme());
+    for (const double u : us) EXPECT_EQ(ValorPorInversion(d, u), ValorPorInversion(entera, u)) << u;
+  }
 }
 
 class MuestreoEmpirico : public ::testing::Test, public prueba::OperadorConTabla {
