@@ -47,8 +47,7 @@ std::string AUtf8(std::string_view bytes) {
   if (SoloAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (const char ch : bytes)
-    utf8::AgregarCodigo(out, CodigoUnicode(static_cast<unsigned char>(ch)));
+  for (const char ch : bytes) utf8::AgregarCodigo(out, CodigoUnicode(static_cast<unsigned char>(ch)));
   return out;
 }
 

@@ -19,8 +19,7 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
   std::size_t leidos = 0;
   for (;;) {
     if (leidos == bytes.size()) bytes.resize(2 * bytes.size() + 4096);
-    const qint64 n =
-        archivo.read(bytes.data() + leidos, static_cast<qint64>(bytes.size() - leidos));
+    const qint64 n = archivo.read(bytes.data() + leidos, static_cast<qint64>(bytes.size() - leidos));
     if (n < 0) return std::nullopt;
     if (n == 0) break;
     leidos += static_cast<std::size_t>(n);
@@ -70,8 +69,8 @@ bool EscrituraAtomica::Confirmar() {
   return destino_->commit();
 }
 
-bool EscribirArchivoAtomicoPorNombre(
-    const std::string& ruta, const std::function<bool(const std::string& temporal)>& escribir) {
+bool EscribirArchivoAtomicoPorNombre(const std::string& ruta,
+                                     const std::function<bool(const std::string& temporal)>& escribir) {
   const QString destino = QString::fromStdString(ruta);
   QString nombre;
   {
@@ -95,9 +94,10 @@ bool EscribirArchivoAtomicoPorNombre(
   if (!escrito) return descartar();
   // The new file gets the old one's permissions, or those a new file would get.
   const QFileInfo anterior(destino);
-  QFile::setPermissions(nombre, anterior.exists() ? anterior.permissions()
-                                                  : QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ReadGroup | QFile::ReadOther);
+  QFile::setPermissions(nombre, anterior.exists()
+                                    ? anterior.permissions()
+                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
   if (std::rename(nombre.toLocal8Bit().constData(), destino.toLocal8Bit().constData()) != 0)
     return descartar();
   return true;

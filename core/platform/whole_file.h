@@ -46,7 +46,7 @@ class EscrituraAtomica {
 };
 // The same for a writer that writes a file by its name (a library that writes files itself):
 // `escribir` writes the temporary file it is given and says whether it succeeded.
-bool EscribirArchivoAtomicoPorNombre(
-    const std::string& ruta, const std::function<bool(const std::string& temporal)>& escribir);
+bool EscribirArchivoAtomicoPorNombre(const std::string& ruta,
+                                     const std::function<bool(const std::string& temporal)>& escribir);
 
 }  // namespace corvana
