@@ -42,7 +42,7 @@ void TGraficos::guardar() {
   archivo.Texto("LEFT=" + std::to_string(ventana.Left));
   archivo.Texto("TOP=" + std::to_string(ventana.Top));
   archivo.Texto(kFinDeAdiciones);
-  if (!EscribirArchivoAtomico(filename, CodePage1252::CodificarArchivo(archivo.Contenido())))
+  if (!EscribirArchivoAtomico(filename, CodePage1252::CodificarArchivo(archivo.SoltarContenido())))
     throw ErrorCorvana("I/O error: cannot create file \"" + filename + "\"");
   modificado = false;
 }
@@ -50,9 +50,9 @@ void TGraficos::guardar() {
 void TGraficos::cargar(const std::string& nombre) {
   std::error_code ec;
   if (!std::filesystem::exists(nombre, ec)) return;
-  const auto bytes = LeerArchivoCompleto(nombre);
+  auto bytes = LeerArchivoCompleto(nombre);
   if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + nombre + "\"");
-  TLectorGrafico archivo(CodePage1252::DecodificarArchivo(*bytes));
+  TLectorGrafico archivo(CodePage1252::DecodificarArchivo(*std::move(bytes)));
   if (archivo.Linea() != kMagia) {
     Ui().Informacion(Formatear(Texto::NoEsArchivoGrafico, NombreDelPrograma()));
     return;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/errors.h"
 #include "core/numeric/list_index.h"
@@ -38,28 +37,27 @@ void TEscritorGrafico::Entero(long long valor) {
 }
 
 void TEscritorGrafico::Real(double valor) {
-  char buffer[40];
+  char linea[kAnchoDeReal + 8];
   if (!std::isfinite(valor)) {
-    const char* palabra = std::isnan(valor) ? "Nan" : valor > 0 ? "+Inf" : "-Inf";
-    std::snprintf(buffer, sizeof buffer, "%23s", palabra);
-    return Linea(buffer);
+    const std::string_view palabra = std::isnan(valor) ? "Nan" : valor > 0 ? "+Inf" : "-Inf";
+    std::fill_n(linea, kAnchoDeReal - palabra.size(), ' ');
+    std::copy(palabra.begin(), palabra.end(), linea + kAnchoDeReal - palabra.size());
+    return Linea(std::string_view(linea, kAnchoDeReal));
   }
-  // "d.ddddddddddddddE+XXXX": the mantissa from to_chars, the exponent widened to four digits.
-  const auto [fin, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valor),
+  // "d.ddddddddddddddE+XXXX": the mantissa from to_chars, the exponent widened to four digits
+  // (a double's exponent has at most three).
+  linea[0] = std::signbit(valor) ? '-' : ' ';
+  const auto [fin, ec] = std::to_chars(linea + 1, linea + sizeof linea, std::fabs(valor),
                                        std::chars_format::scientific, 14);
-  const std::string_view texto(buffer, static_cast<std::size_t>(fin - buffer));
-  const std::size_t e = texto.find('e');
+  char* e = std::find(linea + 1, fin, 'e');
+  const bool negativo = e[1] == '-';
   int exponente = 0;
-  std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
-                  exponente);
-  std::string linea;
-  linea.reserve(kAnchoDeReal);
-  linea += std::signbit(valor) ? '-' : ' ';
-  linea += texto.substr(0, e);
-  char cola[16];
-  std::snprintf(cola, sizeof cola, "E%c%04d", exponente < 0 ? '-' : '+', std::abs(exponente));
-  linea += cola;
-  Linea(linea);
+  std::from_chars(e + 2, fin, exponente);
+  *e++ = 'E';
+  *e++ = negativo ? '-' : '+';
+  for (int divisor = 1000; divisor > 0; divisor /= 10)
+    *e++ = static_cast<char>('0' + exponente / divisor % 10);
+  Linea(std::string_view(linea, static_cast<std::size_t>(e - linea)));
 }
 
 void TEscritorGrafico::Texto(std::string_view texto) {

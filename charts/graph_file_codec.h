@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "charts/drawing_tools.h"
@@ -47,6 +48,8 @@ class TEscritorGrafico {
 
   // The text written so far (UTF-8).
   const std::string& Contenido() const { return texto_; }
+  // The text written, handed over without a copy: the writer is left empty.
+  std::string SoltarContenido() { return std::move(texto_); }
 
  private:
   void Linea(std::string_view linea);

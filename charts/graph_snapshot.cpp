@@ -42,7 +42,7 @@ int IndiceEnLaColeccion(const TGrafico& grafico) {
 std::string BytesDelRegistro(TGrafico& grafico) {
   TEscritorGrafico escritor;
   grafico.guardar(escritor);
-  return CodePage1252::CodificarArchivo(escritor.Contenido());
+  return CodePage1252::CodificarArchivo(escritor.SoltarContenido());
 }
 
 }  // namespace
@@ -52,11 +52,12 @@ void TGraficos::guardargrafico(TGrafico& grafico, const std::string& archivo) {
 }
 
 void TGraficos::cargargrafico(TGrafico& grafico, const std::string& archivo) {
-  const auto bytes = LeerArchivoCompleto(archivo);
+  auto bytes = LeerArchivoCompleto(archivo);
   if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo + "\"");
   // Snapshots are always of the version this program writes, whatever file the graph came
   // from.
-  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*bytes), VersionDelArchivoGrafico);
+  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*std::move(bytes)),
+                        VersionDelArchivoGrafico);
   grafico.cargar(lector);
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i) == &grafico) VentanaDeGraficosEnlazada().SeleccionarPestanaDeGrafico(i);

@@ -32,11 +32,13 @@ TSerie* CopiarSerieAlGrafico(const TSerie& serie, TGrafico& destino) {
   TEscritorGrafico escritor;
   escritor.Entero(serie.FTipo);
   serie.guardar(escritor);
-  if (!EscribirArchivoAtomico(archivo.ruta, CodePage1252::CodificarArchivo(escritor.Contenido())))
+  // A scratch file, read back at once: neither replaced atomically nor synced to the disk.
+  if (!EscribirArchivoDeTrabajo(archivo.ruta,
+                                CodePage1252::CodificarArchivo(escritor.SoltarContenido())))
     throw ErrorCorvana("I/O error: cannot create file \"" + archivo.ruta + "\"");
-  const auto bytes = LeerArchivoCompleto(archivo.ruta);
+  auto bytes = LeerArchivoCompleto(archivo.ruta);
   if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo.ruta + "\"");
-  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*bytes));
+  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*std::move(bytes)));
   std::unique_ptr<TSerie> copia = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
   copia->cargar(lector);
   TSerie* agregada = copia.get();

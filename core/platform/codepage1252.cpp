@@ -1,6 +1,8 @@
 #include "core/platform/codepage1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/platform/utf8.h"
 
@@ -14,11 +16,19 @@ constexpr std::array<char32_t, 32> kAltos = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool SoloAscii(std::string_view s) {
-  for (const char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  return true;
+// The length of the run of ASCII bytes that starts the text, found eight bytes at a time:
+// the program's own files are nearly all ASCII, and many megabytes long.
+std::size_t LargoAscii(std::string_view s) {
+  std::size_t i = 0;
+  for (std::uint64_t bloque = 0; i + sizeof bloque <= s.size(); i += sizeof bloque) {
+    std::memcpy(&bloque, s.data() + i, sizeof bloque);
+    if (bloque & 0x8080808080808080ULL) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
 }
+
+bool SoloAscii(std::string_view s) { return LargoAscii(s) == s.size(); }
 
 }  // namespace
 
@@ -58,8 +68,10 @@ std::optional<std::string> DesdeUtf8(std::string_view utf8) {
 
 bool EsUtf8Valido(std::string_view bytes) {
   std::size_t i = 0;
-  while (i < bytes.size())
-    if (utf8::SiguienteCodigo(bytes, i) < 0) return false;
+  while (i < bytes.size()) {
+    i += LargoAscii(bytes.substr(i));
+    if (i < bytes.size() && utf8::SiguienteCodigo(bytes, i) < 0) return false;
+  }
   return true;
 }
 

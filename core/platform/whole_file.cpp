@@ -29,6 +29,14 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
   return bytes;
 }
 
+bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes) {
+  QFile archivo(QString::fromStdString(ruta));
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    return false;
+  const auto largo = static_cast<qint64>(bytes.size());
+  return archivo.write(bytes.data(), largo) == largo;
+}
+
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   EscrituraAtomica escritura(ruta);
   return escritura.Escribir(bytes) && escritura.Confirmar();

@@ -16,6 +16,11 @@ namespace corvana {
 // The bytes of the file; nothing when it cannot be opened or read.
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
 
+// Writes the bytes over the file as they come, neither through a temporary file nor synced
+// to the disk: for the program's scratch files, read back at once and removed, whose sync
+// would cost a large write its whole time on the disk. False when any step failed.
+bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes);
+
 // Replaces the file with the bytes. False when any step failed (the old file is then
 // untouched and the temporary file removed).
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace corvana {
 namespace {
 
@@ -37,6 +40,23 @@ TEST(CodePage1252, FilesRoundTripWithoutLoss) {
   EXPECT_EQ(CodePage1252::CodificarArchivo("Año"), "A\xF1o");
   EXPECT_EQ(CodePage1252::DecodificarArchivo("\xEF\xBB\xBFhola"), "hola");
   EXPECT_EQ(CodePage1252::DecodificarArchivo("Caf\xE9"), "Café");
+}
+
+// ASCII runs are skipped a block of eight bytes at a time: a sequence at any offset from the
+// start of a block, or across two blocks, is judged as it stands.
+TEST(CodePage1252, JudgesUtf8AtEveryOffsetOfTheAsciiBlocks) {
+  const std::pair<std::string, bool> piezas[] = {
+      {"\xC3\xB1", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true}, {"\xC3", false},
+      {"\xC3(", false},   {"\x80", false},        {"\xE2\x82", false},        {"\xFF", false},
+  };
+  for (std::size_t antes = 0; antes <= 17; ++antes)
+    for (const auto& [pieza, valida] : piezas) {
+      const std::string texto = std::string(antes, 'a') + pieza + std::string(9, 'b');
+      EXPECT_EQ(CodePage1252::EsUtf8Valido(texto), valida) << antes << " " << pieza;
+      EXPECT_EQ(CodePage1252::EsUtf8Valido(std::string(antes, 'a') + pieza), valida) << antes;
+    }
+  EXPECT_TRUE(CodePage1252::EsUtf8Valido(""));
+  EXPECT_TRUE(CodePage1252::EsUtf8Valido(std::string(64, 'z')));
 }
 
 }  // namespace
