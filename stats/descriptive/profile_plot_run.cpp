@@ -85,6 +85,7 @@ void CargarLosItems(const TOperGen& op, TSerieTipo tipo, int desplazamiento,
   const int registros = op.RegistrosDe.Count();
   const int variables = op.ListaY.Count();
   std::vector<std::string> etiquetas;
+  etiquetas.reserve(static_cast<std::size_t>(variables));
   for (int j = 0; j < variables; ++j) etiquetas.push_back(op.LeerListaYEtiqueta(j));
   // The series of each record's group (-1 for none) and the records of each series, so
   // that the data of a new item are sized once.
@@ -93,13 +94,15 @@ void CargarLosItems(const TOperGen& op, TSerieTipo tipo, int desplazamiento,
   for (int r = 1; r <= registros; ++r) {
     // A record missing a classification value belongs to no group.
     const int grupo = op.IndiceTrat.Count() >= r ? op.IndiceTrat.Getvalue(r) : -1;
-    serieDe[static_cast<std::size_t>(r - 1)] = grupo < 0 ? -1 : grupo + desplazamiento;
-    if (grupo >= 0) ++registrosDeLaSerie[static_cast<std::size_t>(grupo + desplazamiento)];
+    const int s = grupo < 0 ? -1 : grupo + desplazamiento;
+    serieDe[static_cast<std::size_t>(r - 1)] = s;
+    if (s >= 0) ++registrosDeLaSerie[static_cast<std::size_t>(s)];
   }
   // The items of a series that gets records, one per variable; each item's data, how many
   // values they held before and how many this partition added.
   const auto Lugar = [variables](int serie, int j) {
-    return static_cast<std::size_t>(serie * variables + j);
+    const int lugar = serie * variables + j;
+    return static_cast<std::size_t>(lugar);
   };
   std::vector<TvectorReal*> datos(Lugar(g.Count(), 0));
   std::vector<int> antes(datos.size());

@@ -27,6 +27,7 @@ std::vector<double> PorElQuicksort(const std::vector<double>& valores) {
 
 std::vector<std::uint64_t> Bits(const std::vector<double>& valores) {
   std::vector<std::uint64_t> bits;
+  bits.reserve(valores.size());
   for (const double x : valores) bits.push_back(std::bit_cast<std::uint64_t>(x));
   return bits;
 }
@@ -72,6 +73,7 @@ TEST(OrdenarPorBits, GivesTheQuicksortsOrderShortAndLong) {
 TEST(OrdenarPorBits, PutsMinusZeroBeforePlusZero) {
   for (const int n : {4, 2000}) {
     std::vector<double> valores;
+    valores.reserve(static_cast<std::size_t>(n) + 2);
     for (int i = 0; i < n; ++i) valores.push_back(i % 2 ? 0.0 : -0.0);
     valores.push_back(-1);
     valores.push_back(1);
