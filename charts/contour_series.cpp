@@ -1,10 +1,7 @@
 #include "charts/contour_series.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,6 +11,7 @@
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
 #include "core/numeric/f_distribution.h"
+#include "core/numeric/radix_sort.h"
 #include "core/services/arithmetic_helpers.h"
 
 namespace corvana {
@@ -26,32 +24,15 @@ constexpr double kPendienteInfinita = 1e30;
 constexpr int kMarcaDeLaPrimeraCapa = 100;
 constexpr int kPuntosPorMitad = 60;
 
-// A key whose unsigned order is the order of the doubles (no NaN), -0 and +0 alike.
-std::uint64_t ClaveDeOrden(double x) {
-  if (x == 0) x = 0;
-  const auto b = std::bit_cast<std::uint64_t>(x);
-  return (b >> 63) != 0 ? ~b : b | (std::uint64_t{1} << 63);
-}
-
-// The positions 0 .. n - 1 in ascending order of their X, equal X in position order: a
-// stable radix sort on 16-bit digits, since a large scatter is peeled layer after layer.
+// The positions 0 .. n - 1 in ascending order of their X, equal X (-0 and +0 alike) in
+// position order, in linear time, since a large scatter is peeled layer after layer.
 std::vector<int> OrdenPorX(const std::vector<double>& x) {
-  const std::size_t n = x.size();
-  std::vector<std::uint64_t> claves(n);
-  for (std::size_t k = 0; k < n; ++k) claves[k] = ClaveDeOrden(x[k]);
-  std::vector<int> orden(n), otro(n);
-  std::iota(orden.begin(), orden.end(), 0);
-  constexpr int kBits = 11;
-  constexpr std::uint64_t kMascara = (std::uint64_t{1} << kBits) - 1;
-  std::vector<std::size_t> cuenta(std::size_t{1} << kBits);
-  for (int desplazamiento = 0; desplazamiento < 64; desplazamiento += kBits) {
-    std::fill(cuenta.begin(), cuenta.end(), 0);
-    for (std::size_t k = 0; k < n; ++k) ++cuenta[(claves[k] >> desplazamiento) & kMascara];
-    std::size_t suma = 0;
-    for (std::size_t& c : cuenta) suma += std::exchange(c, suma);
-    for (const int k : orden) otro[cuenta[(claves[k] >> desplazamiento) & kMascara]++] = k;
-    orden.swap(otro);
-  }
+  std::vector<std::pair<double, int>> elementos(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k)
+    elementos[k] = {x[k] == 0 ? 0.0 : x[k], static_cast<int>(k)};
+  OrdenarPorClave(elementos);
+  std::vector<int> orden(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k) orden[k] = elementos[k].second;
   return orden;
 }
 

@@ -1,5 +1,6 @@
 #include "stats/descriptive/profile_plot_run.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "charts/scale.h"
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
-#include "core/numeric/stat_matrix.h"
+#include "core/numeric/radix_sort.h"
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
@@ -36,6 +37,15 @@ std::string NombreDelGrupo(const std::string& tratamiento, int tipo) {
   return Compactar(tratamiento);
 }
 
+// Whether the values hold both -0 and +0.
+bool ConAmbosCeros(const std::vector<double>& valores) {
+  bool negativo = false;
+  bool positivo = false;
+  for (const double v : valores)
+    if (v == 0) (std::signbit(v) ? negativo : positivo) = true;
+  return negativo && positivo;
+}
+
 // The categorical X axis of the variables, one position per variable, without a title.
 void EjesDeLasVariables(TOperGen& op, TGrafico& g) {
   const int variables = op.ListaY.Count();
@@ -53,6 +63,88 @@ void EjesDeLasVariables(TOperGen& op, TGrafico& g) {
   x.etiqueta->SetVisible(false);
   g.coordenadas->PrimerEjeY().etiqueta->SetText(
       variables == 1 ? op.LeerListaYEtiqueta(0) : std::string(TextoDe(Texto::GrafFormEscalaComun)));
+}
+
+// Box items sort their data when their extent is first asked for; the data of a new item
+// are sorted here by their bits instead, which is quicker and gives the same order, unless
+// they hold both -0 and +0, which compare equal and so keep to the quicksort's order.
+void OrdenarDatosDeCaja(TvectorReal& datos, std::vector<double>& copia) {
+  copia.resize(static_cast<std::size_t>(datos.Count()));
+  for (std::size_t k = 0; k < copia.size(); ++k) copia[k] = datos.Getvalue(static_cast<int>(k) + 1);
+  if (ConAmbosCeros(copia)) return;
+  OrdenarPorBits(copia);
+  for (std::size_t k = 0; k < copia.size(); ++k) datos.Setvalue(static_cast<int>(k) + 1, copia[k]);
+  datos.Setsorted(true);
+}
+
+// The items of the series of the groups that have records, one per variable, each with the
+// valid values of the variable in the group's records. The group of treatment t is series
+// t + desplazamiento.
+void CargarLosItems(const TOperGen& op, TSerieTipo tipo, int desplazamiento,
+                    TBarradeProgreso& progreso, TGrafico& g) {
+  const int registros = op.RegistrosDe.Count();
+  const int variables = op.ListaY.Count();
+  std::vector<std::string> etiquetas;
+  etiquetas.reserve(static_cast<std::size_t>(variables));
+  for (int j = 0; j < variables; ++j) etiquetas.push_back(op.LeerListaYEtiqueta(j));
+  // The series of each record's group (-1 for none) and the records of each series, so
+  // that the data of a new item are sized once.
+  std::vector<int> serieDe(static_cast<std::size_t>(registros));
+  std::vector<int> registrosDeLaSerie(static_cast<std::size_t>(g.Count()));
+  for (int r = 1; r <= registros; ++r) {
+    // A record missing a classification value belongs to no group.
+    const int grupo = op.IndiceTrat.Count() >= r ? op.IndiceTrat.Getvalue(r) : -1;
+    const int s = grupo < 0 ? -1 : grupo + desplazamiento;
+    serieDe[static_cast<std::size_t>(r - 1)] = s;
+    if (s >= 0) ++registrosDeLaSerie[static_cast<std::size_t>(s)];
+  }
+  // The items of a series that gets records, one per variable; each item's data, how many
+  // values they held before and how many this partition added.
+  const auto Lugar = [variables](int serie, int j) {
+    const int lugar = serie * variables + j;
+    return static_cast<std::size_t>(lugar);
+  };
+  std::vector<TvectorReal*> datos(Lugar(g.Count(), 0));
+  std::vector<int> antes(datos.size());
+  std::vector<int> agregados(datos.size());
+  for (int s = 0; s < g.Count(); ++s) {
+    const int n = registrosDeLaSerie[static_cast<std::size_t>(s)];
+    if (n == 0) continue;
+    TSerie& serie = *g.getSerie(s);
+    for (int j = serie.Count(); j < variables; ++j) {
+      TItemGrafico* item = CrearItemGrafico(tipo, &serie);
+      item->setXX(j);
+      item->SetXlabel(etiquetas[static_cast<std::size_t>(j)]);
+      if (tipo == stProfileplot) item->SetSize(4);
+    }
+    for (int j = 0; j < variables; ++j) {
+      TvectorReal& d = serie.Item(j)->FDatos;
+      datos[Lugar(s, j)] = &d;
+      antes[Lugar(s, j)] = d.Count();
+      if (d.Count() == 0) d.dim(n);
+    }
+  }
+  std::vector<double> fila(static_cast<std::size_t>(variables));
+  for (int r = 1; r <= registros; ++r) {
+    progreso.next();
+    // Every record's responses are read, those of a record without a group too.
+    for (int j = 0; j < variables; ++j) fila[static_cast<std::size_t>(j)] = op.LeerDatosY(r, j + 1);
+    const int s = serieDe[static_cast<std::size_t>(r - 1)];
+    if (s < 0) continue;
+    // The valid values follow those the item held, in the records' order.
+    for (int j = 0; j < variables; ++j)
+      if (const double v = fila[static_cast<std::size_t>(j)]; EsValido(v)) {
+        const std::size_t k = Lugar(s, j);
+        datos[k]->Setvalue(antes[k] + ++agregados[k], v);
+      }
+  }
+  // A new item sized to its records keeps only the values it got.
+  std::vector<double> copia;
+  for (std::size_t k = 0; k < datos.size(); ++k) {
+    if (!datos[k] || antes[k] > 0) continue;
+    if (agregados[k] < datos[k]->Count()) datos[k]->DropMissing();
+    if (tipo == stBoxPlot) OrdenarDatosDeCaja(*datos[k], copia);
+  }
 }
 
 }  // namespace
@@ -91,32 +183,7 @@ void PerfilesMultivariados(TOperGen& op, const TOpcionesPerfiles& opciones,
   progreso.setCaption(
       Formatear(Texto::CargandoSerieGrafica, std::string("0"), std::to_string(registros)));
   progreso.Show();
-  TStatMatrix datos;
-  LeerRespuestasConSusFilas(op, datos);
-  const int variables = op.ListaY.Count();
-  std::vector<std::string> etiquetas;
-  for (int j = 0; j < variables; ++j) etiquetas.push_back(op.LeerListaYEtiqueta(j));
-  const int desplazamiento = mismoGrafico && !clave.empty() ? p : 0;
-  for (int r = 1; r <= registros; ++r) {
-    progreso.next();
-    // A record missing a classification value belongs to no group.
-    const int grupo = op.IndiceTrat.Count() >= r ? op.IndiceTrat.Getvalue(r) : -1;
-    if (grupo < 0) continue;
-    TSerie& serie = *g.getSerie(grupo + desplazamiento);
-    for (int j = 0; j < variables; ++j) {
-      if (serie.Count() <= j) {
-        TItemGrafico* item = CrearItemGrafico(tipo, &serie);
-        item->setXX(j);
-        item->SetXlabel(etiquetas[static_cast<std::size_t>(j)]);
-        if (tipo == stProfileplot) item->SetSize(4);
-      }
-      const double v = datos.Getvalue(r, j + 1);
-      if (EsValido(v)) {
-        TvectorReal& valores = serie.Item(j)->FDatos;
-        valores.Setvalue(valores.Count() + 1, v);
-      }
-    }
-  }
+  CargarLosItems(op, tipo, mismoGrafico && !clave.empty() ? p : 0, progreso, g);
   progreso.Hide();
   for (int s = 0; s < g.Count(); ++s) g.getSerie(s)->Update();
 

@@ -41,9 +41,41 @@ Columna ColumnaDe(const TOperGen& op, const ListaDeRol& lista, int ix) {
   return {tabla->LeerTipoDato(indice), tabla->LeerDecimales(indice)};
 }
 
+// The records of the treatments, found once for every variable: each record's treatment
+// (-1 for none) and each treatment's record numbers, in the records' order.
+struct RegistrosDeTratamientos {
+  std::vector<int> tratamientoDe;
+  std::vector<TvectorReal> filas;
+};
+
+RegistrosDeTratamientos Agrupar(const TOperGen& op) {
+  const int tratamientos = op.ListaTratamientos.Count();
+  const int registros = op.RegistrosDe.Count();
+  RegistrosDeTratamientos r;
+  r.tratamientoDe.resize(static_cast<std::size_t>(registros));
+  std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
+  for (int i = 1; i <= registros; ++i) {
+    const int t = op.IndiceTrat.Count() >= i ? op.IndiceTrat.Getvalue(i) : -1;
+    const int tratamiento = t < 0 || t >= tratamientos ? -1 : t;
+    r.tratamientoDe[static_cast<std::size_t>(i - 1)] = tratamiento;
+    if (tratamiento >= 0) ++llenos[static_cast<std::size_t>(tratamiento)];
+  }
+  // Each treatment's rows are sized to its records first, so that they are stored without
+  // growing.
+  r.filas.resize(static_cast<std::size_t>(tratamientos));
+  for (int t = 0; t < tratamientos; ++t)
+    r.filas[static_cast<std::size_t>(t)].dim(llenos[static_cast<std::size_t>(t)]);
+  std::fill(llenos.begin(), llenos.end(), 0);
+  for (int i = 1; i <= registros; ++i)
+    if (const int t = r.tratamientoDe[static_cast<std::size_t>(i - 1)]; t >= 0)
+      r.filas[static_cast<std::size_t>(t)].Setvalue(++llenos[static_cast<std::size_t>(t)],
+                                                    op.RegistrosDe.Getvalue(i));
+  return r;
+}
+
 // The segments of variable k: one per treatment, holding the values of its records with
 // their row numbers, at the treatment's place on the X axis.
-void Segmentos(const TOperGen& op, int k, TSerie& serie) {
+void Segmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registros, TSerie& serie) {
   const int tratamientos = op.ListaTratamientos.Count();
   const int criterios = op.ListaX.Count();
   const TTipoDato tipo = criterios == 1 ? ColumnaDe(op, op.ListaX, 0).tipo : tdCategoria;
@@ -64,31 +96,18 @@ void Segmentos(const TOperGen& op, int k, TSerie& serie) {
     }
     item->SetXlabel(Compactar(nombre));
     item->SetRotulo(Compactar(nombre));
+    const TvectorReal& filas = registros.filas[static_cast<std::size_t>(t)];
+    item->FDatos.dim(filas.Count());
+    item->FCasos = filas;
     items.push_back(item);
   }
-  // Each segment is sized to its records first, so that its values are stored without
-  // growing, and filled in the records' order.
-  const int registros = op.RegistrosDe.Count();
-  const auto Tratamiento = [&](int i) {
-    const int t = op.IndiceTrat.Count() >= i ? op.IndiceTrat.Getvalue(i) : -1;
-    return t < 0 || t >= tratamientos ? -1 : t;
-  };
+  // Each segment's values are filled in the records' order.
   std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
-  for (int i = 1; i <= registros; ++i)
-    if (const int t = Tratamiento(i); t >= 0) ++llenos[static_cast<std::size_t>(t)];
-  for (int t = 0; t < tratamientos; ++t) {
-    TItemGrafico& item = *items[static_cast<std::size_t>(t)];
-    item.FDatos.dim(llenos[static_cast<std::size_t>(t)]);
-    item.FCasos.dim(llenos[static_cast<std::size_t>(t)]);
-  }
-  std::fill(llenos.begin(), llenos.end(), 0);
-  for (int i = 1; i <= registros; ++i) {
-    const int t = Tratamiento(i);
+  for (int i = 1; i <= op.RegistrosDe.Count(); ++i) {
+    const int t = registros.tratamientoDe[static_cast<std::size_t>(i - 1)];
     if (t < 0) continue;
-    TItemGrafico& item = *items[static_cast<std::size_t>(t)];
-    const int n = ++llenos[static_cast<std::size_t>(t)];
-    item.FDatos.Setvalue(n, op.LeerDatosY(i, k));
-    item.FCasos.Setvalue(n, op.RegistrosDe.Getvalue(i));
+    items[static_cast<std::size_t>(t)]->FDatos.Setvalue(++llenos[static_cast<std::size_t>(t)],
+                                                        op.LeerDatosY(i, k));
   }
 }
 
@@ -185,6 +204,7 @@ void BarrasApiladas(TOperGen& op, const TOpcionesBarrasApiladas& opciones,
   TGrafico& g = *nuevo;
 
   const bool hayRegistros = op.RegistrosDe.Count() > 0;
+  const RegistrosDeTratamientos registros = Agrupar(op);
   for (int k = 1; k <= op.ListaY.Count(); ++k) {
     op.Error = !hayRegistros;
     op.ErrorMessage = hayRegistros
@@ -197,7 +217,7 @@ void BarrasApiladas(TOperGen& op, const TOpcionesBarrasApiladas& opciones,
     serie->FIdentificador.Tipo = idalfa;
     serie->SetEtiqueta(op.LeerListaYEtiqueta(k - 1));
     serie->FConnector.SetVisible(false);
-    Segmentos(op, k, *serie);
+    Segmentos(op, k, registros, *serie);
     g.AddSerie(std::move(serie));
   }
   for (int s = 0; s < g.Count(); ++s) {

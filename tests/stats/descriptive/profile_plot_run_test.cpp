@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -184,6 +188,63 @@ TEST_F(PerfilesGrandes, UndoSnapshotsAreOffAboveFiveThousandRecords) {
     EXPECT_EQ(graficos.GetGrafico(0)->Fundoactivo, n <= 5000) << n;
     EXPECT_EQ(graficos.GetGrafico(0)->getSerie(0)->Item(0)->FDatos.Count(), n);
   }
+}
+
+class PerfilesDeCajasLargos : public CorridaDePerfiles {
+ protected:
+  PerfilesDeCajasLargos() : CorridaDePerfiles(3000) {}
+};
+
+// The values' bits in the order the vectors' quicksort leaves them.
+std::vector<std::uint64_t> BitsPorElQuicksort(const Valores& valores) {
+  TvectorReal v;
+  for (const double x : valores) v.Setvalue(v.Count() + 1, x);
+  v.ordenar(1, v.Count());
+  std::vector<std::uint64_t> bits;
+  for (int i = 1; i <= v.Count(); ++i) bits.push_back(std::bit_cast<std::uint64_t>(v.Getvalue(i)));
+  return bits;
+}
+
+std::vector<std::uint64_t> BitsDe(const TItemGrafico& item) {
+  std::vector<std::uint64_t> bits;
+  for (const double x : ValoresDe(item)) bits.push_back(std::bit_cast<std::uint64_t>(x));
+  return bits;
+}
+
+// The boxes get their data sorted as the quicksort of their extents would sort them: a long
+// group (sorted by bits), a short one and one holding both -0 and +0 (left to the quicksort),
+// with ties, negative values and empty cells.
+TEST_F(PerfilesDeCajasLargos, BoxesHoldTheirValuesInTheQuicksortsOrder) {
+  Textos grupos;
+  Textos y;
+  Valores esperados[3];
+  for (int i = 0; i < 3000; ++i) {
+    const int k = i % 5 < 3 ? 0 : i % 5 == 3 ? 1 : 2;
+    grupos.push_back(std::string(1, static_cast<char>('a' + k)));
+    const int r = (i * 7919) % 97;
+    std::string celda = r == 0 ? "" : std::to_string(r % 40 - 20) + "." + std::to_string(r % 4);
+    if (k == 0 && r == 1) celda = "-0";
+    if (k == 2 && r % 10 == 3) celda = r % 20 == 3 ? "-0" : "0";
+    y.push_back(celda);
+    if (!celda.empty()) esperados[k].push_back(std::stod(celda));
+  }
+  Columna(1, "trat", tdCategoria, grupos);
+  Columna(2, "y", tdReal, y);
+  opciones.tipo = 1;
+  s.roles = {{TCajaDeRol::Y, {"y"}}, {TCajaDeRol::X, {"trat"}}};
+  ASSERT_TRUE(Correr());
+  const TGrafico& g = *graficos.GetGrafico(0);
+  ASSERT_EQ(g.Count(), 3);
+  for (int k = 0; k < 3; ++k) {
+    const TItemGrafico& caja = *g.getSerie(k)->Item(0);
+    EXPECT_EQ(BitsDe(caja), BitsPorElQuicksort(esperados[k])) << k;
+    EXPECT_TRUE(caja.FDatos.GetSorted()) << k;
+  }
+  // The cells "-0" are read as -0, and the long group is long enough for the sort by bits.
+  const auto MenosCero = [](double v) { return v == 0 && std::signbit(v); };
+  EXPECT_TRUE(std::ranges::any_of(ValoresDe(*g.getSerie(0)->Item(0)), MenosCero));
+  EXPECT_TRUE(std::ranges::any_of(ValoresDe(*g.getSerie(2)->Item(0)), MenosCero));
+  EXPECT_GT(esperados[0].size(), 1024u);
 }
 
 }  // namespace
