@@ -96,8 +96,11 @@ int TOperGen::ColumnaDelSelector(TGrupodeDatos grupo, int ix) const {
 int TOperGen::Registro(int i) const { return RegistrosDe.Getvalue(i); }
 
 double TOperGen::Valor(int i, int columna) const {
-  if (!FDatos || columna < 0 || (columna > 0 && !FDatos->LeerColumnas(columna)))
-    return MissingValue;
+  if (!FDatos || columna < 0) return MissingValue;
+  // The table's reader gives a column not found as missing itself; only a case outside the
+  // partition needs the column looked up first, for it is an error with a column alone.
+  const bool casoDeLaParticion = i >= 1 && i <= RegistrosDe.Count();
+  if (columna > 0 && !casoDeLaParticion && !FDatos->LeerColumnas(columna)) return MissingValue;
   return FDatos->LeerValor(Row(Registro(i)), Col(columna));
 }
 
