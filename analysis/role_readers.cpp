@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -104,6 +105,28 @@ double TOperGen::Valor(int i, int columna) const {
   return FDatos->LeerValor(Row(Registro(i)), Col(columna));
 }
 
+TvectorReal TOperGen::ValoresDe(int columna) const {
+  const int n = RegistrosDe.Count();
+  std::vector<double> valores(static_cast<std::size_t>(n), MissingValue);
+  if (FDatos && columna >= 0) {
+    std::vector<int> filas(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) filas[static_cast<std::size_t>(i - 1)] = Registro(i);
+    FDatos->LeerValores(Col(columna), filas, valores);
+  }
+  TvectorReal v;
+  v.dim(n);
+  for (int i = 1; i <= n; ++i) v.Setvalue(i, valores[static_cast<std::size_t>(i - 1)]);
+  return v;
+}
+
+TvectorReal TOperGen::ColumnaY(int j) const {
+  return ValoresDe(indice_en_fuente_datos_del_elemento_lista(ListaY, j - 1));
+}
+
+TvectorReal TOperGen::ColumnaZ(int j) const {
+  return ValoresDe(indice_en_fuente_datos_del_elemento_lista(ListaZ, j - 1));
+}
+
 double TOperGen::LeerDatosY(int i, int j) const {
   return Valor(i, indice_en_fuente_datos_del_elemento_lista(ListaY, j - 1));
 }
@@ -118,11 +141,7 @@ double TOperGen::LeerDatosZ(int i, int j) const {
 
 double TOperGen::GetDatosZMedia(int j) {
   if (const double cache = ListaZVecorMedias.Getvalue(j); EsValido(cache)) return cache;
-  TvectorReal valores;
-  const int n = RegistrosDe.Count();
-  valores.dim(n);
-  for (int i = 1; i <= n; ++i) valores.Setvalue(i, LeerDatosZ(i, j));
-  const double media = valores.Media();
+  const double media = ColumnaZ(j).Media();
   if (j < 1) return media;
   // Elements not computed yet stay missing; Setvalue past the end appends only one.
   while (ListaZVecorMedias.Count() < j)

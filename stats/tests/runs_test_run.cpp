@@ -18,9 +18,9 @@ namespace {
 
 // The checked columns in the order the table shows them.
 std::vector<std::pair<bool, Texto>> Columnas(const TOpcionesRachas& o) {
-  return {{o.cbN, Texto::RachasN},        {o.cbn1, Texto::Rachasn1}, {o.cbn2, Texto::Rachasn2},
-          {o.cbr, Texto::RachasRachas},   {o.cbm, Texto::RachasEsperanza},
-          {o.cbZ, Texto::RachasZ},        {o.cbp, Texto::PDosColas}};
+  return {{o.cbN, Texto::RachasN},      {o.cbn1, Texto::Rachasn1},       {o.cbn2, Texto::Rachasn2},
+          {o.cbr, Texto::RachasRachas}, {o.cbm, Texto::RachasEsperanza}, {o.cbZ, Texto::RachasZ},
+          {o.cbp, Texto::PDosColas}};
 }
 
 void Encabezamiento(TOperGen& op, const TOpcionesRachas& o) {
@@ -56,9 +56,7 @@ void Fila(TOperGen& op, const TOpcionesRachas& o, const std::string& etiqueta, d
 void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
   const int n = op.RegistrosDe.Count();
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
-    TvectorReal v;
-    v.dim(n);
-    for (int i = 1; i <= n; ++i) v.Setvalue(i, op.LeerDatosY(i, j));
+    TvectorReal v = op.ColumnaY(j);
     op.Error = false;
     double corte = MissingValue;
     switch (o.corte) {
