@@ -2,8 +2,10 @@
 // classification variables and their categories, case labels, colour keys and the labels of
 // the role variables.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -107,15 +109,20 @@ double TOperGen::Valor(int i, int columna) const {
 
 TvectorReal TOperGen::ValoresDe(int columna) const {
   const int n = RegistrosDe.Count();
-  std::vector<double> valores(static_cast<std::size_t>(n), MissingValue);
-  if (FDatos && columna >= 0) {
-    std::vector<int> filas(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) filas[static_cast<std::size_t>(i - 1)] = Registro(i);
-    FDatos->LeerValores(Col(columna), filas, valores);
-  }
   TvectorReal v;
-  v.dim(n);
-  for (int i = 1; i <= n; ++i) v.Setvalue(i, valores[static_cast<std::size_t>(i - 1)]);
+  v.dim(n);  // every value missing
+  if (!FDatos || columna < 0) return v;
+  // In blocks of records, so that a column of a million needs no other array of its size.
+  constexpr int Tramo = 2048;
+  std::array<int, Tramo> filas;
+  std::array<double, Tramo> valores;
+  for (int desde = 1; desde <= n; desde += Tramo) {
+    const int cuantos = std::min(Tramo, n - desde + 1);
+    for (int k = 0; k < cuantos; ++k) filas[static_cast<std::size_t>(k)] = Registro(desde + k);
+    FDatos->LeerValores(Col(columna), std::span(filas.data(), static_cast<std::size_t>(cuantos)),
+                        valores);
+    for (int k = 0; k < cuantos; ++k) v.Setvalue(desde + k, valores[static_cast<std::size_t>(k)]);
+  }
   return v;
 }
 
