@@ -18,9 +18,9 @@ namespace {
 
 // The checked columns in the order the table shows them.
 std::vector<std::pair<bool, Texto>> Columnas(const TOpcionesRachas& o) {
-  return {{o.cbN, Texto::RachasN},      {o.cbn1, Texto::Rachasn1},       {o.cbn2, Texto::Rachasn2},
-          {o.cbr, Texto::RachasRachas}, {o.cbm, Texto::RachasEsperanza}, {o.cbZ, Texto::RachasZ},
-          {o.cbp, Texto::PDosColas}};
+  return {{o.cbN, Texto::RachasN},        {o.cbn1, Texto::Rachasn1}, {o.cbn2, Texto::Rachasn2},
+          {o.cbr, Texto::RachasRachas},   {o.cbm, Texto::RachasEsperanza},
+          {o.cbZ, Texto::RachasZ},        {o.cbp, Texto::PDosColas}};
 }
 
 void Encabezamiento(TOperGen& op, const TOpcionesRachas& o) {
