@@ -119,6 +119,10 @@ class TOperGen : public OperadorDeAnalisis {
   double LeerDatosY(int i, int j) const;
   double LeerDatosX(int i, int j) const;
   double LeerDatosZ(int i, int j) const;
+  // Y (Z) variable j for every case 1..n of the partition in one vector, the values that
+  // LeerDatosY (LeerDatosZ) gives case by case, read in one pass over the column.
+  TvectorReal ColumnaY(int j) const;
+  TvectorReal ColumnaZ(int j) const;
   // The mean of covariate j over the partition, cached until the next record selection.
   double GetDatosZMedia(int j);
   // 1 unless exactly one weight variable is chosen.
@@ -327,6 +331,8 @@ class TOperGen : public OperadorDeAnalisis {
   // (MissingValue for a column not found).
   int Registro(int i) const;
   double Valor(int i, int columna) const;
+  // The values of a column for every case of the partition, as Valor reads each.
+  TvectorReal ValoresDe(int columna) const;
   std::string ClaveDeColor(int i) const;
   std::string EtiquetaDeLista(const ListaDeRol& lista, int ix) const;
   // The treatment name of the case at position p over the X columns; omitido when one of

@@ -6,6 +6,7 @@
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -23,8 +24,11 @@ std::string RellenarIzquierda(std::string texto, std::size_t ancho, char relleno
 }
 
 TTipoDato TipoDeClave(const TGrilla& tabla, int j) {
-  if (j < 0 || j > tabla.LeerNroCampos() || (j > 0 && !tabla.LeerColumnas(j))) return tdIndefinido;
-  return tabla.LeerTipoDato(j);
+  // The case number (column 0) is real while the grid counts it; a data column is looked up
+  // once, for the readers of keys and categories ask for every record.
+  if (j == 0) return tabla.LeerNroCampos() < 0 ? tdIndefinido : tabla.LeerTipoDato(0);
+  const TColumnaGrilla* c = j > 0 ? tabla.LeerColumnas(j) : nullptr;
+  return c ? c->getTipoDato() : tdIndefinido;
 }
 
 std::string ValorDeClave(const TGrilla& tabla, int j, int r) {

@@ -2,10 +2,13 @@
 // classification variables and their categories, case labels, colour keys and the labels of
 // the role variables.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -96,9 +99,39 @@ int TOperGen::ColumnaDelSelector(TGrupodeDatos grupo, int ix) const {
 int TOperGen::Registro(int i) const { return RegistrosDe.Getvalue(i); }
 
 double TOperGen::Valor(int i, int columna) const {
-  if (!FDatos || columna < 0 || (columna > 0 && !FDatos->LeerColumnas(columna)))
-    return MissingValue;
+  if (!FDatos || columna < 0) return MissingValue;
+  // The table's reader gives a column not found as missing itself; only a case outside the
+  // partition needs the column looked up first, for it is an error with a column alone.
+  const bool casoDeLaParticion = i >= 1 && i <= RegistrosDe.Count();
+  if (columna > 0 && !casoDeLaParticion && !FDatos->LeerColumnas(columna)) return MissingValue;
   return FDatos->LeerValor(Row(Registro(i)), Col(columna));
+}
+
+TvectorReal TOperGen::ValoresDe(int columna) const {
+  const int n = RegistrosDe.Count();
+  TvectorReal v;
+  v.dim(n);  // every value missing
+  if (!FDatos || columna < 0) return v;
+  // In blocks of records, so that a column of a million needs no other array of its size.
+  constexpr int Tramo = 2048;
+  std::array<int, Tramo> filas;
+  std::array<double, Tramo> valores;
+  for (int desde = 1; desde <= n; desde += Tramo) {
+    const int cuantos = std::min(Tramo, n - desde + 1);
+    for (int k = 0; k < cuantos; ++k) filas[static_cast<std::size_t>(k)] = Registro(desde + k);
+    FDatos->LeerValores(Col(columna), std::span(filas.data(), static_cast<std::size_t>(cuantos)),
+                        valores);
+    for (int k = 0; k < cuantos; ++k) v.Setvalue(desde + k, valores[static_cast<std::size_t>(k)]);
+  }
+  return v;
+}
+
+TvectorReal TOperGen::ColumnaY(int j) const {
+  return ValoresDe(indice_en_fuente_datos_del_elemento_lista(ListaY, j - 1));
+}
+
+TvectorReal TOperGen::ColumnaZ(int j) const {
+  return ValoresDe(indice_en_fuente_datos_del_elemento_lista(ListaZ, j - 1));
 }
 
 double TOperGen::LeerDatosY(int i, int j) const {
@@ -115,11 +148,7 @@ double TOperGen::LeerDatosZ(int i, int j) const {
 
 double TOperGen::GetDatosZMedia(int j) {
   if (const double cache = ListaZVecorMedias.Getvalue(j); EsValido(cache)) return cache;
-  TvectorReal valores;
-  const int n = RegistrosDe.Count();
-  valores.dim(n);
-  for (int i = 1; i <= n; ++i) valores.Setvalue(i, LeerDatosZ(i, j));
-  const double media = valores.Media();
+  const double media = ColumnaZ(j).Media();
   if (j < 1) return media;
   // Elements not computed yet stay missing; Setvalue past the end appends only one.
   while (ListaZVecorMedias.Count() < j)

@@ -18,39 +18,11 @@ std::optional<std::string> NoFinito(double x) {
   return std::nullopt;
 }
 
-// A number of at most 15 digits without exponent (what the cells of a table mostly hold),
-// read exactly without std::from_chars: its digits as an integer below 2^53 and a power of
-// ten up to 10^22 are both exact doubles, so their one quotient is the correctly rounded
-// value, the same that std::from_chars gives. Nothing for any other number. `separador` is
-// the position of the decimal separator in the text, npos without one.
-std::optional<double> DecimalCorto(std::string_view numero, std::size_t separador, bool negativo) {
-  static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::uint64_t digitos = 0;
-  int cuantos = 0;
-  int decimales = 0;
-  for (std::size_t k = 0; k < numero.size(); ++k) {
-    const char c = numero[k];
-    if (k == separador) continue;
-    if (!EsDigito(c)) {
-      if (k == 0 && c == '-') continue;
-      return std::nullopt;  // an exponent
-    }
-    if (++cuantos > 15) return std::nullopt;
-    digitos = digitos * 10 + static_cast<std::uint64_t>(c - '0');
-    if (separador != std::string_view::npos && k > separador) ++decimales;
-  }
-  const double valor = static_cast<double>(digitos) / potencias[decimales];
-  return negativo ? -valor : valor;
-}
-
-}  // namespace
-
-std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
-  // First the grammar, on the text itself; then std::from_chars on the number's own
-  // characters, copied only when they are not already in its form (a "+" sign or a decimal
-  // separator other than the point). Reading a column of a million cells so costs no
-  // allocation per cell.
+// Any number text, by the grammar on the text itself and then std::from_chars on the
+// number's own characters, copied only when they are not already in its form (a "+" sign or
+// a decimal separator other than the point), so that no text allocates. Kept out of line:
+// its frame would otherwise be set up for every short number too.
+[[gnu::noinline]] std::optional<double> NumeroGeneral(std::string_view t, char separadorDecimal) {
   std::size_t i = 0;
   while (i < t.size() && t[i] == ' ') ++i;
   std::size_t inicio = i;
@@ -103,12 +75,6 @@ std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
   const std::size_t fin = i;
   while (i < t.size() && t[i] == ' ') ++i;
   if (i != t.size()) return std::nullopt;
-  if (const auto x = DecimalCorto(t.substr(inicio, fin - inicio),
-                                      separador == std::string_view::npos ? separador
-                                                                          : separador - inicio,
-                                      negativo))
-    return *x;
-
   std::string_view numero = t.substr(inicio, fin - inicio);
   char corto[64];
   std::string largo;
@@ -130,6 +96,45 @@ std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
   }
   if (ec != std::errc() || hasta != numero.data() + numero.size()) return std::nullopt;
   return valor;
+}
+
+}  // namespace
+
+std::optional<double> TextoAReal(std::string_view t, char separadorDecimal) {
+  // A number of at most 15 digits without exponent (what the cells of a table mostly hold)
+  // is read in this one pass: its digits as an integer below 2^53 and a power of ten up to
+  // 10^15 are both exact doubles, so their one quotient is the correctly rounded value, the
+  // same that std::from_chars gives. Every other text goes to the general reader.
+  static constexpr double potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = t.data();
+  const char* const fin = p + t.size();
+  while (p != fin && *p == ' ') ++p;
+  bool negativo = false;
+  if (p != fin && (*p == '+' || *p == '-')) negativo = *p++ == '-';
+  std::uint64_t digitos = 0;
+  // Appends the digits from p on to `digitos`, leaving p at the first other character.
+  const auto leerCifras = [&p, fin, &digitos] {
+    for (; p != fin; ++p) {
+      const unsigned cifra = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (cifra > 9) break;
+      digitos = digitos * 10 + cifra;
+    }
+  };
+  const char* const enteros = p;
+  leerCifras();
+  std::ptrdiff_t cuantos = p - enteros;
+  std::ptrdiff_t decimales = 0;
+  if (p != fin && *p == separadorDecimal) {
+    const char* const fraccion = ++p;
+    leerCifras();
+    decimales = p - fraccion;
+    cuantos += decimales;
+  }
+  while (p != fin && *p == ' ') ++p;
+  if (p != fin || cuantos == 0 || cuantos > 15) return NumeroGeneral(t, separadorDecimal);
+  const double valor = static_cast<double>(digitos) / potencias[decimales];
+  return negativo ? -valor : valor;
 }
 
 std::string EscribirGeneral(double x, char separadorDecimal, int significativos) {

@@ -8,6 +8,7 @@
 #include "core/services/date_conversion.h"
 #include "core/services/date_helpers.h"
 #include "data/table/cell_text.h"
+#include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -32,15 +33,13 @@ std::string TGrilla::LeerCelda(Row i, Col j) const {
   }
 }
 
-double TGrilla::LeerValor(Row i, Col j) const {
-  if (j == 0) return i;
-  const TColumnaGrilla* c = LeerColumnas(j);
-  if (!c || i < 1 || i >= c->Count()) return MissingValue;
-  const std::string& texto = c->Strings(i);
-  if (texto.empty()) return MissingValue;
-  switch (c->getTipoDato()) {
+namespace {
+
+// The number that a cell's non-empty text stands for in column j of the table, of type tipo.
+double ValorDeTexto(const TGrilla& tabla, Col j, TTipoDato tipo, const std::string& texto) {
+  switch (tipo) {
     case tdCategoria: {
-      const int codigo = LeerCategorias(j).IndexOf(texto);
+      const int codigo = tabla.LeerCategorias(j).IndexOf(texto);
       return codigo < 0 ? MissingValue : codigo;
     }
     case tdfecha: {
@@ -53,6 +52,32 @@ double TGrilla::LeerValor(Row i, Col j) const {
     }
     default:
       return celda::Numero(texto).value_or(MissingValue);
+  }
+}
+
+}  // namespace
+
+double TGrilla::LeerValor(Row i, Col j) const {
+  if (j == 0) return i;
+  const TColumnaGrilla* c = LeerColumnas(j);
+  if (!c || i < 1 || i >= c->Count()) return MissingValue;
+  const std::string& texto = c->Strings(i);
+  return texto.empty() ? MissingValue : ValorDeTexto(*this, j, c->getTipoDato(), texto);
+}
+
+void TGrilla::LeerValores(Col j, std::span<const int> filas, std::span<double> valores) const {
+  assert(valores.size() >= filas.size() && "one value per row");
+  const TColumnaGrilla* c = j == 0 ? nullptr : LeerColumnas(j);
+  const TTipoDato tipo = c ? c->getTipoDato() : tdIndefinido;
+  for (std::size_t k = 0; k < filas.size() && k < valores.size(); ++k) {
+    const int i = filas[k];
+    if (j == 0) {
+      valores[k] = i;
+    } else if (!c || i < 1 || i >= c->Count() || c->Strings(i).empty()) {
+      valores[k] = MissingValue;
+    } else {
+      valores[k] = ValorDeTexto(*this, j, tipo, c->Strings(i));
+    }
   }
 }
 

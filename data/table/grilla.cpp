@@ -81,9 +81,21 @@ void TGrilla::Inicializar() {
 
 // --- Size and lookup ---------------------------------------------------------------------
 
-int TGrilla::LeerNroCampos() const {
-  return FDisplay ? FDisplay->ColCount() - FDisplay->FixedCols() : 0;
+namespace {
+
+// The two counts that bound a column number, as file-local functions so that LeerColumnas,
+// which every read of a cell goes through, makes no further calls for them.
+int ColumnasDeDatos(const GridDisplay* grilla) {
+  return grilla ? grilla->ColCount() - grilla->FixedCols() : 0;
 }
+
+int ColumnasListadas(const TArregloDeColumnas* columnas) {
+  return columnas ? columnas->Count() : 0;
+}
+
+}  // namespace
+
+int TGrilla::LeerNroCampos() const { return ColumnasDeDatos(FDisplay); }
 
 void TGrilla::GrabarNroCampos(int n) {
   if (n > 0 && FDisplay) FDisplay->SetColCount(n + FDisplay->FixedCols());
@@ -97,7 +109,7 @@ void TGrilla::GrabarNroRegistros(int n) {
   if (n > 0 && FDisplay) FDisplay->SetRowCount(n + FDisplay->FixedRows());
 }
 
-int TGrilla::numerodecolumnasenlagrilla() const { return FListaCols ? FListaCols->Count() : 0; }
+int TGrilla::numerodecolumnasenlagrilla() const { return ColumnasListadas(FListaCols.get()); }
 
 int TGrilla::numerodefilasenlagrilla() const {
   if (numerodecolumnasenlagrilla() == 0) return 0;
@@ -108,7 +120,8 @@ int TGrilla::GetColCount() const { return FDisplay ? FDisplay->ColCount() : 0; }
 
 TColumnaGrilla* TGrilla::LeerColumnas(int j) const {
   // A freshly initialised grid counts columns before their objects exist.
-  if (j < 1 || j > LeerNroCampos() || j > numerodecolumnasenlagrilla()) return nullptr;
+  if (j < 1 || j > ColumnasListadas(FListaCols.get()) || j > ColumnasDeDatos(FDisplay))
+    return nullptr;
   return FListaCols->Objeto(j - 1);
 }
 
@@ -181,7 +194,8 @@ int TGrilla::numeracionvisible(int j) const {
 
 bool TGrilla::GetFilaSeleccionada(int i) const {
   if (i < 0 || i >= FFilaSeleccionada.Count()) return true;
-  return FFilaSeleccionada.Strings(i) == "T";
+  const std::string& bandera = FFilaSeleccionada.Strings(i);
+  return bandera.size() == 1 && bandera[0] == 'T';
 }
 
 void TGrilla::SetFilaSeleccionada(int i, bool activa) {

@@ -29,8 +29,8 @@ namespace corvana {
 class SelectorDeVariables;  // data/analysis_services.h
 class TUndoBuffer;          // data/table/undo.h
 class TUndoBufferList;
-class TVectorEntero;         // core/numeric/integer_vector.h
-struct TSortInfo;            // data/table/sort_key.h
+class TVectorEntero;  // core/numeric/integer_vector.h
+struct TSortInfo;     // data/table/sort_key.h
 
 class TGrilla {
  public:
@@ -171,6 +171,9 @@ class TGrilla {
   // MissingValue for an empty or unusable cell. An accepted date text that still does not
   // convert raises ErrorDeConversion.
   double LeerValor(Row i, Col j) const;
+  // The numbers of the cells of column j in the given rows, each as LeerValor reads it, into
+  // valores (at least one per row): the column is looked up once for the whole list.
+  void LeerValores(Col j, std::span<const int> filas, std::span<double> valores) const;
   // Writes the cell: as typed by the user while FEntradaDigitada is set (trimmed, repaired,
   // fitted to the type, the column widened), otherwise as written by code.
   void GrabarCelda(Row i, Col j, const std::string& texto);

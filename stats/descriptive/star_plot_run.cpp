@@ -125,10 +125,11 @@ Tmatriz MediasPorGrupo(TOperGen& op) {
   for (int j = 1; j <= variables; ++j) {
     std::fill(sumas.begin(), sumas.end(), 0.0L);
     std::fill(validos.begin(), validos.end(), 0);
+    const TvectorReal valores = op.ColumnaY(j);
     for (int p = 1; p <= registros; ++p) {
       // A record outside every group (a missing classification value) counts in none.
       const int grupo = op.IndiceTrat.Count() >= p ? op.IndiceTrat.Getvalue(p) : -1;
-      const double v = op.LeerDatosY(p, j);
+      const double v = valores.Getvalue(p);
       if (grupo < 0 || !EsValido(v)) continue;
       sumas[static_cast<std::size_t>(grupo)] += v;
       ++validos[static_cast<std::size_t>(grupo)];

@@ -56,9 +56,7 @@ void Fila(TOperGen& op, const TOpcionesRachas& o, const std::string& etiqueta, d
 void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
   const int n = op.RegistrosDe.Count();
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
-    TvectorReal v;
-    v.dim(n);
-    for (int i = 1; i <= n; ++i) v.Setvalue(i, op.LeerDatosY(i, j));
+    TvectorReal v = op.ColumnaY(j);
     op.Error = false;
     double corte = MissingValue;
     switch (o.corte) {

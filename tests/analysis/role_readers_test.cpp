@@ -21,6 +21,34 @@ using Textos = std::vector<std::string>;
 
 class LecturaPorRol : public ::testing::Test, public prueba::OperadorConTabla {};
 
+// A whole column read by role holds, case by case, what the case reader gives: over the
+// active records only, with missing and stray cells, the case column, a role entry without a
+// column, and a partition without records.
+TEST_F(LecturaPorRol, LaColumnaDeUnRolEsLaDeSusCasos) {
+  Columna(1, "Y", tdReal, {"2.5", "", "x", "-4", "1e2", "7"});
+  Columna(2, "Z", tdCategoria, {"b", "a", "", "b", "c", "a"});
+  tabla->SetFilaSeleccionada(3, false);
+  Rol(op.ListaY, 1);
+  Rol(op.ListaY, 0);
+  op.ListaY.Add("NoEsta");
+  Rol(op.ListaZ, 2);
+  Seleccionar();
+  ASSERT_EQ(op.RegistrosDe.Count(), 5);
+  const auto comparar = [this](const TvectorReal& v, auto&& porCaso) {
+    ASSERT_EQ(v.Count(), op.RegistrosDe.Count());
+    for (int i = 1; i <= v.Count(); ++i) EXPECT_EQ(v.Getvalue(i), porCaso(i)) << "case " << i;
+  };
+  for (int j = 1; j <= 3; ++j) {
+    SCOPED_TRACE(j);
+    comparar(op.ColumnaY(j), [&](int i) { return op.LeerDatosY(i, j); });
+  }
+  comparar(op.ColumnaZ(1), [&](int i) { return op.LeerDatosZ(i, 1); });
+  EXPECT_EQ(op.ColumnaY(1).Getvalue(3), -4);  // record 4: record 3 is not active
+  for (int r = 1; r <= 6; ++r) tabla->SetFilaSeleccionada(r, false);
+  Seleccionar();
+  EXPECT_EQ(op.ColumnaY(1).Count(), 0);
+}
+
 TEST_F(LecturaPorRol, PesosYFrecuencias) {
   Columna(1, "W1", tdReal, {"2.5", "", "4", "1", "1", "1"}, 1);
   Columna(2, "W2", tdReal, {"7", "7", "7", "7", "7", "7"});

@@ -101,6 +101,27 @@ TEST(TextoAReal, ShortDecimalsAreTheConvertersDoubleBitForBit) {
   }
 }
 
+// Blanks around a number and a "+" sign change nothing, on either side of the 15 digits up
+// to which a number is read in one pass, and a negative zero keeps its sign.
+TEST(TextoAReal, BlanksAndSignsReadAsTheBareNumber) {
+  for (const std::string numero : {"123456789012.345", "1234567890123.456", "0.000000000000001",
+                                   "0.0000000000000001", "42", "7.", ".25"}) {
+    SCOPED_TRACE(numero);
+    const std::optional<double> solo = TextoAReal(numero, '.');
+    ASSERT_TRUE(solo.has_value());
+    for (const std::string& escrito : {"  " + numero, numero + "  ", " +" + numero + " "})
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(TextoAReal(escrito, '.').value_or(-1)),
+                std::bit_cast<std::uint64_t>(*solo))
+          << escrito;
+    EXPECT_EQ(TextoAReal(" -" + numero, '.'), -*solo);
+  }
+  const std::optional<double> ceroNegativo = TextoAReal("-0.0", '.');
+  ASSERT_TRUE(ceroNegativo.has_value());
+  EXPECT_TRUE(*ceroNegativo == 0 && std::signbit(*ceroNegativo));
+  EXPECT_EQ(TextoAReal("+ 1", '.'), std::nullopt);
+  EXPECT_EQ(TextoAReal("1 .5", '.'), std::nullopt);
+}
+
 TEST(EscribirGeneral, FifteenSignificantDigitsShortestForm) {
   const struct {
     double x;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -289,6 +291,31 @@ TEST(LecturaDeCeldas, CodigoDeUnaCategoriaEsSuPosicionEnLaListaOrdenada) {
   EXPECT_EQ(t->LeerValor(Row{3}, Col{1}), 1);
   EXPECT_EQ(t->LeerValor(Row{1}, Col{1}), 2);
   EXPECT_EQ(t->LeerValor(Row{4}, Col{1}), MissingValue);
+}
+
+// The reader of a list of rows gives each row what LeerValor gives it, in every kind of
+// column: empty and stray texts, dates stored either way, categories, the case column, a
+// column not in the table, rows outside it, an empty list and a repeated row.
+TEST(LecturaDeCeldas, LosValoresDeUnaListaDeFilasSonLosDeCadaCelda) {
+  TablaDePrueba t(5, 4);
+  Llenar(*t, 1, tdReal, {"x", "2.5", "", "-0"});
+  Llenar(*t, 2, tdEntero, {"7", "", "1e3", " 4 "});
+  Llenar(*t, 3, tdfecha, {"44000", "15/03/2024", "ayer", ""});
+  Llenar(*t, 4, tdCategoria, {"c", "a", "", "b"});
+  Llenar(*t, 5, tdIndefinido, {"1", "", "", ""});
+  const std::vector<int> filas{4, 1, 0, 5, -1, 2, 3, 2};
+  for (int j = -1; j <= 6; ++j) {
+    SCOPED_TRACE(j);
+    std::vector<double> valores(filas.size(), 123);
+    t->LeerValores(Col{j}, filas, valores);
+    for (std::size_t k = 0; k < filas.size(); ++k) {
+      const double uno = t->LeerValor(Row{filas[k]}, Col{j});
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(valores[k]), std::bit_cast<std::uint64_t>(uno))
+          << "row " << filas[k];
+    }
+    t->LeerValores(Col{j}, {}, valores);  // nothing to read, nothing written
+    EXPECT_EQ(valores.size(), filas.size());
+  }
 }
 
 TEST(Categorias, SeOrdenanSegunElLocaleYSeRehacenAlQuedarViejas) {
