@@ -83,38 +83,17 @@ CortadorDeCampos::CortadorDeCampos(const ConjuntoDeCaracteres& separadores, bool
   }
 }
 
-template <class Separa>
-std::string_view CortadorDeCampos::CortarCon(std::string_view linea, std::size_t& pos,
-                                             Separa separa) const {
-  // A local position, kept in a register while the bytes are scanned.
-  std::size_t k = pos;
-  std::size_t largo = 0;
-  if (separa(k, largo)) {
-    k += largo;
-    while (fusionar_ && k < linea.size() && separa(k, largo)) k += largo;
-  }
-  const std::size_t inicio = k;
-  while (k < linea.size() && !separa(k, largo)) k += largo;
-  pos = k;
-  return linea.substr(inicio, k - inicio);
-}
-
-std::string_view CortadorDeCampos::Cortar(std::string_view linea, std::size_t& pos) const {
-  if (pos >= linea.size()) return {};
+std::string_view CortadorDeCampos::CortarCaracteres(std::string_view linea,
+                                                    std::size_t& pos) const {
   bool separa = false;
   if (vacio_) {
     const std::size_t inicio = pos;
     pos += Caracter(linea, pos, separadores_, separa);
     return linea.substr(inicio, pos - inicio);
   }
-  if (decodificar_)
-    return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
-      largo = Caracter(linea, i, separadores_, separa);
-      return separa;
-    });
   return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
-    largo = 1;
-    return porByte_[static_cast<unsigned char>(linea[i])];
+    largo = Caracter(linea, i, separadores_, separa);
+    return separa;
   });
 }
 

@@ -67,7 +67,15 @@ class CortadorDeCampos {
   // otherwise a leading separator is dropped (every leading one when `fusionar`), and the
   // field is the run of non-separators after it. `pos` is left on the separator that ended
   // the field, or at the end.
-  std::string_view Cortar(std::string_view linea, std::size_t& pos) const;
+  std::string_view Cortar(std::string_view linea, std::size_t& pos) const {
+    if (pos >= linea.size()) return {};
+    if (vacio_ || decodificar_) return CortarCaracteres(linea, pos);
+    // Byte by byte, inline where the lines of a file are cut.
+    return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
+      largo = 1;
+      return porByte_[static_cast<unsigned char>(linea[i])];
+    });
+  }
 
   // Calls `campo(k, texto)` for the fields k = 1, 2, ... of a line already cleaned: the cut
   // applied until the line is empty; an empty line gives one empty field.
@@ -81,10 +89,25 @@ class CortadorDeCampos {
   }
 
  private:
+  // The cut by an empty set or by one that decodes characters.
+  std::string_view CortarCaracteres(std::string_view linea, std::size_t& pos) const;
+
   // The cut with `separa(pos, largo)`, which says whether the character at pos separates
   // and sets its length in bytes.
   template <class Separa>
-  std::string_view CortarCon(std::string_view linea, std::size_t& pos, Separa separa) const;
+  std::string_view CortarCon(std::string_view linea, std::size_t& pos, Separa separa) const {
+    // A local position, kept in a register while the bytes are scanned.
+    std::size_t k = pos;
+    std::size_t largo = 0;
+    if (separa(k, largo)) {
+      k += largo;
+      while (fusionar_ && k < linea.size() && separa(k, largo)) k += largo;
+    }
+    const std::size_t inicio = k;
+    while (k < linea.size() && !separa(k, largo)) k += largo;
+    pos = k;
+    return linea.substr(inicio, k - inicio);
+  }
 
   ConjuntoDeCaracteres separadores_;
   bool fusionar_;
