@@ -26,13 +26,18 @@ bool EsUnNumero(const std::string& texto) { return Leer(texto).has_value(); }
 
 std::string convertirnumeromalescrito(const std::string& texto) {
   if (EsUnNumero(texto)) return texto;
+  return SeparadorReparado(texto).value_or(texto);
+}
+
+std::optional<std::string> SeparadorReparado(std::string_view texto) {
   const char separador = Separador();
   const char otro = separador == '.' ? ',' : separador == ',' ? '.' : 0;
   // Without the other separator there is nothing to repair (most texts that are no number).
-  if (otro == 0 || texto.find(otro) == std::string::npos) return texto;
-  std::string reparado = texto;
+  if (otro == 0 || texto.find(otro) == std::string_view::npos) return std::nullopt;
+  std::string reparado(texto);
   std::replace(reparado.begin(), reparado.end(), otro, separador);
-  return EsUnNumero(reparado) ? reparado : texto;
+  if (!EsUnNumero(reparado)) return std::nullopt;
+  return reparado;
 }
 
 double StrToFloat(const std::string& texto) {

@@ -2,7 +2,9 @@
 // labels of result tables.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvana {
 
@@ -13,6 +15,9 @@ bool EsUnNumero(const std::string& texto);
 // "," becomes "." (and with "," every "." becomes ","), when that gives a number. A number,
 // and a text that stays no number, come back unchanged.
 std::string convertirnumeromalescrito(const std::string& texto);
+// The same repair of a text already known to be no number: the repaired text, or nothing
+// when the text stays no number. Writers of many cells so copy no text that needs none.
+std::optional<std::string> SeparadorReparado(std::string_view texto);
 
 // The value of convertirnumeromalescrito(texto); ErrorDeConversion when it is no number.
 double StrToFloat(const std::string& texto);

@@ -105,7 +105,8 @@ class LectorCDB2 {
     } catch (const CabeceraDanada&) {
       throw;
     } catch (const ErrorCorvana& e) {
-      throw ErrorCorvana(Formatear(Texto::LineaDelArchivo, std::to_string(lector_.Numero()), e.what()));
+      throw ErrorCorvana(
+          Formatear(Texto::LineaDelArchivo, std::to_string(lector_.Numero()), e.what()));
     }
   }
 
@@ -167,7 +168,8 @@ class LectorCDB2 {
         static_cast<unsigned long long>(filas_) * (static_cast<unsigned long long>(columnas_) + 1);
     if (lector_.LineasRestantes() < necesarias)
       throw CabeceraDanada("the header's " + std::to_string(filas_) + " rows by " +
-                           std::to_string(columnas_) + " columns need more lines than the file holds");
+                           std::to_string(columnas_) +
+                           " columns need more lines than the file holds");
     t_.GrabarNroCampos(cols);
     t_.GrabarNroRegistros(rows);
 
@@ -265,10 +267,13 @@ class LectorCDB2 {
       const TTipoDato tipo = c.getTipoDato();
       for (int i = 1; i <= filas_; ++i) {
         const auto [celda, color] = TextoYColor(Siguiente());
-        std::string texto(celda);
-        if (tipo == tdReal && repararSeparador) texto = convertirnumeromalescrito(texto);
-        if (tipo == tdfecha) texto = evaluarunafecha(texto, formatoDeFecha_, version_ > 3);
-        c.SetString(i, std::move(texto));
+        // Each text is built where the cell takes it, without a copy on the way.
+        if (tipo == tdReal && repararSeparador)
+          c.SetString(i, convertirnumeromalescrito(std::string(celda)));
+        else if (tipo == tdfecha)
+          c.SetString(i, evaluarunafecha(std::string(celda), formatoDeFecha_, version_ > 3));
+        else
+          c.SetString(i, std::string(celda));
         if (color) t_.Setcolor(i, j, Color(*color));
       }
       progreso_.next();
@@ -279,8 +284,10 @@ class LectorCDB2 {
   // tab, the field after it (runs of tabs separate once).
   static std::pair<std::string_view, std::optional<std::string_view>> TextoYColor(
       std::string_view linea) {
-    const auto tab = linea.find('\t');
-    if (tab == std::string_view::npos) return {linea, std::nullopt};
+    // Searched in line: a cell's line is a few characters, shorter than a call to memchr.
+    const auto tab =
+        static_cast<std::size_t>(std::find(linea.begin(), linea.end(), '\t') - linea.begin());
+    if (tab == linea.size()) return {linea, std::nullopt};
     std::string_view resto = linea.substr(tab);
     while (!resto.empty() && resto.front() == '\t') resto.remove_prefix(1);
     return {linea.substr(0, tab), resto.substr(0, resto.find('\t'))};

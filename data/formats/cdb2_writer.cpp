@@ -47,12 +47,15 @@ class Escritor {
   // fields (cells, group labels): such characters become blanks, so that the file keeps its
   // layout and every later line is read where it belongs.
   void Texto(std::string_view texto, bool sinTabuladores) {
-    const std::string_view prohibidos = sinTabuladores ? "\r\n\t" : "\r\n";
-    if (texto.find_first_of(prohibidos) == std::string_view::npos) {
+    // One test a character: a table's cells are checked by the million.
+    const auto prohibido = [sinTabuladores](char c) {
+      return c == '\r' || c == '\n' || (sinTabuladores && c == '\t');
+    };
+    if (std::none_of(texto.begin(), texto.end(), prohibido)) {
       s_ += texto;
       return;
     }
-    for (const char c : texto) s_ += prohibidos.find(c) == std::string_view::npos ? c : ' ';
+    for (const char c : texto) s_ += prohibido(c) ? ' ' : c;
   }
   void FinDeLinea() {
     s_ += "\r\n";
@@ -192,10 +195,13 @@ std::string DiaDeLaCelda(const std::string& mostrada) {
 void EscribirCeldas(Escritor& e, const TGrilla& t, int j) {
   const int filas = t.LeerNroRegistros();
   const bool fecha = t.LeerTipoDato(j) == tdfecha;
+  const TColumnaGrilla& c = *t.LeerColumnas(j);
   for (int i = 1; i <= filas; ++i) {
     const std::string mostrada = t.LeerCelda(Row{i}, Col{j});
     e.Texto(fecha ? DiaDeLaCelda(mostrada) : mostrada, true);
-    if (const TColor color = t.getcolor(i, j); color != clWhite) {
+    // getcolor(i, j) on the column at hand.
+    const TAtributoCelda* celda = i < c.Count() ? c.Objeto(i) : nullptr;
+    if (const TColor color = celda ? celda->Fcolor : clWhite; color != clWhite) {
       e.Caracter('\t');
       e.Contenido() += std::to_string(ComoEntero(color));
     }

@@ -72,31 +72,34 @@ std::string SinCaracteresInvisibles(const std::string& linea,
   return EliminarCaracteresEnIndeseables(linea, separadores);
 }
 
-std::string_view CortarCampo(std::string_view linea, std::size_t& pos,
-                             const ConjuntoDeCaracteres& separadores, bool fusionar) {
-  if (pos >= linea.size()) return {};
+CortadorDeCampos::CortadorDeCampos(const ConjuntoDeCaracteres& separadores, bool fusionar)
+    : separadores_(separadores), fusionar_(fusionar), vacio_(separadores.Vacio()) {
+  for (int c = 0; c < 256; ++c) {
+    if (!separadores.Contiene(static_cast<char>(c))) continue;
+    if (c < 128)
+      porByte_[c] = true;
+    else
+      decodificar_ = true;
+  }
+}
+
+std::string_view CortadorDeCampos::CortarCaracteres(std::string_view linea,
+                                                    std::size_t& pos) const {
   bool separa = false;
-  if (separadores.Vacio()) {
+  if (vacio_) {
     const std::size_t inicio = pos;
-    pos += Caracter(linea, pos, separadores, separa);
+    pos += Caracter(linea, pos, separadores_, separa);
     return linea.substr(inicio, pos - inicio);
   }
-  std::size_t largo = Caracter(linea, pos, separadores, separa);
-  if (separa) {
-    pos += largo;
-    while (fusionar && pos < linea.size()) {
-      largo = Caracter(linea, pos, separadores, separa);
-      if (!separa) break;
-      pos += largo;
-    }
-  }
-  const std::size_t inicio = pos;
-  while (pos < linea.size()) {
-    largo = Caracter(linea, pos, separadores, separa);
-    if (separa) break;
-    pos += largo;
-  }
-  return linea.substr(inicio, pos - inicio);
+  return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
+    largo = Caracter(linea, i, separadores_, separa);
+    return separa;
+  });
+}
+
+std::string_view CortarCampo(std::string_view linea, std::size_t& pos,
+                             const ConjuntoDeCaracteres& separadores, bool fusionar) {
+  return CortadorDeCampos(separadores, fusionar).Cortar(linea, pos);
 }
 
 std::string proximacolumna(std::string& S, const ReglaDeCampos& regla) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/services/char_set.h"
@@ -57,10 +58,68 @@ struct ReglaDeCampos {
 std::string SinCaracteresInvisibles(const std::string& linea,
                                     const ConjuntoDeCaracteres& separadores);
 
-// One cut of the rule on a line already cleaned as the rule wants, from `pos`: with an empty
-// set the next character; otherwise a leading separator is dropped (every leading one when
-// `fusionar`), and the field is the run of non-separators after it. `pos` is left on the
-// separator that ended the field, or at the end.
+// The cutting of fields by one separator set, prepared once for the many lines of a file.
+class CortadorDeCampos {
+ public:
+  CortadorDeCampos(const ConjuntoDeCaracteres& separadores, bool fusionar);
+
+  // One cut on a line already cleaned, from `pos`: with an empty set the next character;
+  // otherwise a leading separator is dropped (every leading one when `fusionar`), and the
+  // field is the run of non-separators after it. `pos` is left on the separator that ended
+  // the field, or at the end.
+  std::string_view Cortar(std::string_view linea, std::size_t& pos) const {
+    if (pos >= linea.size()) return {};
+    if (vacio_ || decodificar_) return CortarCaracteres(linea, pos);
+    // Byte by byte, inline where the lines of a file are cut.
+    return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
+      largo = 1;
+      return porByte_[static_cast<unsigned char>(linea[i])];
+    });
+  }
+
+  // Calls `campo(k, texto)` for the fields k = 1, 2, ... of a line already cleaned: the cut
+  // applied until the line is empty; an empty line gives one empty field.
+  template <class Funcion>
+  void Recorrer(std::string_view linea, Funcion&& campo) const {
+    std::size_t pos = 0;
+    int k = 0;
+    do {
+      campo(++k, Cortar(linea, pos));
+    } while (pos < linea.size());
+  }
+
+ private:
+  // The cut by an empty set or by one that decodes characters.
+  std::string_view CortarCaracteres(std::string_view linea, std::size_t& pos) const;
+
+  // The cut with `separa(pos, largo)`, which says whether the character at pos separates
+  // and sets its length in bytes.
+  template <class Separa>
+  std::string_view CortarCon(std::string_view linea, std::size_t& pos, Separa separa) const {
+    // A local position, kept in a register while the bytes are scanned.
+    std::size_t k = pos;
+    std::size_t largo = 0;
+    if (separa(k, largo)) {
+      k += largo;
+      while (fusionar_ && k < linea.size() && separa(k, largo)) k += largo;
+    }
+    const std::size_t inicio = k;
+    while (k < linea.size() && !separa(k, largo)) k += largo;
+    pos = k;
+    return linea.substr(inicio, k - inicio);
+  }
+
+  ConjuntoDeCaracteres separadores_;
+  bool fusionar_;
+  bool vacio_;
+  // The set holds a code above 127, which UTF-8 writes in several bytes: characters are
+  // decoded. Otherwise no byte above 127 separates, and a line is cut byte by byte.
+  bool decodificar_ = false;
+  // The bytes below 128 that separate; those above never do while nothing is decoded.
+  bool porByte_[256] = {};
+};
+
+// CortadorDeCampos(separadores, fusionar).Cortar(linea, pos).
 std::string_view CortarCampo(std::string_view linea, std::size_t& pos,
                              const ConjuntoDeCaracteres& separadores, bool fusionar);
 
@@ -73,14 +132,11 @@ std::string proximacolumna(std::string& S, const ReglaDeCampos& regla);
 std::vector<std::string> SepararCampos(const std::string& linea, const ReglaDeCampos& regla);
 
 // Calls `campo(k, texto)` for the fields k = 1, 2, ... of a line already cleaned, without
-// building a list.
+// building a list (CortadorDeCampos::Recorrer).
 template <class Funcion>
 void RecorrerCampos(std::string_view linea, const ReglaDeCampos& regla, Funcion&& campo) {
-  std::size_t pos = 0;
-  int k = 0;
-  do {
-    campo(++k, CortarCampo(linea, pos, regla.separadores, regla.consecutivosComoUno));
-  } while (pos < linea.size());
+  CortadorDeCampos(regla.separadores, regla.consecutivosComoUno)
+      .Recorrer(linea, std::forward<Funcion>(campo));
 }
 
 // The number of separators in a line already cleaned; a run counts once when the rule

@@ -45,26 +45,48 @@ std::uint64_t Iguales(std::uint64_t w, char c) {
   return ~(((t & bajos) + bajos) | t | bajos);
 }
 
-// Adds the line ends in the bytes to `lineas`: each CR, and each LF that does not follow a
-// CR (`retorno`: the byte before them was one). Eight bytes at a time, since a table file of
-// many megabytes is counted on every read. Whether the last byte was a CR.
-bool ContarLineas(std::string_view bytes, bool retorno, std::size_t& lineas) {
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
+// The marks of the line ends (CR and LF) among the bytes of w.
+std::uint64_t FinesDeLinea(std::uint64_t w) { return Iguales(w, '\r') | Iguales(w, '\n'); }
+
+// Where the first CR or LF of the bytes [desde, n) of p is; n when there is none. Eight
+// bytes at a time: a table file is scanned line by line on every read.
+std::size_t BuscarFinDeLinea(const char* p, std::size_t desde, std::size_t n) {
+  std::size_t k = desde;
+  for (; k + 8 <= n; k += 8) {
     std::uint64_t w;
-    std::memcpy(&w, bytes.data() + i, 8);  // little-endian: byte k at bits 8k..8k+7
-    const std::uint64_t cr = Iguales(w, '\r');
-    const std::uint64_t lf = Iguales(w, '\n');
-    const std::uint64_t despuesDeCr = (cr << 8) | (retorno ? 0x80u : 0u);
-    lineas += static_cast<std::size_t>(std::popcount(cr) + std::popcount(lf & ~despuesDeCr));
-    retorno = (cr >> 63) != 0;
+    std::memcpy(&w, p + k, 8);
+    if (const std::uint64_t fines = FinesDeLinea(w))
+      return k + static_cast<std::size_t>(std::countr_zero(fines) / 8);
   }
-  for (; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    lineas += (c == '\r') | ((c == '\n') & !retorno);
-    retorno = c == '\r';
+  while (k < n && p[k] != '\n' && p[k] != '\r') ++k;
+  return k;
+}
+
+// Sixteen bytes at once, in the processor's vector registers (GCC and Clang vectors).
+using Bytes16 = std::int8_t __attribute__((vector_size(16)));
+
+// Adds the line ends in the bytes to `lineas`: each CR, and each LF that does not follow a
+// CR (`retorno`: the byte before them was one). Sixteen bytes at a time, since a table file
+// of many megabytes is counted on every read: each lane of a counter adds the ends it saw,
+// up to 127 times before the lanes are added up. Whether the last byte was a CR.
+bool ContarLineas(std::string_view bytes, bool retorno, std::size_t& lineas) {
+  const auto esFin = [](char c, bool trasCr) { return c == '\r' || (c == '\n' && !trasCr); };
+  if (bytes.empty()) return retorno;
+  lineas += esFin(bytes[0], retorno);
+  // From byte 1 on the byte before each one is in the text too.
+  std::size_t i = 1;
+  while (i + 16 <= bytes.size()) {
+    Bytes16 cuenta = {};
+    for (int vuelta = 0; vuelta < 127 && i + 16 <= bytes.size(); ++vuelta, i += 16) {
+      Bytes16 v, antes;
+      std::memcpy(&v, bytes.data() + i, 16);
+      std::memcpy(&antes, bytes.data() + i - 1, 16);
+      cuenta -= (v == '\r') | ((v == '\n') & ~(antes == '\r'));  // true lanes are -1
+    }
+    for (int k = 0; k < 16; ++k) lineas += static_cast<std::size_t>(cuenta[k]);
   }
-  return retorno;
+  for (; i < bytes.size(); ++i) lineas += esFin(bytes[i], bytes[i - 1] == '\r');
+  return bytes.back() == '\r';
 }
 
 }  // namespace
@@ -146,8 +168,7 @@ bool FuenteDeTexto::Leer(std::string_view& linea) {
   for (;;) {
     const char* p = bloque_.data() + inicio_;
     const std::size_t n = fin_ - inicio_;
-    std::size_t k = visto;
-    while (k < n && p[k] != '\n' && p[k] != '\r') ++k;
+    const std::size_t k = BuscarFinDeLinea(p, visto, n);
     // The line may go on in the next block, and a CR at its end may be half of a CR LF.
     if (!alFinal_ && (k == n || (p[k] == '\r' && k + 1 == n))) {
       visto = k;

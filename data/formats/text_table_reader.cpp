@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
@@ -57,7 +58,13 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
   progreso.setmax(o.NumeroRegistros - o.primeraFila + 1);
   progreso.setposicion(0);
 
-  ReglaDeCampos regla{o.FSeparador, o.separadoresConsecutivos, false};
+  const CortadorDeCampos cortador(o.FSeparador, o.separadoresConsecutivos);
+  // The columns and the row count, looked up once instead of for every field; a field
+  // beyond the last column appends one.
+  std::vector<TColumnaGrilla*> porColumna;
+  for (int j = 1; j <= LaTabla.numerodecolumnasenlagrilla(); ++j)
+    porColumna.push_back(LaTabla.LeerColumnas(j));
+  int filas = LaTabla.LeerNroRegistros();
   int i = 1 - o.primeraFila - nombres;
   int numeroDeLinea = 0;
   std::string limpia;
@@ -72,12 +79,20 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
     ++i;
     if (i > 0) {
       // Rows grow in steps when the estimate fell short; the spare ones go at the end.
-      if (i > LaTabla.LeerNroRegistros())
-        LaTabla.AgregarFilas(std::max(1, LaTabla.LeerNroRegistros() / 4));
-      RecorrerCampos(linea, regla, [&](int k, std::string_view campo) {
+      if (i > filas) {
+        LaTabla.AgregarFilas(std::max(1, filas / 4));
+        filas = LaTabla.LeerNroRegistros();
+      }
+      cortador.Recorrer(linea, [&](int k, std::string_view campo) {
         if (k > MaximoDeCampos) DemasiadosCampos(numeroDeLinea);
-        if (k > LaTabla.numerodecolumnasenlagrilla()) LaTabla.AsignarColumna(k);
-        if (campo != "sd") LaTabla.GrabarCelda(Row{i}, Col{k}, std::string(campo));
+        if (k > static_cast<int>(porColumna.size())) {
+          LaTabla.AsignarColumna(k);
+          porColumna.push_back(LaTabla.LeerColumnas(k));
+        }
+        // The table is fresh, so no typed entry is pending: each field is written as code
+        // writes it (GrabarCelda without FEntradaDigitada).
+        TColumnaGrilla* c = porColumna[static_cast<std::size_t>(k - 1)];
+        if (c && campo != "sd") LaTabla.GrabarCeldaEnColumna(*c, i, k, std::string(campo));
       });
     }
     progreso.next();

@@ -116,14 +116,21 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
   TColumnaGrilla* c = LeerColumnas(j);
   assert(c && i >= 1 && i < c->Count() && "grabarceldadirecta outside the table");
   if (!c || i < 1 || i >= c->Count()) return;
+  GrabarCeldaEnColumna(*c, i, j, texto);
+}
+
+void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string t) {
   SetEditada(true);
   // A number text (what code mostly writes) is read once; only another text is repaired.
-  auto valor = celda::Numero(texto);
-  std::string t = valor ? texto : convertirnumeromalescrito(texto);
+  auto valor = celda::Numero(t);
+  if (!valor)
+    if (auto reparado = SeparadorReparado(t)) {
+      t = std::move(*reparado);
+      valor = celda::Numero(t);
+    }
   if (t == ".") t.clear();
-  if (!valor && t != texto) valor = celda::Numero(t);
 
-  const TTipoDato tipo = c->getTipoDato();
+  const TTipoDato tipo = c.getTipoDato();
   const bool numerica = tipo == tdEntero || tipo == tdReal;
   if (!t.empty() && (tipo == tdIndefinido || (numerica && !valor))) {
     std::string fecha = t;
@@ -138,7 +145,7 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
     }
   }
 
-  switch (c->getTipoDato()) {
+  switch (c.getTipoDato()) {
     case tdEntero:
       t = valor ? celda::TextoEntero(*valor) : std::string();
       break;
@@ -146,7 +153,7 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
       if (!valor)
         t.clear();
       else if (t.find(currentdecimalseparator) != std::string::npos)
-        GrabarDecimales(j, 2);
+        c.setDecimales(2);  // GrabarDecimales(j, 2) on the column at hand
       break;
     case tdfecha:
       if (!valor && !t.empty()) {
@@ -161,8 +168,8 @@ void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
       break;
   }
 
-  ReemplazarCelda(*c, i, j, std::move(t));
-  c->setcategoriasmodificadas(true);
+  ReemplazarCelda(c, i, j, std::move(t));
+  c.setcategoriasmodificadas(true);
 }
 
 }  // namespace corvana

@@ -180,6 +180,9 @@ class TGrilla {
   // The write of code (results, readers, paste): a non-number turns a numeric column
   // categorical instead of being lost.
   void grabarceldadirecta(Row i, Col j, const std::string& texto);
+  // The same on column j already looked up, with row i inside it: the readers that write
+  // many cells look their columns up once and hand each text over.
+  void GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string texto);
   // Column 0 reads as tdReal.
   TTipoDato LeerTipoDato(int j) const;
   // Sets the type with the decimals and alignment that go with it.

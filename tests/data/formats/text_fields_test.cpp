@@ -92,6 +92,26 @@ TEST(ReglaDeCampos, CharactersAboveTwoHundredFiftyFiveNeverSeparate) {
   EXPECT_EQ(SepararCampos("uno§dós§§tres", seccion), (Campos{"uno", "dós", "", "tres"}));
 }
 
+TEST(ReglaDeCampos, PlainSeparatorsCutBytesAsDecodedCharactersWould) {
+  // With only separators below 128 a line is cut byte by byte; a code above 127 in the set
+  // makes the cut decode characters. A code that the line never holds ("¤", 0xA4) so shows
+  // that both cuts agree on multi-byte characters, invalid bytes, runs and line ends.
+  ConjuntoDeCaracteres plano{';', ' '};
+  ConjuntoDeCaracteres decodificado = plano;
+  decodificado.Agregar('\xA4');
+  const std::vector<std::string> lineas = {
+      "añ;b€;;𝔸 x", ";ñ;", "\xC3;\xFF;\xE2\x82", "  ñ  ", "€", "", ";;;", "a\x80z;q\xC3",
+  };
+  for (const bool fusionar : {false, true})
+    for (const std::string& linea : lineas) {
+      const ReglaDeCampos a{plano, fusionar, false};
+      const ReglaDeCampos b{decodificado, fusionar, false};
+      EXPECT_EQ(SepararCampos(linea, a), SepararCampos(linea, b)) << linea << " " << fusionar;
+    }
+  EXPECT_EQ(SepararCampos("añ;b€;;𝔸 x", {plano, false, false}), (Campos{"añ", "b€", "", "𝔸", "x"}));
+  EXPECT_EQ(SepararCampos("añ;b€;;𝔸 x", {plano, true, false}), (Campos{"añ", "b€", "𝔸", "x"}));
+}
+
 TEST(ReglaDeCampos, RemovesInvisibleCharactersThatAreNotSeparators) {
   const ReglaDeCampos regla{{'\t'}, false, true};
   // Codes 0-31, 34, 127-191, 254 and 255 go, less the separators; accented letters stay.

@@ -73,6 +73,15 @@ const std::vector<Caso>& Casos() {
       {"Windows-1252", "A\xF1o;Lugar\r\n2020;C\xF3rdoba\r\n2021;Salta"},
       {"valid until the last byte", "ñandú\r\nñandú\r\n\xC3"},
       {"a long line", std::string(300, 'x') + "\r\n" + std::string(77, 'y')},
+      {"line ends at every offset of eight bytes",
+       [] {
+         std::string s;
+         for (int largo = 0; largo <= 17; ++largo)
+           s += std::string(static_cast<std::size_t>(largo), 'z') + (largo % 3 == 0   ? "\r\n"
+                                                                     : largo % 3 == 1 ? "\n"
+                                                                                      : "\r");
+         return s;
+       }()},
   };
   return casos;
 }
