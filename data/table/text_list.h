@@ -58,7 +58,12 @@ class ListaDeTextos {
   // Inserts n items holding the text, without objects, at i, in one shift.
   void InsertarTramo(int i, int n, const std::string& texto) {
     assert(i >= 0 && n >= 0 && i <= Count());
-    textos_.insert(textos_.begin() + i, static_cast<std::size_t>(n), texto);
+    // Empty texts at the end are made in place: a new column of a large table gets its
+    // million cells without copying one.
+    if (i == Count() && texto.empty())
+      textos_.resize(textos_.size() + static_cast<std::size_t>(n));
+    else
+      textos_.insert(textos_.begin() + i, static_cast<std::size_t>(n), texto);
     if (!objetos_.empty()) {
       std::vector<std::unique_ptr<T>> vacios(static_cast<std::size_t>(n));
       objetos_.insert(objetos_.begin() + i, std::make_move_iterator(vacios.begin()),
