@@ -24,37 +24,35 @@ std::uint64_t Imagen(double clave) {
 }
 
 // The rows of (key, row) pairs in increasing order of their keys, equal keys keeping their
-// order: a radix sort of the keys' images, stable by construction and linear in the rows, 11
-// bits a pass from the lowest; a pass whose digit is the same in every key is skipped.
+// order: a radix sort of the keys' images, stable by construction and linear in the rows, a
+// byte a pass from the lowest (few enough places to write to at once for the cache); a pass
+// whose byte is the same in every key is skipped.
 std::vector<int> OrdenEstable(const std::vector<std::pair<double, int>>& filas) {
-  constexpr int kBits = 11;
-  constexpr int kPasadas = (64 + kBits - 1) / kBits;
-  constexpr std::size_t kCubetas = std::size_t{1} << kBits;
+  struct Elemento {
+    std::uint64_t imagen;
+    int fila;
+  };
+  constexpr int kPasadas = 8;
+  constexpr std::size_t kCubetas = 256;
   const std::size_t n = filas.size();
-  std::vector<std::uint64_t> imagen(n);
-  std::vector<int> fila(n);
+  std::vector<Elemento> elementos(n);
   std::vector<std::array<std::size_t, kCubetas>> cuenta(kPasadas);
   for (std::size_t k = 0; k < n; ++k) {
-    imagen[k] = Imagen(filas[k].first);
-    fila[k] = filas[k].second;
-    for (int p = 0; p < kPasadas; ++p) ++cuenta[p][(imagen[k] >> (p * kBits)) & (kCubetas - 1)];
+    elementos[k] = {Imagen(filas[k].first), filas[k].second};
+    for (int p = 0; p < kPasadas; ++p) ++cuenta[p][(elementos[k].imagen >> (8 * p)) & 0xFF];
   }
-  std::vector<std::uint64_t> otraImagen(n);
-  std::vector<int> otraFila(n);
+  std::vector<Elemento> otros(n);
   for (int p = 0; p < kPasadas; ++p) {
     std::array<std::size_t, kCubetas>& c = cuenta[p];
-    if (n == 0 || c[(imagen[0] >> (p * kBits)) & (kCubetas - 1)] == n) continue;
+    if (n == 0 || c[(elementos[0].imagen >> (8 * p)) & 0xFF] == n) continue;
     std::size_t inicio = 0;
     for (std::size_t& v : c) inicio += std::exchange(v, inicio);
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t destino = c[(imagen[k] >> (p * kBits)) & (kCubetas - 1)]++;
-      otraImagen[destino] = imagen[k];
-      otraFila[destino] = fila[k];
-    }
-    imagen.swap(otraImagen);
-    fila.swap(otraFila);
+    for (const Elemento& e : elementos) otros[c[(e.imagen >> (8 * p)) & 0xFF]++] = e;
+    elementos.swap(otros);
   }
-  return fila;
+  std::vector<int> orden(n);
+  for (std::size_t k = 0; k < n; ++k) orden[k] = elementos[k].fila;
+  return orden;
 }
 
 }  // namespace
