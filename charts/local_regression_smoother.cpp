@@ -1,6 +1,7 @@
 #include "charts/local_regression_smoother.h"
 
 #include <algorithm>
+#include <span>
 
 #include "charts/chart_numerics.h"
 #include "core/missing_value.h"
@@ -31,12 +32,13 @@ void TLocalWeightedRegressionSmooth::execute() {
   barra.setMostrarCadaTantoPorciento(5);
   barra.setmax(n);
   barra.Show();
-  TvectorReal& suavizada = Data->GetCol(3);
+  // Written through the column's array, with the matrix told once at the end.
+  const std::span<double> suavizada = Data->Valores(3);
   for (int i = 1; i <= n; ++i) {
     if (!filas_->Util(i - 1)) continue;
     barra.setposicion(i);
     calcularpesos(i);
-    suavizada.Setvalue(i, EstimarPorMinimosCuadradosPonderados(i));
+    suavizada[static_cast<std::size_t>(i - 1)] = EstimarPorMinimosCuadradosPonderados(i);
   }
   Data->ResetearFlags();
   barra.Hide();
@@ -90,15 +92,15 @@ double TLocalWeightedRegressionSmooth::EstimarPorMinimosCuadradosPonderados(int 
     t0 += wy;
     t1 += wy * u;
   }
-  TStatMatrix XprimaWX;
-  XprimaWX.dim(2, 2);
-  XprimaWX.Setvalue(1, 1, s0);
-  XprimaWX.Setvalue(1, 2, s1);
-  XprimaWX.Setvalue(2, 1, s1);
-  XprimaWX.Setvalue(2, 2, s2);
-  if (!XprimaWX.GInvertir()) return MissingValue;
+  // The generalised inverse leaves a 2 x 2 matrix, which the next row overwrites.
+  if (XprimaWX_.GetRows() != 2 || XprimaWX_.GetColumns() != 2) XprimaWX_.dim(2, 2);
+  XprimaWX_.Setvalue(1, 1, s0);
+  XprimaWX_.Setvalue(1, 2, s1);
+  XprimaWX_.Setvalue(2, 1, s1);
+  XprimaWX_.Setvalue(2, 2, s2);
+  if (!XprimaWX_.GInvertir()) return MissingValue;
   // beta_0 at u = 0, the first neighbour's place (row i itself).
-  return XprimaWX.Getvalue(1, 1) * t0 + XprimaWX.Getvalue(1, 2) * t1;
+  return XprimaWX_.Getvalue(1, 1) * t0 + XprimaWX_.Getvalue(1, 2) * t1;
 }
 
 }  // namespace corvana

@@ -1,6 +1,8 @@
 #include "charts/moving_smoother.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "charts/smoother_rows.h"
 #include "core/missing_value.h"
@@ -9,11 +11,25 @@
 
 namespace corvana {
 
+namespace {
+
+double MedianaDeTres(double a, double b, double c) {
+  return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
+// The middle of five: the middle of e and of the two inner values of the pairs (a, b), (c, d).
+double MedianaDeCinco(double a, double b, double c, double d, double e) {
+  return MedianaDeTres(e, std::max(std::min(a, b), std::min(c, d)),
+                       std::min(std::max(a, b), std::max(c, d)));
+}
+
+}  // namespace
+
 TMovilSmooth::TMovilSmooth() { Data = &propia_; }
 
 double TMovilSmooth::LaFuncion(const TvectorReal&) const { return MissingValue; }
 
-double TMovilSmooth::DeLaVentana(std::vector<double>& valores) const {
+double TMovilSmooth::DeLaVentana(std::span<double> valores) const {
   TvectorReal ventana;
   ventana.dim(static_cast<int>(valores.size()));
   for (std::size_t k = 0; k < valores.size(); ++k)
@@ -29,29 +45,33 @@ void TMovilSmooth::execute() {
   TBarradeProgreso barra;
   barra.setCaption(std::string(TextoDe(Texto::Suavizando)));
   barra.setmax(n);
-  TvectorReal& suavizada = Data->GetCol(3);
-  // One buffer for all the windows: each row refills it.
+  // Written through the column's array, with the matrix told once at the end.
+  const std::span<double> suavizada = Data->Valores(3);
+  // One buffer for all the windows, as long as the longest; each row refills it.
   std::vector<double> ventana;
   if (centrada) {
     const int p = 2 * std::max(periodo / 2, 1) + 1;
+    // Beyond p values a window takes only rows tied with x_i, among 2p - 1 candidates.
+    ventana.resize(static_cast<std::size_t>(std::min<long long>(2LL * p - 1, n)));
     for (int i = 0; i < n; ++i) {
       barra.setposicion(i + 1);
       if (!filas.Util(i)) continue;
-      ventana.clear();
+      std::size_t tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
                       [&](int, double d, double y) {
-                        if (static_cast<int>(ventana.size()) >= p && d > 0) return false;
-                        ventana.push_back(y);
+                        if (tomados >= static_cast<std::size_t>(p) && d > 0) return false;
+                        ventana[tomados++] = y;
                         return true;
                       });
-      suavizada.Setvalue(i + 1, DeLaVentana(ventana));
+      suavizada[static_cast<std::size_t>(i)] = DeLaVentana(std::span(ventana).first(tomados));
     }
   } else {
+    const int largo = std::clamp(periodo, 0, n);
+    ventana.resize(static_cast<std::size_t>(largo));
     for (int i = std::max(periodo, 1); i <= n; ++i) {
       barra.setposicion(i);
-      ventana.clear();
-      for (int k = i - periodo + 1; k <= i; ++k) ventana.push_back(filas.Y(k - 1));
-      suavizada.Setvalue(i, DeLaVentana(ventana));
+      std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
+      suavizada[static_cast<std::size_t>(i - 1)] = DeLaVentana(ventana);
     }
   }
   Data->ResetearFlags();
@@ -59,7 +79,7 @@ void TMovilSmooth::execute() {
 
 double TMediaMovilSmooth::LaFuncion(const TvectorReal& ventana) const { return ventana.Media(); }
 
-double TMediaMovilSmooth::DeLaVentana(std::vector<double>& valores) const {
+double TMediaMovilSmooth::DeLaVentana(std::span<double> valores) const {
   // As TvectorReal::Media: a double sum in the order of the values, divided in long double.
   double suma = 0;
   int n = 0;
@@ -76,13 +96,22 @@ double TMedianaMovilSmooth::LaFuncion(const TvectorReal& ventana) const {
   return ventana.Mediana();
 }
 
-double TMedianaMovilSmooth::DeLaVentana(std::vector<double>& valores) const {
+double TMedianaMovilSmooth::DeLaVentana(std::span<double> valores) const {
   // As TvectorReal::Mediana: the value at rank ceil(n/2) of the valid values, with n even
   // the mean with the next one; a selection in the buffer, which the next window refills.
   const auto fin =
       std::remove_if(valores.begin(), valores.end(), [](double y) { return !EsValido(y); });
   const auto n = fin - valores.begin();
   if (n == 0) return MissingValue;
+  // The windows of 3 and 5, the usual ones, by comparisons without a selection. Of tied
+  // values the selection may pick another one, which only shows for a zero, whose sign it
+  // decides: the selection then decides it here too.
+  if (n == 3 || n == 5) {
+    const double m =
+        n == 3 ? MedianaDeTres(valores[0], valores[1], valores[2])
+               : MedianaDeCinco(valores[0], valores[1], valores[2], valores[3], valores[4]);
+    if (m != 0) return m;
+  }
   const auto medio = valores.begin() + (n / 2 + n % 2 - 1);
   std::nth_element(valores.begin(), medio, fin);
   if (n % 2 == 1) return *medio;

@@ -3,7 +3,7 @@
 // (trailing). TMediaMovilSmooth takes the mean, TMedianaMovilSmooth the median.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "charts/smoother.h"
 #include "core/numeric/real_vector.h"
@@ -27,10 +27,10 @@ class TMovilSmooth : public TSuavizador {
 
  protected:
   // The statistic of a window's Y values, in the order they were taken (missing ones
-  // included): LaFuncion of them as a vector. The mean and the median compute it on the
-  // values themselves, with the same arithmetic, so that a million windows build no vector
-  // and copy nothing.
-  virtual double DeLaVentana(std::vector<double>& valores) const;
+  // included), which it may reorder: LaFuncion of them as a vector. The mean and the median
+  // compute it on the values themselves, with the same arithmetic, so that a million windows
+  // build no vector.
+  virtual double DeLaVentana(std::span<double> valores) const;
 
  private:
   TStatMatrix propia_;
@@ -41,7 +41,7 @@ class TMediaMovilSmooth : public TMovilSmooth {
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:
-  double DeLaVentana(std::vector<double>& valores) const override;
+  double DeLaVentana(std::span<double> valores) const override;
 };
 
 class TMedianaMovilSmooth : public TMovilSmooth {
@@ -49,7 +49,7 @@ class TMedianaMovilSmooth : public TMovilSmooth {
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:
-  double DeLaVentana(std::vector<double>& valores) const override;
+  double DeLaVentana(std::span<double> valores) const override;
 };
 
 }  // namespace corvana

@@ -1,87 +1,150 @@
 #include "charts/smoother.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
-#include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "charts/smoother_rows.h"
 #include "core/missing_value.h"
 
 namespace corvana {
 
+namespace {
+
+// The order-preserving image of a key as an unsigned integer; -0 meets +0, as they compare
+// equal.
+std::uint64_t Imagen(double clave) {
+  const auto b = std::bit_cast<std::uint64_t>(clave == 0 ? 0.0 : clave);
+  return (b >> 63) != 0 ? ~b : b | (std::uint64_t{1} << 63);
+}
+
+// The rows of (key, row) pairs in increasing order of their keys, equal keys keeping their
+// order: a radix sort of the keys' images, stable by construction and linear in the rows, a
+// byte a pass from the lowest (few enough places to write to at once for the cache); a pass
+// whose byte is the same in every key is skipped.
+std::vector<int> OrdenEstable(const std::vector<std::pair<double, int>>& filas) {
+  struct Elemento {
+    std::uint64_t imagen;
+    int fila;
+  };
+  constexpr int kPasadas = 8;
+  constexpr std::size_t kCubetas = 256;
+  const std::size_t n = filas.size();
+  std::vector<Elemento> elementos(n);
+  std::vector<std::array<std::size_t, kCubetas>> cuenta(kPasadas);
+  for (std::size_t k = 0; k < n; ++k) {
+    elementos[k] = {Imagen(filas[k].first), filas[k].second};
+    for (int p = 0; p < kPasadas; ++p) ++cuenta[p][(elementos[k].imagen >> (8 * p)) & 0xFF];
+  }
+  std::vector<Elemento> otros(n);
+  for (int p = 0; p < kPasadas; ++p) {
+    std::array<std::size_t, kCubetas>& c = cuenta[p];
+    if (n == 0 || c[(elementos[0].imagen >> (8 * p)) & 0xFF] == n) continue;
+    std::size_t inicio = 0;
+    for (std::size_t& v : c) inicio += std::exchange(v, inicio);
+    for (const Elemento& e : elementos) otros[c[(e.imagen >> (8 * p)) & 0xFF]++] = e;
+    elementos.swap(otros);
+  }
+  std::vector<int> orden(n);
+  for (std::size_t k = 0; k < n; ++k) orden[k] = elementos[k].fila;
+  return orden;
+}
+
+}  // namespace
+
 bool TSuavizador::PrepararDatos() {
   if (!Data || Data->GetColumns() < 2) return false;
   TStatMatrix& m = *Data;
-  const int n = m.GetRows();
-  const TvectorReal& columnaY = m.GetCol(1);
-  const TvectorReal& columnaX = m.GetCol(2);
   const bool depurar = m.GetColumns() == 2;
-  const auto clave = [&columnaX](int i) {
-    const double x = columnaX.Getvalue(i);
-    return EsValido(x) ? x : -std::numeric_limits<double>::infinity();
-  };
-  const auto sobra = [&](int i) {
-    return depurar && !(EsValido(columnaX.Getvalue(i)) && EsValido(columnaY.Getvalue(i)));
-  };
+  std::vector<int> orden;
+  int conservadas = 0;
+  {
+    const TFilasSuavizador filas(m);
+    const int n = filas.n();
+    const auto clave = [&filas](int k) {
+      const double x = filas.X(k);
+      return EsValido(x) ? x : -std::numeric_limits<double>::infinity();
+    };
+    const auto sobra = [&](int k) { return depurar && !filas.Util(k); };
 
-  // A matrix already in order with nothing to delete, as a series smoothed before hands it
-  // over, stays as it is.
-  bool enOrden = true;
-  for (int i = 1; i <= n && enOrden; ++i)
-    enOrden = !sobra(i) && (i == 1 || clave(i - 1) <= clave(i));
-  if (!enOrden) {
-    // The rows in their new order: the kept ones by X, then those to be deleted.
-    std::vector<std::pair<double, int>> conservadas;
-    std::vector<int> borradas;
-    conservadas.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) {
-      if (sobra(i)) {
-        borradas.push_back(i);
-      } else {
-        conservadas.emplace_back(clave(i), i);
+    // A matrix already in order with nothing to delete, as a series smoothed before hands it
+    // over, stays as it is.
+    bool enOrden = true;
+    for (int k = 0; k < n && enOrden; ++k)
+      enOrden = !sobra(k) && (k == 0 || clave(k - 1) <= clave(k));
+    if (!enOrden) {
+      // The rows in their new order (1-based): the kept ones by X, then those to be deleted.
+      std::vector<std::pair<double, int>> porX;
+      std::vector<int> borradas;
+      porX.reserve(static_cast<std::size_t>(n));
+      for (int k = 0; k < n; ++k) {
+        if (sobra(k)) {
+          borradas.push_back(k + 1);
+        } else {
+          porX.emplace_back(clave(k), k + 1);
+        }
       }
+      orden = OrdenEstable(porX);
+      orden.insert(orden.end(), borradas.begin(), borradas.end());
+      conservadas = static_cast<int>(porX.size());
     }
-    std::stable_sort(conservadas.begin(), conservadas.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> orden;
-    orden.reserve(static_cast<std::size_t>(n));
-    for (const auto& c : conservadas) orden.push_back(c.second);
-    orden.insert(orden.end(), borradas.begin(), borradas.end());
+  }
+  if (!orden.empty()) {
     Permutar(m, orden);
-    for (int k = n; k > static_cast<int>(conservadas.size()); --k) m.DeleteRow(k);
+    for (int k = m.GetRows(); k > conservadas; --k) m.DeleteRow(k);
   }
   ColumnaFaltante(3);
   return true;
 }
 
 void TSuavizador::Permutar(TStatMatrix& m, const std::vector<int>& orden) {
-  // By exchanges of whole rows, so that values, frequencies and case numbers move together:
-  // at most n - 1 exchanges.
+  // Column by column, whole elements (values, frequencies and case numbers) gathered into
+  // their new places: each element is read once, where a cycle of exchanges of rows would
+  // visit the rows out of order.
   const std::size_t n = orden.size();
-  std::vector<int> filaEn(n + 1);   // the original row at a place
-  std::vector<int> lugarDe(n + 1);  // the place of an original row
-  std::iota(filaEn.begin(), filaEn.end(), 0);
-  std::iota(lugarDe.begin(), lugarDe.end(), 0);
-  for (std::size_t k = 1; k <= n; ++k) {
-    const int original = orden[k - 1];
-    const int lugar = lugarDe[static_cast<std::size_t>(original)];
-    if (static_cast<std::size_t>(lugar) == k) continue;
-    m.ExchangeRows(static_cast<int>(k), lugar);
-    const int desplazada = filaEn[k];
-    filaEn[static_cast<std::size_t>(lugar)] = desplazada;
-    lugarDe[static_cast<std::size_t>(desplazada)] = lugar;
-    filaEn[k] = original;
-    lugarDe[static_cast<std::size_t>(original)] = static_cast<int>(k);
+  for (int j = 1; j <= m.GetColumns(); ++j)
+    if (static_cast<std::size_t>(m.GetCol(j).Count()) < n) throw ErrorDeIndice(j);
+  std::vector<double> valores(n);
+  std::vector<std::intptr_t> casos(n);
+  std::vector<std::int32_t> frecuencias(n);
+  for (int j = 1; j <= m.GetColumns(); ++j) {
+    TvectorReal& columna = m.GetCol(j);
+    const std::span<const double> antes = std::as_const(m).Valores(j);
+    bool conCasos = false;
+    bool conFrecuencias = false;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int desde = orden[k];
+      valores[k] = antes[static_cast<std::size_t>(desde - 1)];
+      casos[k] = columna.GetCaso(desde);
+      frecuencias[k] = columna.GetFreq(desde);
+      conCasos = conCasos || casos[k] != 0;
+      conFrecuencias = conFrecuencias || frecuencias[k] != 1;
+    }
+    std::copy(valores.begin(), valores.end(), m.Valores(j).begin());
+    for (std::size_t k = 0; k < n && conCasos; ++k)
+      columna.SetCaso(static_cast<int>(k) + 1, casos[k]);
+    for (std::size_t k = 0; k < n && conFrecuencias; ++k)
+      columna.SetFreq(static_cast<int>(k) + 1, frecuencias[k]);
   }
+  m.ResetearFlags();
 }
 
 void TSuavizador::ColumnaFaltante(int j) {
   TStatMatrix& m = *Data;
   if (m.GetColumns() >= j) {
-    // Written through the column, with the matrix told once, as every writer of results here.
+    // Written through the column's array, with the matrix told once, as every writer of
+    // results here; a shorter column is lengthened to the rows.
+    const auto filas = static_cast<std::size_t>(m.GetRows());
+    const std::span<double> v = m.Valores(j);
+    std::fill(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(v.size(), filas)),
+              MissingValue);
     TvectorReal& columna = m.GetCol(j);
-    for (int i = 1; i <= m.GetRows(); ++i) columna.Setvalue(i, MissingValue);
+    for (int i = columna.Count() + 1; i <= m.GetRows(); ++i) columna.Setvalue(i, MissingValue);
     m.ResetearFlags();
   }
   // A new column is missing throughout.

@@ -3,35 +3,52 @@
 // which the moving windows and the local regression share.
 #pragma once
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 
 namespace corvana {
 
-// A view of the matrix's two columns, without a copy: for a million rows a copy costs more
-// than the calls through the columns it would save.
+// A view of the matrix's two columns over their stored arrays, without a copy: the windows
+// of a million rows read them directly. A column shorter than the matrix reads as missing
+// past its end, as Getvalue reads it (only then is it copied, padded).
 class TFilasSuavizador {
  public:
   explicit TFilasSuavizador(const TStatMatrix& datos)
-      : y_(datos.GetCol(1)), x_(datos.GetCol(2)), n_(datos.GetRows()) {}
+      : n_(datos.GetRows()), y_(Columna(datos, 1, rellenoY_)), x_(Columna(datos, 2, rellenoX_)) {}
+  TFilasSuavizador(const TFilasSuavizador&) = delete;
+  TFilasSuavizador& operator=(const TFilasSuavizador&) = delete;
+
   int n() const { return n_; }
-  double X(int k) const { return x_.Getvalue(k + 1); }
-  double Y(int k) const { return y_.Getvalue(k + 1); }
+  double X(int k) const { return x_[static_cast<std::size_t>(k)]; }
+  double Y(int k) const { return y_[static_cast<std::size_t>(k)]; }
   bool Util(int k) const { return EsValido(X(k)) && EsValido(Y(k)); }
+  std::span<const double> Y() const { return y_; }
   // The numbers of valid X and of valid Y, whatever their frequencies.
   int ValidosX() const { return Validos(x_); }
   int ValidosY() const { return Validos(y_); }
 
  private:
-  int Validos(const TvectorReal& v) const {
-    int validos = 0;
-    for (int k = 1; k <= n_; ++k) validos += EsValido(v.Getvalue(k));
-    return validos;
+  std::span<const double> Columna(const TStatMatrix& datos, int j,
+                                  std::vector<double>& relleno) const {
+    const std::span<const double> v = datos.Valores(j);
+    if (static_cast<int>(v.size()) >= n_) return v.first(static_cast<std::size_t>(n_));
+    relleno.assign(v.begin(), v.end());
+    relleno.resize(static_cast<std::size_t>(n_), MissingValue);
+    return relleno;
+  }
+  static int Validos(std::span<const double> v) {
+    return static_cast<int>(std::count_if(v.begin(), v.end(), EsValido));
   }
 
-  const TvectorReal& y_;
-  const TvectorReal& x_;
   int n_;
+  std::vector<double> rellenoY_;
+  std::vector<double> rellenoX_;
+  std::span<const double> y_;
+  std::span<const double> x_;
 };
 
 // On rows sorted by X, the rows lo..hi in increasing distance |x_k - x_i| from row i are the

@@ -64,6 +64,11 @@ class Tmatriz {
   void SetCol(int j, const TvectorReal& v);
   // The row view, repointed to row i; one object per matrix, valid until the next GetRow.
   TFila& GetRow(int i);
+  // The stored values of column j, which Getvalue reads, for the loops that scan a column
+  // too long to read element by element. The writable form drops the column's caches first
+  // and does not call ResetearFlags: write before asking the column for a statistic again.
+  std::span<const double> Valores(int j) const;
+  std::span<double> Valores(int j);
 
   // --- Shape -------------------------------------------------------------------------------
   // cols columns of rows missing elements.
@@ -169,10 +174,6 @@ class Tmatriz {
  protected:
   // After a change of shape or content: the content may no longer be symmetric.
   void Cambio();
-  // The stored values of column j, which Getvalue reads. The writable form drops the
-  // column's caches first: write before asking the column for a statistic again.
-  std::span<const double> Valores(int j) const;
-  std::span<double> Valores(int j);
   // Empty while every frequency of the column is 1.
   std::span<const std::int32_t> Frecuencias(int j) const;
   // The target of a product: dimensioned to filas x cols and given the values, column by

@@ -39,6 +39,7 @@ void TBarradeProgreso::setmin(int v) {
 
 void TBarradeProgreso::setmax(int v) {
   max1_ = v;
+  paso1_ = Paso(max1_ / 20.0);
   vista_->FijarRango(1, min1_, max1_);
   setMostrarCadaTantoPorciento(Fmuestreo);
 }
@@ -59,8 +60,7 @@ void TBarradeProgreso::setmax2(int v) {
 
 void TBarradeProgreso::setposicion(int v) {
   Fposicion = v;
-  const int paso = Paso(max1_ / 20.0);
-  if (v % paso == 0 || max1_ < 100) {
+  if (v % paso1_ == 0 || max1_ < 100) {
     vista_->FijarPosicion(1, v);
     vista_->ProcesarEventos();
   }

@@ -65,6 +65,9 @@ class TBarradeProgreso {
   int Fmuestreo2 = 0;
   int frecuenciademuestreo = 1;
   int frecuenciademuestreo2 = 1;
+  // The main bar's refresh step, about 5 % of its range: kept with the range, as the bar of a
+  // long loop is moved once per step of it.
+  int paso1_ = 5;
 
   // The ranges as the bars hold them.
   int min1_ = 0;

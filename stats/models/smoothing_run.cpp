@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "analysis/analysis_operator.h"
@@ -76,12 +77,16 @@ void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
                  const std::vector<double>& orden, TStatMatrix& datos) {
   const int n = respuestas.GetRows();
   datos.dim(n, 2);
+  // The values through the columns' arrays, with the matrix told once.
+  const std::span<double> y = datos.Valores(1);
+  const std::span<double> x = datos.Valores(2);
   for (int i = 1; i <= n; ++i) {
-    datos.Setvalue(i, 1, respuestas.Getvalue(i, j));
+    y[static_cast<std::size_t>(i - 1)] = respuestas.Getvalue(i, j);
     datos.SetCaso(i, 1, i);
-    datos.Setvalue(i, 2, orden[static_cast<std::size_t>(i - 1)]);
+    x[static_cast<std::size_t>(i - 1)] = orden[static_cast<std::size_t>(i - 1)];
     datos.SetCaso(i, 2, op.RegistrosDe.Getvalue(i));
   }
+  datos.ResetearFlags();
 }
 
 // The smoothed values into column c on every row of the partition: a row left out of the
@@ -89,9 +94,11 @@ void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
 // rows first and then writing the values would leave them.
 void EscribirColumna(const TOperGen& op, const TStatMatrix& datos, TGrilla& tabla, int c) {
   std::vector<double> valores(static_cast<std::size_t>(op.RegistrosDe.Count()), MissingValue);
-  const TvectorReal& suavizada = datos.GetCol(3);
+  const std::span<const double> suavizada = datos.Valores(3);
+  const TvectorReal& lugares = datos.GetCol(1);
   for (int r = 1; r <= datos.GetRows(); ++r)
-    valores[static_cast<std::size_t>(datos.GetCaso(r, 1) - 1)] = suavizada.Getvalue(r);
+    valores[static_cast<std::size_t>(lugares.GetCaso(r) - 1)] =
+        suavizada[static_cast<std::size_t>(r - 1)];
   for (int i = 1; i <= op.RegistrosDe.Count(); ++i)
     GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c,
                         valores[static_cast<std::size_t>(i - 1)]);

@@ -2,6 +2,8 @@
 // the same windows by hand at the ends), ties in X, and windows larger than the data.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -81,6 +83,61 @@ TEST(SuavizadoMovil, PocasFilas) {
   EXPECT_EQ(Suavizar(false, 9, true, x, y), (std::vector<double>(4, 4)));
   EXPECT_EQ(Suavizar(true, 9, true, x, y), (std::vector<double>(4, 2.5)));
   EXPECT_EQ(Suavizar(false, 9, false, x, y), (std::vector<double>(4, MissingValue)));
+}
+
+// The plain path: every window as a vector, through LaFuncion (TvectorReal's mean or median).
+template <class Suavizador>
+class PorVector : public Suavizador {
+ protected:
+  double DeLaVentana(std::span<double> valores) const override {
+    return TMovilSmooth::DeLaVentana(valores);
+  }
+};
+
+TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
+  // Ties in X, signed zeros and repeated values in Y, and, in a wider matrix that keeps its
+  // rows, missing X and Y; one row and none.
+  std::vector<double> x, y;
+  for (int i = 1; i <= 300; ++i) {
+    x.push_back((i * 37) % 61 / 4.0);
+    y.push_back(i % 4 == 0 ? -0.0 : i % 4 == 1 ? 0.0 : (i * 13) % 7 - 3);
+  }
+  std::vector<double> conFaltantes = y;
+  for (std::size_t k = 0; k < conFaltantes.size(); k += 11) conFaltantes[k] = MissingValue;
+  const auto bits = [](const TStatMatrix& m) {
+    std::vector<std::uint64_t> b;
+    for (const double v : Columna(m, 3)) b.push_back(std::bit_cast<std::uint64_t>(v));
+    return b;
+  };
+  const auto comparar = [&](std::span<const double> xs, std::span<const double> ys, bool ancha) {
+    for (const bool mediana : {false, true})
+      for (const bool centrada : {false, true})
+        for (const int periodo : {1, 3, 4, 5, 7}) {
+          TStatMatrix rapida = MatrizSuavizador(xs, ys);
+          if (ancha) rapida.AddColumn();
+          TStatMatrix plana = rapida;
+          auto s = Movil(mediana, periodo, centrada);
+          std::unique_ptr<TMovilSmooth> p;
+          if (mediana) {
+            p = std::make_unique<PorVector<TMedianaMovilSmooth>>();
+          } else {
+            p = std::make_unique<PorVector<TMediaMovilSmooth>>();
+          }
+          p->periodo = periodo;
+          p->centrada = centrada;
+          s->Data = &rapida;
+          p->Data = &plana;
+          s->execute();
+          p->execute();
+          EXPECT_EQ(bits(rapida), bits(plana))
+              << (mediana ? "mediana" : "media") << " periodo " << periodo
+              << (centrada ? " centrada" : " trasera") << " filas " << xs.size();
+        }
+  };
+  comparar(x, y, false);
+  comparar(x, conFaltantes, true);
+  comparar(std::span(x).first(1), std::span(y).first(1), false);
+  comparar({}, {}, false);
 }
 
 TEST(SuavizadoMovil, LaBaseNoTieneFuncionYUsaSuPropiaMatrizHastaRecibirLaDeLaSerie) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -116,6 +117,42 @@ TEST(PreparacionDelSuavizador, XIgualesConservanSuOrden) {
       EXPECT_LT(m.Getvalue(i - 1, 1), m.Getvalue(i, 1)) << i;
     }
     EXPECT_EQ(m.GetCaso(i, 1), static_cast<std::intptr_t>(m.Getvalue(i, 1)));
+  }
+}
+
+TEST(PreparacionDelSuavizador, ElOrdenEsElDeUnaOrdenacionEstable) {
+  // Keys of every sign and size, both zeros (equal, so they keep their order), infinities,
+  // many ties and missing X (first, in their order, in a wider matrix that keeps its rows).
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double valores[] = {3.5, -0.0, 0.0, -2, inf, -inf, 1e-300, -1e300, 7, -0.0, 2.25};
+  std::vector<double> x, y;
+  for (int i = 0; i < 500; ++i) {
+    x.push_back(i % 13 == 0 ? NA : valores[(i * 7) % 11]);
+    y.push_back(i);
+  }
+  TStatMatrix m = MatrizSuavizador(x, y);
+  m.AddColumn();
+  TMovilSmooth sinFuncion;
+  sinFuncion.Data = &m;
+  sinFuncion.execute();
+
+  std::vector<int> esperado(x.size());
+  for (std::size_t k = 0; k < esperado.size(); ++k) esperado[k] = static_cast<int>(k);
+  // What is not a valid X (missing, -inf, below the missing-value code) sorts as -inf.
+  const auto clave = [&x](int k) {
+    const double v = prueba::ComoDato(x[static_cast<std::size_t>(k)]);
+    return EsValido(v) ? v : -inf;
+  };
+  std::stable_sort(esperado.begin(), esperado.end(),
+                   [&](int a, int b) { return clave(a) < clave(b); });
+  ASSERT_EQ(m.GetRows(), 500);
+  for (int i = 1; i <= m.GetRows(); ++i) {
+    const int fila = esperado[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(m.GetCaso(i, 1), fila + 1) << i;
+    EXPECT_EQ(m.Getvalue(i, 1), fila) << i;
+    EXPECT_EQ(std::signbit(m.Getvalue(i, 2)),
+              std::signbit(prueba::ComoDato(x[static_cast<std::size_t>(fila)])))
+        << i;
   }
 }
 
