@@ -1,9 +1,6 @@
 #include "charts/smoother.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <span>
 #include <utility>
@@ -11,51 +8,9 @@
 
 #include "charts/smoother_rows.h"
 #include "core/missing_value.h"
+#include "core/numeric/radix_sort.h"
 
 namespace corvana {
-
-namespace {
-
-// The order-preserving image of a key as an unsigned integer; -0 meets +0, as they compare
-// equal.
-std::uint64_t Imagen(double clave) {
-  const auto b = std::bit_cast<std::uint64_t>(clave == 0 ? 0.0 : clave);
-  return (b >> 63) != 0 ? ~b : b | (std::uint64_t{1} << 63);
-}
-
-// The rows of (key, row) pairs in increasing order of their keys, equal keys keeping their
-// order: a radix sort of the keys' images, stable by construction and linear in the rows, a
-// byte a pass from the lowest (few enough places to write to at once for the cache); a pass
-// whose byte is the same in every key is skipped.
-std::vector<int> OrdenEstable(const std::vector<std::pair<double, int>>& filas) {
-  struct Elemento {
-    std::uint64_t imagen;
-    int fila;
-  };
-  constexpr int kPasadas = 8;
-  constexpr std::size_t kCubetas = 256;
-  const std::size_t n = filas.size();
-  std::vector<Elemento> elementos(n);
-  std::vector<std::array<std::size_t, kCubetas>> cuenta(kPasadas);
-  for (std::size_t k = 0; k < n; ++k) {
-    elementos[k] = {Imagen(filas[k].first), filas[k].second};
-    for (int p = 0; p < kPasadas; ++p) ++cuenta[p][(elementos[k].imagen >> (8 * p)) & 0xFF];
-  }
-  std::vector<Elemento> otros(n);
-  for (int p = 0; p < kPasadas; ++p) {
-    std::array<std::size_t, kCubetas>& c = cuenta[p];
-    if (n == 0 || c[(elementos[0].imagen >> (8 * p)) & 0xFF] == n) continue;
-    std::size_t inicio = 0;
-    for (std::size_t& v : c) inicio += std::exchange(v, inicio);
-    for (const Elemento& e : elementos) otros[c[(e.imagen >> (8 * p)) & 0xFF]++] = e;
-    elementos.swap(otros);
-  }
-  std::vector<int> orden(n);
-  for (std::size_t k = 0; k < n; ++k) orden[k] = elementos[k].fila;
-  return orden;
-}
-
-}  // namespace
 
 bool TSuavizador::PrepararDatos() {
   if (!Data || Data->GetColumns() < 2) return false;
@@ -68,7 +23,8 @@ bool TSuavizador::PrepararDatos() {
     const int n = filas.n();
     const auto clave = [&filas](int k) {
       const double x = filas.X(k);
-      return EsValido(x) ? x : -std::numeric_limits<double>::infinity();
+      // -0 meets +0 in the order, as they compare equal.
+      return !EsValido(x) ? -std::numeric_limits<double>::infinity() : x == 0 ? 0.0 : x;
     };
     const auto sobra = [&](int k) { return depurar && !filas.Util(k); };
 
@@ -89,7 +45,8 @@ bool TSuavizador::PrepararDatos() {
           porX.emplace_back(clave(k), k + 1);
         }
       }
-      orden = OrdenEstable(porX);
+      OrdenarPorClave(porX);
+      for (const auto& [x, fila] : porX) orden.push_back(fila);
       orden.insert(orden.end(), borradas.begin(), borradas.end());
       conservadas = static_cast<int>(porX.size());
     }
