@@ -9,16 +9,10 @@
 #include <QtWidgets/QMdiSubWindow>
 
 #include "core/platform/folders.h"
-#include "core/services/startup.h"
 #include "data/table/grilla.h"
 #include "data/ui/data_window.h"
-#include "data/ui/grid_widget_factory.h"
-#include "shell/child_windows.h"
-#include "shell/ui/data_window_child.h"
 #include "shell/ui/main_window.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/regional_settings.h"
-#include "tests/support/scratch_environment.h"
+#include "tests/shell/ui/road_program.h"
 
 namespace corvana {
 
@@ -27,16 +21,7 @@ class DataWindowIndependenceRoadTest : public QObject {
 
  private slots:
   void theWindowStandsAloneAndComesBackWithItsTable() {
-    prueba::CarpetasDePrueba carpetas;
-    prueba::UiDePrueba ui;
-    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
-    const RegistroDeLaVentanaPrincipal anterior = RegistroDeVentanas();
-    InstalarControlDeGrillaQt();
-    RegistrarVentanaDeDatos();
-    InicializarModulo();
-    InicializarAplicacion("Corvana");
-    PrepararCarpetaTemporal();
-    TCorvaMainForm::DuracionDePantallaInicialFija = 0;
+    prueba::ProgramaDeCamino programa;
     {
       TCorvaMainForm ventana;
       ventana.show();
@@ -84,20 +69,18 @@ class DataWindowIndependenceRoadTest : public QObject {
 
       // Closing the free-standing window asks to save: Cancel keeps it, No releases it.
       accion->trigger();
-      ui.ui.respuestas = {Respuesta::Cancelar};
+      programa.ui.ui.respuestas = {Respuesta::Cancelar};
       datos->close();
-      QCOMPARE(ui.ui.preguntas.size(), std::size_t{1});
+      QCOMPARE(programa.ui.ui.preguntas.size(), std::size_t{1});
       QVERIFY(datos);
       QVERIFY(datos->isVisible());
       QCOMPARE(ventana.Hijas().size(), hijas);
-      ui.ui.respuestas = {Respuesta::No};
+      programa.ui.ui.respuestas = {Respuesta::No};
       datos->close();
-      QCOMPARE(ui.ui.preguntas.size(), std::size_t{2});
+      QCOMPARE(programa.ui.ui.preguntas.size(), std::size_t{2});
       QTRY_VERIFY(!datos);
       QCOMPARE(ventana.Hijas().size(), hijas - 1);
     }
-    InstalarFabricaDeControlDeGrilla({});
-    RegistroDeVentanas() = anterior;
   }
 };
 
