@@ -14,20 +14,6 @@ namespace {
 
 constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
 
-// Valid UTF-8, checked from the first byte above ASCII on: a table of plain numbers and
-// words is mostly ASCII, which needs no decoding.
-bool EsTextoUtf8(std::string_view texto) {
-  std::size_t i = 0;
-  constexpr std::uint64_t altos = 0x8080808080808080ull;
-  for (; i + 8 <= texto.size(); i += 8) {
-    std::uint64_t ocho;
-    std::memcpy(&ocho, texto.data() + i, 8);
-    if (ocho & altos) break;
-  }
-  while (i < texto.size() && static_cast<unsigned char>(texto[i]) < 0x80) ++i;
-  return CodePage1252::EsUtf8Valido(texto.substr(i));
-}
-
 // Where a block may be cut so that no UTF-8 sequence is split: before a lead byte among the
 // last four, whose sequence may go on in the next block; at the end otherwise.
 std::size_t CorteDeSecuencias(std::string_view texto) {
@@ -139,7 +125,7 @@ void FuenteDeTexto::Examinar() {
     arrastrados = 0;
     if (utf8_) {
       const std::size_t corte = fin ? texto.size() : CorteDeSecuencias(texto);
-      utf8_ = EsTextoUtf8(texto.substr(0, corte));
+      utf8_ = CodePage1252::EsUtf8Valido(texto.substr(0, corte));
       arrastrados = texto.size() - corte;
       std::memmove(bloque_.data(), texto.data() + corte, arrastrados);
     }

@@ -49,13 +49,6 @@ class TDesignMatrix : public TStatMatrix {
   TEfectos Campos;
 };
 
-// The regression design: a statistical matrix whose columns the load, the solve and the case
-// statistics read and write as plain arrays.
-class TMatrizDeDiseno : public TStatMatrix {
- public:
-  using Tmatriz::Valores;
-};
-
 class TModeloLineal {
  public:
   explicit TModeloLineal(TOperGen* metodo) : Metodo(metodo) {}
@@ -234,7 +227,7 @@ class TLinearRegressionModel : public TModeloLineal {
   double FCME = 0;
   TEfectos FEfectos;
   bool FEstimado = false;
-  TMatrizDeDiseno FX;
+  TStatMatrix FX;
   TvectorReal FY;
   TvectorReal FBeta;
   TvectorReal FBetas;
