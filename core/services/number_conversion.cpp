@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace corvana::RtlFormat {
@@ -144,10 +145,30 @@ namespace {
 // The significant digits of a finite nonzero value rounded to `significativos` of them, with
 // trailing zeros dropped, and the decimal exponent of the first digit.
 struct CifrasSignificativas {
-  char digitos[20];
+  // Room past the digits, so that they are copied in fixed blocks of 16.
+  char digitos[32];
   int n = 0;
   int exponente = 0;
 };
+
+// The n decimal digits of v < 10^n, leading zeros included, two at a time and in 32-bit
+// arithmetic, which costs a fraction of the general integer conversion's divisions.
+void EscribirCifras(std::uint64_t v, int n, char* d) {
+  static constexpr char pares[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+      "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+      "888990919293949596979899";
+  while (n > 8) {
+    auto ocho = static_cast<std::uint32_t>(v % 100000000);
+    v /= 100000000;
+    for (int i = 0; i < 4; ++i, ocho /= 100)
+      std::memcpy(d + n - 2 - 2 * i, pares + 2 * (ocho % 100), 2);
+    n -= 8;
+  }
+  auto resto = static_cast<std::uint32_t>(v);
+  for (; n >= 2; n -= 2, resto /= 100) std::memcpy(d + n - 2, pares + 2 * (resto % 100), 2);
+  if (n == 1) d[0] = static_cast<char>('0' + resto);
+}
 
 // The rounding by exact integer arithmetic, for the values whose digits are the integer part
 // of |x|·10^k with 0 <= k <= 19 (from about 1e-19 to 1e15 at 15 digits, what tables mostly
@@ -190,9 +211,9 @@ bool CifrasExactas(double x, int significativos, CifrasSignificativas& c) {
       valor = menor;
       ++exponente;
     }
-    while (valor % 10 == 0) valor /= 10;
-    c.n = static_cast<int>(std::to_chars(c.digitos, c.digitos + sizeof c.digitos, valor).ptr -
-                           c.digitos);
+    EscribirCifras(valor, significativos, c.digitos);
+    c.n = significativos;
+    while (c.n > 1 && c.digitos[c.n - 1] == '0') --c.n;
     c.exponente = exponente;
     return true;
   }
@@ -229,8 +250,10 @@ std::string EscribirGeneral(double x, char separadorDecimal, int significativos)
   char out[48];
   char* o = out;
   if (std::signbit(x)) *o++ = '-';
+  // At most 15 digits, copied as one block of 16 that the next writes overwrite.
   const auto copiar = [&o, digitos](int desde, int hasta) {
-    o = std::copy(digitos + desde, digitos + hasta, o);
+    std::memcpy(o, digitos + desde, 16);
+    o += hasta - desde;
   };
   if (exponente >= -5 && exponente < significativos) {
     if (exponente >= 0) {
