@@ -1,9 +1,11 @@
 #include "data/window/categorise_intervals.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,18 +85,32 @@ PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCate
   for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
     if (tabla.LeerTipoDato(j) == tdCategoria) p.ListaCol.push_back(tabla.LeerEtiqueta(j));
 
-  // The range of the valid values of the active rows.
+  // The range of the valid values of the active rows, read a block of rows at a time.
   int activas = 0;
   p.minimo = kMinimoInicial;
   p.maximo = MissingValue;
-  for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
+  constexpr std::size_t kTramo = 2048;
+  std::array<int, kTramo> filas;
+  std::array<double, kTramo> valores;
+  std::size_t enTramo = 0;
+  const auto leerTramo = [&] {
+    tabla.LeerValores(Col{c}, std::span(filas.data(), enTramo), valores);
+    for (std::size_t k = 0; k < enTramo; ++k) {
+      const double x = valores[k];
+      if (!EsValido(x)) continue;
+      p.minimo = std::min(p.minimo, x);
+      p.maximo = std::max(p.maximo, x);
+    }
+    enTramo = 0;
+  };
+  const int registros = tabla.LeerNroRegistros();
+  for (int i = 1; i <= registros; ++i) {
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++activas;
-    const double x = tabla.LeerValor(Row{i}, Col{c});
-    if (!EsValido(x)) continue;
-    p.minimo = std::min(p.minimo, x);
-    p.maximo = std::max(p.maximo, x);
+    filas[enTramo++] = i;
+    if (enTramo == kTramo) leerTramo();
   }
+  leerTramo();
   p.EdMin = p.EdMin1 = ComoTexto(p.minimo);
   p.EdMax = p.EdMax1 = ComoTexto(p.maximo);
 
@@ -169,7 +185,8 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
   const std::string vacio;
   const TColumnaGrilla* destino = tabla.LeerColumnas(r);
   int k = 0;
-  for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
+  const int registros = tabla.LeerNroRegistros();
+  for (int i = 1; i <= registros; ++i) {
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++k;
     // The row's final text, written once: empty when the preview gives it no category or code.

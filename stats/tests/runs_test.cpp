@@ -47,7 +47,14 @@ TRachas PruebadeRachas(const TvectorReal& y) {
     anterior = x;
     (x == ultimo ? t.nn1 : t.nn2) += y.GetFreq(i);
   }
+  return PruebadeRachas(t.r, t.nn1, t.nn2);
+}
 
+TRachas PruebadeRachas(int r, int nn1, int nn2) {
+  TRachas t;
+  t.r = r;
+  t.nn1 = nn1;
+  t.nn2 = nn2;
   const double n1 = t.nn1;
   const double n2 = t.nn2;
   const double N = n1 + n2;

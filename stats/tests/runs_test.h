@@ -13,9 +13,9 @@ namespace corvana {
 class TvectorReal;
 
 struct TRachas {
-  int r = 0;     // the number of runs
-  int nn1 = 0;   // the class of the last element's value (summed frequencies)
-  int nn2 = 0;   // the other class
+  int r = 0;                // the number of runs
+  int nn1 = 0;              // the class of the last element's value (summed frequencies)
+  int nn2 = 0;              // the other class
   double m = MissingValue;  // E(R)
   double z = MissingValue;  // |r - E(R)| / sd, without continuity correction
   // Normal road: two-sided. Exact road: S = P(R <= r).
@@ -34,6 +34,9 @@ struct TRachas {
 
 // Values are compared for exact equality; an element's frequency counts in its class size.
 TRachas PruebadeRachas(const TvectorReal& y);
+// The same test from its counts: r runs, nn1 elements in the class of the last one and nn2
+// in the other; for callers that count while coding their values.
+TRachas PruebadeRachas(int r, int nn1, int nn2);
 
 // P(R = k), k = 0 .. n1 + n2, for a random order of n1 and n2 elements of two kinds.
 std::vector<double> DistribucionDeRachas(int n1, int n2);

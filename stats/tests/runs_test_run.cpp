@@ -1,5 +1,6 @@
 #include "stats/tests/runs_test_run.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,12 +52,28 @@ void Fila(TOperGen& op, const TOpcionesRachas& o, const std::string& etiqueta, d
   if (o.cbp) r.AddPvalue(t.PDosColas());
 }
 
+// The median of the valid values, as TvectorReal::Mediana gives it for a column without
+// frequencies (position ceil(N/2), with N even the mean with the next), by selection on one
+// copy rather than through the vector's general weighted order.
+double MedianaDeLosValidos(const TvectorReal& v) {
+  std::vector<double> x;
+  x.reserve(static_cast<std::size_t>(v.Count()));
+  for (int i = 1; i <= v.Count(); ++i)
+    if (const double y = v.Getvalue(i); EsValido(y)) x.push_back(y);
+  if (x.empty()) return MissingValue;
+  const std::size_t n = x.size();
+  const auto k = x.begin() + static_cast<std::ptrdiff_t>((n - 1) / 2);
+  std::nth_element(x.begin(), k, x.end());
+  if (n % 2 == 1) return *k;
+  return (*k + *std::min_element(k + 1, x.end())) / 2;
+}
+
 }  // namespace
 
 void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
   const int n = op.RegistrosDe.Count();
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
-    TvectorReal v = op.ColumnaY(j);
+    const TvectorReal v = op.ColumnaY(j);
     op.Error = false;
     double corte = MissingValue;
     switch (o.corte) {
@@ -64,7 +81,7 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
         corte = v.Media();
         break;
       case TCorteDeRachas::Mediana:
-        corte = v.Mediana();
+        corte = MedianaDeLosValidos(v);
         break;
       case TCorteDeRachas::Umbral:
         corte = StrToFloat(o.umbral);
@@ -74,29 +91,28 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
         }
         break;
     }
-    // The values become their codes in place and the missing ones are dropped after, so
-    // that a million records need no second vector.
-    bool ceros = false, unos = false, perdidos = false;
+    // The valid values coded 1 above the cut-off and 0 below, counted in one pass: the runs,
+    // how many are coded 1 and the last code, which is all the test needs of the sequence.
+    int rachas = 0, validos = 0, unos = 0, ultimo = -1;
     if (!op.Error) {
       const bool estricto = v.Media() - static_cast<double>(ErrorDeRepresentacion) > corte;
       for (int i = 1; i <= n; ++i) {
         const double x = v.Getvalue(i);
-        if (!EsValido(x)) {
-          perdidos = true;
-          continue;
-        }
-        const bool uno = estricto ? x > corte : x >= corte;
-        (uno ? unos : ceros) = true;
-        v.Setvalue(i, uno ? 1 : 0);
+        if (!EsValido(x)) continue;
+        const int codigo = (estricto ? x > corte : x >= corte) ? 1 : 0;
+        rachas += codigo != ultimo;
+        ultimo = codigo;
+        unos += codigo;
+        ++validos;
       }
-      if (perdidos) v.DropMissing();
     }
     const std::string etiqueta = op.LeerListaYEtiqueta(j - 1);
-    if (op.Error || !ceros || !unos) {
+    if (op.Error || unos == 0 || unos == validos) {
       op.ErrorMessage = op.ClaveActiva() + "-" + etiqueta + ": " + op.ErrorMessage;
       continue;
     }
-    const TRachas t = PruebadeRachas(v);
+    const int comoElUltimo = ultimo == 1 ? unos : validos - unos;
+    const TRachas t = PruebadeRachas(rachas, comoElUltimo, validos - comoElUltimo);
     op.Error = t.error;
     op.ErrorMessage = t.errormessage;
     if (!op.AlgoritmoEjecutado) Encabezamiento(op, o);

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "core/missing_value.h"
+#include "core/numeric/real_vector.h"
+#include "stats/tests/runs_test.h"
 #include "tests/stats/tests/rank_tests_reference.h"
 #include "tests/stats/tests/test_run_fixture.h"
 
@@ -130,11 +136,61 @@ TEST_F(CorridaDeRachas, PartitionsFollowInOneTable) {
   ASSERT_TRUE(Correr());
   const Filas f = Tabla();
   ASSERT_EQ(f.size(), 4u);
-  EXPECT_EQ(f[0], (Textos{"CSitio", "CVariable", "CMediana", "C(n1+n2)", "Cn1", "Cn2",
-                          "Crachas", "CE(R)"}));
+  EXPECT_EQ(f[0], (Textos{"CSitio", "CVariable", "CMediana", "C(n1+n2)", "Cn1", "Cn2", "Crachas",
+                          "CE(R)"}));
   EXPECT_EQ(f[1], (Textos{"CA", "CY", "R2.5", "I4", "I2", "I2", "I4", "R3"}));
   EXPECT_EQ(f[2], Textos{"<EMPTR>"});
   EXPECT_EQ(f[3], (Textos{"CB", "CY", "R6.5", "I4", "I2", "I2", "I2", "R3"}));
+}
+
+// The median cut-off and the counts made while coding agree with the vector's own median
+// and with the test of the coded, compacted sequence, over random columns with ties and
+// missing cells of odd and even lengths.
+TEST_F(CorridaDeRachas, CountsWhileCodingAgreeWithTheCodedSequence) {
+  s.roles = {{TCajaDeRol::Y, {"Y"}}};
+  std::uint32_t semilla = 12345;
+  const auto azar = [&semilla](std::uint32_t n) {
+    semilla = semilla * 1664525u + 1013904223u;
+    return (semilla >> 8) % n;
+  };
+  for (int caso = 0; caso < 60; ++caso) {
+    const int n = 2 + static_cast<int>(azar(40));
+    Textos celdas;
+    TvectorReal v;
+    for (int i = 1; i <= n; ++i) {
+      const bool perdido = azar(6) == 0;
+      const double x = (static_cast<double>(azar(9)) - 4) / 4;
+      celdas.push_back(perdido ? "" : RtlFormat::EscribirGeneral(x, '.'));
+      v.Setvalue(i, perdido ? MissingValue : x);
+    }
+    const double mediana = v.Mediana();
+    const bool estricto = v.Media() - static_cast<double>(ErrorDeRepresentacion) > mediana;
+    bool ceros = false, unos = false;
+    for (int i = 1; i <= v.Count(); ++i) {
+      const double x = v.Getvalue(i);
+      if (!EsValido(x)) continue;
+      const bool uno = estricto ? x > mediana : x >= mediana;
+      (uno ? unos : ceros) = true;
+      v.Setvalue(i, uno ? 1 : 0);
+    }
+    v.DropMissing();
+    Columna(1, "Y", tdReal, celdas);
+    SCOPED_TRACE(caso);
+    // All values on one side: no row.
+    if (!ceros || !unos) {
+      EXPECT_TRUE(Correr());
+      EXPECT_FALSE(op.AlgoritmoEjecutado);
+      continue;
+    }
+    Correr();
+    const Filas f = Tabla();
+    const TRachas t = PruebadeRachas(v);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(Numero(f[1][1]), mediana);
+    EXPECT_EQ((Textos{f[1].begin() + 2, f[1].begin() + 6}),
+              (Textos{"I" + std::to_string(t.nn1 + t.nn2), "I" + std::to_string(t.nn1),
+                      "I" + std::to_string(t.nn2), "I" + std::to_string(t.r)}));
+  }
 }
 
 }  // namespace
