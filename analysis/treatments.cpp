@@ -63,7 +63,6 @@ class CodigosDeTextos {
       return std::hash<std::string_view>{}(texto);
     }
   };
-  // The texts are copied: the progress window lets the table change while the loop runs.
   std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> codigos_;
   const std::string* ultimo_ = nullptr;
   std::size_t codigoUltimo_ = 0;
@@ -186,8 +185,10 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   // A case's name follows from the texts of its classification cells alone, and those
   // repeat from case to case: each distinct combination of texts is named once. (Column 0,
   // the case number, names every case apart.)
-  const bool porTextos = std::ranges::all_of(
-      columnas, [this](int j) { return j >= 1 && FDatos->LeerColumnas(j) != nullptr; });
+  std::vector<const TColumnaGrilla*> columnasDeTextos;
+  for (int j : columnas) columnasDeTextos.push_back(j >= 1 ? FDatos->LeerColumnas(j) : nullptr);
+  const bool porTextos =
+      std::ranges::all_of(columnasDeTextos, [](auto* c) { return c != nullptr; });
   // Each text gets its column's code and each combination of the first k texts the code of
   // its pair (combination of the first k - 1, code of the k-th), so that no key is built.
   std::vector<CodigosDeTextos> codigos(porTextos ? columnas.size() : 0);
@@ -204,7 +205,7 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
       const int r = Registro(p);
       std::size_t combinacion = 0;
       for (std::size_t k = 0; k < columnas.size(); ++k) {
-        const TColumnaGrilla& c = *FDatos->LeerColumnas(columnas[k]);
+        const TColumnaGrilla& c = *columnasDeTextos[k];
         const std::string_view texto =
             r >= 1 && r < c.Count() ? std::string_view(c.Strings(r)) : std::string_view();
         const std::size_t codigo = codigos[k].Codigo(texto);
