@@ -1,8 +1,10 @@
 #include "stats/descriptive/stacked_bar_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,17 +107,22 @@ void Segmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registr
     item->FCasos = filas;
     items.push_back(item);
   }
-  // The values of the records in a treatment, read from the table in one pass over the
-  // column and in the records' order, fill each segment in that order.
-  std::vector<double> valores(registros.registros.size(), MissingValue);
+  // The values of the records in a treatment, read from the table a block at a time in the
+  // records' order, fill each segment in that order.
   const TGrilla* tabla = op.FuenteDatos();
-  if (const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, k - 1);
-      tabla && columna >= 0)
-    tabla->LeerValores(Col(columna), registros.registros, valores);
+  const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, k - 1);
+  constexpr std::size_t Tramo = 2048;
+  std::array<double, Tramo> valores;
+  valores.fill(MissingValue);
   std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
-  for (std::size_t i = 0; i < valores.size(); ++i) {
-    const auto t = static_cast<std::size_t>(registros.tratamientoDe[i]);
-    items[t]->FDatos.Setvalue(++llenos[t], valores[i]);
+  const std::span<const int> todos(registros.registros);
+  for (std::size_t desde = 0; desde < todos.size(); desde += Tramo) {
+    const std::span<const int> filas = todos.subspan(desde, std::min(Tramo, todos.size() - desde));
+    if (tabla && columna >= 0) tabla->LeerValores(Col(columna), filas, valores);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+      const auto t = static_cast<std::size_t>(registros.tratamientoDe[desde + i]);
+      items[t]->FDatos.Setvalue(++llenos[t], valores[i]);
+    }
   }
 }
 
