@@ -2,6 +2,8 @@
 // classification values, the per-case treatment and record indices, and the names and
 // heading of treatments.
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +40,53 @@ struct BarraEnUso {
   BarraEnUso(const BarraEnUso&) = delete;
   BarraEnUso& operator=(const BarraEnUso&) = delete;
   std::unique_ptr<TBarradeProgreso>& pb;
+};
+
+// The codes 0, 1, 2... of the distinct texts of a classification column, in the order they
+// are met. Records of one treatment often come in runs, so a text equal to the last one asked
+// for is answered without a look-up.
+class CodigosDeTextos {
+ public:
+  std::size_t Codigo(std::string_view texto) {
+    if (ultimo_ && *ultimo_ == texto) return codigoUltimo_;
+    auto lugar = codigos_.find(texto);
+    if (lugar == codigos_.end()) lugar = codigos_.emplace(texto, codigos_.size()).first;
+    ultimo_ = &lugar->first;
+    codigoUltimo_ = lugar->second;
+    return codigoUltimo_;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const {
+      return std::hash<std::string_view>{}(texto);
+    }
+  };
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> codigos_;
+  const std::string* ultimo_ = nullptr;
+  std::size_t codigoUltimo_ = 0;
+};
+
+// The codes 0, 1, 2... of the distinct pairs of a combination's code and the code of one
+// more column's text, in the order they are met, the last pair answered without a look-up.
+class CodigosDeCombinaciones {
+ public:
+  std::size_t Codigo(std::size_t combinacion, std::size_t texto) {
+    const std::uint64_t par = static_cast<std::uint64_t>(combinacion) << 32 | texto;
+    if (hayUltimo_ && par == parUltimo_) return codigoUltimo_;
+    const auto [lugar, nuevo] = codigos_.try_emplace(par, codigos_.size());
+    hayUltimo_ = true;
+    parUltimo_ = par;
+    codigoUltimo_ = lugar->second;
+    return codigoUltimo_;
+  }
+
+ private:
+  std::unordered_map<std::uint64_t, std::size_t> codigos_;
+  bool hayUltimo_ = false;
+  std::uint64_t parUltimo_ = 0;
+  std::size_t codigoUltimo_ = 0;
 };
 
 std::string Fijo(double x, int decimales) {
@@ -136,35 +185,47 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   // A case's name follows from the texts of its classification cells alone, and those
   // repeat from case to case: each distinct combination of texts is named once. (Column 0,
   // the case number, names every case apart.)
-  const bool porTextos = std::ranges::all_of(
-      columnas, [this](int j) { return j >= 1 && FDatos->LeerColumnas(j) != nullptr; });
-  std::unordered_map<std::string, std::size_t> tratamientoDeTextos;
-  std::string textos;
+  std::vector<const TColumnaGrilla*> columnasDeTextos;
+  for (int j : columnas) columnasDeTextos.push_back(j >= 1 ? FDatos->LeerColumnas(j) : nullptr);
+  const bool porTextos =
+      std::ranges::all_of(columnasDeTextos, [](auto* c) { return c != nullptr; });
+  // Each text gets its column's code and each combination of the first k texts the code of
+  // its pair (combination of the first k - 1, code of the k-th), so that no key is built.
+  std::vector<CodigosDeTextos> codigos(porTextos ? columnas.size() : 0);
+  std::vector<CodigosDeCombinaciones> combinaciones(codigos.size());
+  // The treatment of each combination of every text, by its code (Omitido for none).
+  std::vector<std::size_t> tratamientoDeCombinacion;
+  // Each case's treatment, so that the treatments' vectors are filled once their sizes are
+  // known instead of growing case by case.
+  std::vector<std::size_t> tratamientoDeCaso(static_cast<std::size_t>(n), Omitido);
   for (int p = 1; p <= n; ++p) {
     pb->next();
     std::size_t t = Omitido;
     if (porTextos) {
-      textos.clear();
       const int r = Registro(p);
-      for (int j : columnas) {
-        const TColumnaGrilla& c = *FDatos->LeerColumnas(j);
+      std::size_t combinacion = 0;
+      for (std::size_t k = 0; k < columnas.size(); ++k) {
+        const TColumnaGrilla& c = *columnasDeTextos[k];
         const std::string_view texto =
             r >= 1 && r < c.Count() ? std::string_view(c.Strings(r)) : std::string_view();
-        // Each text behind its length, so no two combinations read alike.
-        const std::size_t largo = texto.size();
-        textos.append(reinterpret_cast<const char*>(&largo), sizeof largo);
-        textos.append(texto);
+        const std::size_t codigo = codigos[k].Codigo(texto);
+        combinacion = k == 0 ? codigo : combinaciones[k].Codigo(combinacion, codigo);
       }
-      auto [lugar, nuevo] = tratamientoDeTextos.try_emplace(textos, Omitido);
-      if (nuevo) lugar->second = tratamientoDe(p);
-      t = lugar->second;
+      if (combinacion == tratamientoDeCombinacion.size())
+        tratamientoDeCombinacion.push_back(tratamientoDe(p));
+      t = tratamientoDeCombinacion[combinacion];
     } else {
       t = tratamientoDe(p);
     }
-    if (t == Omitido) continue;
-    TVectorEntero& v = *casos[t];
-    v.Setvalue(v.Count() + 1, p);
+    tratamientoDeCaso[static_cast<std::size_t>(p - 1)] = t;
   }
+  std::vector<int> llenos(casos.size());
+  for (const std::size_t t : tratamientoDeCaso)
+    if (t != Omitido) ++llenos[t];
+  for (std::size_t t = 0; t < casos.size(); ++t) casos[t]->dim(std::exchange(llenos[t], 0));
+  for (int p = 1; p <= n; ++p)
+    if (const std::size_t t = tratamientoDeCaso[static_cast<std::size_t>(p - 1)]; t != Omitido)
+      casos[t]->Setvalue(++llenos[t], p);
   ListaTratamientos.Reemplazar(std::move(nombres), std::move(casos));
 }
 

@@ -1,7 +1,9 @@
 #include "stats/descriptive/profile_plot_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
+#include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
 
 namespace corvana {
@@ -124,19 +127,44 @@ void CargarLosItems(const TOperGen& op, TSerieTipo tipo, int desplazamiento,
       if (d.Count() == 0) d.dim(n);
     }
   }
+  // Every record's responses are read, those of a record without a group too: a block of
+  // records at a time, each variable's column in one pass.
+  const TGrilla* tabla = op.FuenteDatos();
+  constexpr int Tramo = 2048;
+  std::vector<int> filas(Tramo);
+  std::vector<double> valores(static_cast<std::size_t>(Tramo * variables), MissingValue);
   std::vector<double> fila(static_cast<std::size_t>(variables));
-  for (int r = 1; r <= registros; ++r) {
-    progreso.next();
-    // Every record's responses are read, those of a record without a group too.
-    for (int j = 0; j < variables; ++j) fila[static_cast<std::size_t>(j)] = op.LeerDatosY(r, j + 1);
-    const int s = serieDe[static_cast<std::size_t>(r - 1)];
-    if (s < 0) continue;
-    // The valid values follow those the item held, in the records' order.
-    for (int j = 0; j < variables; ++j)
-      if (const double v = fila[static_cast<std::size_t>(j)]; EsValido(v)) {
-        const std::size_t k = Lugar(s, j);
-        datos[k]->Setvalue(antes[k] + ++agregados[k], v);
-      }
+  for (int desde = 1; desde <= registros; desde += Tramo) {
+    const auto cuantos = static_cast<std::size_t>(std::min(Tramo, registros - desde + 1));
+    for (std::size_t k = 0; k < cuantos; ++k)
+      filas[k] = op.RegistrosDe.Getvalue(desde + static_cast<int>(k));
+    bool leidos = true;
+    try {
+      for (int j = 0; j < variables; ++j)
+        if (const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j);
+            tabla && columna >= 0)
+          tabla->LeerValores(Col(columna), std::span(filas).first(cuantos),
+                             std::span(valores).subspan(static_cast<std::size_t>(j * Tramo)));
+    } catch (...) {
+      // Then the block is read record by record, so that the cell raises from its record
+      // with the records before it loaded, as always.
+      leidos = false;
+    }
+    for (std::size_t k = 0; k < cuantos; ++k) {
+      progreso.next();
+      const int r = desde + static_cast<int>(k);
+      for (int j = 0; j < variables; ++j)
+        fila[static_cast<std::size_t>(j)] =
+            leidos ? valores[static_cast<std::size_t>(j * Tramo) + k] : op.LeerDatosY(r, j + 1);
+      const int s = serieDe[static_cast<std::size_t>(r - 1)];
+      if (s < 0) continue;
+      // The valid values follow those the item held, in the records' order.
+      for (int j = 0; j < variables; ++j)
+        if (const double v = fila[static_cast<std::size_t>(j)]; EsValido(v)) {
+          const std::size_t lugar = Lugar(s, j);
+          datos[lugar]->Setvalue(antes[lugar] + ++agregados[lugar], v);
+        }
+    }
   }
   // A new item sized to its records keeps only the values it got.
   std::vector<double> copia;

@@ -1,8 +1,10 @@
 #include "stats/descriptive/stacked_bar_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,24 +43,28 @@ Columna ColumnaDe(const TOperGen& op, const ListaDeRol& lista, int ix) {
   return {tabla->LeerTipoDato(indice), tabla->LeerDecimales(indice)};
 }
 
-// The records of the treatments, found once for every variable: each record's treatment
-// (-1 for none) and each treatment's record numbers, in the records' order.
+// The records of the treatments, found once for every variable: the record numbers of the
+// cases in a treatment with each one's treatment, in the records' order, and each
+// treatment's record numbers.
 struct RegistrosDeTratamientos {
+  std::vector<int> registros;
   std::vector<int> tratamientoDe;
   std::vector<TvectorReal> filas;
 };
 
 RegistrosDeTratamientos Agrupar(const TOperGen& op) {
   const int tratamientos = op.ListaTratamientos.Count();
-  const int registros = op.RegistrosDe.Count();
+  const int casos = op.RegistrosDe.Count();
   RegistrosDeTratamientos r;
-  r.tratamientoDe.resize(static_cast<std::size_t>(registros));
+  r.registros.reserve(static_cast<std::size_t>(casos));
+  r.tratamientoDe.reserve(static_cast<std::size_t>(casos));
   std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
-  for (int i = 1; i <= registros; ++i) {
+  for (int i = 1; i <= casos; ++i) {
     const int t = op.IndiceTrat.Count() >= i ? op.IndiceTrat.Getvalue(i) : -1;
-    const int tratamiento = t < 0 || t >= tratamientos ? -1 : t;
-    r.tratamientoDe[static_cast<std::size_t>(i - 1)] = tratamiento;
-    if (tratamiento >= 0) ++llenos[static_cast<std::size_t>(tratamiento)];
+    if (t < 0 || t >= tratamientos) continue;
+    r.registros.push_back(op.RegistrosDe.Getvalue(i));
+    r.tratamientoDe.push_back(t);
+    ++llenos[static_cast<std::size_t>(t)];
   }
   // Each treatment's rows are sized to its records first, so that they are stored without
   // growing.
@@ -66,10 +72,10 @@ RegistrosDeTratamientos Agrupar(const TOperGen& op) {
   for (int t = 0; t < tratamientos; ++t)
     r.filas[static_cast<std::size_t>(t)].dim(llenos[static_cast<std::size_t>(t)]);
   std::fill(llenos.begin(), llenos.end(), 0);
-  for (int i = 1; i <= registros; ++i)
-    if (const int t = r.tratamientoDe[static_cast<std::size_t>(i - 1)]; t >= 0)
-      r.filas[static_cast<std::size_t>(t)].Setvalue(++llenos[static_cast<std::size_t>(t)],
-                                                    op.RegistrosDe.Getvalue(i));
+  for (std::size_t i = 0; i < r.registros.size(); ++i) {
+    const auto t = static_cast<std::size_t>(r.tratamientoDe[i]);
+    r.filas[t].Setvalue(++llenos[t], r.registros[i]);
+  }
   return r;
 }
 
@@ -101,13 +107,22 @@ void Segmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registr
     item->FCasos = filas;
     items.push_back(item);
   }
-  // Each segment's values are filled in the records' order.
+  // The values of the records in a treatment, read from the table a block at a time in the
+  // records' order, fill each segment in that order.
+  const TGrilla* tabla = op.FuenteDatos();
+  const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, k - 1);
+  constexpr std::size_t Tramo = 2048;
+  std::array<double, Tramo> valores;
+  valores.fill(MissingValue);
   std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
-  for (int i = 1; i <= op.RegistrosDe.Count(); ++i) {
-    const int t = registros.tratamientoDe[static_cast<std::size_t>(i - 1)];
-    if (t < 0) continue;
-    items[static_cast<std::size_t>(t)]->FDatos.Setvalue(++llenos[static_cast<std::size_t>(t)],
-                                                        op.LeerDatosY(i, k));
+  const std::span<const int> todos(registros.registros);
+  for (std::size_t desde = 0; desde < todos.size(); desde += Tramo) {
+    const std::span<const int> filas = todos.subspan(desde, std::min(Tramo, todos.size() - desde));
+    if (tabla && columna >= 0) tabla->LeerValores(Col(columna), filas, valores);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+      const auto t = static_cast<std::size_t>(registros.tratamientoDe[desde + i]);
+      items[t]->FDatos.Setvalue(++llenos[t], valores[i]);
+    }
   }
 }
 
