@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "charts/smoother_rows.h"
@@ -23,6 +24,50 @@ double MedianaDeCinco(double a, double b, double c, double d, double e) {
                        std::min(std::max(a, b), std::max(c, d)));
 }
 
+// The statistics of the mean and the median on a window's values (missing ones included), in
+// the arithmetic of TvectorReal's, so that a million windows build no vector.
+double MediaDe(std::span<double> valores) {
+  // As TvectorReal::Media: a double sum in the order of the values, divided in long double.
+  double suma = 0;
+  int n = 0;
+  for (const double y : valores) {
+    if (!EsValido(y)) continue;
+    suma += y;
+    ++n;
+  }
+  if (n == 0) return MissingValue;
+  return static_cast<double>(static_cast<long double>(suma) / n);
+}
+
+// The median of valid values by a selection, out of line: the windows of 3 and 5 seldom
+// need it.
+[[gnu::noinline]] double MedianaPorSeleccion(std::span<double> valores) {
+  const auto n = static_cast<std::ptrdiff_t>(valores.size());
+  const auto medio = valores.begin() + (n / 2 + n % 2 - 1);
+  std::nth_element(valores.begin(), medio, valores.end());
+  if (n % 2 == 1) return *medio;
+  return (*medio + *std::min_element(medio + 1, valores.end())) / 2;
+}
+
+double MedianaDe(std::span<double> valores) {
+  // As TvectorReal::Mediana: the value at rank ceil(n/2) of the valid values, with n even
+  // the mean with the next one; a selection in the buffer, which the next window refills.
+  const auto fin =
+      std::remove_if(valores.begin(), valores.end(), [](double y) { return !EsValido(y); });
+  const auto n = fin - valores.begin();
+  if (n == 0) return MissingValue;
+  // The windows of 3 and 5, the usual ones, by comparisons without a selection. Of tied
+  // values the selection may pick another one, which only shows for a zero, whose sign it
+  // decides: the selection then decides it here too.
+  if (n == 3 || n == 5) {
+    const double m =
+        n == 3 ? MedianaDeTres(valores[0], valores[1], valores[2])
+               : MedianaDeCinco(valores[0], valores[1], valores[2], valores[3], valores[4]);
+    if (m != 0) return m;
+  }
+  return MedianaPorSeleccion(valores.first(static_cast<std::size_t>(n)));
+}
+
 }  // namespace
 
 TMovilSmooth::TMovilSmooth() { Data = &propia_; }
@@ -38,6 +83,11 @@ double TMovilSmooth::DeLaVentana(std::span<double> valores) const {
 }
 
 void TMovilSmooth::execute() {
+  Suavizar([this](std::span<double> valores) { return DeLaVentana(valores); });
+}
+
+template <class Estadistico>
+void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
   if (!PrepararDatos()) return;
   const TFilasSuavizador filas(*Data);
   const int n = filas.n();
@@ -55,7 +105,7 @@ void TMovilSmooth::execute() {
     ventana.resize(static_cast<std::size_t>(std::min<long long>(2LL * p - 1, n)));
     for (int i = 0; i < n; ++i) {
       barra.setposicion(i + 1);
-      if (!filas.Util(i)) continue;
+      if (!filas.TodasUtiles() && !filas.Util(i)) continue;
       std::size_t tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
                       [&](int, double d, double y) {
@@ -63,7 +113,7 @@ void TMovilSmooth::execute() {
                         ventana[tomados++] = y;
                         return true;
                       });
-      suavizada[static_cast<std::size_t>(i)] = DeLaVentana(std::span(ventana).first(tomados));
+      suavizada[static_cast<std::size_t>(i)] = deLaVentana(std::span(ventana).first(tomados));
     }
   } else {
     const int largo = std::clamp(periodo, 0, n);
@@ -71,7 +121,7 @@ void TMovilSmooth::execute() {
     for (int i = std::max(periodo, 1); i <= n; ++i) {
       barra.setposicion(i);
       std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
-      suavizada[static_cast<std::size_t>(i - 1)] = DeLaVentana(ventana);
+      suavizada[static_cast<std::size_t>(i - 1)] = deLaVentana(std::span(ventana));
     }
   }
   Data->ResetearFlags();
@@ -80,16 +130,17 @@ void TMovilSmooth::execute() {
 double TMediaMovilSmooth::LaFuncion(const TvectorReal& ventana) const { return ventana.Media(); }
 
 double TMediaMovilSmooth::DeLaVentana(std::span<double> valores) const {
-  // As TvectorReal::Media: a double sum in the order of the values, divided in long double.
-  double suma = 0;
-  int n = 0;
-  for (const double y : valores) {
-    if (!EsValido(y)) continue;
-    suma += y;
-    ++n;
+  return MediaDe(valores);
+}
+
+void TMediaMovilSmooth::execute() {
+  // A class derived from this one may give its windows another statistic: only the mean
+  // itself runs its statistic inline.
+  if (typeid(*this) != typeid(TMediaMovilSmooth)) {
+    TMovilSmooth::execute();
+    return;
   }
-  if (n == 0) return MissingValue;
-  return static_cast<double>(static_cast<long double>(suma) / n);
+  Suavizar([](std::span<double> valores) { return MediaDe(valores); });
 }
 
 double TMedianaMovilSmooth::LaFuncion(const TvectorReal& ventana) const {
@@ -97,25 +148,15 @@ double TMedianaMovilSmooth::LaFuncion(const TvectorReal& ventana) const {
 }
 
 double TMedianaMovilSmooth::DeLaVentana(std::span<double> valores) const {
-  // As TvectorReal::Mediana: the value at rank ceil(n/2) of the valid values, with n even
-  // the mean with the next one; a selection in the buffer, which the next window refills.
-  const auto fin =
-      std::remove_if(valores.begin(), valores.end(), [](double y) { return !EsValido(y); });
-  const auto n = fin - valores.begin();
-  if (n == 0) return MissingValue;
-  // The windows of 3 and 5, the usual ones, by comparisons without a selection. Of tied
-  // values the selection may pick another one, which only shows for a zero, whose sign it
-  // decides: the selection then decides it here too.
-  if (n == 3 || n == 5) {
-    const double m =
-        n == 3 ? MedianaDeTres(valores[0], valores[1], valores[2])
-               : MedianaDeCinco(valores[0], valores[1], valores[2], valores[3], valores[4]);
-    if (m != 0) return m;
+  return MedianaDe(valores);
+}
+
+void TMedianaMovilSmooth::execute() {
+  if (typeid(*this) != typeid(TMedianaMovilSmooth)) {
+    TMovilSmooth::execute();
+    return;
   }
-  const auto medio = valores.begin() + (n / 2 + n % 2 - 1);
-  std::nth_element(valores.begin(), medio, fin);
-  if (n % 2 == 1) return *medio;
-  return (*medio + *std::min_element(medio + 1, fin)) / 2;
+  Suavizar([](std::span<double> valores) { return MedianaDe(valores); });
 }
 
 }  // namespace corvana

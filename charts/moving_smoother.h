@@ -31,6 +31,9 @@ class TMovilSmooth : public TSuavizador {
   // compute it on the values themselves, with the same arithmetic, so that a million windows
   // build no vector.
   virtual double DeLaVentana(std::span<double> valores) const;
+  // execute with the statistic of a window given, which the mean and the median give inline.
+  template <class Estadistico>
+  void Suavizar(Estadistico&& deLaVentana);
 
  private:
   TStatMatrix propia_;
@@ -38,6 +41,7 @@ class TMovilSmooth : public TSuavizador {
 
 class TMediaMovilSmooth : public TMovilSmooth {
  public:
+  void execute() override;
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:
@@ -46,6 +50,7 @@ class TMediaMovilSmooth : public TMovilSmooth {
 
 class TMedianaMovilSmooth : public TMovilSmooth {
  public:
+  void execute() override;
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:
