@@ -68,6 +68,18 @@ double MedianaDe(std::span<double> valores) {
   return MedianaPorSeleccion(valores.first(static_cast<std::size_t>(n)));
 }
 
+// On rows sorted by X, all usable, the walk from row i takes rows i - h .. i + h and no more
+// when the h-th on the left comes before the (h + 1)-th on the right (the left one first at
+// equal distances), the h-th on the right before the (h + 1)-th on the left, and the next
+// row on the right is not tied with x_i (nor then the one on the left). Rows i - h - 1 and
+// i + h + 1 exist.
+bool VentanaSimetrica(const TFilasSuavizador& filas, int i, int h) {
+  const double xi = filas.X(i);
+  const double derecha = filas.X(i + h + 1) - xi;
+  return xi - filas.X(i - h) <= derecha && filas.X(i + h) - xi < xi - filas.X(i - h - 1) &&
+         derecha > 0;
+}
+
 }  // namespace
 
 TMovilSmooth::TMovilSmooth() { Data = &propia_; }
@@ -83,10 +95,10 @@ double TMovilSmooth::DeLaVentana(std::span<double> valores) const {
 }
 
 void TMovilSmooth::execute() {
-  Suavizar([this](std::span<double> valores) { return DeLaVentana(valores); });
+  Suavizar<false>([this](std::span<double> valores) { return DeLaVentana(valores); });
 }
 
-template <class Estadistico>
+template <bool sinOrden, class Estadistico>
 void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
   if (!PrepararDatos()) return;
   const TFilasSuavizador filas(*Data);
@@ -101,11 +113,23 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
   std::vector<double> ventana;
   if (centrada) {
     const int p = 2 * std::max(periodo / 2, 1) + 1;
+    const int h = p / 2;
     // Beyond p values a window takes only rows tied with x_i, among 2p - 1 candidates.
     ventana.resize(static_cast<std::size_t>(std::min<long long>(2LL * p - 1, n)));
     for (int i = 0; i < n; ++i) {
       barra.setposicion(i + 1);
       if (!filas.TodasUtiles() && !filas.Util(i)) continue;
+      if constexpr (sinOrden) {
+        if (filas.TodasUtiles() && i > h && i + h + 1 < n && VentanaSimetrica(filas, i, h)) {
+          std::copy_n(filas.Y().begin() + (i - h), p, ventana.begin());
+          const double m = deLaVentana(std::span(ventana).first(static_cast<std::size_t>(p)));
+          // A zero, whose sign the order of the values decides, is taken again in the walk's.
+          if (m != 0) {
+            suavizada[static_cast<std::size_t>(i)] = m;
+            continue;
+          }
+        }
+      }
       std::size_t tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
                       [&](int, double d, double y) {
@@ -129,9 +153,7 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
 
 double TMediaMovilSmooth::LaFuncion(const TvectorReal& ventana) const { return ventana.Media(); }
 
-double TMediaMovilSmooth::DeLaVentana(std::span<double> valores) const {
-  return MediaDe(valores);
-}
+double TMediaMovilSmooth::DeLaVentana(std::span<double> valores) const { return MediaDe(valores); }
 
 void TMediaMovilSmooth::execute() {
   // A class derived from this one may give its windows another statistic: only the mean
@@ -140,7 +162,7 @@ void TMediaMovilSmooth::execute() {
     TMovilSmooth::execute();
     return;
   }
-  Suavizar([](std::span<double> valores) { return MediaDe(valores); });
+  Suavizar<false>([](std::span<double> valores) { return MediaDe(valores); });
 }
 
 double TMedianaMovilSmooth::LaFuncion(const TvectorReal& ventana) const {
@@ -156,7 +178,7 @@ void TMedianaMovilSmooth::execute() {
     TMovilSmooth::execute();
     return;
   }
-  Suavizar([](std::span<double> valores) { return MedianaDe(valores); });
+  Suavizar<true>([](std::span<double> valores) { return MedianaDe(valores); });
 }
 
 }  // namespace corvana

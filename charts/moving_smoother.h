@@ -32,7 +32,9 @@ class TMovilSmooth : public TSuavizador {
   // build no vector.
   virtual double DeLaVentana(std::span<double> valores) const;
   // execute with the statistic of a window given, which the mean and the median give inline.
-  template <class Estadistico>
+  // sinOrden: a statistic that the order of the values changes only when it is zero (the
+  // median), which lets a window be taken as the rows it spans.
+  template <bool sinOrden, class Estadistico>
   void Suavizar(Estadistico&& deLaVentana);
 
  private:
