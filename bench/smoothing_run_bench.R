@@ -2,6 +2,8 @@
 # the same points: u_i = ((i p) mod 1000003 + 0.5) / 1000003, x = 10 u_i (p = 7919), y = sin(x)
 # + u_i (p = 15485863) - 0.5. The points are ordered by x, smoothed, and the values written
 # as a text column of a data frame of the same length (the table keeps its cells as texts).
+# as.character of doubles only defers its strings, so every element is then read to have
+# them made, as the table really holds them.
 #   Rscript bench/smoothing_run_bench.R
 u <- function(n, p) ((as.numeric(1:n) * p) %% 1000003 + 0.5) / 1000003
 medir <- function(nombre, veces, expr) {
@@ -21,6 +23,7 @@ medir("order + stats::filter(y, rep(1/3, 3), sides = 2) + text column, 1,000,000
   s <- numeric(nrow(d))
   s[o] <- stats::filter(d$y[o], rep(1 / 3, 3), sides = 2)
   d$suavizada <- as.character(s)
+  invisible(sum(nchar(d$suavizada)))
 })
 d <- tabla(1e5)
 f <- min(50 / nrow(d), 0.5)
@@ -29,4 +32,5 @@ medir(sprintf("lowess(x, y, f = %g, iter = 0, delta = 0) + text column, 100,000"
   s <- numeric(nrow(d))
   s[o] <- lowess(d$x, d$y, f = f, iter = 0, delta = 0)$y
   d$suavizada <- as.character(s)
+  invisible(sum(nchar(d$suavizada)))
 })

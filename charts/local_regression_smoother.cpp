@@ -1,6 +1,7 @@
 #include "charts/local_regression_smoother.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "charts/chart_numerics.h"
@@ -8,6 +9,38 @@
 #include "core/resource_strings.h"
 
 namespace corvana {
+
+namespace {
+
+// The intercept b_0 of the normal equations [s0 s1; s1 s2] b = [t0; t1] solved by the
+// generalised inverse, whose singular values at or below ErrorDeRepresentacion times the
+// largest count as zero: neighbours that all share one X so give their weighted mean. The
+// matrix is symmetric and positive semidefinite, so its singular values are its eigenvalues,
+// which a 2 x 2 matrix has in closed form: a million rows need no decomposition each. Row i
+// itself weighs 1, so s0, and with it the largest eigenvalue, is at least 1.
+double InterceptoPonderado(double s0, double s1, double s2, double t0, double t1) {
+  const double mayor = (s0 + s2) / 2 + std::hypot((s0 - s2) / 2, s1);
+  if (!(mayor > 0)) return MissingValue;
+  const double determinante = s0 * s2 - s1 * s1;
+  // The smaller eigenvalue is the determinant over the larger one.
+  if (determinante / mayor / mayor > ErrorDeRepresentacion)
+    return (s2 * t0 - s1 * t1) / determinante;
+  // Rank one: v v' / (v'v mayor), v the eigenvector of the larger eigenvalue: orthogonal to
+  // the row of A - mayor I whose diagonal entry is the larger, scaled to a largest entry of 1.
+  const double a = mayor - s2;
+  const double b = mayor - s0;
+  const bool segunda = std::fabs(a) >= std::fabs(b);
+  const double v0 = segunda ? a : s1;
+  const double v1 = segunda ? s1 : b;
+  if (std::fabs(v0) >= std::fabs(v1)) {
+    const double r = v1 / v0;
+    return (t0 + r * t1) / ((1 + r * r) * mayor);
+  }
+  const double r = v0 / v1;
+  return r * (r * t0 + t1) / ((1 + r * r) * mayor);
+}
+
+}  // namespace
 
 TLocalWeightedRegressionSmooth::TLocalWeightedRegressionSmooth()
     : smoother_barradeprogreso(std::make_unique<TBarradeProgreso>()) {
@@ -92,15 +125,7 @@ double TLocalWeightedRegressionSmooth::EstimarPorMinimosCuadradosPonderados(int 
     t0 += wy;
     t1 += wy * u;
   }
-  // The generalised inverse leaves a 2 x 2 matrix, which the next row overwrites.
-  if (XprimaWX_.GetRows() != 2 || XprimaWX_.GetColumns() != 2) XprimaWX_.dim(2, 2);
-  XprimaWX_.Setvalue(1, 1, s0);
-  XprimaWX_.Setvalue(1, 2, s1);
-  XprimaWX_.Setvalue(2, 1, s1);
-  XprimaWX_.Setvalue(2, 2, s2);
-  if (!XprimaWX_.GInvertir()) return MissingValue;
-  // beta_0 at u = 0, the first neighbour's place (row i itself).
-  return XprimaWX_.Getvalue(1, 1) * t0 + XprimaWX_.Getvalue(1, 2) * t1;
+  return InterceptoPonderado(s0, s1, s2, t0, t1);
 }
 
 }  // namespace corvana

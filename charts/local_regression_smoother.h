@@ -40,8 +40,6 @@ class TLocalWeightedRegressionSmooth : public TSuavizador {
   int vecinos_ = 0;
   int encontrados_ = 0;
   double distanciaMayor_ = 0;
-  // X'WX of the row being fitted, then its inverse: one matrix for all the rows.
-  TStatMatrix XprimaWX_;
 };
 
 }  // namespace corvana

@@ -31,6 +31,11 @@ class TMovilSmooth : public TSuavizador {
   // compute it on the values themselves, with the same arithmetic, so that a million windows
   // build no vector.
   virtual double DeLaVentana(std::span<double> valores) const;
+  // execute with the statistic of a window given, which the mean and the median give inline.
+  // sinOrden: a statistic that the order of the values changes only when it is zero (the
+  // median), which lets a window be taken as the rows it spans.
+  template <bool sinOrden, class Estadistico>
+  void Suavizar(Estadistico&& deLaVentana);
 
  private:
   TStatMatrix propia_;
@@ -38,6 +43,7 @@ class TMovilSmooth : public TSuavizador {
 
 class TMediaMovilSmooth : public TMovilSmooth {
  public:
+  void execute() override;
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:
@@ -46,6 +52,7 @@ class TMediaMovilSmooth : public TMovilSmooth {
 
 class TMedianaMovilSmooth : public TMovilSmooth {
  public:
+  void execute() override;
   double LaFuncion(const TvectorReal& ventana) const override;
 
  protected:

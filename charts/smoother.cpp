@@ -31,8 +31,12 @@ bool TSuavizador::PrepararDatos() {
     // A matrix already in order with nothing to delete, as a series smoothed before hands it
     // over, stays as it is.
     bool enOrden = true;
-    for (int k = 0; k < n && enOrden; ++k)
-      enOrden = !sobra(k) && (k == 0 || clave(k - 1) <= clave(k));
+    double anterior = -std::numeric_limits<double>::infinity();
+    for (int k = 0; k < n && enOrden; ++k) {
+      const double actual = clave(k);
+      enOrden = !sobra(k) && anterior <= actual;
+      anterior = actual;
+    }
     if (!enOrden) {
       // The rows in their new order (1-based): the kept ones by X, then those to be deleted.
       std::vector<std::pair<double, int>> porX;

@@ -18,7 +18,10 @@ namespace corvana {
 class TFilasSuavizador {
  public:
   explicit TFilasSuavizador(const TStatMatrix& datos)
-      : n_(datos.GetRows()), y_(Columna(datos, 1, rellenoY_)), x_(Columna(datos, 2, rellenoX_)) {}
+      : n_(datos.GetRows()),
+        y_(Columna(datos, 1, rellenoY_)),
+        x_(Columna(datos, 2, rellenoX_)),
+        todasUtiles_(TodasUtiles()) {}
   TFilasSuavizador(const TFilasSuavizador&) = delete;
   TFilasSuavizador& operator=(const TFilasSuavizador&) = delete;
 
@@ -26,6 +29,9 @@ class TFilasSuavizador {
   double X(int k) const { return x_[static_cast<std::size_t>(k)]; }
   double Y(int k) const { return y_[static_cast<std::size_t>(k)]; }
   bool Util(int k) const { return EsValido(X(k)) && EsValido(Y(k)); }
+  // Every row usable, as a matrix of two columns always is once prepared: the walks then
+  // test no row.
+  bool TodasUtiles() const { return todasUtiles_; }
   std::span<const double> Y() const { return y_; }
   // The numbers of valid X and of valid Y, whatever their frequencies.
   int ValidosX() const { return Validos(x_); }
@@ -40,6 +46,11 @@ class TFilasSuavizador {
     relleno.resize(static_cast<std::size_t>(n_), MissingValue);
     return relleno;
   }
+  bool TodasUtiles() {
+    for (int k = 0; k < n_; ++k)
+      if (!Util(k)) return false;
+    return true;
+  }
   static int Validos(std::span<const double> v) {
     return static_cast<int>(std::count_if(v.begin(), v.end(), EsValido));
   }
@@ -49,6 +60,7 @@ class TFilasSuavizador {
   std::vector<double> rellenoX_;
   std::span<const double> y_;
   std::span<const double> x_;
+  bool todasUtiles_;
 };
 
 // On rows sorted by X, the rows lo..hi in increasing distance |x_k - x_i| from row i are the
@@ -56,10 +68,26 @@ class TFilasSuavizador {
 // no candidate list is sorted. Row i comes first; of two rows at the same distance the left
 // one enters first. Rows that are not usable are passed over. visitar(k, d, y_k) is called
 // for each row in turn and returns false to end the walk.
-template <class Visitar>
+template <bool todasUtiles, class Visitar>
 void RecorrerVecinos(const TFilasSuavizador& filas, int i, int lo, int hi, Visitar&& visitar) {
   if (!visitar(i, 0.0, filas.Y(i))) return;
   const double xi = filas.X(i);
+  if constexpr (todasUtiles) {
+    // The same merge on the rows themselves, each side's next row the one beside the last.
+    for (int izq = i - 1, der = i + 1;;) {
+      const bool hayIzq = izq >= lo;
+      const bool hayDer = der <= hi;
+      if (hayIzq && (!hayDer || xi - filas.X(izq) <= filas.X(der) - xi)) {
+        if (!visitar(izq, xi - filas.X(izq), filas.Y(izq))) return;
+        --izq;
+      } else if (hayDer) {
+        if (!visitar(der, filas.X(der) - xi, filas.Y(der))) return;
+        ++der;
+      } else {
+        return;
+      }
+    }
+  }
   // The next usable row on each side with its distance and Y; past the end, no row.
   struct Siguiente {
     int k;
@@ -92,6 +120,16 @@ void RecorrerVecinos(const TFilasSuavizador& filas, int i, int lo, int hi, Visit
     } else {
       return;
     }
+  }
+}
+
+// With every row usable, the walk tests none.
+template <class Visitar>
+void RecorrerVecinos(const TFilasSuavizador& filas, int i, int lo, int hi, Visitar&& visitar) {
+  if (filas.TodasUtiles()) {
+    RecorrerVecinos<true>(filas, i, lo, hi, visitar);
+  } else {
+    RecorrerVecinos<false>(filas, i, lo, hi, visitar);
   }
 }
 

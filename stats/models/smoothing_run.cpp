@@ -113,10 +113,12 @@ void AgregarSerieOriginal(const TOperGen& op, const TStatMatrix& datos, const st
   serie->SetEtiqueta(etiqueta);
   if (op.ListaL.Count() > 0) serie->FIdentificador.Tipo = idalfa;
   serie->PrepararParaCargarDatos(datos.GetRows());
+  const std::span<const double> y = datos.Valores(1);
+  const std::span<const double> x = datos.Valores(2);
   for (int r = 1; r <= datos.GetRows(); ++r) {
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(serie.get());
-    punto->setXX(datos.Getvalue(r, 2));
-    punto->FDatos.Setvalue(1, datos.Getvalue(r, 1));
+    punto->setXX(x[static_cast<std::size_t>(r - 1)]);
+    punto->FDatos.Setvalue(1, y[static_cast<std::size_t>(r - 1)]);
     punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
     punto->SetRotulo(op.LeerDatosL(static_cast<int>(datos.GetCaso(r, 1))));
   }
@@ -138,13 +140,14 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
   serie.Settiposuavizado(o.metodo);
   serie.datos = datos;
   serie.Fsuavizada = true;
-  const TvectorReal& suavizada = datos.GetCol(3);
+  const std::span<const double> suavizada = datos.Valores(3);
+  const std::span<const double> x = datos.Valores(2);
   serie.PrepararParaCargarDatos(datos.GetRows());
   for (int r = 1; r <= datos.GetRows(); ++r) {
-    const double y = suavizada.Getvalue(r);
+    const double y = suavizada[static_cast<std::size_t>(r - 1)];
     if (!EsValido(y)) continue;
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(&serie);
-    punto->setXX(datos.Getvalue(r, 2));
+    punto->setXX(x[static_cast<std::size_t>(r - 1)]);
     punto->FDatos.Setvalue(1, y);
     punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
   }
@@ -214,14 +217,16 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
 
   TStatMatrix respuestas;
   LeerRespuestasConSusFilas(op, respuestas);
+  // The table rows of the cases, for reading each ordering column in one pass.
+  std::vector<int> filas(static_cast<std::size_t>(casos));
+  for (int i = 1; i <= casos; ++i)
+    filas[static_cast<std::size_t>(i - 1)] = op.RegistrosDe.Getvalue(i);
   std::vector<double> orden(static_cast<std::size_t>(casos));
   TStatMatrix datos;
   for (int k = 0; k < static_cast<int>(ordenadoras.size()); ++k) {
     const int columnaZ = ordenadoras[static_cast<std::size_t>(k)];
     const std::string etiquetaZ = tabla->LeerEtiqueta(columnaZ);
-    for (int i = 1; i <= casos; ++i)
-      orden[static_cast<std::size_t>(i - 1)] =
-          tabla->LeerValor(Row(op.RegistrosDe.Getvalue(i)), Col(columnaZ));
+    tabla->LeerValores(Col(columnaZ), filas, orden);
 
     std::unique_ptr<TGrafico> nuevo;
     TGrafico* g = nullptr;

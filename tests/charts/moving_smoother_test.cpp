@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -138,6 +139,35 @@ TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
   comparar(x, conFaltantes, true);
   comparar(std::span(x).first(1), std::span(y).first(1), false);
   comparar({}, {}, false);
+}
+
+TEST(SuavizadoMovil, LaMedianaDeFilasDistintasEsLaDelRecorrido) {
+  // Distinct X, unevenly spaced and in steps that tie at equal distances, with signed zeros
+  // and repeated values in Y: the windows taken as the rows they span meet the vector path.
+  const auto bits = [](const TStatMatrix& m) {
+    std::vector<std::uint64_t> b;
+    for (const double v : Columna(m, 3)) b.push_back(std::bit_cast<std::uint64_t>(v));
+    return b;
+  };
+  std::vector<double> desigual, escalones, y;
+  for (int i = 1; i <= 400; ++i) {
+    desigual.push_back(i + 0.9 * std::sin(i));
+    escalones.push_back(i + (i / 3) * 2.0);
+    y.push_back(i % 7 == 0 ? -0.0 : i % 5 == 0 ? 0.0 : (i * 13) % 9 - 4);
+  }
+  for (const auto* x : {&desigual, &escalones})
+    for (const int periodo : {3, 5, 7, 9}) {
+      TStatMatrix rapida = MatrizSuavizador(*x, y);
+      TStatMatrix plana = rapida;
+      TMedianaMovilSmooth s;
+      PorVector<TMedianaMovilSmooth> p;
+      s.periodo = p.periodo = periodo;
+      s.Data = &rapida;
+      p.Data = &plana;
+      s.execute();
+      p.execute();
+      EXPECT_EQ(bits(rapida), bits(plana)) << "periodo " << periodo;
+    }
 }
 
 TEST(SuavizadoMovil, LaBaseNoTieneFuncionYUsaSuPropiaMatrizHastaRecibirLaDeLaSerie) {
