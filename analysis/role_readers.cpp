@@ -252,12 +252,9 @@ const std::vector<std::string>& TOperGen::LeerDatosXCategorias(int j) {
       std::string t = LeerDatosXclave(i, j);
       if (!t.empty() && vistos.insert(t).second) textos.push_back(std::move(t));
     }
-    std::vector<const std::string*> punteros;
-    punteros.reserve(textos.size());
-    for (const std::string& t : textos) punteros.push_back(&t);
     ListaDeCategorias distintas;
     distintas.SetCaseSensitive(false);
-    distintas.Construir(punteros);  // skips empty texts
+    distintas.Construir(std::vector<std::string_view>(textos.begin(), textos.end()));
     categorias = distintas.Textos();
   }
   return categorias;

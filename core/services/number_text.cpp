@@ -16,17 +16,17 @@ namespace {
 
 char Separador() { return ConfiguracionRegional.DecimalSeparator; }
 
-std::optional<double> Leer(const std::string& texto) {
+std::optional<double> Leer(std::string_view texto) {
   return RtlFormat::TextoAReal(texto, Separador());
 }
 
 }  // namespace
 
-bool EsUnNumero(const std::string& texto) { return Leer(texto).has_value(); }
+bool EsUnNumero(std::string_view texto) { return Leer(texto).has_value(); }
 
-std::string convertirnumeromalescrito(const std::string& texto) {
-  if (EsUnNumero(texto)) return texto;
-  return SeparadorReparado(texto).value_or(texto);
+std::string convertirnumeromalescrito(std::string_view texto) {
+  if (EsUnNumero(texto)) return std::string(texto);
+  return SeparadorReparado(texto).value_or(std::string(texto));
 }
 
 std::optional<std::string> SeparadorReparado(std::string_view texto) {

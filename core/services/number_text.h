@@ -9,12 +9,12 @@
 namespace corvana {
 
 // True when the text is a number under the locale's settings (RtlFormat::TextoAReal).
-bool EsUnNumero(const std::string& texto);
+bool EsUnNumero(std::string_view texto);
 
 // A number written with the other decimal separator, repaired: with the locale's "." every
 // "," becomes "." (and with "," every "." becomes ","), when that gives a number. A number,
 // and a text that stays no number, come back unchanged.
-std::string convertirnumeromalescrito(const std::string& texto);
+std::string convertirnumeromalescrito(std::string_view texto);
 // The same repair of a text already known to be no number: the repaired text, or nothing
 // when the text stays no number. Writers of many cells so copy no text that needs none.
 std::optional<std::string> SeparadorReparado(std::string_view texto);

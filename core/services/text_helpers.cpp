@@ -13,15 +13,15 @@ bool EsBlancoOControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-std::string SacarEspacio(const std::string& texto) {
+std::string SacarEspacio(std::string_view texto) {
   std::size_t inicio = 0;
   std::size_t fin = texto.size();
   while (inicio < fin && EsBlancoOControl(texto[inicio])) ++inicio;
   while (fin > inicio && EsBlancoOControl(texto[fin - 1])) --fin;
-  return texto.substr(inicio, fin - inicio);
+  return std::string(texto.substr(inicio, fin - inicio));
 }
 
-bool StringVacio(const std::string& texto) { return SacarEspacio(texto).empty(); }
+bool StringVacio(std::string_view texto) { return SacarEspacio(texto).empty(); }
 
 std::string Compactar(const std::string& texto) {
   std::string recortado = SacarEspacio(texto);

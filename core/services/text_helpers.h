@@ -10,9 +10,9 @@
 namespace corvana {
 
 // The text without leading and trailing blanks and control characters.
-std::string SacarEspacio(const std::string& texto);
+std::string SacarEspacio(std::string_view texto);
 // True when nothing but blanks and control characters is left.
-bool StringVacio(const std::string& texto);
+bool StringVacio(std::string_view texto);
 // The trimmed text with the blanks around every ":" removed.
 std::string Compactar(const std::string& texto);
 // The text with the blanks on both sides of every occurrence of c removed.

@@ -267,13 +267,13 @@ class LectorCDB2 {
       const TTipoDato tipo = c.getTipoDato();
       for (int i = 1; i <= filas_; ++i) {
         const auto [celda, color] = TextoYColor(Siguiente());
-        // Each text is built where the cell takes it, without a copy on the way.
+        // A text the file holds as the cell keeps it is copied straight from the line.
         if (tipo == tdReal && repararSeparador)
-          c.SetString(i, convertirnumeromalescrito(std::string(celda)));
+          c.SetString(i, convertirnumeromalescrito(celda));
         else if (tipo == tdfecha)
           c.SetString(i, evaluarunafecha(std::string(celda), formatoDeFecha_, version_ > 3));
         else
-          c.SetString(i, std::string(celda));
+          c.SetString(i, celda);
         if (color) t_.Setcolor(i, j, Color(*color));
       }
       progreso_.next();

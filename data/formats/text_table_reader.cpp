@@ -92,7 +92,7 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
         // The table is fresh, so no typed entry is pending: each field is written as code
         // writes it (GrabarCelda without FEntradaDigitada).
         TColumnaGrilla* c = porColumna[static_cast<std::size_t>(k - 1)];
-        if (c && campo != "sd") LaTabla.GrabarCeldaEnColumna(*c, i, k, std::string(campo));
+        if (c && campo != "sd") LaTabla.GrabarCeldaEnColumna(*c, i, k, campo);
       });
     }
     progreso.next();

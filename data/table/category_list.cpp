@@ -40,20 +40,20 @@ QString ListaDeCategorias::Clave(std::string_view texto) const {
   return caseSensitive_ ? AQString(texto) : AQString(texto).toCaseFolded();
 }
 
-int ListaDeCategorias::Comparar(const std::string& a, const std::string& b) const {
+int ListaDeCategorias::Comparar(std::string_view a, std::string_view b) const {
   return colacion_.compare(Clave(a), Clave(b));
 }
 
-void ListaDeCategorias::Construir(const std::vector<const std::string*>& textos) {
+void ListaDeCategorias::Construir(const std::vector<std::string_view>& textos) {
   Clear();
   PrepararColacion();
   // Distinct spellings first, each with the position where it first appears; a column of a
   // million cells usually holds only a handful of them.
   std::unordered_map<std::string_view, std::size_t> primeraVez;
   std::vector<std::string_view> distintos;
-  for (const std::string* t : textos) {
-    if (t->empty()) continue;
-    if (primeraVez.try_emplace(*t, distintos.size()).second) distintos.push_back(*t);
+  for (const std::string_view t : textos) {
+    if (t.empty()) continue;
+    if (primeraVez.try_emplace(t, distintos.size()).second) distintos.push_back(t);
   }
   std::vector<QCollatorSortKey> claves;
   claves.reserve(distintos.size());
@@ -89,16 +89,16 @@ void ListaDeCategorias::IndexarExactos() {
   for (int k = 0; k < Count(); ++k) exactos_.try_emplace(textos_[static_cast<std::size_t>(k)], k);
 }
 
-int ListaDeCategorias::IndexOf(const std::string& texto) const {
+int ListaDeCategorias::IndexOf(std::string_view texto) const {
   if (const auto e = exactos_.find(texto); e != exactos_.end()) return e->second;
   if (!ordenada_) {
     for (int k = 0; k < Count(); ++k)
       if (Comparar(Strings(k), texto) == 0) return k;
     return -1;
   }
-  const auto p = std::lower_bound(
-      textos_.begin(), textos_.end(), texto,
-      [&](const std::string& a, const std::string& b) { return Comparar(a, b) < 0; });
+  const auto p =
+      std::lower_bound(textos_.begin(), textos_.end(), texto,
+                       [&](std::string_view a, std::string_view b) { return Comparar(a, b) < 0; });
   if (p == textos_.end() || Comparar(*p, texto) != 0) return -1;
   return static_cast<int>(p - textos_.begin());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtCore/QCollator>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,11 +28,11 @@ class ListaDeCategorias {
   void Clear();
   // The distinct non-empty texts, sorted. Texts equal under the list's rule of letter case
   // are one category, spelt as the first of them in the given order.
-  void Construir(const std::vector<const std::string*>& textos);
+  void Construir(const std::vector<std::string_view>& textos);
   // Takes the texts as they are, in their order.
   void Asignar(const std::vector<std::string>& textos);
   // The position of the text, matched under the list's rule of letter case; -1 when absent.
-  int IndexOf(const std::string& texto) const;
+  int IndexOf(std::string_view texto) const;
   // Adds the text at its sorted place unless the list already holds it.
   void Add(const std::string& texto);
 
@@ -39,14 +40,17 @@ class ListaDeCategorias {
   // Collation of the locale in force, with the list's rule of letter case.
   void PrepararColacion();
   QString Clave(std::string_view texto) const;
-  int Comparar(const std::string& a, const std::string& b) const;
+  int Comparar(std::string_view a, std::string_view b) const;
   void IndexarExactos();
 
   std::vector<std::string> textos_;
   bool ordenada_ = true;  // false after Asignar, whose texts come in the caller's order
   // Exact spelling to position: most lookups are of a cell's own spelling, and a table of a
   // million rows must not pay a collation for every cell it reads.
-  std::unordered_map<std::string, int> exactos_;
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> exactos_;
   bool caseSensitive_ = true;
   QCollator colacion_;
 };

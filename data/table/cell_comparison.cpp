@@ -20,7 +20,7 @@ QCollator Colacion(const QLocale& locale) {
   return c;
 }
 
-int CompararTextos(const std::string& a, const std::string& b) {
+int CompararTextos(std::string_view a, std::string_view b) {
   thread_local QLocale locale;
   thread_local QCollator colacion = Colacion(locale);
   if (QLocale() != locale) {
@@ -39,7 +39,7 @@ int CompareNumber(double a, double b) {
   return 0;
 }
 
-int CompareValues(const std::string& s1, const std::string& s2, bool ascendente) {
+int CompareValues(std::string_view s1, std::string_view s2, bool ascendente) {
   const auto x1 = RtlFormat::TextoAReal(s1, '.');
   const auto x2 = x1 ? RtlFormat::TextoAReal(s2, '.') : std::nullopt;
   const int r = x1 && x2 ? CompareNumber(*x1, *x2) : CompararTextos(s1, s2);

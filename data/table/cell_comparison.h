@@ -1,7 +1,7 @@
 // The comparisons by which rows are sorted on cell texts.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace corvana {
 
@@ -10,6 +10,6 @@ int CompareNumber(double a, double b);
 
 // Two texts that are both numbers written with a point compare as numbers, any others by the
 // user locale's collation, letter case told apart. Negated for a descending order.
-int CompareValues(const std::string& s1, const std::string& s2, bool ascendente);
+int CompareValues(std::string_view s1, std::string_view s2, bool ascendente);
 
 }  // namespace corvana

@@ -19,24 +19,24 @@ std::string TGrilla::LeerCelda(Row i, Col j) const {
     return Fmostrarnumerodecolumna ? std::to_string(numeracionvisible(j)) : LeerEtiqueta(j);
   const TColumnaGrilla* c = LeerColumnas(j);
   if (!c || i < 0 || i >= c->Count()) return {};
-  const std::string& texto = c->Strings(i);
+  const std::string_view texto = c->Strings(i);
   switch (c->getTipoDato()) {
     case tdCategoria:
-      return texto;
+      return std::string(texto);
     case tdfecha:
       if (const auto dia = celda::Numero(texto))
         if (auto fecha = celda::FechaCorta(*dia, MisFormatingSettings)) return *fecha;
-      return texto;
+      return std::string(texto);
     default:
       // A stray text in a numeric or undefined column (left there by a file) is never shown.
-      return celda::Numero(texto) ? texto : std::string();
+      return celda::Numero(texto) ? std::string(texto) : std::string();
   }
 }
 
 namespace {
 
 // The number that a cell's non-empty text stands for in column j of the table, of type tipo.
-double ValorDeTexto(const TGrilla& tabla, Col j, TTipoDato tipo, const std::string& texto) {
+double ValorDeTexto(const TGrilla& tabla, Col j, TTipoDato tipo, std::string_view texto) {
   switch (tipo) {
     case tdCategoria: {
       const int codigo = tabla.LeerCategorias(j).IndexOf(texto);
@@ -45,7 +45,7 @@ double ValorDeTexto(const TGrilla& tabla, Col j, TTipoDato tipo, const std::stri
     case tdfecha: {
       if (const auto dia = RtlFormat::TextoAFecha(texto, ConfiguracionRegional)) return *dia;
       if (const auto x = celda::Numero(texto)) return *x;
-      std::string fecha = texto;
+      std::string fecha(texto);
       if (!EsUnaFecha(fecha)) return MissingValue;
       if (const auto dia = RtlFormat::TextoAFecha(fecha, ConfiguracionRegional)) return *dia;
       throw ErrorDeConversion("'" + fecha + "' is not a valid date");
@@ -61,7 +61,7 @@ double TGrilla::LeerValor(Row i, Col j) const {
   if (j == 0) return i;
   const TColumnaGrilla* c = LeerColumnas(j);
   if (!c || i < 1 || i >= c->Count()) return MissingValue;
-  const std::string& texto = c->Strings(i);
+  const std::string_view texto = c->Strings(i);
   return texto.empty() ? MissingValue : ValorDeTexto(*this, j, c->getTipoDato(), texto);
 }
 

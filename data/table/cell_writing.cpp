@@ -24,10 +24,10 @@ std::optional<int> DecimalesEscritos(const std::string& texto) {
 
 }  // namespace
 
-void TGrilla::ReemplazarCelda(TColumnaGrilla& c, int i, int j, std::string texto) {
+void TGrilla::ReemplazarCelda(TColumnaGrilla& c, int i, int j, std::string_view texto) {
   if (FUndo) AgregarCeldaAlDeshacer(i, j);
-  if (FOnActualizar) FOnActualizar(i, j, c.Strings(i), texto);
-  c.SetString(i, std::move(texto));
+  if (FOnActualizar) FOnActualizar(i, j, std::string(c.Strings(i)), std::string(texto));
+  c.SetString(i, texto);
 }
 
 void TGrilla::GrabarCelda(Row i, Col j, const std::string& texto) {
@@ -112,31 +112,39 @@ void TGrilla::GrabarCelda(Row i, Col j, const std::string& texto) {
   Repaint();
 }
 
-void TGrilla::grabarceldadirecta(Row i, Col j, const std::string& texto) {
+void TGrilla::grabarceldadirecta(Row i, Col j, std::string_view texto) {
   TColumnaGrilla* c = LeerColumnas(j);
   assert(c && i >= 1 && i < c->Count() && "grabarceldadirecta outside the table");
   if (!c || i < 1 || i >= c->Count()) return;
   GrabarCeldaEnColumna(*c, i, j, texto);
 }
 
-void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string t) {
+void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_view texto) {
   SetEditada(true);
-  // A number text (what code mostly writes) is read once; only another text is repaired.
+  // The text is stored from the caller's view while it needs no change, as the number texts
+  // that code mostly writes do; a text that changes is built in `propio`.
+  std::string propio;
+  std::string_view t = texto;
+  const auto cambiar = [&](std::string nuevo) {
+    propio = std::move(nuevo);
+    t = propio;
+  };
+  // A number text is read once; only another text is repaired.
   auto valor = celda::Numero(t);
   if (!valor)
     if (auto reparado = SeparadorReparado(t)) {
-      t = std::move(*reparado);
+      cambiar(std::move(*reparado));
       valor = celda::Numero(t);
     }
-  if (t == ".") t.clear();
+  if (t == ".") t = {};
 
   const TTipoDato tipo = c.getTipoDato();
   const bool numerica = tipo == tdEntero || tipo == tdReal;
   if (!t.empty() && (tipo == tdIndefinido || (numerica && !valor))) {
-    std::string fecha = t;
+    std::string fecha(t);
     if (valor) {
       GrabarTipoDato(j, tdReal);
-      if (t.find('.') == std::string::npos) GrabarDecimales(j, 0);
+      if (t.find('.') == std::string_view::npos) GrabarDecimales(j, 0);
     } else if (tipo == tdIndefinido && EsUnaFecha(fecha)) {
       GrabarTipoDato(j, tdfecha);
     } else {
@@ -147,19 +155,22 @@ void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string 
 
   switch (c.getTipoDato()) {
     case tdEntero:
-      t = valor ? celda::TextoEntero(*valor) : std::string();
+      if (valor)
+        cambiar(celda::TextoEntero(*valor));
+      else
+        t = {};
       break;
     case tdReal:
       if (!valor)
-        t.clear();
-      else if (t.find(currentdecimalseparator) != std::string::npos)
+        t = {};
+      else if (t.find(currentdecimalseparator) != std::string_view::npos)
         c.setDecimales(2);  // GrabarDecimales(j, 2) on the column at hand
       break;
     case tdfecha:
       if (!valor && !t.empty()) {
-        std::string fecha = t;
+        std::string fecha(t);
         if (const auto dia = celda::DiaDeFecha(fecha))
-          t = celda::TextoDeDia(*dia);
+          cambiar(celda::TextoDeDia(*dia));
         else
           GrabarTipoDato(j, tdCategoria);
       }
@@ -168,7 +179,7 @@ void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string 
       break;
   }
 
-  ReemplazarCelda(c, i, j, std::move(t));
+  ReemplazarCelda(c, i, j, t);
   c.setcategoriasmodificadas(true);
 }
 

@@ -88,7 +88,7 @@ void TGrilla::CambiarTipoDatoA(int j, TTipoDato t, int modo) {
     const ListaDeCategorias lista = c->getcategorias();
     const int primero = modo == 1 ? 1 : 0;
     for (int i = 1; i < filas; ++i) {
-      const std::string& texto = c->Strings(i);
+      const std::string_view texto = c->Strings(i);
       if (texto.empty()) continue;
       if (modo == 2) {
         if (!EsUnNumero(texto)) reemplazar(i, std::string());
@@ -117,7 +117,7 @@ void TGrilla::CambiarTipoDatoA(int j, TTipoDato t, int modo) {
     } else if (t == tdfecha) {
       CursorOcupadoGuard reloj;
       for (int i = 1; i < filas; ++i) {
-        std::string texto = c->Strings(i);
+        std::string texto(c->Strings(i));
         if (texto.empty()) continue;
         reemplazar(i, EsUnaFecha(texto) ? texto : std::string());
       }

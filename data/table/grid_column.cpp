@@ -21,9 +21,9 @@ const ListaDeCategorias& TColumnaGrilla::getcategorias() {
   if (!FCategorias.Empty() && !FcategoriasModificadas) return FCategorias;
   CursorOcupadoGuard reloj;
   FCategorias.SetCaseSensitive(Atributos->getCaseSensitive());
-  std::vector<const std::string*> textos;
+  std::vector<std::string_view> textos;
   textos.reserve(static_cast<std::size_t>(Count()));
-  for (int i = 0; i < Count(); ++i) textos.push_back(&Strings(i));
+  for (int i = 0; i < Count(); ++i) textos.push_back(Strings(i));
   FCategorias.Construir(textos);
   FcategoriasModificadas = false;
   return FCategorias;

@@ -15,7 +15,7 @@ namespace corvana {
 
 class TGrilla;
 
-class TColumnaGrilla : public ListaDeTextos<TAtributoCelda> {
+class TColumnaGrilla : public ListaDeTextos<TAtributoCelda, TextoCompacto> {
  public:
   // A column of the given table (none for a free-standing one) with default attributes.
   explicit TColumnaGrilla(TGrilla* tabla);

@@ -194,7 +194,7 @@ int TGrilla::numeracionvisible(int j) const {
 
 bool TGrilla::GetFilaSeleccionada(int i) const {
   if (i < 0 || i >= FFilaSeleccionada.Count()) return true;
-  const std::string& bandera = FFilaSeleccionada.Strings(i);
+  const std::string_view bandera = FFilaSeleccionada.Strings(i);
   return bandera.size() == 1 && bandera[0] == 'T';
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/color.h"
@@ -179,10 +180,11 @@ class TGrilla {
   void GrabarCelda(Row i, Col j, const std::string& texto);
   // The write of code (results, readers, paste): a non-number turns a numeric column
   // categorical instead of being lost.
-  void grabarceldadirecta(Row i, Col j, const std::string& texto);
+  void grabarceldadirecta(Row i, Col j, std::string_view texto);
   // The same on column j already looked up, with row i inside it: the readers that write
-  // many cells look their columns up once and hand each text over.
-  void GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string texto);
+  // many cells look their columns up once and hand each text over, which the cell copies
+  // straight from the view unless the column's type changes it.
+  void GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_view texto);
   // Column 0 reads as tdReal.
   TTipoDato LeerTipoDato(int j) const;
   // Sets the type with the decimals and alignment that go with it.
@@ -435,7 +437,7 @@ class TGrilla {
   std::string Description;
   // Item 0 holds "*", item i "T" for an active row i and "F" for an inactive one; each item
   // carries its row's colour record, so the colour moves with the row.
-  ListaDeTextos<TAtributoFila> FFilaSeleccionada;
+  ListaDeTextos<TAtributoFila, TextoCompacto> FFilaSeleccionada;
 
  private:
   // A column of this table with default attributes and its header slot, not yet listed.
@@ -469,7 +471,7 @@ class TGrilla {
   // row 1.
   void ConservarUnaFila();
   // Stores a cell's new text as every cell write does: undo record, notification, store.
-  void ReemplazarCelda(TColumnaGrilla& c, int i, int j, std::string texto);
+  void ReemplazarCelda(TColumnaGrilla& c, int i, int j, std::string_view texto);
   // Pixel width of a text in the grid canvas's font, which is the table font.
   int AnchoEnLienzo(const std::string& texto) const;
 };

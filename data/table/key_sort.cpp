@@ -35,7 +35,7 @@ std::optional<ColumnaClave> Clave(const TColumnaGrilla& c, bool asc, int primera
   bool hayNumeros = false;
   bool hayTextos = false;
   for (int i = primera; i <= ultima && !(hayNumeros && hayTextos); ++i) {
-    const std::string& texto = c.Strings(i);
+    const std::string_view texto = c.Strings(i);
     if (texto.empty()) {
       numeros.push_back(-std::numeric_limits<double>::infinity());
     } else if (const auto x = RtlFormat::TextoAReal(texto, '.')) {

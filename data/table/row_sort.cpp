@@ -69,7 +69,8 @@ void TOrdenadorDeFilas::LeerClaves(int lo, int hi) {
   const TColumnaGrilla& c = *FGrilla->LeerColumnas(ColOrden);
   for (int i = lo; i <= hi; ++i) {
     if (texto_) {
-      textos_.push_back(DistingueMm == NoSensitivo ? PlegarMayusculas(c.Strings(i)) : c.Strings(i));
+      textos_.push_back(DistingueMm == NoSensitivo ? PlegarMayusculas(std::string(c.Strings(i)))
+                                                   : std::string(c.Strings(i)));
     } else {
       double x = MissingValue;
       try {

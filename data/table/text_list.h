@@ -1,6 +1,8 @@
 // An ordered list of texts, each of which may carry an owned object: the shape shared by a
 // table's columns (cell texts with their colours), its row flags (with the row colours) and
-// its column list (labels with their columns).
+// its column list (labels with their columns). A list of many short texts (a column's
+// cells, the row flags) keeps them as TextoCompacto, half the size of a std::string; it
+// then takes and gives its texts as views. A large list's texts lie in huge pages.
 #pragma once
 
 #include <algorithm>
@@ -8,18 +10,31 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "data/table/compact_text.h"
+#include "data/table/large_block_allocator.h"
+
 namespace corvana {
 
-template <class T>
+template <class T, class Texto = std::string>
 class ListaDeTextos {
+  static constexpr bool kCompacta = std::is_same_v<Texto, TextoCompacto>;
+
  public:
+  // What a text is handed in as and read out as. A view read from a compact list stays
+  // valid while its own item is neither written nor moved: writing another item does not
+  // move it, inserting or deleting items may.
+  using TextoDado = std::conditional_t<kCompacta, std::string_view, std::string>;
+  using TextoLeido = std::conditional_t<kCompacta, std::string_view, const std::string&>;
+
   int Count() const { return static_cast<int>(textos_.size()); }
 
-  const std::string& Strings(int i) const { return textos_[Indice(i)]; }
-  void SetString(int i, std::string texto) { textos_[Indice(i)] = std::move(texto); }
+  TextoLeido Strings(int i) const { return textos_[Indice(i)]; }
+  void SetString(int i, TextoDado texto) { textos_[Indice(i)] = std::move(texto); }
 
   // The object attached to item i, or none.
   T* Objeto(int i) const {
@@ -36,12 +51,12 @@ class ListaDeTextos {
     objetos_[k] = std::move(objeto);
   }
 
-  void Add(std::string texto, std::unique_ptr<T> objeto = nullptr) {
+  void Add(TextoDado texto, std::unique_ptr<T> objeto = nullptr) {
     Insert(Count(), std::move(texto), std::move(objeto));
   }
-  void Insert(int i, std::string texto, std::unique_ptr<T> objeto = nullptr) {
+  void Insert(int i, TextoDado texto, std::unique_ptr<T> objeto = nullptr) {
     assert(i >= 0 && i <= Count());
-    textos_.insert(textos_.begin() + i, std::move(texto));
+    textos_.emplace(textos_.begin() + i, std::move(texto));
     if (!objetos_.empty() || objeto) {
       objetos_.resize(textos_.size() - 1);
       objetos_.insert(objetos_.begin() + i, std::move(objeto));
@@ -56,14 +71,14 @@ class ListaDeTextos {
   }
   void Delete(int i) { EliminarTramo(i, 1); }
   // Inserts n items holding the text, without objects, at i, in one shift.
-  void InsertarTramo(int i, int n, const std::string& texto) {
+  void InsertarTramo(int i, int n, std::string_view texto) {
     assert(i >= 0 && n >= 0 && i <= Count());
     // Empty texts at the end are made in place: a new column of a large table gets its
     // million cells without copying one.
     if (i == Count() && texto.empty())
       textos_.resize(textos_.size() + static_cast<std::size_t>(n));
     else
-      textos_.insert(textos_.begin() + i, static_cast<std::size_t>(n), texto);
+      textos_.insert(textos_.begin() + i, static_cast<std::size_t>(n), Texto(texto));
     if (!objetos_.empty()) {
       std::vector<std::unique_ptr<T>> vacios(static_cast<std::size_t>(n));
       objetos_.insert(objetos_.begin() + i, std::make_move_iterator(vacios.begin()),
@@ -114,7 +129,7 @@ class ListaDeTextos {
     return static_cast<std::size_t>(i);
   }
 
-  std::vector<std::string> textos_;
+  std::vector<Texto, AsignadorDeBloquesGrandes<Texto>> textos_;
   // Empty while no item has an object, so plain lists of texts (cells without colours, the
   // usual case) cost nothing more than their texts.
   std::vector<std::unique_ptr<T>> objetos_;

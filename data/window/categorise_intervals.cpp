@@ -190,7 +190,7 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++k;
     // The row's final text, written once: empty when the preview gives it no category or code.
-    const std::string& categoria = k < previa->Count() ? previa->Strings(k) : vacio;
+    const std::string categoria(k < previa->Count() ? previa->Strings(k) : vacio);
     const std::string& nuevo =
         categoria.empty() || !elegida.cbNumerica ? categoria : codigoDe(categoria);
     if (nuevo != destino->Strings(i)) tabla.GrabarCelda(Row{i}, Col{r}, nuevo);

@@ -20,7 +20,7 @@ void RenombrarCategorias(TGrilla& tabla, int j, const EditorDeCategorias& editor
   std::unordered_map<std::string, std::string> nuevos;
   const TColumnaGrilla* c = tabla.LeerColumnas(j);
   for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
-    const std::string& viejo = c->Strings(i);
+    const std::string viejo(c->Strings(i));
     if (viejo.empty()) continue;
     auto hallado = nuevos.find(viejo);
     if (hallado == nuevos.end()) hallado = nuevos.emplace(viejo, editor.NuevoNombre(viejo)).first;

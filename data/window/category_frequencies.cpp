@@ -17,9 +17,9 @@ std::optional<std::vector<FrecuenciaDeCategoria>> FrecuenciasDeColumna(const TGr
   std::unordered_map<std::string, int> cuentas;
   for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) ++cuentas[tabla.LeerCelda(Row{i}, Col{j})];
   cuentas.erase(std::string());
-  std::vector<const std::string*> distintos;
+  std::vector<std::string_view> distintos;
   distintos.reserve(cuentas.size());
-  for (const auto& [texto, n] : cuentas) distintos.push_back(&texto);
+  for (const auto& [texto, n] : cuentas) distintos.push_back(texto);
   ListaDeCategorias lista;
   lista.SetCaseSensitive(true);
   lista.Construir(distintos);

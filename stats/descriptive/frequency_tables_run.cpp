@@ -60,10 +60,7 @@ void LeerTextos(const TOperGen& op, int j, int columna, DatosDeVariable& d) {
   }
   const TColumnaGrilla* c = tabla.LeerColumnas(columna);
   d.lista.SetCaseSensitive(c && c->Atributos->getCaseSensitive());
-  std::vector<const std::string*> punteros;
-  punteros.reserve(textos.size());
-  for (const std::string& t : textos) punteros.push_back(&t);
-  d.lista.Construir(punteros);
+  d.lista.Construir(std::vector<std::string_view>(textos.begin(), textos.end()));
 
   std::vector<int> posicion(textos.size());
   for (std::size_t k = 0; k < textos.size(); ++k) posicion[k] = d.lista.IndexOf(textos[k]);

@@ -33,7 +33,9 @@ using prueba::TablaDePrueba;
 
 using prueba::Vector;
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 class DataBridge : public prueba::SesionDeR {
  protected:

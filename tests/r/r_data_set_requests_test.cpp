@@ -82,7 +82,8 @@ class RDataSetRequests : public prueba::PedidosDelPuente {
   std::string Columna(int j) const {
     const TGrilla& t = ventana.Tabla();
     std::string s;
-    for (int i = 1; i <= t.LeerNroRegistros(); ++i) s += t.LeerColumnas(j)->Strings(i) + "|";
+    for (int i = 1; i <= t.LeerNroRegistros(); ++i)
+      s += std::string(t.LeerColumnas(j)->Strings(i)) + "|";
     return s;
   }
 

@@ -80,7 +80,7 @@ TEST_F(VentanaDeDatosRegistrada, UnArchivoDanadoDiceLaLineaYDejaLaTablaAbiertaCo
   VentanaDeDatos* abierta = principal.Datos;
   TGrilla* tabla = abierta->LaTabla();
   const int filas = tabla->LeerNroRegistros();
-  const std::string celda = tabla->LeerColumnas(1)->Strings(1);
+  const std::string celda(tabla->LeerColumnas(1)->Strings(1));
   const QString titulo = principal.windowTitle();
   ui_.ui.mensajes.clear();
 

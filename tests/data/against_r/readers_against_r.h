@@ -74,7 +74,7 @@ class LectoresContraR : public ::testing::Test {
     for (int i = 1; i < static_cast<int>(r.size()); ++i)
       for (int j = 1; j <= t.LeerNroCampos(); ++j) {
         const std::string& esperado = r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)];
-        const std::string celda = t.LeerColumnas(j)->Strings(i);
+        const std::string celda(t.LeerColumnas(j)->Strings(i));
         double x = 0;
         const auto [fin, error] =
             std::from_chars(esperado.data(), esperado.data() + esperado.size(), x);

@@ -22,7 +22,9 @@ std::string Lineas(const std::vector<std::string>& lineas) {
   return s;
 }
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 class ArchivosDeMicromatricesTest : public ::testing::Test {
  protected:

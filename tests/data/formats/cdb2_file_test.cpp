@@ -27,7 +27,9 @@ using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
 using prueba::TablaDePrueba;
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 // The lines of a hand-made file, each ended by CR LF.
 std::string Lineas(const std::vector<std::string>& lineas) {

@@ -22,7 +22,9 @@ namespace {
 using prueba::ArchivoEpi;
 using prueba::CampoEpi;
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 RtlFormat::FormatSettings Sistema(const std::string& corta) {
   RtlFormat::FormatSettings fs = prueba::ConSeparadorDecimal('.');

@@ -68,7 +68,9 @@ class LibrosExcel : public ::testing::Test {
     EXPECT_TRUE(l.Escribir(ruta));
     return ruta;
   }
-  static std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+  static std::string Celda(const TGrilla& t, int i, int j) {
+    return std::string(t.LeerColumnas(j)->Strings(i));
+  }
 
   prueba::ConfiguracionRegionalDePrueba regional{prueba::ConSeparadorDecimal(',')};
   prueba::UiDePrueba ui;

@@ -18,7 +18,9 @@ namespace {
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 class RResultTable : public ::testing::Test {
  protected:

@@ -28,7 +28,9 @@ std::string Lineas(const std::vector<std::string>& lineas) {
   return s;
 }
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 // Options as a preview of the file would leave them: ";" separated, names on.
 OpcionesDeImportacionDeTexto Opciones(const std::string& archivo, int registros, int columnas,

@@ -43,7 +43,9 @@ void Escribir(TGrilla& t, int i, int j, const std::string& texto) {
   t.GrabarCelda(Row{i}, Col{j}, texto);
 }
 
-std::string Celda(const TGrilla& t, int i, int j) { return t.LeerColumnas(j)->Strings(i); }
+std::string Celda(const TGrilla& t, int i, int j) {
+  return std::string(t.LeerColumnas(j)->Strings(i));
+}
 
 // A column of the given type whose cells hold the texts as a file reader leaves them.
 void Llenar(TGrilla& t, int j, TTipoDato tipo, const std::vector<std::string>& celdas) {

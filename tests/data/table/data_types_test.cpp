@@ -26,7 +26,7 @@ void Llenar(TGrilla& t, int j, TTipoDato tipo, const std::vector<std::string>& c
 std::vector<std::string> Celdas(const TGrilla& t, int j) {
   std::vector<std::string> v;
   const TColumnaGrilla* c = t.LeerColumnas(j);
-  for (int i = 1; i < c->Count(); ++i) v.push_back(c->Strings(i));
+  for (int i = 1; i < c->Count(); ++i) v.emplace_back(c->Strings(i));
   return v;
 }
 

@@ -83,7 +83,7 @@ class EventosDeGrilla : public ::testing::Test {
     Presionar(c, r, shift | ssDouble);
     t->GrillaDisplay0DblClick();
   }
-  std::string Celda(int i, int j) const { return t->LeerColumnas(j)->Strings(i); }
+  std::string Celda(int i, int j) const { return std::string(t->LeerColumnas(j)->Strings(i)); }
 
   prueba::UiDePrueba ui;
   prueba::ConfiguracionRegionalDePrueba regional{prueba::ConSeparadorDecimal('.')};

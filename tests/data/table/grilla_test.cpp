@@ -16,7 +16,8 @@ using prueba::TablaDePrueba;
 
 std::vector<std::string> Banderas(const TGrilla& t) {
   std::vector<std::string> b;
-  for (int i = 0; i < t.FFilaSeleccionada.Count(); ++i) b.push_back(t.FFilaSeleccionada.Strings(i));
+  for (int i = 0; i < t.FFilaSeleccionada.Count(); ++i)
+    b.emplace_back(t.FFilaSeleccionada.Strings(i));
   return b;
 }
 

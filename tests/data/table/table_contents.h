@@ -35,7 +35,7 @@ inline void LlenarColumna(TGrilla& t, int j, TTipoDato tipo,
 inline std::vector<std::string> Columna(const TGrilla& t, int j) {
   std::vector<std::string> v;
   const TColumnaGrilla* c = t.LeerColumnas(j);
-  for (int i = 1; i < c->Count(); ++i) v.push_back(c->Strings(i));
+  for (int i = 1; i < c->Count(); ++i) v.emplace_back(c->Strings(i));
   return v;
 }
 

@@ -58,7 +58,7 @@ class GridWidgetTest : public QObject {
     return prueba::JuntoAlTexto(celda, QFontMetrics(fuente), QDesdeUtf8(p.texto),
                                 celda.left() + p.x);
   }
-  std::string Celda(int i, int j) const { return tabla->LeerColumnas(j)->Strings(i); }
+  std::string Celda(int i, int j) const { return std::string(tabla->LeerColumnas(j)->Strings(i)); }
   QWidget* Vista() const { return grilla->viewport(); }
 
   prueba::UiDePrueba ui;

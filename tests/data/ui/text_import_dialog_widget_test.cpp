@@ -224,8 +224,8 @@ class TextImportDialogTest : public QObject {
       QCOMPARE(t.LeerNroCampos(), 2);
       QCOMPARE(t.LeerNroRegistros(), 2);
       QCOMPARE(t.LeerEtiqueta(2), std::string("Lugar"));
-      QCOMPARE(t.LeerColumnas(1)->Strings(1), std::string("1.5"));
-      QCOMPARE(t.LeerColumnas(2)->Strings(2), std::string(""));
+      QCOMPARE(std::string(t.LeerColumnas(1)->Strings(1)), std::string("1.5"));
+      QCOMPARE(std::string(t.LeerColumnas(2)->Strings(2)), std::string(""));
       QCOMPARE(lastdata, &t);
       QCOMPARE(entorno.principal.edit1, std::string("Registro 2"));
     }
