@@ -2,7 +2,8 @@
 // to the finished result document, beside R in the same run: the default tables (summary,
 // coefficients, marginal variance table) against lm + summary + anova, and with the
 // diagnostic summary against R plus hatvalues, rstandard, rstudent and cooks.distance. The
-// values are a fixed integer sequence both sides compute alike, rounded to 6 decimals.
+// values are a fixed integer sequence both sides compute alike, rounded to 6 decimals. Each
+// run is timed with the default threads and with one, R's lm being single-threaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
 #include "stats/models/linear_regression_run.h"
+#include "stats/models/regression_threads.h"
 
 namespace {
 
@@ -53,8 +55,10 @@ banco::Tabla& TablaDeRegresion() {
   return t;
 }
 
+// range(0): 1 with the diagnostic summary; range(1): the threads, 0 for the default.
 void BM_RegresionLineal(benchmark::State& state) {
   TablaDeRegresion();
+  hilos::FijarHilos(static_cast<int>(state.range(1)));
   for (auto _ : state) {
     TOperGen op;
     op.setFuenteDatos(TablaDeRegresion().tabla.get());
@@ -72,7 +76,11 @@ void BM_RegresionLineal(benchmark::State& state) {
     if (op.Error) state.SkipWithError("the model could not be estimated");
     benchmark::DoNotOptimize(op.Resultado->Count());
   }
-  state.SetLabel(state.range(0) == 1 ? "with the diagnostic summary" : "default tables");
+  hilos::FijarHilos(0);
+  const std::string tablas = state.range(0) == 1 ? "with the diagnostic summary" : "default tables";
+  state.SetLabel(tablas + ", " +
+                 (state.range(1) == 0 ? std::to_string(hilos::Hilos()) + " threads (default)"
+                                      : std::to_string(state.range(1)) + " thread(s)"));
   state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
@@ -93,6 +101,12 @@ cat(sprintf("R hatvalues + rstandard + rstudent + cooks.distance: %.3f s more (%
 
 }  // namespace
 
-BENCHMARK(BM_RegresionLineal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RegresionLineal)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR); }

@@ -110,6 +110,21 @@ class FactorQR {
     // What the columns cannot reach is the rows' part of the residual sum of squares.
     for (std::size_t i = 0; i < m; ++i) residuo_ += t[i].Valor() * t[i].Valor();
   }
+  // Takes in the rows whose factor is `otro` (over the same columns): this becomes, to
+  // rounding, the factor of its rows and otro's together. otro's triangle and Q'b go in as a
+  // block of p rows; the column norms and the residual belong to the rows themselves and are
+  // added as they are. Factors of stretches of rows so merge in a fixed order.
+  void Fusionar(const FactorQR& otro) {
+    std::vector<LargoPartido> b(p_ * p_);
+    std::vector<LargoPartido> t(p_);
+    for (std::size_t k = 0; k < p_; ++k)
+      for (std::size_t i = 0; i <= k; ++i) b[k * p_ + i].Poner(otro.R(i, k));
+    for (std::size_t i = 0; i < p_; ++i) t[i].Poner(otro.Qb(i));
+    const std::vector<Largo> normas = normas_;
+    AgregarBloque(b.data(), t.data(), p_);
+    for (std::size_t k = 0; k < p_; ++k) normas_[k] = normas[k] + otro.normas_[k];
+    residuo_ += otro.residuo_;
+  }
   std::size_t Columnas() const { return p_; }
   // R(i, j), i <= j.
   Largo R(std::size_t i, std::size_t j) const { return r_[i * p_ + j]; }
@@ -179,9 +194,10 @@ class BloqueDeFilas {
 
   explicit BloqueDeFilas(FactorQR& qr) : qr_(qr), b_(qr.Columnas() * kFilas), t_(kFilas) {}
 
-  void Agregar(const std::vector<Largo>& v, Largo t) {
-    for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_].Poner(v[k]);
-    t_[m_++].Poner(t);
+  // The row peso·v with right-hand side peso·t: a weighted row needs no copy to weigh it.
+  void Agregar(const std::vector<Largo>& v, Largo t, Largo peso = 1) {
+    for (std::size_t k = 0; k < v.size(); ++k) b_[k * kFilas + m_].Poner(peso * v[k]);
+    t_[m_++].Poner(peso * t);
     if (m_ == kFilas) Vaciar();
   }
   void Vaciar() {

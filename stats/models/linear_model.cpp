@@ -10,6 +10,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
+#include "stats/models/regression_threads.h"
 
 namespace corvana {
 
@@ -69,22 +70,27 @@ void TLinearRegressionModel::CalcularVectorDeErrores() {
     columnas.push_back(std::as_const(FX).Valores(j));
     b.push_back(FBeta.Getvalue(j));
   }
-  for (int i = 1; i <= n; ++i) {
-    const double w = FW.Getvalue(i);
-    const double y = FY.Getvalue(i);
-    if (!(w > 0) || !EsValido(y)) continue;
-    const auto k = static_cast<std::size_t>(i - 1);
-    long double ajustado = 0;
-    bool valido = true;
-    for (std::size_t j = 0; j < columnas.size(); ++j) {
-      // A column shorter than the first reads as missing past its end.
-      const double x = k < columnas[j].size() ? columnas[j][k] : MissingValue;
-      if (!EsValido(x)) valido = false;
-      ajustado += static_cast<long double>(x) * b[j];
+  // Each stretch of rows on its own thread into r, which then fills FR.
+  std::vector<double> r(static_cast<std::size_t>(std::max(n, 0)), MissingValue);
+  hilos::PorTramos(r.size(), [&](std::size_t, std::size_t desde, std::size_t hasta) {
+    for (std::size_t k = desde; k < hasta; ++k) {
+      const int i = static_cast<int>(k) + 1;
+      const double w = FW.Getvalue(i);
+      const double y = FY.Getvalue(i);
+      if (!(w > 0) || !EsValido(y)) continue;
+      long double ajustado = 0;
+      bool valido = true;
+      for (std::size_t j = 0; j < columnas.size(); ++j) {
+        // A column shorter than the first reads as missing past its end.
+        const double x = k < columnas[j].size() ? columnas[j][k] : MissingValue;
+        if (!EsValido(x)) valido = false;
+        ajustado += static_cast<long double>(x) * b[j];
+      }
+      if (!valido) continue;
+      r[k] = static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado));
     }
-    if (!valido) continue;
-    FR.Setvalue(i, static_cast<double>(std::sqrt(static_cast<long double>(w)) * (y - ajustado)));
-  }
+  });
+  for (std::size_t k = 0; k < r.size(); ++k) FR.Setvalue(static_cast<int>(k) + 1, r[k]);
 }
 
 // --- Counts ------------------------------------------------------------------------------------
@@ -299,17 +305,20 @@ std::vector<double> TLinearRegressionModel::DiagonalDeXPrimaX() const {
   const int p = GetP();
   std::vector<std::span<const double>> columnas;
   for (int j = 1; j <= p; ++j) columnas.push_back(FX.Valores(j));
-  std::vector<long double> s(static_cast<std::size_t>(p), 0);
+  std::vector<double> s(static_cast<std::size_t>(p), 0);
   const auto n = static_cast<std::size_t>(FX.GetRows());
-  for (std::size_t r = 0; r < n; ++r) {
-    const double w = FW.Getvalue(static_cast<int>(r) + 1);
-    if (!(w > 0)) continue;
-    for (std::size_t j = 0; j < columnas.size(); ++j) {
+  // A column per task, each summed over the rows in order.
+  hilos::EnParalelo(columnas.size(), [&](std::size_t j) {
+    long double suma = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+      const double w = FW.Getvalue(static_cast<int>(r) + 1);
+      if (!(w > 0)) continue;
       const double x = r < columnas[j].size() ? columnas[j][r] : MissingValue;
-      s[j] += static_cast<long double>(x) * x * w;
+      suma += static_cast<long double>(x) * x * w;
     }
-  }
-  return {s.begin(), s.end()};
+    s[j] = static_cast<double>(suma);
+  });
+  return s;
 }
 
 double TLinearRegressionModel::GetVIF(int i) {

@@ -9,6 +9,7 @@
 // Failure is a false result or MissingValue, never an exception.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -294,10 +295,12 @@ class TLinearRegressionModel : public TModeloLineal {
   // Removes column j from FX, xmedias and xdesvios and entry j - 1 from `nombres`.
   void QuitarColumna(int j, std::vector<std::string>& nombres);
 
-  // Standardizes FX and centres FY from their raw values in extended precision; `fila`, when
-  // given, receives each row's standardized regressors and centred response unrounded.
-  void Estandarizar(
-      const std::function<void(int, const std::vector<long double>&, long double)>* fila);
+  // Standardizes FX and centres FY from their raw values in extended precision, each stretch
+  // of rows (hilos::PorTramos) on its own thread; `fila`, when given, receives each row's
+  // stretch, number, standardized regressors and centred response unrounded, from the thread
+  // of its stretch.
+  void Estandarizar(const std::function<void(std::size_t, int, const std::vector<long double>&,
+                                             long double)>* fila);
 
   // The centre and the column means and deviations of the last standardization, unrounded,
   // for the back-transformation of the coefficients.

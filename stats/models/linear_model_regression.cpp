@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "core/missing_value.h"
 #include "stats/models/givens_qr.h"
 #include "stats/models/linear_model.h"
+#include "stats/models/regression_threads.h"
 
 namespace corvana {
 
@@ -57,59 +59,88 @@ MediaYDesvio Momentos(std::span<const double> v) {
 }  // namespace
 
 void TLinearRegressionModel::Estandarizar(
-    const std::function<void(int, const std::vector<long double>&, long double)>* fila) {
+    const std::function<void(std::size_t, int, const std::vector<long double>&, long double)>*
+        fila) {
   const int n = FX.GetRows();
   const int p = FX.GetColumns();
   const bool constante = getConstant();
   std::vector<double> y(static_cast<std::size_t>(FY.Count()));
   for (int i = 1; i <= FY.Count(); ++i) y[static_cast<std::size_t>(i - 1)] = FY.Getvalue(i);
-  FYcentroLargo = 0;
-  if (constante) FYcentroLargo = Momentos(y).media;
+  std::vector<std::span<double>> columnas;
+  for (int j = 1; j <= p; ++j) columnas.push_back(FX.Valores(j));
+  // Task 0 the response, task j column j.
+  std::vector<MediaYDesvio> momentos(columnas.size() + 1);
+  hilos::EnParalelo(momentos.size(), [&](std::size_t t) {
+    if (t == 0) {
+      if (constante) momentos[0] = Momentos(y);
+    } else {
+      momentos[t] = Momentos(columnas[t - 1]);
+    }
+  });
+  FYcentroLargo = momentos[0].media;
   Ycentro = static_cast<double>(FYcentroLargo);
   xdesvios.dim(p);
   xmedias.dim(p);
   FMediasLargas.assign(static_cast<std::size_t>(p), 0);
   FDesviosLargos.assign(static_cast<std::size_t>(p), 0);
-  std::vector<std::span<double>> columnas;
   for (int j = 1; j <= p; ++j) {
-    columnas.push_back(FX.Valores(j));
-    const MediaYDesvio m = Momentos(columnas.back());
     const auto jj = static_cast<std::size_t>(j - 1);
+    const MediaYDesvio& m = momentos[jj + 1];
     FMediasLargas[jj] = m.media;
     FDesviosLargos[jj] = m.desvio;
     xmedias.Setvalue(j, m.n > 0 ? static_cast<double>(m.media) : MissingValue);
     xdesvios.Setvalue(j, m.n > 1 ? static_cast<double>(m.desvio) : MissingValue);
   }
-  std::vector<Largo> z(static_cast<std::size_t>(p));
-  for (int i = 1; i <= n; ++i) {
-    const auto ii = static_cast<std::size_t>(i - 1);
-    for (std::size_t j = 0; j < columnas.size(); ++j) {
-      // A column shorter than the first reads as missing past its end.
-      if (ii >= columnas[j].size() || !EsValido(columnas[j][ii])) {
-        z[j] = 0;
-        continue;
+  // Row by row, each stretch of rows on its own thread; the centred response goes into y and
+  // from there into FY once every stretch has ended.
+  const auto filas = static_cast<std::size_t>(n);
+  hilos::PorTramos(filas, [&](std::size_t tramo, std::size_t desde, std::size_t hasta) {
+    std::vector<Largo> z(static_cast<std::size_t>(p));
+    for (std::size_t ii = desde; ii < hasta; ++ii) {
+      for (std::size_t j = 0; j < columnas.size(); ++j) {
+        // A column shorter than the first reads as missing past its end.
+        if (ii >= columnas[j].size() || !EsValido(columnas[j][ii])) {
+          z[j] = 0;
+          continue;
+        }
+        const double x = columnas[j][ii];
+        const Largo media = FMediasLargas[j];
+        const Largo desvio = FDesviosLargos[j];
+        Largo s = x;
+        if (desvio > 0) s = constante ? (x - media) / desvio : x / desvio;
+        z[j] = s;
+        columnas[j][ii] = static_cast<double>(s);
       }
-      const double x = columnas[j][ii];
-      const Largo media = FMediasLargas[j];
-      const Largo desvio = FDesviosLargos[j];
-      Largo s = x;
-      if (desvio > 0) s = constante ? (x - media) / desvio : x / desvio;
-      z[j] = s;
-      columnas[j][ii] = static_cast<double>(s);
+      Largo c = 0;
+      if (ii < y.size() && EsValido(y[ii])) {
+        c = y[ii] - FYcentroLargo;
+        y[ii] = static_cast<double>(c);
+      }
+      if (fila != nullptr) (*fila)(tramo, static_cast<int>(ii) + 1, z, c);
     }
-    Largo c = 0;
-    const double yi = ii < y.size() ? y[ii] : MissingValue;
-    if (EsValido(yi)) {
-      c = yi - FYcentroLargo;
-      FY.Setvalue(i, static_cast<double>(c));
-    }
-    if (fila != nullptr) (*fila)(i, z, c);
-  }
+  });
+  for (std::size_t ii = 0; ii < std::min(filas, y.size()); ++ii)
+    FY.Setvalue(static_cast<int>(ii) + 1, y[ii]);
   FX.ResetearFlags();
   xeyestandarizados = true;
 }
 
 void TLinearRegressionModel::EstandarizarXeY() { Estandarizar(nullptr); }
+
+namespace {
+
+// One stretch of rows of the solve: its own factor, fed through its own block. Aligned so that
+// the row counts of stretches on different threads never share a cache line.
+struct alignas(64) TramoDelAjuste {
+  explicit TramoDelAjuste(std::size_t p) : qr(p), bloque(qr) {}
+  TramoDelAjuste(const TramoDelAjuste&) = delete;
+  TramoDelAjuste& operator=(const TramoDelAjuste&) = delete;
+  FactorQR qr;
+  BloqueDeFilas bloque;
+  int filas = 0;
+};
+
+}  // namespace
 
 bool TLinearRegressionModel::EstimarMC() {
   const int n = FX.GetRows();
@@ -125,31 +156,45 @@ bool TLinearRegressionModel::EstimarMC() {
   FFactor.reset();
   const auto P = static_cast<std::size_t>(p);
   FactorQR qr(P);
-  BloqueDeFilas bloque(qr);
   int filas = 0;
-  std::vector<Largo> v(P);
-  const std::function<void(int, const std::vector<Largo>&, Largo)> agregar =
-      [&](int i, const std::vector<Largo>& z, Largo y) {
-        const double w = FW.Getvalue(i);
-        if (!(w > 0)) return;
-        const Largo raiz = std::sqrt(static_cast<Largo>(w));
-        for (std::size_t j = 0; j < P; ++j) v[j] = raiz * z[j];
-        bloque.Agregar(v, raiz * y);
-        ++filas;
-      };
   if (!xeyestandarizados) {
+    // Each stretch of rows factored on its own, and the factors merged in the order of the
+    // stretches: the same factor whatever the threads, and one design of a single stretch is
+    // factored exactly as one pass over its rows would.
+    std::vector<std::unique_ptr<TramoDelAjuste>> tramos;
+    for (std::size_t t = 0; t < hilos::Tramos(static_cast<std::size_t>(n)); ++t)
+      tramos.push_back(std::make_unique<TramoDelAjuste>(P));
+    const std::function<void(std::size_t, int, const std::vector<Largo>&, Largo)> agregar =
+        [&](std::size_t t, int i, const std::vector<Largo>& z, Largo y) {
+          const double w = FW.Getvalue(i);
+          if (!(w > 0)) return;
+          TramoDelAjuste& tramo = *tramos[t];
+          tramo.bloque.Agregar(z, y, std::sqrt(static_cast<Largo>(w)));
+          ++tramo.filas;
+        };
     Estandarizar(&agregar);
-    bloque.Vaciar();
+    for (std::size_t t = 0; t < tramos.size(); ++t) {
+      tramos[t]->bloque.Vaciar();
+      if (t == 0)
+        qr = std::move(tramos[t]->qr);
+      else
+        qr.Fusionar(tramos[t]->qr);
+      filas += tramos[t]->filas;
+    }
   } else {
     // Model selection standardizes once and refits on subsets: take FX as it stands.
+    BloqueDeFilas bloque(qr);
     std::vector<Largo> z(P);
     for (int i = 1; i <= n; ++i) {
+      const double w = FW.Getvalue(i);
+      if (!(w > 0)) continue;
       for (std::size_t j = 0; j < P; ++j) {
         const double x = FX.Getvalue(i, static_cast<int>(j) + 1);
         z[j] = EsValido(x) ? x : 0;
       }
       const double y = FY.Getvalue(i);
-      agregar(i, z, EsValido(y) ? y : 0);
+      bloque.Agregar(z, EsValido(y) ? y : 0, std::sqrt(static_cast<Largo>(w)));
+      ++filas;
     }
     bloque.Vaciar();
     FYcentroLargo = Ycentro;

@@ -3,6 +3,7 @@
 #include "stats/models/linear_regression_run.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "core/services/number_text.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
+#include "stats/models/regression_threads.h"
 
 namespace corvana {
 
@@ -96,54 +98,82 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
   const bool atkinson = opciones.cbAtkinsons;
   const bool pesos = op.ListaW.Count() > 0;
 
-  m.Fgrupo.dim(n);
+  // Without pure error no case shares its group, which is what an empty list of groups says.
+  m.Fgrupo.dim(opciones.cbErrorPuro ? n : 0);
   if (opciones.cbErrorPuro) {
     op.IdentificarTratamientosyGenerarIndices();
     for (int i = 1; i <= n; ++i) m.Fgrupo.Setvalue(i, op.IndiceTrat.Getvalue(i) + 1);
-  } else {
-    for (int i = 1; i <= n; ++i) m.Fgrupo.Setvalue(i, i);
   }
 
   ArmarListaAmpliada(op, constante, atkinson);
   const int p = static_cast<int>(ListaXampliada.size());
-  m.FX.dim(n, p);
-  m.FY.dim(n);
-  m.FW.dim(n);
   // Column by column: each entry's value once per row, its powers or indicators into the
   // design's arrays. A row with a missing value keeps the cells dim left and leaves the fit.
-  std::vector<bool> excluido(static_cast<std::size_t>(n), false);
-  int c = 1;
-  if (constante) {
-    const std::span<double> uno = m.FX.Valores(c++);
-    std::fill(uno.begin(), uno.end(), 1.0);
-  }
+  // Each entry is read on its own thread, the response and the weights (and the constant) on
+  // one more: the table's readers only read, and each task sizes and writes its own columns,
+  // so that the pages of a large design are first touched on several threads too.
+  m.FX.dim(0, p);
+  std::vector<std::atomic<bool>> excluido(static_cast<std::size_t>(n));
+  struct EntradaPorLeer {
+    const TIndice* indice;
+    int columna;  // its first column in the design
+  };
+  std::vector<EntradaPorLeer> porLeer;
+  std::vector<bool> porTarea(static_cast<std::size_t>(p), false);
+  int c = constante ? 2 : 1;
+  if (constante) porTarea[0] = true;
   for (const TEntradaRegresora& e : entradas_) {
     const TIndice& ind = e.indice;
-    if (!ind.EsNumerica() && !ind.EsCategorica()) {
-      c += ind.Orden;
-      continue;
+    if (ind.EsNumerica() || ind.EsCategorica()) {
+      porLeer.push_back({&ind, c});
+      for (int j = 0; j < ind.Orden; ++j) porTarea[static_cast<std::size_t>(c + j - 1)] = true;
     }
+    c += ind.Orden;
+  }
+  for (int j = 1; j <= p; ++j)
+    if (!porTarea[static_cast<std::size_t>(j - 1)]) m.FX.GetCol(j).dim(n);
+  // FY and FW are the last task's alone; the rows that a regressor leaves out follow once
+  // every task has ended.
+  hilos::EnParalelo(porLeer.size() + 1, [&](std::size_t t) {
+    if (t == porLeer.size()) {
+      if (constante) {
+        m.FX.GetCol(1).dim(n);
+        const std::span<double> uno = m.FX.Valores(1);
+        std::fill(uno.begin(), uno.end(), 1.0);
+      }
+      m.FY.dim(n);
+      m.FW.dim(n);
+      for (int i = 1; i <= n; ++i) {
+        const double yi = op.LeerDatosY(i, y);
+        const double wi = pesos ? op.LeerDatosW(i, 1) : 1;
+        const bool fuera = !EsValido(yi) || !EsValido(wi);
+        m.FY.Setvalue(i, fuera ? MissingValue : yi);
+        m.FW.Setvalue(i, fuera ? 0 : wi);
+      }
+      return;
+    }
+    const TIndice& ind = *porLeer[t].indice;
     std::vector<std::span<double>> columnas;
-    for (int j = 0; j < ind.Orden; ++j) columnas.push_back(m.FX.Valores(c + j));
+    for (int j = 0; j < ind.Orden; ++j) {
+      m.FX.GetCol(porLeer[t].columna + j).dim(n);
+      columnas.push_back(m.FX.Valores(porLeer[t].columna + j));
+    }
     for (int i = 1; i <= n; ++i) {
       const auto ii = static_cast<std::size_t>(i - 1);
       const double v = op.LeerDatosX(i, ind.Indice);
       if (!EsValido(v)) {
-        excluido[ii] = true;
+        excluido[ii].store(true, std::memory_order_relaxed);
         continue;
       }
       for (int j = 1; j <= ind.Orden; ++j)
         columnas[static_cast<std::size_t>(j - 1)][ii] =
             ind.EsCategorica() ? (v == j - 1 ? 1 : 0) : Potencia(v, j);
     }
-    c += ind.Orden;
-  }
+  });
   for (int i = 1; i <= n; ++i) {
-    const double yi = op.LeerDatosY(i, y);
-    const double wi = pesos ? op.LeerDatosW(i, 1) : 1;
-    const bool fuera = excluido[static_cast<std::size_t>(i - 1)] || !EsValido(yi) || !EsValido(wi);
-    m.FY.Setvalue(i, fuera ? MissingValue : yi);
-    m.FW.Setvalue(i, fuera ? 0 : wi);
+    if (!excluido[static_cast<std::size_t>(i - 1)].load(std::memory_order_relaxed)) continue;
+    m.FY.Setvalue(i, MissingValue);
+    m.FW.Setvalue(i, 0);
   }
 
   if (atkinson) {

@@ -1,6 +1,7 @@
 // The case statistics of a fitted linear model: predicted values, leverages, studentized
 // and externally studentized residuals, Cook's distances, partial residuals, the limits
 // for the mean and for a new observation, and the deleted-residual mean square.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "core/missing_value.h"
 #include "stats/models/linear_model.h"
+#include "stats/models/regression_threads.h"
 
 namespace corvana {
 
@@ -75,26 +77,35 @@ void TLinearRegressionModel::CalcularLeverages() {
   if (soloFactores)
     for (bool f : ColumnasDeFactor()) soloFactores = soloFactores && f;
   const std::vector<std::span<const double>> columnas = ColumnasDeX();
-  std::vector<double> fila;
-  for (int i = 1; i <= n; ++i) {
-    const int celda = soloFactores ? FCeldaDeFila[static_cast<std::size_t>(i - 1)] : -1;
-    double h = MissingValue;
-    if (celda >= 0 && static_cast<std::size_t>(celda) < porCelda.size() &&
-        EsValido(porCelda[static_cast<std::size_t>(celda)])) {
-      h = porCelda[static_cast<std::size_t>(celda)];
-    } else {
-      h = FormaCuadratica(i, columnas, G, fila);
-      if (celda >= 0) {
-        if (porCelda.size() <= static_cast<std::size_t>(celda))
-          porCelda.resize(static_cast<std::size_t>(celda) + 1, MissingValue);
-        porCelda[static_cast<std::size_t>(celda)] = h;
+  std::vector<double> h(static_cast<std::size_t>(std::max(n, 0)), MissingValue);
+  if (soloFactores) {
+    std::vector<double> fila;
+    for (std::size_t k = 0; k < h.size(); ++k) {
+      const auto celda = static_cast<std::size_t>(FCeldaDeFila[k]);
+      if (FCeldaDeFila[k] >= 0 && celda < porCelda.size() && EsValido(porCelda[celda])) {
+        h[k] = porCelda[celda];
+        continue;
+      }
+      h[k] = FormaCuadratica(static_cast<int>(k) + 1, columnas, G, fila);
+      if (FCeldaDeFila[k] >= 0) {
+        if (porCelda.size() <= celda) porCelda.resize(celda + 1, MissingValue);
+        porCelda[celda] = h[k];
       }
     }
-    if (!EsValido(h)) {
+  } else {
+    // Every row on its own: each stretch of rows on its own thread.
+    hilos::PorTramos(h.size(), [&](std::size_t, std::size_t desde, std::size_t hasta) {
+      std::vector<double> fila;
+      for (std::size_t k = desde; k < hasta; ++k)
+        h[k] = FormaCuadratica(static_cast<int>(k) + 1, columnas, G, fila);
+    });
+  }
+  for (std::size_t k = 0; k < h.size(); ++k) {
+    const int i = static_cast<int>(k) + 1;
+    if (!EsValido(h[k]))
       FH.Setvalue(i, 0);
-      continue;
-    }
-    FH.Setvalue(i, FMinimosCuadradosPonderados ? h * FW.Getvalue(i) : h);
+    else
+      FH.Setvalue(i, FMinimosCuadradosPonderados ? h[k] * FW.Getvalue(i) : h[k]);
   }
   FLeverageCalculado = true;
 }

@@ -2,7 +2,8 @@
 // fed one at a time (Givens rotations): R up to the sign of each row with Q'b alongside, the
 // column norms and the residual sum of squares, on blocks that fill, on a short last block,
 // on an odd number of columns (the reflections go in pairs), on a single row, on a zero row,
-// on a dependent column and on no rows at all.
+// on a dependent column and on no rows at all; and the factors of stretches of rows merged in
+// order against the factor of all the rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +141,53 @@ TEST(FactorQRPorBloques, ADependentColumnFailsTheRankTestBothWays) {
   const Factores f = Alimentar(filas, lados, 4);
   EXPECT_FALSE(f.porBloques.RangoCompleto());
   Iguales(f, 3);
+}
+
+// Stretches cut anywhere, an empty one among them: merged in order they give the factor of
+// every row fed one at a time.
+TEST(FactorQRPorBloques, StretchesMergedInOrderGiveTheFactorOfAllTheRows) {
+  for (const std::vector<std::size_t>& cortes :
+       {std::vector<std::size_t>{0, 700}, {0, 256, 512, 700}, {0, 3, 3, 400, 700}, {0, 1, 2}}) {
+    FactorQR todas(4);
+    FactorQR fusion(4);
+    for (std::size_t t = 0; t + 1 < cortes.size(); ++t) {
+      FactorQR tramo(4);
+      BloqueDeFilas bloque(tramo);
+      for (std::size_t i = cortes[t]; i < cortes[t + 1]; ++i) {
+        std::vector<Largo> v = Fila(i);
+        todas.Agregar(v, Lado(i));
+        bloque.Agregar(Fila(i), Lado(i));
+      }
+      bloque.Vaciar();
+      if (t == 0)
+        fusion = tramo;
+      else
+        fusion.Fusionar(tramo);
+    }
+    Iguales({todas, fusion}, cortes.back() >= 4 ? 4 : cortes.back());
+  }
+}
+
+// A weighted row is the row and its right-hand side times the weight.
+TEST(FactorQRPorBloques, AWeightScalesTheRowAndItsRightHandSide) {
+  FactorQR pesadas(4);
+  FactorQR escaladas(4);
+  BloqueDeFilas a(pesadas);
+  BloqueDeFilas b(escaladas);
+  for (std::size_t i = 0; i < 300; ++i) {
+    const Largo peso = 1 + static_cast<Largo>(i % 7) / 4;
+    std::vector<Largo> v = Fila(i);
+    a.Agregar(v, Lado(i), peso);
+    for (Largo& x : v) x *= peso;
+    b.Agregar(v, peso * Lado(i));
+  }
+  a.Vaciar();
+  b.Vaciar();
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = i; j < 4; ++j) EXPECT_EQ(pesadas.R(i, j), escaladas.R(i, j));
+    EXPECT_EQ(pesadas.Qb(i), escaladas.Qb(i));
+  }
+  EXPECT_EQ(pesadas.Residuo(), escaladas.Residuo());
 }
 
 }  // namespace
