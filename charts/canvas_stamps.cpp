@@ -47,8 +47,10 @@ QImage* TSellos::ImagenEstampable(const QPainter& pintor) {
 }
 
 TSellos::Sello* TSellos::Buscar(const QPainter& pintor, const Clave& clave) {
+  // A shape filled without an outline is not drawn alike everywhere: Qt's fill of a tiny
+  // ellipse changes with the rows it falls on.
   if (std::abs(clave.ancho) > kLadoMaximo || std::abs(clave.alto) > kLadoMaximo ||
-      clave.pen.Width > kPlumaMaxima)
+      clave.pen.Width > kPlumaMaxima || clave.pen.Style == psClear)
     return nullptr;
   const auto hints = pintor.renderHints();
   auto it = std::find_if(sellos_.begin(), sellos_.end(), [&](const Sello& s) {

@@ -4,7 +4,8 @@
 // the painter's drawing of the shape does to each pixel it touches: for each 8-bit channel, the
 // value it leaves from each value it finds. It is read off the painter's own drawing of the
 // shape on 256 grey cells, so it gives the painter's pixels: premultiplied source-over blending
-// treats the channels apart, and the rasterizer draws a shape moved by whole pixels alike.
+// treats the channels apart, and the rasterizer draws an outlined shape moved by whole pixels
+// alike.
 #pragma once
 
 #include <QtGui/QPainter>

@@ -75,22 +75,20 @@ TEST(TSellos, LasElipsesEstampadasSonLasDelPintor) {
 // The stamp takes over from the painter once learned, and only where the picture and the
 // painter's state let it give the painter's pixels.
 TEST(TSellos, EstampaSoloDondeDaLosPixelesDelPintor) {
-  enum class Estado { normal, recortado, transformado, translucido, compartido, grande };
+  enum class Estado { normal, recortado, transformado, translucido, sinBorde, grande };
   const struct {
     Estado estado;
     bool estampa;
   } casos[] = {{Estado::normal, true},        {Estado::recortado, false},
                {Estado::transformado, false}, {Estado::translucido, false},
-               {Estado::compartido, false},   {Estado::grande, false}};
+               {Estado::sinBorde, false},     {Estado::grande, false}};
   for (const auto& c : casos) {
     QImage imagen = Fondo();
-    QImage copia;
     QPainter pintor(&imagen);
     pintor.setRenderHints(QPainter::Antialiasing);
     if (c.estado == Estado::recortado) pintor.setClipRect(10, 10, 50, 50);
     if (c.estado == Estado::transformado) pintor.translate(1, 0);
     if (c.estado == Estado::translucido) pintor.setOpacity(0.5);
-    if (c.estado == Estado::compartido) copia = imagen;
     const int lado = c.estado == Estado::grande ? 40 : 4;
     TSellos sellos;
     int dibujadas = 0;
@@ -99,9 +97,10 @@ TEST(TSellos, EstampaSoloDondeDaLosPixelesDelPintor) {
       ++dibujadas;
       p.drawEllipse(QRectF(m.Left, m.Top, m.Right - m.Left, m.Bottom - m.Top));
     };
+    const TPen pen{clBlack, 1, c.estado == Estado::sinBorde ? psClear : psSolid};
     for (int i = 0; i < 300; ++i)
       estampadas +=
-          sellos.Poner(pintor, {lado, lado, {}, {}}, {100, 100, 100 + lado, 100 + lado}, dibujar);
+          sellos.Poner(pintor, {lado, lado, pen, {}}, {100, 100, 100 + lado, 100 + lado}, dibujar);
     EXPECT_EQ(estampadas > 0, c.estampa) << static_cast<int>(c.estado);
     // Learned on the 256th drawing, from its 256 grey cells, and stamped from then on.
     if (c.estampa) {
