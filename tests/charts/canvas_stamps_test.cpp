@@ -61,7 +61,7 @@ TEST(TSellos, LasElipsesEstampadasSonLasDelPintor) {
   const Caso casos[] = {
       {0, {clBlack, 1, psSolid}, {kRojo, bsSolid}}, {0, {kRojo, 1, psSolid}, {kRojo, bsSolid}},
       {2, {kVerde, 1, psSolid}, {kVerde, bsSolid}}, {2, {clBlack, 1, psClear}, {kRojo, bsSolid}},
-      {3, {kRojo, 2, psSolid}, {kVerde, bsClear}},  {6, {clBlack, 1, psSolid}, {kVerde, bsSolid}},
+      {4, {kRojo, 2, psSolid}, {kVerde, bsClear}},  {6, {clBlack, 1, psSolid}, {kVerde, bsSolid}},
       {7, {kVerde, 3, psSolid}, {kRojo, bsSolid}},  {12, {kRojo, 1, psDash}, {clWhite, bsSolid}},
   };
   for (const Caso& c : casos) {
