@@ -32,14 +32,23 @@ TCanvas::TCanvas(QPaintDevice& dispositivo, double escala)
   pintor_.scale(escala_, escala_);
 }
 
-QPen TCanvas::PlumaQt() const {
-  if (Pen.Style == psClear) return Qt::NoPen;
-  QPen p(QColorDe(Pen.Color), std::max(1, Pen.Width));
+const QPen& TCanvas::PlumaQt() const {
+  if (Pen.Color == plumaHecha_.Color && Pen.Width == plumaHecha_.Width &&
+      Pen.Style == plumaHecha_.Style)
+    return plumaQt_;
+  plumaHecha_ = Pen;
+  plumaQt_ = PlumaQtDe(Pen);
+  return plumaQt_;
+}
+
+QPen TCanvas::PlumaQtDe(const TPen& pluma) {
+  if (pluma.Style == psClear) return Qt::NoPen;
+  QPen p(QColorDe(pluma.Color), std::max(1, pluma.Width));
   static constexpr Qt::PenStyle estilos[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
                                              Qt::SolidLine};
   // A style beyond the table (a damaged graph file) draws solid rather than reading past it.
-  const int estilo = static_cast<int>(Pen.Style);
+  const int estilo = static_cast<int>(pluma.Style);
   p.setStyle(estilo >= 0 && estilo < static_cast<int>(std::size(estilos)) ? estilos[estilo]
                                                                           : Qt::SolidLine);
   p.setCapStyle(Qt::FlatCap);
@@ -48,7 +57,7 @@ QPen TCanvas::PlumaQt() const {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  const QPen p = PlumaQt();
+  const QPen& p = PlumaQt();
   if (p.style() != Qt::NoPen) {
     pintor_.setPen(p);
     // A line of width w covers w pixels across, centred on the pixel centres for odd widths.
@@ -79,19 +88,19 @@ void TCanvas::FillRect(const TRect& r) {
 }
 
 template <class Dibujo>
-void TCanvas::Figura(const TRect& r, Dibujo dibujar) {
-  const QPen p = PlumaQt();
+void TCanvas::Figura(QPainter& pintor, const TRect& r, Dibujo dibujar) const {
+  const QPen& p = PlumaQt();
   const double w = p.style() == Qt::NoPen ? 0 : p.widthF();
-  pintor_.setPen(p);
-  pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
+  pintor.setPen(p);
+  pintor.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
   // The outline is laid inside the covered pixels: its centre line lies half its width in.
   dibujar(QRectF(r.Left + w / 2, r.Top + w / 2, r.Right - r.Left - w, r.Bottom - r.Top - w));
 }
 
 void TCanvas::Rectangle(const TRect& r) {
-  const QPen p = PlumaQt();
+  const QPen& p = PlumaQt();
   if (p.style() != Qt::SolidLine) {
-    Figura(r, [this](const QRectF& caja) { pintor_.drawRect(caja); });
+    Figura(pintor_, r, [this](const QRectF& caja) { pintor_.drawRect(caja); });
     return;
   }
   // A solid outline is the frame between the box and the box w pixels in, filled, so that
@@ -106,7 +115,11 @@ void TCanvas::Rectangle(const TRect& r) {
 }
 
 void TCanvas::Ellipse(const TRect& r) {
-  Figura(r, [this](const QRectF& caja) { pintor_.drawEllipse(caja); });
+  const auto dibujar = [this](QPainter& pintor, const TRect& marco) {
+    Figura(pintor, marco, [&pintor](const QRectF& caja) { pintor.drawEllipse(caja); });
+  };
+  const TSellos::Clave clave{r.Right - r.Left, r.Bottom - r.Top, Pen, Brush};
+  if (!sellos_.Poner(pintor_, clave, r, dibujar)) dibujar(pintor_, r);
 }
 
 void TCanvas::Pie(const TRect& r, double desde, double hasta) {
@@ -114,7 +127,7 @@ void TCanvas::Pie(const TRect& r, double desde, double hasta) {
   const auto dieciseisavos = [](double radianes) {
     return static_cast<int>(std::lround(radianes * 180 / std::numbers::pi * 16));
   };
-  Figura(r, [&](const QRectF& caja) {
+  Figura(pintor_, r, [&](const QRectF& caja) {
     pintor_.drawPie(caja, dieciseisavos(-hasta), dieciseisavos(hasta - desde));
   });
 }
@@ -128,7 +141,7 @@ QPolygonF TCanvas::PuntosDeLinea(const std::vector<TPoint>& puntos) const {
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& puntos, double opacidad) {
-  const QPen p = PlumaQt();
+  const QPen& p = PlumaQt();
   QColor relleno = QColorDe(Brush.Color);
   relleno.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
   pintor_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(relleno));
@@ -144,7 +157,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& puntos, double opacidad) {
 
 void TCanvas::Polyline(const std::vector<TPoint>& puntos) {
   if (puntos.size() < 2) return;
-  const QPen p = PlumaQt();
+  const QPen& p = PlumaQt();
   if (p.style() == Qt::NoPen) return;
   pintor_.setPen(p);
   pintor_.setBrush(Qt::NoBrush);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/canvas_stamps.h"
 #include "charts/drawing_tools.h"
 #include "core/geometry.h"
 
@@ -70,17 +71,26 @@ class TCanvas : public TEstadoDelCanvas {
   double Escala() const { return escala_; }
 
  private:
-  // Qt's pen for the canvas pen: none for a clear one, else square-ended, at least one pixel.
-  QPen PlumaQt() const;
+  // Qt's pen for the canvas pen, kept while the canvas pen stays: a series draws its many
+  // lines and points with one pen.
+  const QPen& PlumaQt() const;
+  // Qt's pen for a canvas pen: none for a clear one, else square-ended, at least one pixel.
+  static QPen PlumaQtDe(const TPen& pluma);
   // The points of a line or outline in Qt's coordinates: on the pixel centres for odd pen
   // widths, as LineTo draws.
   QPolygonF PuntosDeLinea(const std::vector<TPoint>& puntos) const;
-  // Fills and outlines a shape laid in the box of a shape's covered pixels.
+  // Fills and outlines, with the painter given, a shape laid in the box of a shape's covered
+  // pixels.
   template <class Dibujo>
-  void Figura(const TRect& r, Dibujo dibujar);
+  void Figura(QPainter& pintor, const TRect& r, Dibujo dibujar) const;
 
   QPainter pintor_;
   double escala_;
+  // The canvas pen of plumaQt_.
+  mutable TPen plumaHecha_{clBlack, 1, psClear};
+  mutable QPen plumaQt_{Qt::NoPen};
+  // The points of a large scatter are ellipses of one size, pen and brush by the thousand.
+  TSellos sellos_;
 };
 
 // Qt's font for a chart font, in pixels.

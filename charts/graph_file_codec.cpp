@@ -21,6 +21,33 @@ bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 [[noreturn]] void EntradaNumericaInvalida() { throw ErrorCorvana("Invalid numeric input"); }
 
+// The values that fill most of an item's record (its unused extents, errors, arrow and label
+// place, its volume) with their lines, written and read without a number conversion.
+struct RealFrecuente {
+  double valor;
+  std::string_view linea;
+};
+constexpr RealFrecuente kRealesFrecuentes[] = {{0.0, " 0.00000000000000E+0000"},
+                                               {1.0, " 1.00000000000000E+0000"},
+                                               {-1.0, "-1.00000000000000E+0000"}};
+
+// The line of a frequent value; none for any other (a zero's sign tells them apart).
+const RealFrecuente* Frecuente(double valor) {
+  for (const RealFrecuente& f : kRealesFrecuentes)
+    if (valor == f.valor && std::signbit(valor) == std::signbit(f.valor)) return &f;
+  return nullptr;
+}
+
+// The frequent value written as the word; none for any other word.
+const RealFrecuente* Frecuente(std::string_view palabra) {
+  for (const RealFrecuente& f : kRealesFrecuentes) {
+    std::string_view escrita = f.linea;
+    if (escrita.front() == ' ') escrita.remove_prefix(1);
+    if (palabra == escrita) return &f;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // --- Writer.
@@ -37,6 +64,7 @@ void TEscritorGrafico::Entero(long long valor) {
 }
 
 void TEscritorGrafico::Real(double valor) {
+  if (const RealFrecuente* f = Frecuente(valor)) return Linea(f->linea);
   char linea[kAnchoDeReal + 8];
   if (!std::isfinite(valor)) {
     const std::string_view palabra = std::isnan(valor) ? "Nan" : valor > 0 ? "+Inf" : "-Inf";
@@ -163,6 +191,7 @@ int TLectorGrafico::Entero() {
 double TLectorGrafico::Real() {
   std::string_view palabra = Palabra();
   if (palabra.empty()) return 0;
+  if (const RealFrecuente* f = Frecuente(palabra)) return f->valor;
   if (palabra.size() > 1 && palabra[0] == '+') palabra.remove_prefix(1);
   double valor = 0;
   const char* fin = palabra.data() + palabra.size();

@@ -36,7 +36,7 @@ std::string TextoDeX(const TEje& ejeX, double x, bool enteroComoEntero) {
       const int i = Round(x);
       const auto& lista = ejeX.ListaCategorias;
       return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<std::size_t>(i)]
-                                                           : std::string();
+                                                          : std::string();
     }
     case tdfecha:
       return FechaATexto(x, MisFormatingSettings);
@@ -73,9 +73,10 @@ std::string TItemGrafico::TextoDeEtiqueta() const {
 }
 
 void TItemGrafico::ColocarEtiqueta() {
+  TTitulo& e = Etiqueta();
   const TRect& c = cuerpo.marco;
-  const int wl = FEtiqueta.GetWidth();
-  const int hl = FEtiqueta.GetHeight();
+  const int wl = e.GetWidth();
+  const int hl = e.GetHeight();
   const int centrada = (c.Left + c.Right - wl) / 2;
   const int aLaIzquierda = c.Left - wl - 2;
   const int encima = c.Top - hl - 1;
@@ -84,44 +85,44 @@ void TItemGrafico::ColocarEtiqueta() {
   switch (posicionrelativaEtiqueta) {
     case -1:
     case 3:
-      FEtiqueta.SetTop(encima);
+      e.SetTop(encima);
       break;
     case 0:
-      FEtiqueta.SetLeft(c.Right + 2);
+      e.SetLeft(c.Right + 2);
       break;
     case 1:
-      FEtiqueta.SetLeft(centrada);
-      FEtiqueta.SetTop(encima);
+      e.SetLeft(centrada);
+      e.SetTop(encima);
       break;
     case 2:
-      FEtiqueta.SetLeft(aLaIzquierda);
-      FEtiqueta.SetTop(c.Top - 2 * hl - 1);
+      e.SetLeft(aLaIzquierda);
+      e.SetTop(c.Top - 2 * hl - 1);
       break;
     case 4:
-      FEtiqueta.SetTop(enMedio);
+      e.SetTop(enMedio);
       break;
     case 5:
-      FEtiqueta.SetTop(debajo);
+      e.SetTop(debajo);
       break;
     case 6:
-      FEtiqueta.SetLeft(aLaIzquierda);
-      FEtiqueta.SetTop(c.Bottom + 2 * hl + 1);
+      e.SetLeft(aLaIzquierda);
+      e.SetTop(c.Bottom + 2 * hl + 1);
       break;
     case 7:
-      FEtiqueta.SetLeft(centrada);
-      FEtiqueta.SetTop(debajo);
+      e.SetLeft(centrada);
+      e.SetTop(debajo);
       break;
     case 8:
-      FEtiqueta.SetLeft(centrada);
-      FEtiqueta.SetTop(enMedio);
+      e.SetLeft(centrada);
+      e.SetTop(enMedio);
       break;
     case 9:
-      FEtiqueta.SetLeft(aLaIzquierda);
-      FEtiqueta.SetTop(encima);
+      e.SetLeft(aLaIzquierda);
+      e.SetTop(encima);
       break;
     case 10:
-      FEtiqueta.SetLeft(aLaIzquierda);
-      FEtiqueta.SetTop(debajo);
+      e.SetLeft(aLaIzquierda);
+      e.SetTop(debajo);
       break;
     default:
       break;
@@ -132,14 +133,15 @@ void TItemGrafico::IDShow(TCanvas& canvas) {
   if (!GetVisible() && !(Tipo == stPiePlot && FVisible)) return;
   const std::string texto = TextoDeEtiqueta();
   const Tidentificador& setting = FTheSerie->FIdentificador;
-  if (!FEtiqueta.FfondoEditado) FEtiqueta.brush = setting.brush;
-  if (!FEtiqueta.FTipografiaEditada) FEtiqueta.Font = setting.Font;
-  if (FEtiqueta.FEditado)
-    IDLabel = FEtiqueta.FText;
+  TTitulo& e = Etiqueta();
+  if (!e.FfondoEditado) e.brush = setting.brush;
+  if (!e.FTipografiaEditada) e.Font = setting.Font;
+  if (e.FEditado)
+    IDLabel = e.FText;
   else
-    FEtiqueta.SetText(texto);
-  if (FEtiqueta.FDefaultPos) ColocarEtiqueta();
-  FEtiqueta.Show(canvas);
+    e.SetText(texto);
+  if (e.FDefaultPos) ColocarEtiqueta();
+  e.Show(canvas);
 }
 
 }  // namespace corvana

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "charts/axis.h"
@@ -33,25 +34,49 @@ bool Entre(double v, double a, double b, double t) {
   return v >= std::min(a, b) - t && v <= std::max(a, b) + t;
 }
 
-// Half a unit of the last digit an axis writes.
-double Tolerancia(const TEje& eje) {
-  return 5 / std::pow(10.0, eje.LaEscala->GetDecimales() + 1);
+// 10 to the power k, exact up to 10^22; the table spares every item's visibility test a pow.
+double DiezALa(int k) {
+  static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return k >= 0 && k < static_cast<int>(std::size(kPotencias)) ? kPotencias[k] : std::pow(10.0, k);
 }
+
+// Half a unit of the last digit an axis writes.
+double Tolerancia(const TEje& eje) { return 5 / DiezALa(eje.LaEscala->GetDecimales() + 1); }
 
 }  // namespace
 
-TItemGrafico::TItemGrafico(TSerie* serie)
-    : FEtiqueta(serie->Fowner), FTheSerie(serie), Tipo(serie->FTipo) {
+TItemGrafico::TItemGrafico(TSerie* serie) : FTheSerie(serie), Tipo(serie->FTipo) {
   FMiTamanio = serie->FSize;
   MiSimbolo = serie->FSimbolo;
-  FEtiqueta.SetText("");
-  FEtiqueta.Font.Bold = false;
-  FEtiqueta.Font.Italic = false;
-  FEtiqueta.SetDefaultFontSize(8);
-  FEtiqueta.brush = {clWhite, bsSolid};
-  FEtiqueta.SetVisible(false);
-  FEtiqueta.ItemGraficoAsociado = this;
   vector.ElItem = this;
+}
+
+std::unique_ptr<TTitulo> TItemGrafico::EtiquetaNueva(TGrafico* grafico, TItemGrafico* item) {
+  auto e = std::make_unique<TTitulo>(grafico);
+  e->SetText("");
+  e->Font.Bold = false;
+  e->Font.Italic = false;
+  e->SetDefaultFontSize(8);
+  e->brush = {clWhite, bsSolid};
+  e->SetVisible(false);
+  e->ItemGraficoAsociado = item;
+  return e;
+}
+
+const TTitulo& TItemGrafico::EtiquetaPorOmision() {
+  static const std::unique_ptr<TTitulo> etiqueta = EtiquetaNueva(nullptr, nullptr);
+  return *etiqueta;
+}
+
+TTitulo& TItemGrafico::Etiqueta() {
+  if (!FEtiqueta) FEtiqueta = EtiquetaNueva(FTheSerie->Fowner, this);
+  return *FEtiqueta;
+}
+
+void TItemGrafico::MostrarEtiqueta(bool visible) {
+  if (visible || FEtiqueta) Etiqueta().SetVisible(visible);
 }
 
 TItemGrafico* TItemGrafico::Anexar(std::unique_ptr<TItemGrafico> item) {
@@ -66,7 +91,7 @@ void TItemGrafico::assignWS(const TItemGrafico& otro, TSerie* serie) {
   cuerpo.marco = otro.cuerpo.marco;
   FCentro = otro.FCentro;
   FTheSerie = serie;
-  FEtiqueta.ElGrafico = serie->Fowner;
+  if (FEtiqueta) FEtiqueta->ElGrafico = serie->Fowner;
   FDatos = otro.FDatos;
   FCasos = otro.FCasos;
   FHeight = otro.FHeight;
@@ -98,9 +123,7 @@ const TBrush& TItemGrafico::GetBrush() const {
   return usomibrush ? MiBrushPropio() : FTheSerie->Fbrush;
 }
 
-const TPen& TItemGrafico::GetPen() const {
-  return usomipen ? MiPenPropio() : FTheSerie->FPen;
-}
+const TPen& TItemGrafico::GetPen() const { return usomipen ? MiPenPropio() : FTheSerie->FPen; }
 
 int TItemGrafico::GetSize() const { return usomitamanio ? FMiTamanio : FTheSerie->FSize; }
 
@@ -109,9 +132,7 @@ void TItemGrafico::SetSize(int n) {
   if (kComoPuntos.Contiene(Tipo)) FHeight = Fwidth = n;
 }
 
-Tsimbolo TItemGrafico::GetSimbolo() const {
-  return usomisimbolo ? MiSimbolo : FTheSerie->FSimbolo;
-}
+Tsimbolo TItemGrafico::GetSimbolo() const { return usomisimbolo ? MiSimbolo : FTheSerie->FSimbolo; }
 
 // --- Stored values -------------------------------------------------------------------------
 
@@ -245,8 +266,9 @@ void TItemGrafico::DibujoComun(TCanvas& canvas, double errorArriba, double error
   if (cuerpo.marco.Bottom < cuerpo.marco.Top) std::swap(cuerpo.marco.Bottom, cuerpo.marco.Top);
   if (FTheSerie->FVectores.visible) vector.Show(canvas);
   cuerpo.Show(canvas);
-  if (FTheSerie->FIdentificador.FVisible || FEtiqueta.GetVisible() || FEtiqueta.FEditado) {
-    FEtiqueta.SetVisible(true);
+  if (FTheSerie->FIdentificador.FVisible ||
+      (FEtiqueta && (FEtiqueta->GetVisible() || FEtiqueta->FEditado))) {
+    Etiqueta().SetVisible(true);
     IDShow(canvas);
   }
 }
@@ -286,7 +308,7 @@ bool TItemGrafico::Selected(int x, int y, unsigned shift) {
       !(FTheSerie->FRellenoCuerpoVisible || FTheSerie->FBordeCuerpoVisible))
     return false;
   EnlazarConLaTabla(shift);
-  FEtiqueta.SetVisible((shift & ssLeft) != 0);
+  MostrarEtiqueta((shift & ssLeft) != 0);
   TGrafico& grafico = *FTheSerie->Fowner;
   int serie = -1;
   for (int i = 0; i < grafico.Count(); ++i)

@@ -22,6 +22,7 @@ class TEscritorGrafico;
 class TLectorGrafico;
 class TCanvas;
 class TEje;
+class TGrafico;
 class TSerie;
 
 class TItemGrafico {
@@ -111,6 +112,14 @@ class TItemGrafico {
   std::string TextoDeEtiqueta() const;
   // Puts the label at its place p relative to the body.
   void ColocarEtiqueta();
+  // The item's label, made on first request: most items of a large scatter never show one.
+  TTitulo& Etiqueta();
+  // The label, or none while nothing asked for it; an item without one has an empty, hidden,
+  // unedited label at its automatic place.
+  TTitulo* EtiquetaHecha() { return FEtiqueta.get(); }
+  const TTitulo* EtiquetaHecha() const { return FEtiqueta.get(); }
+  // Shows or hides the label, making it only to show it.
+  void MostrarEtiqueta(bool visible);
   // A mouse pick at (x, y) with the shift state (EstadoShift bits): whether it hit the
   // item; a hit links the item to the data table, shows its label and lays the graph
   // window's item overlay over it.
@@ -127,7 +136,6 @@ class TItemGrafico {
   TvectorReal FDatos;
   // The table row of each value.
   TvectorReal FCasos;
-  TTitulo FEtiqueta;
   std::string IDLabel;
   std::string FXLabel;
   std::string FYLabel;
@@ -193,6 +201,12 @@ class TItemGrafico {
   int PrimerCaso() const;
   // Links a pick to the rows of the active data table.
   void EnlazarConLaTabla(unsigned shift);
+  // A label as items have it until it is asked for, of the graph and the item given.
+  static std::unique_ptr<TTitulo> EtiquetaNueva(TGrafico* grafico, TItemGrafico* item);
+  // What the file record of a label never made holds.
+  static const TTitulo& EtiquetaPorOmision();
+
+  std::unique_ptr<TTitulo> FEtiqueta;
 };
 
 }  // namespace corvana

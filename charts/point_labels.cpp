@@ -7,7 +7,7 @@ namespace corvana {
 
 void Tidentificador::SetVisible(bool visible) {
   FVisible = visible;
-  for (int i = 0; i < LaSerie->Count(); ++i) LaSerie->Item(i)->FEtiqueta.SetVisible(visible);
+  for (int i = 0; i < LaSerie->Count(); ++i) LaSerie->Item(i)->MostrarEtiqueta(visible);
 }
 
 void Tidentificador::assign(const Tidentificador& fuente) {

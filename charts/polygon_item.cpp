@@ -90,7 +90,7 @@ bool TPolygonItem::Selected(int x, int y, unsigned shift) {
   if (!inside({x, y}, cuerpo.marco) || !GetVisible() ||
       !(FTheSerie->FRellenoCuerpoVisible || FTheSerie->FBordeCuerpoVisible))
     return false;
-  FEtiqueta.SetVisible((shift & ssLeft) != 0);
+  MostrarEtiqueta((shift & ssLeft) != 0);
   VentanaDeGraficosEnlazada().MostrarDetallesSobreItem(cuerpo.marco, EntradasDeDetalle());
   return true;
 }

@@ -62,7 +62,8 @@ void TSerie::PrepararParaCargarDatos(int n) {
   limpiar();
   Items.reserve(static_cast<std::size_t>(std::max(n, 0)));
   stBarradeprogreso.setmin(1);
-  stBarradeprogreso.setCaption(Formatear(Texto::CargandoSerieGrafica, FEtiqueta, std::to_string(n)));
+  stBarradeprogreso.setCaption(
+      Formatear(Texto::CargandoSerieGrafica, FEtiqueta, std::to_string(n)));
   if (n <= ItemsSinProgreso) return;
   stBarradeprogreso.setmax(n);
   stBarradeprogreso.setMostrarCadaTantoPorciento(5);
@@ -88,7 +89,8 @@ void TSerie::ordenar(int lo, int hi) {
     while (i <= j) {
       while (getxx(i) < pivote) ++i;
       while (getxx(j) > pivote) --j;
-      if (i <= j) std::swap(Items[static_cast<std::size_t>(i++)], Items[static_cast<std::size_t>(j--)]);
+      if (i <= j)
+        std::swap(Items[static_cast<std::size_t>(i++)], Items[static_cast<std::size_t>(j--)]);
     }
     if (lo < j) ordenar(lo, j);
     if (i < hi) ordenar(i, hi);
@@ -157,8 +159,7 @@ void TSerie::Update() {
       break;
   }
   for (const auto& item : Items)
-    item->FVolumen =
-        e.vmin >= e.vmax ? 1 : (item->FVolumen - e.vmin) / (e.vmax - e.vmin) + 0.5;
+    item->FVolumen = e.vmin >= e.vmax ? 1 : (item->FVolumen - e.vmin) / (e.vmax - e.vmin) + 0.5;
 
   const bool graficoVacio = Fowner->Count() == 0;
   double m = (e.ymax - e.ymin) / 20;
@@ -232,7 +233,8 @@ void TSerie::AgregarEje() {
   }
   for (int i = 0; i < ejes.Count(); ++i) {
     TEjeY& eje = *ejes.GetEje(i);
-    if (!eje.FSubscriptores.empty()) eje.etiqueta->SetText(eje.FSubscriptores.back().second->FEtiqueta);
+    if (!eje.FSubscriptores.empty())
+      eje.etiqueta->SetText(eje.FSubscriptores.back().second->FEtiqueta);
   }
 }
 
@@ -274,8 +276,10 @@ void TSerie::Show(TCanvas& canvas) {
 }
 
 void TSerie::MostrarIdentificadores(TCanvas& canvas) {
-  for (const auto& item : Items)
-    if (FIdentificador.FVisible || item->FEtiqueta.GetVisible()) item->IDShow(canvas);
+  for (const auto& item : Items) {
+    const TTitulo* etiqueta = item->EtiquetaHecha();
+    if (FIdentificador.FVisible || (etiqueta && etiqueta->GetVisible())) item->IDShow(canvas);
+  }
 }
 
 }  // namespace corvana

@@ -12,8 +12,8 @@
 namespace corvana {
 
 void TSerie::BuscaItemsPorRotulo(const std::string& rotulo, const TVectorEntero& posiciones,
-                                 bool mostrarRotulos, int incremento, TColor color,
-                                 bool nuevaSerie, bool colorear, bool agrandar) {
+                                 bool mostrarRotulos, int incremento, TColor color, bool nuevaSerie,
+                                 bool colorear, bool agrandar) {
   if (Items.empty()) return;
   FIdentificador.Tipo = idalfa;
   std::unique_ptr<TSerie> nueva;
@@ -35,7 +35,7 @@ void TSerie::BuscaItemsPorRotulo(const std::string& rotulo, const TVectorEntero&
       // A position the series does not hold marks nothing.
       if (i < 0 || i >= Count()) continue;
       TItemGrafico& item = *Item(i);
-      item.FEtiqueta.SetVisible(mostrarRotulos);
+      item.MostrarEtiqueta(mostrarRotulos);
       if (mostrarRotulos) Fowner->Pintar([&item](TCanvas& canvas) { item.IDShow(canvas); });
       item.usomibrush = colorear;
       item.MiBrushPropio() = colorear ? TBrush{color, Fbrush.Style} : Fbrush;

@@ -1,6 +1,7 @@
 // The graph-file records of a series and of its items.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,22 @@ std::string_view Campo(std::string_view& linea) {
   const std::string_view campo = linea.substr(0, fin);
   linea.remove_prefix(fin);
   return campo;
+}
+
+bool Iguales(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Color == b.Color && a.Height == b.Height && a.Bold == b.Bold &&
+         a.Italic == b.Italic && a.Underline == b.Underline && a.StrikeOut == b.StrikeOut &&
+         a.Orientation == b.Orientation && a.Pitch == b.Pitch && a.PixelsPerInch == b.PixelsPerInch;
+}
+
+// Everything a label's record sets is alike in both.
+bool MismoRegistro(const TTitulo& a, const TTitulo& b) {
+  return Iguales(a.Font, b.Font) && a.brush.Color == b.brush.Color &&
+         a.brush.Style == b.brush.Style && a.Fleft == b.Fleft && a.FTop == b.FTop &&
+         a.FText == b.FText && a.FOverHead == b.FOverHead && a.FCentrado == b.FCentrado &&
+         a.FDefaultPos == b.FDefaultPos && a.FOrientacion == b.FOrientacion &&
+         a.FDefaultFontSize == b.FDefaultFontSize && a.ReferencePosition == b.ReferencePosition &&
+         a.FTipografiaEditada == b.FTipografiaEditada && a.FVisible == b.FVisible;
 }
 
 }  // namespace
@@ -123,7 +140,10 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
   archivo.Real(GetErrorUP());
   archivo.Real(GetErrorDown());
   archivo.guardarpunto(FCentro);
-  FEtiqueta.guardar(archivo);
+  if (FEtiqueta)
+    FEtiqueta->guardar(archivo);
+  else
+    EtiquetaPorOmision().guardar(archivo);
   archivo.Entero(FIndice);
   archivo.Entero(FHeight);
   archivo.Entero(GetSize());
@@ -166,7 +186,15 @@ void TItemGrafico::cargar(TLectorGrafico& archivo) {
   SetErrorUp(archivo.Real());
   SetErrorDown(archivo.Real());
   archivo.cargarpunto(FCentro);
-  FEtiqueta.cargar(archivo);
+  if (FEtiqueta) {
+    FEtiqueta->cargar(archivo);
+  } else {
+    // A label read just as it is made stays unmade, so that a loaded scatter's items stay
+    // small too: asking for it later makes the same one.
+    std::unique_ptr<TTitulo> leida = EtiquetaNueva(FTheSerie->Fowner, this);
+    leida->cargar(archivo);
+    if (!MismoRegistro(*leida, EtiquetaPorOmision())) FEtiqueta = std::move(leida);
+  }
   FIndice = archivo.Entero();
   FHeight = archivo.Entero();
   Fwidth = archivo.Entero();

@@ -57,9 +57,9 @@ void TStarPlotItem::Show(TCanvas& canvas) {
     a = 0;
     vector.visible = false;
     vector.editado = true;
-    if (posicion == serie.Count() - 1 && !FEtiqueta.FEditado) {
+    if (posicion == serie.Count() - 1 && !Etiqueta().FEditado) {
       SetRotulo(serie.getetiqueta());
-      FEtiqueta.SetVisible(true);
+      Etiqueta().SetVisible(true);
     }
   }
   const TPoint p = Punto();

@@ -319,7 +319,7 @@ void TIdentifcarPuntoPorRotulosDialog::identificarcasos() {
       const int i = previos.Getvalue(k);
       if (i < 0 || i >= serie->Count()) continue;
       TItemGrafico& item = *serie->Item(i);
-      item.FEtiqueta.SetVisible(false);
+      item.MostrarEtiqueta(false);
       item.SetMitamanio(serie->FSize);
       item.usomibrush = false;
     }

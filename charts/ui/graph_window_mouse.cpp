@@ -103,7 +103,8 @@ void TGraphForm::Image1MouseDown(int x, int y, Qt::KeyboardModifiers teclas,
     TSerie& serie = *g.getSerie(i);
     for (int j = serie.Count() - 1; j >= 0 && !hallado; --j) {
       TItemGrafico& item = *serie.GetItem(j);
-      const bool enEtiqueta = item.FEtiqueta.Selected(x, y);
+      TTitulo* etiqueta = item.EtiquetaHecha();
+      const bool enEtiqueta = etiqueta && etiqueta->Selected(x, y);
       if (!enEtiqueta && !item.Selected(x, y, shift)) continue;
       hallado = true;
       if (GraphToolsForm) {

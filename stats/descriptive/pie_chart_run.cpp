@@ -111,8 +111,8 @@ std::unique_ptr<TSerie> SerieDeLaClase(const TOperGen& op, const TTablaDeTortas&
     ColocarSector(*sector, gr, columnas, o);
     sector->FDatos.Setvalue(1, tabla.celdas.Getvalue(gr + 1, a + 1));
     sector->SetRotulo(clase);
-    sector->FEtiqueta.SetText(op.LeerListaYEtiqueta(a));
-    sector->FEtiqueta.SetVisible(true);
+    sector->Etiqueta().SetText(op.LeerListaYEtiqueta(a));
+    sector->Etiqueta().SetVisible(true);
     sector->EFECTO3D = o.efecto3D;
   }
   torta.FIdentificador.SetVisible(true);

@@ -33,10 +33,10 @@ TStarPlotItem& ItemDeConstruccion(TSerie& serie, double x, double y) {
   item->FDatos.Setvalue(1, y);
   item->vector.Direccion = {0, 0};
   item->posicionrelativaEtiqueta = 2;
-  item->FEtiqueta.SetText("");
-  item->FEtiqueta.setEditado(false);
-  item->FEtiqueta.SetDefaultPos(true);
-  item->FEtiqueta.SetVisible(true);
+  item->Etiqueta().SetText("");
+  item->Etiqueta().setEditado(false);
+  item->Etiqueta().SetDefaultPos(true);
+  item->Etiqueta().SetVisible(true);
   return *item;
 }
 
@@ -75,7 +75,7 @@ std::unique_ptr<TSerie> Estrella(const TOperGen& op, const Tmatriz& radios, int 
     item->FDatos.Setvalue(1, std::sin(w) * r);
     item->vector.Direccion = {0, 0};
     item->SetRotulo(op.LeerListaYEtiqueta(i));
-    item->FEtiqueta.SetDefaultPos(true);
+    item->Etiqueta().SetDefaultPos(true);
     item->posicionrelativaEtiqueta = sign(std::cos(w));
     M = Max(M, std::abs(r));
     H = Max(H, std::abs(std::sin(w) * r));
@@ -90,8 +90,8 @@ std::unique_ptr<TSerie> Estrella(const TOperGen& op, const Tmatriz& radios, int 
 
   // The first ray drawn ends the outline of a closed star.
   TStarPlotItem& cierre = ItemDeConstruccion(estrella, primeroX, primeroY);
-  cierre.FEtiqueta.setEditado(true);
-  cierre.FEtiqueta.SetVisible(false);
+  cierre.Etiqueta().setEditado(true);
+  cierre.Etiqueta().SetVisible(false);
   ItemDeConstruccion(estrella, 0, H * std::sin(3 * std::numbers::pi / 4));
   ItemDeConstruccion(estrella, M, 0);
   ItemDeConstruccion(estrella, -M, 0);
@@ -100,7 +100,7 @@ std::unique_ptr<TSerie> Estrella(const TOperGen& op, const Tmatriz& radios, int 
   const double alto = EsValido(primeraColumna) ? std::max(H, std::abs(primeraColumna)) : H;
   TStarPlotItem& nombrado = ItemDeConstruccion(estrella, 0, alto);
   nombrado.SetRotulo(Compactar(nombre));
-  nombrado.FEtiqueta.SetText(SacarEspacio(nombre));
+  nombrado.Etiqueta().SetText(SacarEspacio(nombre));
   return serie;
 }
 

@@ -274,7 +274,7 @@ void LlenarGraficos(TGraficos& graficos) {
       item->FDatos.Setvalue(1, i * k + 0.125);
       item->FCasos.Setvalue(1, i);
       item->SetRotulo("caso " + std::to_string(i));
-      item->FEtiqueta.SetText("rótulo " + std::to_string(i));
+      item->Etiqueta().SetText("rótulo " + std::to_string(i));
       item->vector.Direccion = {0.5, -0.25};
       item->vector.editado = k == 3;
     }
@@ -379,7 +379,7 @@ TEST_F(ArchivoGrafico, DosGraficosConTodosLosRegistrosVuelvenIgualesYSeReescribe
   EXPECT_EQ(propio.GetSize(), 14);
   EXPECT_EQ(propio.GetSimbolo(), estrella6);
   EXPECT_EQ(primeraSerie.Item(0)->GetBrush().Color, TSerie::getpaleta(0));
-  EXPECT_EQ(primeraSerie.Item(0)->FEtiqueta.FText, "rótulo 1");
+  EXPECT_EQ(primeraSerie.Item(0)->Etiqueta().FText, "rótulo 1");
   EXPECT_TRUE(primeraSerie.FIdentificador.FVisible);
   EXPECT_EQ(primeraSerie.FIdentificador.Tipo, IdXY);
   EXPECT_EQ(primeraSerie.FError.Tipo, etConfianza);

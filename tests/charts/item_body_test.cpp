@@ -157,9 +157,9 @@ TEST_F(Cuerpos, ElEptagonoNoTieneCuerpoPeroSiBarrasVectorYEtiqueta) {
     EXPECT_EQ(En(p.X, dot->FitToCoord(0.3, 0.5).Y), kVerde) << simbolo;
     const TPoint flecha = dot->FitToCoord(0.7, 0.4);
     EXPECT_EQ(En(flecha.X, flecha.Y), kVerde) << simbolo;
-    EXPECT_EQ(dot->FEtiqueta.FText, "0.40");
+    EXPECT_EQ(dot->Etiqueta().FText, "0.40");
     int tinta = 0;
-    const TTitulo& e = dot->FEtiqueta;
+    const TTitulo& e = dot->Etiqueta();
     for (int y = e.GetTop(); y < e.GetBottom(); ++y)
       for (int x = e.GetLeft(); x < e.GetRight(); ++x) tinta += Tinta(x, y);
     EXPECT_GT(tinta, 0) << simbolo;

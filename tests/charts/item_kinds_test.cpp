@@ -197,7 +197,7 @@ TEST_F(Clases, LaDensidadDePuntosApilaLosValoresIguales) {
   // Every pixel drawn is the dots' red, or red blended with the white.
   for (int y = 0; y < 300; ++y)
     for (int c = 0; c < 400; ++c) ASSERT_EQ(Color(c, y).red(), 255) << c << "," << y;
-  EXPECT_TRUE(item->FEtiqueta.FText.empty());
+  EXPECT_TRUE(item->Etiqueta().FText.empty());
 }
 
 TEST_F(Clases, LaCuartaEstrellaDeTresPorFila) {
@@ -241,11 +241,11 @@ TEST_F(Clases, LosCincoUltimosItemsDeLaEstrella) {
   EXPECT_EQ(estrella->FSize, tamanio);
   Dibujar(*estrella);
   for (int i = 0; i < 9; ++i) {
-    const TItemGrafico& punto = *estrella->Item(i);
+    TItemGrafico& punto = *estrella->Item(i);
     EXPECT_EQ(punto.vector.editado, i >= 4) << i;
     EXPECT_EQ(punto.vector.visible, false) << i;
     EXPECT_EQ(punto.IDLabel, i == 8 ? "Caso 7" : "") << i;
-    EXPECT_EQ(punto.FEtiqueta.GetVisible(), i == 8) << i;
+    EXPECT_EQ(punto.Etiqueta().GetVisible(), i == 8) << i;
   }
 }
 
@@ -372,9 +372,9 @@ TEST_F(Clases, ElDetalleDeUnPoligono) {
   EXPECT_EQ(ventana.llamadas,
             std::vector<std::string>{"MostrarDetallesSobreItem(100,100,110,110)"});
   EXPECT_EQ(ventana.detalles, centro->EntradasDeDetalle());
-  EXPECT_TRUE(centro->FEtiqueta.GetVisible());
+  EXPECT_TRUE(centro->Etiqueta().GetVisible());
   EXPECT_TRUE(centro->Selected(105, 105, 0));
-  EXPECT_FALSE(centro->FEtiqueta.GetVisible());
+  EXPECT_FALSE(centro->Etiqueta().GetVisible());
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(Items, ElLugarDeLaEtiquetaSegunSuPosicionRelativa) {
   TItemGrafico& item = *Punto(*serie, 0.5, 0.5);
   const TRect c{200, 120, 220, 160};
   item.cuerpo.marco = c;
-  TTitulo& e = item.FEtiqueta;
+  TTitulo& e = item.Etiqueta();
   e.SetText("Etiqueta");
   const int wl = e.GetWidth();
   const int hl = e.GetHeight();
@@ -256,20 +256,20 @@ TEST_F(Items, IDShowEscribeElTextoYRespetaLoEditado) {
   serie->FIdentificador.brush.Style = bsClear;
   serie->FIdentificador.Font.Name = "Courier";
   TCanvas canvas(g.grafico.LaImagen, 1);
-  item.FEtiqueta.SetVisible(true);
+  item.Etiqueta().SetVisible(true);
   item.IDShow(canvas);
-  EXPECT_EQ(item.FEtiqueta.FText, "0.50");
-  EXPECT_EQ(item.FEtiqueta.brush.Style, bsClear);
-  EXPECT_EQ(item.FEtiqueta.Font.Name, "Courier");
+  EXPECT_EQ(item.Etiqueta().FText, "0.50");
+  EXPECT_EQ(item.Etiqueta().brush.Style, bsClear);
+  EXPECT_EQ(item.Etiqueta().Font.Name, "Courier");
   // What the user typed and chose stays, and the typed text becomes the item's label.
-  item.FEtiqueta.FText = "mio";
-  item.FEtiqueta.setEditado(true);
-  item.FEtiqueta.FTipografiaEditada = true;
-  item.FEtiqueta.Font.Name = "Arial";
+  item.Etiqueta().FText = "mio";
+  item.Etiqueta().setEditado(true);
+  item.Etiqueta().FTipografiaEditada = true;
+  item.Etiqueta().Font.Name = "Arial";
   item.IDShow(canvas);
-  EXPECT_EQ(item.FEtiqueta.FText, "mio");
+  EXPECT_EQ(item.Etiqueta().FText, "mio");
   EXPECT_EQ(item.IDLabel, "mio");
-  EXPECT_EQ(item.FEtiqueta.Font.Name, "Arial");
+  EXPECT_EQ(item.Etiqueta().Font.Name, "Arial");
 }
 
 // --- Picks -----------------------------------------------------------------------------------
@@ -307,12 +307,12 @@ TEST_F(Selecciones, CtrlSobreUnPuntoEnlazadoCambiaLaSeleccionDeSuFila) {
   EXPECT_EQ(punto->GetBrush().Color, Light(kRojo, 50));
   EXPECT_EQ(grilla.TopRow(), std::max(1, 30 - grilla.VisibleRowCount() / 2 + 1));
   EXPECT_GT(grilla.repintados, repintados);
-  EXPECT_TRUE(punto->FEtiqueta.GetVisible());
+  EXPECT_TRUE(punto->Etiqueta().GetVisible());
   // Again: the row is selected back and the point takes the series' colour.
   ASSERT_TRUE(punto->Selected(207, 153, ssCtrl));
   EXPECT_TRUE(tabla.GetFilaSeleccionada(30));
   EXPECT_EQ(punto->GetBrush().Color, kRojo);
-  EXPECT_FALSE(punto->FEtiqueta.GetVisible());
+  EXPECT_FALSE(punto->Etiqueta().GetVisible());
 }
 
 TEST_F(Selecciones, ShiftSobreUnCasoMarcaLaFilaEncontrada) {
@@ -393,7 +393,7 @@ TEST_F(Items, UnaBarraConErrorEstandarYSuEtiqueta) {
   // The lower part is off for bars.
   EXPECT_NE(g.En(media.X, media.Y + 5), kRojo);
 
-  const TTitulo& e = barra.FEtiqueta;
+  const TTitulo& e = barra.Etiqueta();
   EXPECT_EQ(e.FText, "4.00");
   // Labels are measured as "$" + text less an "A", which may fall a pixel short of the
   // text's advance in the font at hand: the box reaches to the wider of the two.

@@ -43,7 +43,7 @@ TEST(Tidentificador, MostrarLasEtiquetasLasMuestraTodasDeUnaVez) {
     serie->FIdentificador.SetVisible(visible);
     EXPECT_EQ(serie->FIdentificador.FVisible, visible);
     for (int i = 0; i < serie->Count(); ++i)
-      EXPECT_EQ(serie->Item(i)->FEtiqueta.GetVisible(), visible) << i;
+      EXPECT_EQ(serie->Item(i)->Etiqueta().GetVisible(), visible) << i;
   }
 }
 
@@ -69,7 +69,7 @@ TEST(Tidentificador, AssignCopiaElAjusteYLaVisibilidad) {
   // The series stays its own, and its items follow the copied visibility.
   EXPECT_EQ(d.LaSerie, destino);
   EXPECT_TRUE(d.FVisible);
-  for (int i = 0; i < destino->Count(); ++i) EXPECT_TRUE(destino->Item(i)->FEtiqueta.GetVisible());
+  for (int i = 0; i < destino->Count(); ++i) EXPECT_TRUE(destino->Item(i)->Etiqueta().GetVisible());
 }
 
 }  // namespace

@@ -368,11 +368,11 @@ TEST_F(Series, BuscarPorRotuloMarcaLosItemsYLosCopiaEnUnaSerieNueva) {
   serie->BuscaItemsPorRotulo("hallados", posiciones, true, 3, kVerde, true, true, true);
   EXPECT_EQ(serie->FIdentificador.Tipo, idalfa);
   for (int i : {0, 2}) {
-    const TItemGrafico& item = *serie->Item(i);
+    TItemGrafico& item = *serie->Item(i);
     EXPECT_TRUE(item.usomibrush) << i;
     EXPECT_EQ(item.GetBrush().Color, kVerde) << i;
     EXPECT_EQ(item.GetSize(), serie->FSize + 3) << i;
-    EXPECT_TRUE(item.FEtiqueta.GetVisible()) << i;
+    EXPECT_TRUE(item.Etiqueta().GetVisible()) << i;
   }
   EXPECT_FALSE(serie->Item(1)->usomibrush);
   EXPECT_FALSE(serie->Item(1)->usomitamanio);
@@ -396,7 +396,7 @@ TEST_F(Series, BuscarPorRotuloMarcaLosItemsYLosCopiaEnUnaSerieNueva) {
   serie->BuscaItemsPorRotulo("otra vez", posiciones, false, 3, kVerde, false, false, false);
   EXPECT_FALSE(serie->Item(0)->usomibrush);
   EXPECT_EQ(serie->Item(0)->GetSize(), serie->FSize);
-  EXPECT_FALSE(serie->Item(0)->FEtiqueta.GetVisible());
+  EXPECT_FALSE(serie->Item(0)->Etiqueta().GetVisible());
   EXPECT_EQ(grafico.Count(), 2);
 }
 

@@ -55,7 +55,7 @@ struct EscenaDeRotulos {
     std::vector<int> v;
     const TSerie& s = *g->getSerie(serie);
     for (int i = 0; i < s.Count(); ++i)
-      if (s.Item(i)->FEtiqueta.GetVisible()) v.push_back(i);
+      if (s.Item(i)->Etiqueta().GetVisible()) v.push_back(i);
     return v;
   }
 
@@ -225,7 +225,7 @@ class FindPointsByLabelDialogTest : public QObject {
     d.btElegirColor->click();
     Escribir(d, "haya");
     d.btActualizar->click();
-    QVERIFY(!roble.FEtiqueta.GetVisible());
+    QVERIFY(!roble.Etiqueta().GetVisible());
     QVERIFY(!roble.usomibrush);
     QCOMPARE(roble.FMiTamanio, s.FSize);
     QCOMPARE(e.Visibles(0), std::vector<int>{4});

@@ -46,10 +46,10 @@ struct EscenaDeEdicion {
     g->Leyenda->SetPosicion(abajo);
     // The middle item's label shows its Y value.
     g->getSerie(0)->FIdentificador.Tipo = IdY;
-    Item(1).FEtiqueta.SetVisible(true);
+    Item(1).Etiqueta().SetVisible(true);
     Redibujar();
     // The free label over the item's label, which it covers entirely.
-    const TTitulo& rotulo = Item(1).FEtiqueta;
+    const TTitulo& rotulo = Item(1).Etiqueta();
     g->FEtiquetas.addEtiqueta(rotulo.GetLeft(), rotulo.GetTop(), nullptr, "Libre");
     Redibujar();
   }

@@ -298,14 +298,14 @@ class GraphWindowLabelEditorTest : public QObject {
         {"titulo", g.Titulo.get(), false, true},
         {"subtitulo", g.SubTitulo.get(), false, true},
         {"etiqueta libre", &e.Libre(), false, true},
-        {"etiqueta del item", &e.Item(1).FEtiqueta, false, true},
-        {"etiqueta del item con todas las de su serie", &e.Item(1).FEtiqueta, true, false},
+        {"etiqueta del item", &e.Item(1).Etiqueta(), false, true},
+        {"etiqueta del item con todas las de su serie", &e.Item(1).Etiqueta(), true, false},
         {"titulo del eje X", g.coordenadas->EjeX->etiqueta.get(), false, false},
     };
     for (const Caso& c : casos) {
       g.getSerie(0)->FIdentificador.FVisible = c.etiquetasDeLaSerie;
       // The free label lies over the item's label: it is hidden to reach that one.
-      e.Libre().SetVisible(c.texto == &e.Libre() || c.texto != &e.Item(1).FEtiqueta);
+      e.Libre().SetVisible(c.texto == &e.Libre() || c.texto != &e.Item(1).Etiqueta());
       e.Redibujar();
       e.Clic(Centro(Caja(*c.texto)));
       QVERIFY2(e.Editado() == c.texto, c.nombre);

@@ -61,7 +61,7 @@ class GraphWindowMouseTest : public QObject {
     };
     const Caso casos[] = {
         // The free label lies over the item's label: it is tested last and stays under edit.
-        {"etiquetas superpuestas", Centro(Caja(e.Item(1).FEtiqueta)), &e.Libre(), 0, 0},
+        {"etiquetas superpuestas", Centro(Caja(e.Item(1).Etiqueta())), &e.Libre(), 0, 0},
         {"item", Centro(e.Item(2).cuerpo.marco), nullptr, 0, 0},
         {"eje X", EnElEje(*marco.EjeX), nullptr, 1, 0},
         {"titulo del eje X", Centro(Caja(*marco.EjeX->etiqueta)), marco.EjeX->etiqueta.get(), 1, 0},
@@ -95,8 +95,8 @@ class GraphWindowMouseTest : public QObject {
     e.Libre().SetVisible(false);
     e.Redibujar();
     e.h().PageControl->setCurrentIndex(1);
-    e.Clic(Centro(Caja(e.Item(1).FEtiqueta)));
-    QCOMPARE(e.Editado(), &e.Item(1).FEtiqueta);
+    e.Clic(Centro(Caja(e.Item(1).Etiqueta())));
+    QCOMPARE(e.Editado(), &e.Item(1).Etiqueta());
     QCOMPARE(e.h().PageControl->currentIndex(), 0);
     QVERIFY(!e.w().Image4->isVisible());
   }

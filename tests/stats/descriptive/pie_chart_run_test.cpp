@@ -157,7 +157,7 @@ TEST_F(CorridaDeTortas, SeveralGroupsAreNamedByTheIdentificationSeries) {
     EXPECT_FALSE(clase.FIdentificador.Font.Bold);
     EXPECT_TRUE(clase.Item(0)->EFECTO3D);
     // The caption of the first class names the response; the others have none.
-    EXPECT_EQ(clase.Item(0)->FEtiqueta.FText, k == 1 ? "color" : "") << k;
+    EXPECT_EQ(clase.Item(0)->Etiqueta().FText, k == 1 ? "color" : "") << k;
   }
 }
 

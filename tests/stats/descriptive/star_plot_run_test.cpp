@@ -131,8 +131,8 @@ TEST_F(CorridaDeEstrellas, OneStarPerGroupWithItsRaysAndConstructionItems) {
     };
     // The first ray again, hidden; the top; the right and left reaches; the name's item.
     EXPECT_NEAR(punto(0).second, kRadios[k][0], 1e-12);
-    EXPECT_FALSE(e.Item(item)->FEtiqueta.FVisible);
-    EXPECT_TRUE(e.Item(item)->FEtiqueta.FEditado);
+    EXPECT_FALSE(e.Item(item)->Etiqueta().FVisible);
+    EXPECT_TRUE(e.Item(item)->Etiqueta().FEditado);
     EXPECT_NEAR(punto(1).second, H * std::sin(3 * std::numbers::pi / 4), 1e-12);
     EXPECT_EQ(punto(1).first, 0);
     EXPECT_NEAR(punto(2).first, M, 1e-12);
@@ -141,7 +141,7 @@ TEST_F(CorridaDeEstrellas, OneStarPerGroupWithItsRaysAndConstructionItems) {
     // The highest ray of v1 is D's.
     EXPECT_NEAR(punto(4).second, std::max(H, kRadios[3][0]), 1e-12);
     EXPECT_EQ(e.Item(item + 4)->GetRotulo(), grupos[k]);
-    EXPECT_EQ(e.Item(item + 4)->FEtiqueta.FText, grupos[k]);
+    EXPECT_EQ(e.Item(item + 4)->Etiqueta().FText, grupos[k]);
     for (int i = 1; i < 5; ++i) EXPECT_EQ(e.Item(item + i)->posicionrelativaEtiqueta, 2);
   }
   const TCoordenadas& marco = *g.coordenadas;
