@@ -263,6 +263,8 @@ class TOperGen : public OperadorDeAnalisis {
   std::string EncabezamientoClaveActiva() const { return GetEncabezamientoClaveActiva(); }
 
   TGrilla* FuenteDatos() const { return FDatos; }
+  // The table column of the X role's entry j (1 on), as LeerDatosX reads it.
+  int ColumnaX(int j) const { return ColumnaDelSelector(TGrupodeDatos::GrupoX, j - 1); }
   void setFuenteDatos(TGrilla* tabla) override { FDatos = tabla; }
   TSelvar* Selector() const { return FSelector; }
   void SetSelector(TSelvar* selector) { FSelector = selector; }

@@ -9,9 +9,7 @@
 #include <memory>
 #include <new>
 
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
+#include "core/platform/memory_advice.h"
 
 namespace corvana {
 
@@ -30,10 +28,8 @@ class AsignadorDeBloquesGrandes {
     if (bytes < kPaginaGrande) return std::allocator<T>().allocate(n);
     const std::size_t entero = Redondeado(bytes);
     void* p = ::operator new (entero, std::align_val_t{kPaginaGrande});
-#ifdef MADV_HUGEPAGE
     // Only advice: where the system has no huge pages the block is an ordinary one.
-    madvise(p, entero, MADV_HUGEPAGE);
-#endif
+    AconsejarPaginasGrandes(p, entero);
     return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t n) noexcept {

@@ -132,6 +132,14 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
   }
   for (int j = 1; j <= p; ++j)
     if (!porTarea[static_cast<std::size_t>(j - 1)]) m.FX.GetCol(j).dim(n);
+  // A categorical entry's codes come from its column's category cache, which is built on
+  // first use, writing the column and showing the busy cursor: neither may happen on a worker
+  // thread, so every cache the tasks read is made here first.
+  if (TGrilla* tabla = op.FuenteDatos())
+    for (const EntradaPorLeer& e : porLeer)
+      if (e.indice->EsCategorica())
+        if (const int columna = op.ColumnaX(e.indice->Indice); tabla->LeerColumnas(columna))
+          tabla->LeerCategorias(columna);
   // FY and FW are the last task's alone; the rows that a regressor leaves out follow once
   // every task has ended.
   hilos::EnParalelo(porLeer.size() + 1, [&](std::size_t t) {
