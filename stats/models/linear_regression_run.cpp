@@ -134,7 +134,8 @@ void TRegresionLineal::CargarDatos(TOperGen& op, int y) {
     if (!porTarea[static_cast<std::size_t>(j - 1)]) m.FX.GetCol(j).dim(n);
   // A categorical entry's codes come from its column's category cache, which is built on
   // first use, writing the column and showing the busy cursor: neither may happen on a worker
-  // thread, so every cache the tasks read is made here first.
+  // thread. Naming the indicators has normally built it already; this makes sure every cache
+  // the tasks read is there before they start.
   if (TGrilla* tabla = op.FuenteDatos())
     for (const EntradaPorLeer& e : porLeer)
       if (e.indice->EsCategorica())
