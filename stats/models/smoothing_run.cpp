@@ -77,14 +77,17 @@ void CargarPares(const TOperGen& op, const std::vector<double>& respuesta,
                  const std::vector<double>& orden, TStatMatrix& datos) {
   const int n = static_cast<int>(respuesta.size());
   datos.dim(n, 2);
-  // The values through the columns' arrays, with the matrix told once.
+  // The values through the columns' arrays, with the matrix told once, and the cases
+  // through the columns themselves.
   const std::span<double> y = datos.Valores(1);
   const std::span<double> x = datos.Valores(2);
+  TvectorReal& lugares = datos.GetCol(1);
+  TvectorReal& filas = datos.GetCol(2);
   for (int i = 1; i <= n; ++i) {
     y[static_cast<std::size_t>(i - 1)] = respuesta[static_cast<std::size_t>(i - 1)];
-    datos.SetCaso(i, 1, i);
+    lugares.SetCaso(i, i);
     x[static_cast<std::size_t>(i - 1)] = orden[static_cast<std::size_t>(i - 1)];
-    datos.SetCaso(i, 2, op.RegistrosDe.Getvalue(i));
+    filas.SetCaso(i, op.RegistrosDe.Getvalue(i));
   }
   datos.ResetearFlags();
 }
@@ -114,12 +117,14 @@ void AgregarSerieOriginal(const TOperGen& op, const TStatMatrix& datos, const st
   serie->PrepararParaCargarDatos(datos.GetRows());
   const std::span<const double> y = datos.Valores(1);
   const std::span<const double> x = datos.Valores(2);
+  const TvectorReal& lugares = datos.GetCol(1);
+  const TvectorReal& filas = datos.GetCol(2);
   for (int r = 1; r <= datos.GetRows(); ++r) {
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(serie.get());
     punto->setXX(x[static_cast<std::size_t>(r - 1)]);
     punto->FDatos.Setvalue(1, y[static_cast<std::size_t>(r - 1)]);
-    punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
-    punto->SetRotulo(op.LeerDatosL(static_cast<int>(datos.GetCaso(r, 1))));
+    punto->FCasos.Setvalue(1, static_cast<double>(filas.GetCaso(r)));
+    punto->SetRotulo(op.LeerDatosL(static_cast<int>(lugares.GetCaso(r))));
   }
   serie->Update();
   g.AddSerie(std::move(serie));
@@ -141,6 +146,7 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
   serie.Fsuavizada = true;
   const std::span<const double> suavizada = datos.Valores(3);
   const std::span<const double> x = datos.Valores(2);
+  const TvectorReal& filas = datos.GetCol(2);
   serie.PrepararParaCargarDatos(datos.GetRows());
   for (int r = 1; r <= datos.GetRows(); ++r) {
     const double y = suavizada[static_cast<std::size_t>(r - 1)];
@@ -148,7 +154,7 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(&serie);
     punto->setXX(x[static_cast<std::size_t>(r - 1)]);
     punto->FDatos.Setvalue(1, y);
-    punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
+    punto->FCasos.Setvalue(1, static_cast<double>(filas.GetCaso(r)));
   }
   serie.Update();
   g.AddSerie(std::move(nueva));
