@@ -60,7 +60,8 @@ void GrabarColumnaGuardada(TGrilla& tabla, std::span<const int> registros, int c
       std::all_of(valores.begin(), valores.begin() + static_cast<std::ptrdiff_t>(n),
                   SeEscribeTalCual);
   if (!directa) {
-    for (std::size_t k = 0; k < n; ++k) GrabarCeldaGuardada(tabla, registros[k], columna, valores[k]);
+    for (std::size_t k = 0; k < n; ++k)
+      GrabarCeldaGuardada(tabla, registros[k], columna, valores[k]);
     return;
   }
   tabla.SetEditada(true);

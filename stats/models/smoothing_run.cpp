@@ -229,8 +229,8 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
     std::vector<double>& valores = respuestas[static_cast<std::size_t>(j - 1)];
     valores.resize(static_cast<std::size_t>(casos));
-    tabla->LeerValores(Col(op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1)),
-                       filas, valores);
+    tabla->LeerValores(Col(op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1)), filas,
+                       valores);
   }
   std::vector<double> orden(static_cast<std::size_t>(casos));
   TStatMatrix datos;

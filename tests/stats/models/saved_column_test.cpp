@@ -1,7 +1,7 @@
 // The write of a whole saved column: what it leaves in the table (texts, type, decimals) is
 // what writing its cells one by one leaves, whatever the column held and was typed, under
-// either decimal separator (and when the written one is not the regional one); and a table recording undo steps or telling of its writes gets
-// every cell through the cell write.
+// either decimal separator (and when the written one is not the regional one); and a table
+// recording undo steps or telling of its writes gets every cell through the cell write.
 #include "stats/models/saved_column.h"
 
 #include <gtest/gtest.h>
