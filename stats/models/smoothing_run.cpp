@@ -73,35 +73,37 @@ std::unique_ptr<TSuavizador> SuavizadorDe(int metodo, const TParametrosSuavizado
 // One response against one ordering variable over the partition: column 1 the response
 // (each value carrying its case's place in the partition), column 2 the ordering values
 // (each carrying its table row).
-void CargarPares(const TOperGen& op, const TStatMatrix& respuestas, int j,
+void CargarPares(const TOperGen& op, const std::vector<double>& respuesta,
                  const std::vector<double>& orden, TStatMatrix& datos) {
-  const int n = respuestas.GetRows();
+  const int n = static_cast<int>(respuesta.size());
   datos.dim(n, 2);
-  // The values through the columns' arrays, with the matrix told once.
+  // The values through the columns' arrays, with the matrix told once, and the cases
+  // through the columns themselves.
   const std::span<double> y = datos.Valores(1);
   const std::span<double> x = datos.Valores(2);
+  TvectorReal& lugares = datos.GetCol(1);
+  TvectorReal& filas = datos.GetCol(2);
   for (int i = 1; i <= n; ++i) {
-    y[static_cast<std::size_t>(i - 1)] = respuestas.Getvalue(i, j);
-    datos.SetCaso(i, 1, i);
+    y[static_cast<std::size_t>(i - 1)] = respuesta[static_cast<std::size_t>(i - 1)];
+    lugares.SetCaso(i, i);
     x[static_cast<std::size_t>(i - 1)] = orden[static_cast<std::size_t>(i - 1)];
-    datos.SetCaso(i, 2, op.RegistrosDe.Getvalue(i));
+    filas.SetCaso(i, op.RegistrosDe.Getvalue(i));
   }
   datos.ResetearFlags();
 }
 
-// The smoothed values into column c on every row of the partition: a row left out of the
-// smoothing, or without a value, gets an empty cell. One write per row, as emptying the
-// rows first and then writing the values would leave them.
-void EscribirColumna(const TOperGen& op, const TStatMatrix& datos, TGrilla& tabla, int c) {
-  std::vector<double> valores(static_cast<std::size_t>(op.RegistrosDe.Count()), MissingValue);
+// The smoothed values into column c on every row of the partition (`filas`, the table rows of
+// its cases): a row left out of the smoothing, or without a value, gets an empty cell. One
+// write per row, as emptying the rows first and then writing the values would leave them.
+void EscribirColumna(const std::vector<int>& filas, const TStatMatrix& datos, TGrilla& tabla,
+                     int c) {
+  std::vector<double> valores(filas.size(), MissingValue);
   const std::span<const double> suavizada = datos.Valores(3);
   const TvectorReal& lugares = datos.GetCol(1);
   for (int r = 1; r <= datos.GetRows(); ++r)
     valores[static_cast<std::size_t>(lugares.GetCaso(r) - 1)] =
         suavizada[static_cast<std::size_t>(r - 1)];
-  for (int i = 1; i <= op.RegistrosDe.Count(); ++i)
-    GrabarCeldaGuardada(tabla, op.RegistrosDe.Getvalue(i), c,
-                        valores[static_cast<std::size_t>(i - 1)]);
+  GrabarColumnaGuardada(tabla, filas, c, valores);
 }
 
 // The original points of the response: one per usable row, in the order of the ordering
@@ -115,12 +117,14 @@ void AgregarSerieOriginal(const TOperGen& op, const TStatMatrix& datos, const st
   serie->PrepararParaCargarDatos(datos.GetRows());
   const std::span<const double> y = datos.Valores(1);
   const std::span<const double> x = datos.Valores(2);
+  const TvectorReal& lugares = datos.GetCol(1);
+  const TvectorReal& filas = datos.GetCol(2);
   for (int r = 1; r <= datos.GetRows(); ++r) {
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(serie.get());
     punto->setXX(x[static_cast<std::size_t>(r - 1)]);
     punto->FDatos.Setvalue(1, y[static_cast<std::size_t>(r - 1)]);
-    punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
-    punto->SetRotulo(op.LeerDatosL(static_cast<int>(datos.GetCaso(r, 1))));
+    punto->FCasos.Setvalue(1, static_cast<double>(filas.GetCaso(r)));
+    punto->SetRotulo(op.LeerDatosL(static_cast<int>(lugares.GetCaso(r))));
   }
   serie->Update();
   g.AddSerie(std::move(serie));
@@ -142,6 +146,7 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
   serie.Fsuavizada = true;
   const std::span<const double> suavizada = datos.Valores(3);
   const std::span<const double> x = datos.Valores(2);
+  const TvectorReal& filas = datos.GetCol(2);
   serie.PrepararParaCargarDatos(datos.GetRows());
   for (int r = 1; r <= datos.GetRows(); ++r) {
     const double y = suavizada[static_cast<std::size_t>(r - 1)];
@@ -149,7 +154,7 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
     TItemGrafico* punto = TItemGrafico::Create<TScatterplotItem>(&serie);
     punto->setXX(x[static_cast<std::size_t>(r - 1)]);
     punto->FDatos.Setvalue(1, y);
-    punto->FCasos.Setvalue(1, static_cast<double>(datos.GetCaso(r, 2)));
+    punto->FCasos.Setvalue(1, static_cast<double>(filas.GetCaso(r)));
   }
   serie.Update();
   g.AddSerie(std::move(nueva));
@@ -215,12 +220,18 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
     ordenadoras.push_back(op.indice_en_fuente_datos_del_elemento_lista(op.ListaZ, k));
   if (ordenadoras.empty()) ordenadoras.push_back(0);
 
-  TStatMatrix respuestas;
-  LeerRespuestasConSusFilas(op, respuestas);
-  // The table rows of the cases, for reading each ordering column in one pass.
+  // The table rows of the cases, for reading each column in one pass.
   std::vector<int> filas(static_cast<std::size_t>(casos));
   for (int i = 1; i <= casos; ++i)
     filas[static_cast<std::size_t>(i - 1)] = op.RegistrosDe.Getvalue(i);
+  // Every response is read before any column is written, which may be one of them.
+  std::vector<std::vector<double>> respuestas(static_cast<std::size_t>(op.ListaY.Count()));
+  for (int j = 1; j <= op.ListaY.Count(); ++j) {
+    std::vector<double>& valores = respuestas[static_cast<std::size_t>(j - 1)];
+    valores.resize(static_cast<std::size_t>(casos));
+    tabla->LeerValores(Col(op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1)), filas,
+                       valores);
+  }
   std::vector<double> orden(static_cast<std::size_t>(casos));
   TStatMatrix datos;
   for (int k = 0; k < static_cast<int>(ordenadoras.size()); ++k) {
@@ -238,13 +249,13 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
       const int columnaY = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1);
       const std::string etiquetaY = op.LeerListaYEtiqueta(j - 1);
       const TParametrosSuavizado p = ParametrosDe(o);
-      CargarPares(op, respuestas, j, orden, datos);
+      CargarPares(op, respuestas[static_cast<std::size_t>(j - 1)], orden, datos);
       SuavizadorDe(o.metodo, p, datos)->execute();
 
       const int antes = tabla->LeerNroCampos();
       const int c = ColumnaParaGuardar(
           *tabla, NombreDeColumnaSuavizada(o.metodo, p, etiquetaY, etiquetaZ), o.sobreescribir);
-      EscribirColumna(op, datos, *tabla, c);
+      EscribirColumna(filas, datos, *tabla, c);
       // After the cells: writing a real with decimals into a real column sets it to 2.
       if (tabla->LeerNroCampos() != antes) {
         tabla->GrabarDecimales(c, tabla->LeerDecimales(columnaY));
