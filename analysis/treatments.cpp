@@ -2,12 +2,14 @@
 // classification values, the per-case treatment and record indices, and the names and
 // heading of treatments.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -42,28 +44,93 @@ struct BarraEnUso {
   std::unique_ptr<TBarradeProgreso>& pb;
 };
 
+// The codes 0, 1, 2... of 64-bit keys, in the order they are first met: an open table of a
+// power-of-two size probed linearly, so that the few keys of a classification column are
+// answered in a multiplication and a compare or two, without a node-based map's division and
+// pointer chase on every case.
+class CodigosDeClaves {
+ public:
+  // The code of the key; a key met for the first time gets `nuevo`.
+  std::size_t Codigo(std::uint64_t clave, std::size_t nuevo) {
+    if (2 * (usadas_ + 1) > casillas_.size()) Agrandar();
+    std::size_t k = Lugar(clave);
+    while (casillas_[k].codigoMasUno != 0) {
+      if (casillas_[k].clave == clave) return casillas_[k].codigoMasUno - 1;
+      k = (k + 1) & (casillas_.size() - 1);
+    }
+    casillas_[k] = {clave, nuevo + 1};
+    ++usadas_;
+    return nuevo;
+  }
+  std::size_t Count() const { return usadas_; }
+
+ private:
+  // codigoMasUno 0 marks an empty place.
+  struct Casilla {
+    std::uint64_t clave = 0;
+    std::size_t codigoMasUno = 0;
+  };
+  std::size_t Lugar(std::uint64_t clave) const {
+    return static_cast<std::size_t>((clave * 0x9E3779B97F4A7C15ull) >> desplazamiento_);
+  }
+  void Agrandar() {
+    std::vector<Casilla> viejas(std::max<std::size_t>(16, 2 * casillas_.size()));
+    viejas.swap(casillas_);
+    desplazamiento_ = 64 - std::countr_zero(casillas_.size());
+    for (const Casilla& c : viejas) {
+      if (c.codigoMasUno == 0) continue;
+      std::size_t k = Lugar(c.clave);
+      while (casillas_[k].codigoMasUno != 0) k = (k + 1) & (casillas_.size() - 1);
+      casillas_[k] = c;
+    }
+  }
+  std::vector<Casilla> casillas_;
+  std::size_t usadas_ = 0;
+  int desplazamiento_ = 64;
+};
+
 // The codes 0, 1, 2... of the distinct texts of a classification column, in the order they
-// are met. Records of one treatment often come in runs, so a text equal to the last one asked
-// for is answered without a look-up.
+// are met. A text of up to 7 bytes (what such a column mostly holds) is its own 64-bit key,
+// its bytes with its length; a longer one is looked up by its text. Records of one treatment
+// often come in runs, so a text equal to the last one asked for is answered without a look-up.
 class CodigosDeTextos {
  public:
   std::size_t Codigo(std::string_view texto) {
+    if (texto.size() < 8) {
+      std::uint64_t clave = texto.size();
+      for (std::size_t i = 0; i < texto.size(); ++i)
+        clave |= std::uint64_t{static_cast<unsigned char>(texto[i])} << (8 * (i + 1));
+      if (clave == claveUltima_) return codigoUltimo_;
+      claveUltima_ = clave;
+      ultimo_ = nullptr;
+      return codigoUltimo_ = Nuevo(cortos_.Codigo(clave, codigos_));
+    }
     if (ultimo_ && *ultimo_ == texto) return codigoUltimo_;
-    auto lugar = codigos_.find(texto);
-    if (lugar == codigos_.end()) lugar = codigos_.emplace(texto, codigos_.size()).first;
+    auto lugar = largos_.find(texto);
+    if (lugar == largos_.end()) lugar = largos_.emplace(texto, codigos_).first;
     ultimo_ = &lugar->first;
-    codigoUltimo_ = lugar->second;
-    return codigoUltimo_;
+    claveUltima_ = kNingunaClave;
+    return codigoUltimo_ = Nuevo(lugar->second);
   }
 
  private:
+  // No short text's key: its length byte would be 255.
+  static constexpr std::uint64_t kNingunaClave = ~std::uint64_t{0};
+  // The code, counting it when it is the next one.
+  std::size_t Nuevo(std::size_t codigo) {
+    if (codigo == codigos_) ++codigos_;
+    return codigo;
+  }
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view texto) const {
       return std::hash<std::string_view>{}(texto);
     }
   };
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> codigos_;
+  CodigosDeClaves cortos_;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> largos_;
+  std::size_t codigos_ = 0;
+  std::uint64_t claveUltima_ = kNingunaClave;
   const std::string* ultimo_ = nullptr;
   std::size_t codigoUltimo_ = 0;
 };
@@ -75,15 +142,14 @@ class CodigosDeCombinaciones {
   std::size_t Codigo(std::size_t combinacion, std::size_t texto) {
     const std::uint64_t par = static_cast<std::uint64_t>(combinacion) << 32 | texto;
     if (hayUltimo_ && par == parUltimo_) return codigoUltimo_;
-    const auto [lugar, nuevo] = codigos_.try_emplace(par, codigos_.size());
     hayUltimo_ = true;
     parUltimo_ = par;
-    codigoUltimo_ = lugar->second;
+    codigoUltimo_ = codigos_.Codigo(par, codigos_.Count());
     return codigoUltimo_;
   }
 
  private:
-  std::unordered_map<std::uint64_t, std::size_t> codigos_;
+  CodigosDeClaves codigos_;
   bool hayUltimo_ = false;
   std::uint64_t parUltimo_ = 0;
   std::size_t codigoUltimo_ = 0;

@@ -23,6 +23,7 @@
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "stats/models/regression_threads.h"
 
 namespace corvana {
 
@@ -79,9 +80,10 @@ RegistrosDeTratamientos Agrupar(const TOperGen& op) {
   return r;
 }
 
-// The segments of variable k: one per treatment, holding the values of its records with
-// their row numbers, at the treatment's place on the X axis.
-void Segmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registros, TSerie& serie) {
+// The segments of a variable: one per treatment, sized to its records and holding their
+// row numbers, at the treatment's place on the X axis; their values are read apart.
+std::vector<TItemGrafico*> Segmentos(const TOperGen& op, const RegistrosDeTratamientos& registros,
+                                     TSerie& serie) {
   const int tratamientos = op.ListaTratamientos.Count();
   const int criterios = op.ListaX.Count();
   const TTipoDato tipo = criterios == 1 ? ColumnaDe(op, op.ListaX, 0).tipo : tdCategoria;
@@ -107,14 +109,20 @@ void Segmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registr
     item->FCasos = filas;
     items.push_back(item);
   }
-  // The values of the records in a treatment, read from the table a block at a time in the
-  // records' order, fill each segment in that order.
+  return items;
+}
+
+// The values of variable k in the records of the treatments, read from the table a block at
+// a time in the records' order, fill each segment in that order. Touches the table and the
+// segments' data only, so that the variables may be read side by side.
+void LeerSegmentos(const TOperGen& op, int k, const RegistrosDeTratamientos& registros,
+                   const std::vector<TItemGrafico*>& items) {
   const TGrilla* tabla = op.FuenteDatos();
   const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, k - 1);
   constexpr std::size_t Tramo = 2048;
   std::array<double, Tramo> valores;
   valores.fill(MissingValue);
-  std::vector<int> llenos(static_cast<std::size_t>(tratamientos));
+  std::vector<int> llenos(items.size());
   const std::span<const int> todos(registros.registros);
   for (std::size_t desde = 0; desde < todos.size(); desde += Tramo) {
     const std::span<const int> filas = todos.subspan(desde, std::min(Tramo, todos.size() - desde));
@@ -220,6 +228,9 @@ void BarrasApiladas(TOperGen& op, const TOpcionesBarrasApiladas& opciones,
 
   const bool hayRegistros = op.RegistrosDe.Count() > 0;
   const RegistrosDeTratamientos registros = Agrupar(op);
+  // The segments of each variable, made here in the variables' order; their values are read
+  // once all are made.
+  std::vector<std::vector<TItemGrafico*>> segmentos;
   for (int k = 1; k <= op.ListaY.Count(); ++k) {
     op.Error = !hayRegistros;
     op.ErrorMessage = hayRegistros
@@ -232,9 +243,22 @@ void BarrasApiladas(TOperGen& op, const TOpcionesBarrasApiladas& opciones,
     serie->FIdentificador.Tipo = idalfa;
     serie->SetEtiqueta(op.LeerListaYEtiqueta(k - 1));
     serie->FConnector.SetVisible(false);
-    Segmentos(op, k, registros, *serie);
+    segmentos.push_back(Segmentos(op, registros, *serie));
     g.AddSerie(std::move(serie));
   }
+  // A categorical variable's codes come from its column's category cache, which is built on
+  // first use, writing the column: it is built here before the variables are read, each on
+  // a worker thread of its own. A failing read raises the error of the first variable that
+  // fails, as reading them one after another would.
+  if (const TGrilla* tabla = op.FuenteDatos())
+    for (int j = 0; j < static_cast<int>(segmentos.size()); ++j)
+      if (const int columna = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j);
+          columna >= 1 && tabla->LeerColumnas(columna) &&
+          tabla->LeerTipoDato(columna) == tdCategoria)
+        tabla->LeerCategorias(columna);
+  hilos::EnParalelo(segmentos.size(), [&](std::size_t j) {
+    LeerSegmentos(op, static_cast<int>(j) + 1, registros, segmentos[j]);
+  });
   for (int s = 0; s < g.Count(); ++s) {
     g.getSerie(s)->Update();
     g.getSerie(s)->SetYmin(0);

@@ -112,6 +112,47 @@ TEST_F(Tratamientos, LasCombinacionesDeTextosNoSeConfundenYUnNumeroEsUnTratamien
   EXPECT_EQ(Elementos(*op.ListaTratamientos.Objects(0)), (Enteros{1, 2, 3}));
 }
 
+// Texts short and long (up to 7 bytes and beyond), more of them than a small table holds,
+// alone and combined with a second column: each distinct combination is one treatment, in
+// the order the cases first show it, and a case with an empty text belongs to none.
+class TratamientosDeMuchosTextos : public ::testing::Test, public prueba::OperadorConTabla {
+ protected:
+  TratamientosDeMuchosTextos() : OperadorConTabla(2, 46) {}
+};
+
+TEST_F(TratamientosDeMuchosTextos, CadaCombinacionEnElOrdenDeAparicion) {
+  Textos a{"abcdefg", "abcdefgh", "", "abcdefg", "abcdefghi", "abcdefgh"};
+  for (int i = 0; i < 20; ++i) a.push_back("k" + std::to_string(100 + i));
+  for (int i = 19; i >= 0; --i) a.push_back("k" + std::to_string(100 + i));
+  Textos b;
+  for (std::size_t i = 0; i < a.size(); ++i) b.push_back(i % 3 == 0 ? "x" : "yyyyyyyyy");
+  Columna(1, "A", tdCategoria, a);
+  Columna(2, "B", tdCategoria, b);
+  for (const int criterios : {1, 2}) {
+    // The treatments by a plain search of the names met so far.
+    Textos esperados;
+    Enteros indices;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].empty()) {
+        indices.push_back(-1);
+        continue;
+      }
+      const std::string nombre = criterios == 1 ? a[i] : a[i] + ":" + b[i];
+      auto lugar = std::find(esperados.begin(), esperados.end(), nombre);
+      if (lugar == esperados.end()) lugar = esperados.insert(esperados.end(), nombre);
+      indices.push_back(static_cast<int>(lugar - esperados.begin()));
+    }
+    op.ListaX.Clear();
+    Rol(op.ListaX, 1);
+    if (criterios == 2) Rol(op.ListaX, 2);
+    Seleccionar();
+    op.ListaTratamientos.SetSorted(false);
+    op.IdentificarTratamientosyGenerarIndices();
+    EXPECT_EQ(Nombres(op.ListaTratamientos), esperados) << criterios;
+    EXPECT_EQ(Elementos(op.IndiceTrat), indices) << criterios;
+  }
+}
+
 TEST_F(Tratamientos, SinXTodosLosCasosSonUnTratamiento) {
   Seleccionar();
   op.IdentificarTratamientos();

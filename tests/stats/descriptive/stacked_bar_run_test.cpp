@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "stats/models/regression_threads.h"
 #include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
@@ -93,6 +95,53 @@ TEST_F(CorridaDeApiladas, EachTreatmentStacksOneSegmentPerVariableLabelledWithIt
   EXPECT_EQ(marco.EjeX->LaEscala->FEscalaTipo, tdCategoria);
   EXPECT_EQ(marco.EjeX->ListaCategorias, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(g.FTipo, gtUnivariado);
+}
+
+// The variables are read side by side on worker threads: each segment gets its variable's
+// values whatever the column's type (a category's code from a cache not yet built, a date's
+// day number), the same that reading them on one thread gives.
+TEST_F(CorridaDeApiladas, VariablesReadSideBySideHoldWhatOneThreadReads) {
+  using Segmentos = std::vector<std::vector<Valores>>;
+  // Called directly: the frame offers numeric variables only, the run reads any column.
+  const auto Leidos = [this] {
+    graficos.limpiar();
+    op.ListaY.Clear();
+    op.ListaX.Clear();
+    const auto Rol = [this](ListaDeRol& lista, int j) {
+      auto indice = std::make_unique<TIndiceColumna>();
+      indice->Setvalue(j);
+      lista.Add(tabla->LeerNombre(j), std::move(indice));
+    };
+    for (const int y : {6, 5, 2, 4}) Rol(op.ListaY, y);  // p, dia, y1, x
+    Rol(op.ListaX, 1);
+    op.SeleccionarRegistros();
+    BarrasApiladas(op, opciones, corrida, graficos);
+    Segmentos leidos;
+    for (int k = 0; k < Unico().Count(); ++k) {
+      const TSerie& serie = *Unico().getSerie(k);
+      leidos.emplace_back();
+      for (int t = 0; t < serie.Count(); ++t) {
+        Valores v;
+        for (int i = 1; i <= serie.Item(t)->FDatos.Count(); ++i)
+          v.push_back(serie.Item(t)->FDatos.Getvalue(i));
+        leidos.back().push_back(v);
+      }
+    }
+    return leidos;
+  };
+  tabla->LeerColumnas(6)->setcategoriasmodificadas(true);
+  hilos::FijarHilos(4);
+  const Segmentos varios = Leidos();
+  // p's codes in its sorted categories u, v.
+  const Segmentos esperados{{{0, 0}, {0, 1}, {1}},
+                            {{45000, 45000}, {45002, 45002}, {45010}},
+                            {{10, 20}, {0, 0}, {1}},
+                            {{1.5, 1.5}, {2.5, 2.5}, {4}}};
+  EXPECT_EQ(varios, esperados);
+  hilos::FijarHilos(1);
+  const Segmentos uno = Leidos();
+  hilos::FijarHilos(0);
+  EXPECT_EQ(uno, varios);
 }
 
 TEST_F(CorridaDeApiladas, TheYAxisFollowsTheRepresentation) {
