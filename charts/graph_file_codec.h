@@ -48,6 +48,9 @@ class TEscritorGrafico {
   void guardarvectorreal(const TvectorReal& vector);
   void guardarmatriz(const Tmatriz& matriz);
 
+  // Room for so many more bytes, when they are about to be written.
+  void Reservar(std::size_t bytes) { texto_.reserve(texto_.size() + bytes); }
+
   // The text written so far (UTF-8).
   const std::string& Contenido() const { return texto_; }
   // The text written, handed over without a copy: the writer is left empty.

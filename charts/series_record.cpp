@@ -83,7 +83,13 @@ void TSerie::cargarBrush(TLectorGrafico& archivo, TBrush& brush) {
 
 void TSerie::guardar(TEscritorGrafico& archivo) const {
   archivo.Entero(Count());
-  for (const auto& item : Items) item->guardar(archivo);
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    const std::size_t antes = archivo.Contenido().size();
+    Items[i]->guardar(archivo);
+    // The first item's record tells about how long the others are: room for them all at
+    // once spares a large series' text its doublings, each a copy of all written so far.
+    if (i == 0) archivo.Reservar((archivo.Contenido().size() - antes) * (Items.size() - 1) * 9 / 8);
+  }
   archivo.Entero(FSubTipo);
   archivo.Entero(FSize);
   archivo.Booleano(FVisible);
