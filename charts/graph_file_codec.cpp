@@ -4,11 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "core/errors.h"
 #include "core/numeric/list_index.h"
 #include "core/numeric/matrix.h"
 #include "core/numeric/real_vector.h"
+#include "core/services/significant_digits.h"
 
 namespace corvana {
 
@@ -48,6 +52,62 @@ const RealFrecuente* Frecuente(std::string_view palabra) {
   return nullptr;
 }
 
+// The line ends of the text, counted eight bytes at a time: a transfer file of a large
+// series holds millions of lines.
+std::size_t FinesDeLinea(std::string_view s) {
+  constexpr std::uint64_t kSaltos = 0x0A0A0A0A0A0A0A0AULL;
+  constexpr std::uint64_t kBajos = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kAltos = 0x8080808080808080ULL;
+  constexpr std::uint64_t kPares = 0x00FF00FF00FF00FFULL;
+  const std::size_t bloques = s.size() / 8;
+  std::size_t n = 0;
+  for (std::size_t b = 0; b < bloques;) {
+    // One counter a byte, emptied before it can pass 255.
+    std::uint64_t cuentas = 0;
+    for (const std::size_t hasta = std::min(bloques, b + 255); b < hasta; ++b) {
+      std::uint64_t x;
+      std::memcpy(&x, s.data() + 8 * b, sizeof x);
+      x ^= kSaltos;
+      // The high bit of a byte is clear only where the byte is now 0, a line end.
+      const std::uint64_t t = ((x & kBajos) + kBajos) | x;
+      cuentas += (~t & kAltos) >> 7;
+    }
+    const std::uint64_t pares = (cuentas & kPares) + ((cuentas >> 8) & kPares);
+    n += static_cast<std::size_t>((pares * 0x0001000100010001ULL) >> 48);
+  }
+  for (std::size_t i = 8 * bloques; i < s.size(); ++i) n += s[i] == '\n';
+  return n;
+}
+
+// Past the line end that follows p, when p is at one (a CR LF, a LF, or the end of the text);
+// none otherwise.
+const char* TrasElFinDeLinea(const char* p, const char* fin) {
+  if (p != fin && *p == '\r') ++p;
+  if (p == fin) return p + 1;
+  return *p == '\n' ? p + 1 : nullptr;
+}
+
+// Whether the eight bytes from p are all digits, and their value, eight at a time.
+bool OchoCifras(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return (x & 0xF0F0F0F0F0F0F0F0ULL) == 0x3030303030303030ULL &&
+         ((x + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) == 0x3030303030303030ULL;
+}
+std::uint64_t ValorDeOchoCifras(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  // The first digit is the lowest byte: pairs, then quadruples, then the whole.
+  x -= 0x3030303030303030ULL;
+  x = x * 10 + (x >> 8);
+  x = (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  return static_cast<std::uint32_t>(x);
+}
+
+bool EsCifra(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
 }  // namespace
 
 // --- Writer.
@@ -58,35 +118,40 @@ void TEscritorGrafico::Linea(std::string_view linea) {
 }
 
 void TEscritorGrafico::Entero(long long valor) {
-  char buffer[24];
-  const auto [fin, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor);
-  Linea(std::string_view(buffer, static_cast<std::size_t>(fin - buffer)));
+  // The digits and the line end in one piece: most of a record's lines are integers.
+  char buffer[24 + kFinDeLinea.size()];
+  char* fin = std::to_chars(buffer, buffer + 24, valor).ptr;
+  fin = std::copy(kFinDeLinea.begin(), kFinDeLinea.end(), fin);
+  texto_.append(buffer, static_cast<std::size_t>(fin - buffer));
 }
 
 void TEscritorGrafico::Real(double valor) {
   if (const RealFrecuente* f = Frecuente(valor)) return Linea(f->linea);
-  char linea[kAnchoDeReal + 8];
+  char linea[kAnchoDeReal + kFinDeLinea.size()];
   if (!std::isfinite(valor)) {
     const std::string_view palabra = std::isnan(valor) ? "Nan" : valor > 0 ? "+Inf" : "-Inf";
     std::fill_n(linea, kAnchoDeReal - palabra.size(), ' ');
     std::copy(palabra.begin(), palabra.end(), linea + kAnchoDeReal - palabra.size());
     return Linea(std::string_view(linea, kAnchoDeReal));
   }
-  // "d.ddddddddddddddE+XXXX": the mantissa from to_chars, the exponent widened to four digits
-  // (a double's exponent has at most three).
-  linea[0] = std::signbit(valor) ? '-' : ' ';
-  const auto [fin, ec] = std::to_chars(linea + 1, linea + sizeof linea, std::fabs(valor),
-                                       std::chars_format::scientific, 14);
-  char* e = std::find(linea + 1, fin, 'e');
-  const bool negativo = e[1] == '-';
-  int exponente = 0;
-  std::from_chars(e + 2, fin, exponente);
-  *e++ = 'E';
-  *e++ = negativo ? '-' : '+';
+  // "d.ddddddddddddddE+XXXX": the 15 digits, the exponent widened to four digits (a double's
+  // exponent has at most three).
+  const RtlFormat::CifrasSignificativas c = RtlFormat::Cifras(valor, 15);
+  char* l = linea;
+  *l++ = std::signbit(valor) ? '-' : ' ';
+  *l++ = c.digitos[0];
+  *l++ = '.';
+  l = std::copy(c.digitos + 1, c.digitos + 15, l);
+  *l++ = 'E';
+  *l++ = c.exponente < 0 ? '-' : '+';
+  const int exponente = std::abs(c.exponente);
   for (int divisor = 1000; divisor > 0; divisor /= 10)
-    *e++ = static_cast<char>('0' + exponente / divisor % 10);
-  Linea(std::string_view(linea, static_cast<std::size_t>(e - linea)));
+    *l++ = static_cast<char>('0' + exponente / divisor % 10);
+  l = std::copy(kFinDeLinea.begin(), kFinDeLinea.end(), l);
+  texto_.append(linea, static_cast<std::size_t>(l - linea));
 }
+
+void TEscritorGrafico::Lineas(std::string_view lineas) { texto_ += lineas; }
 
 void TEscritorGrafico::Texto(std::string_view texto) {
   const std::size_t inicio = texto_.size();
@@ -151,7 +216,7 @@ void TEscritorGrafico::guardarmatriz(const Tmatriz& matriz) {
 
 TLectorGrafico::TLectorGrafico(std::string texto, int version)
     : versionalmacenada(version), texto_(std::move(texto)) {
-  lineasTotales_ = static_cast<std::size_t>(std::count(texto_.begin(), texto_.end(), '\n'));
+  lineasTotales_ = FinesDeLinea(texto_);
   if (!texto_.empty() && texto_.back() != '\n') ++lineasTotales_;
 }
 
@@ -178,6 +243,30 @@ std::string_view TLectorGrafico::Palabra() {
 }
 
 int TLectorGrafico::Entero() {
+  // The line the writer makes, an integer of up to ten digits alone on it, is read in one
+  // pass; any other goes the general way.
+  if (!AlFinal()) {
+    const char* const base = texto_.data();
+    const char* const fin = base + texto_.size();
+    const char* p = base + pos_;
+    const bool negativo = *p == '-';
+    p += negativo;
+    int cifras = 0;
+    std::int64_t valor = 0;
+    for (; cifras < 11 && p != fin && EsCifra(*p); ++cifras) valor = valor * 10 + (*p++ - '0');
+    const char* const siguiente = cifras > 0 && cifras <= 10 ? TrasElFinDeLinea(p, fin) : nullptr;
+    if (negativo) valor = -valor;
+    if (siguiente && valor >= std::numeric_limits<int>::min() &&
+        valor <= std::numeric_limits<int>::max()) {
+      pos_ = static_cast<std::size_t>(siguiente - base);
+      ++lineasLeidas_;
+      return static_cast<int>(valor);
+    }
+  }
+  return EnteroGeneral();
+}
+
+int TLectorGrafico::EnteroGeneral() {
   std::string_view palabra = Palabra();
   if (palabra.empty()) return 0;
   if (palabra.size() > 1 && palabra[0] == '+') palabra.remove_prefix(1);
@@ -189,6 +278,42 @@ int TLectorGrafico::Entero() {
 }
 
 double TLectorGrafico::Real() {
+  // The line the writer makes, " d.ddddddddddddddE+dddd" (or with "-"), is read in one pass
+  // when its value is the 15-digit integer times a power of ten up to 10^22: both are exact
+  // doubles, so their one product or quotient is the correctly rounded value, the same that
+  // std::from_chars gives. Any other line goes the general way.
+  if (texto_.size() - std::min(pos_, texto_.size()) >= kAnchoDeReal) {
+    const char* const base = texto_.data();
+    const char* const l = base + pos_;
+    const char* const siguiente = TrasElFinDeLinea(l + kAnchoDeReal, base + texto_.size());
+    // The fourteen decimals are checked and read as the eight from l + 3 and the eight from
+    // l + 9, whose last six follow them.
+    if (siguiente && (l[0] == ' ' || l[0] == '-') && EsCifra(l[1]) && l[2] == '.' &&
+        OchoCifras(l + 3) && OchoCifras(l + 9) && l[17] == 'E' &&
+        (l[18] == '+' || l[18] == '-') && EsCifra(l[19]) && EsCifra(l[20]) && EsCifra(l[21]) &&
+        EsCifra(l[22])) {
+      static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      const int cifrasDelExponente =
+          ((l[19] - '0') * 10 + (l[20] - '0')) * 100 + (l[21] - '0') * 10 + (l[22] - '0');
+      const int k = (l[18] == '-' ? -cifrasDelExponente : cifrasDelExponente) - 14;
+      if (k >= -22 && k <= 22) {
+        const std::uint64_t cifras = static_cast<std::uint64_t>(l[1] - '0') * 100000000000000 +
+                                     ValorDeOchoCifras(l + 3) * 1000000 +
+                                     ValorDeOchoCifras(l + 9) % 1000000;
+        const auto entero = static_cast<double>(cifras);
+        const double magnitud = k >= 0 ? entero * kPotencias[k] : entero / kPotencias[-k];
+        pos_ = static_cast<std::size_t>(siguiente - base);
+        ++lineasLeidas_;
+        return l[0] == '-' ? -magnitud : magnitud;
+      }
+    }
+  }
+  return RealGeneral();
+}
+
+double TLectorGrafico::RealGeneral() {
   std::string_view palabra = Palabra();
   if (palabra.empty()) return 0;
   if (const RealFrecuente* f = Frecuente(palabra)) return f->valor;
@@ -215,6 +340,13 @@ TSerieTipo TLectorGrafico::TipoDeSerie() {
 }
 
 std::string TLectorGrafico::Texto() { return std::string(Linea()); }
+
+bool TLectorGrafico::Saltar(std::string_view lineas, std::size_t cuantas) {
+  if (AlFinal() || texto_.compare(pos_, lineas.size(), lineas) != 0) return false;
+  pos_ += lineas.size();
+  lineasLeidas_ += cuantas;
+  return true;
+}
 
 int TLectorGrafico::Cuenta() {
   const int n = Entero();

@@ -36,6 +36,8 @@ class TEscritorGrafico {
   void Booleano(bool valor) { Entero(valor ? 1 : 0); }
   // As a signed 32-bit value: system colours are negative.
   void Color(TColor color);
+  // Whole lines as another writer wrote them, each ended by CR LF.
+  void Lineas(std::string_view lineas);
 
   // --- Primitive records.
   void guardarPen(const TPen& pen);
@@ -45,6 +47,9 @@ class TEscritorGrafico {
   void guardarStringList(const std::vector<std::string>& lista);
   void guardarvectorreal(const TvectorReal& vector);
   void guardarmatriz(const Tmatriz& matriz);
+
+  // Room for so many more bytes, when they are about to be written.
+  void Reservar(std::size_t bytes) { texto_.reserve(texto_.size() + bytes); }
 
   // The text written so far (UTF-8).
   const std::string& Contenido() const { return texto_; }
@@ -87,6 +92,11 @@ class TLectorGrafico {
   void Cargarvectorreal(TvectorReal& vector);
   void cargarmatriz(Tmatriz& matriz);
 
+  // When the text goes on with exactly these lines (`cuantas` of them, each ended by CR LF),
+  // moves past them and says so; otherwise reads nothing. A record known beforehand is so
+  // recognised without reading its values.
+  bool Saltar(std::string_view lineas, std::size_t cuantas);
+
   bool AlFinal() const { return pos_ >= texto_.size(); }
   // The lines not read yet: a record of so many values one a line cannot hold more.
   std::size_t LineasPorLeer() const { return lineasTotales_ - lineasLeidas_; }
@@ -99,6 +109,9 @@ class TLectorGrafico {
  private:
   // The first run of non-blank characters after blank lines; empty at the end.
   std::string_view Palabra();
+  // The numbers of any line, as Entero and Real describe them.
+  int EnteroGeneral();
+  double RealGeneral();
 
   std::string texto_;
   std::size_t pos_ = 0;

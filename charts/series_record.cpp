@@ -41,6 +41,25 @@ bool MismoRegistro(const TTitulo& a, const TTitulo& b) {
          a.FTipografiaEditada == b.FTipografiaEditada && a.FVisible == b.FVisible;
 }
 
+// The record of a label, written once and then copied and recognised as a whole.
+struct RegistroFijo {
+  std::string texto;
+  std::size_t lineas = 0;
+};
+
+// The record of a fresh label (the one given, the same at every call): every item without a
+// label of its own writes it, and most items read it back.
+const RegistroFijo& RegistroDeEtiquetaSinHacer(const TTitulo& porOmision) {
+  static const RegistroFijo registro = [&porOmision] {
+    TEscritorGrafico escritor;
+    porOmision.guardar(escritor);
+    RegistroFijo r{escritor.SoltarContenido()};
+    r.lineas = static_cast<std::size_t>(std::count(r.texto.begin(), r.texto.end(), '\n'));
+    return r;
+  }();
+  return registro;
+}
+
 }  // namespace
 
 void TSerie::guardarBrush(TEscritorGrafico& archivo, const TBrush& brush) const {
@@ -64,7 +83,13 @@ void TSerie::cargarBrush(TLectorGrafico& archivo, TBrush& brush) {
 
 void TSerie::guardar(TEscritorGrafico& archivo) const {
   archivo.Entero(Count());
-  for (const auto& item : Items) item->guardar(archivo);
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    const std::size_t antes = archivo.Contenido().size();
+    Items[i]->guardar(archivo);
+    // The first item's record tells about how long the others are: room for them all at
+    // once spares a large series' text its doublings, each a copy of all written so far.
+    if (i == 0) archivo.Reservar((archivo.Contenido().size() - antes) * (Items.size() - 1) * 9 / 8);
+  }
   archivo.Entero(FSubTipo);
   archivo.Entero(FSize);
   archivo.Booleano(FVisible);
@@ -143,7 +168,7 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
   if (FEtiqueta)
     FEtiqueta->guardar(archivo);
   else
-    EtiquetaPorOmision().guardar(archivo);
+    archivo.Lineas(RegistroDeEtiquetaSinHacer(EtiquetaPorOmision()).texto);
   archivo.Entero(FIndice);
   archivo.Entero(FHeight);
   archivo.Entero(GetSize());
@@ -188,9 +213,11 @@ void TItemGrafico::cargar(TLectorGrafico& archivo) {
   archivo.cargarpunto(FCentro);
   if (FEtiqueta) {
     FEtiqueta->cargar(archivo);
-  } else {
+  } else if (const RegistroFijo& fresca = RegistroDeEtiquetaSinHacer(EtiquetaPorOmision());
+             !archivo.Saltar(fresca.texto, fresca.lineas)) {
     // A label read just as it is made stays unmade, so that a loaded scatter's items stay
-    // small too: asking for it later makes the same one.
+    // small too: asking for it later makes the same one. The record of a fresh label, as it
+    // is written, is passed over without reading it.
     std::unique_ptr<TTitulo> leida = EtiquetaNueva(FTheSerie->Fowner, this);
     leida->cargar(archivo);
     if (!MismoRegistro(*leida, EtiquetaPorOmision())) FEtiqueta = std::move(leida);

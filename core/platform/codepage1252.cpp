@@ -44,10 +44,19 @@ int Byte(char32_t codigo) {
 }
 
 std::string AUtf8(std::string_view bytes) {
-  if (SoloAscii(bytes)) return std::string(bytes);
+  std::size_t i = LargoAscii(bytes);
+  if (i == bytes.size()) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (const char ch : bytes) utf8::AgregarCodigo(out, CodigoUnicode(static_cast<unsigned char>(ch)));
+  // The runs of ASCII, nearly all of such a file, are copied whole; only the bytes above go
+  // one by one.
+  out.append(bytes.data(), i);
+  while (i < bytes.size()) {
+    utf8::AgregarCodigo(out, CodigoUnicode(static_cast<unsigned char>(bytes[i++])));
+    const std::size_t ascii = LargoAscii(bytes.substr(i));
+    out.append(bytes.data() + i, ascii);
+    i += ascii;
+  }
   return out;
 }
 

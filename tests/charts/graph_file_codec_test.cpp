@@ -2,7 +2,12 @@
 // read, the primitive records, and the delimited extra-parameter line.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "charts/graph_file_codec.h"
@@ -50,6 +55,55 @@ TEST(EscritorGrafico, RealesEnVeintitresCaracteresConPuntoEnCualquierConfiguraci
   }
 }
 
+// Every real goes out in the line that the standard conversion gives (15 digits, the exponent
+// widened to four) and comes back as exactly the value that the standard reader takes from
+// it: values across the whole range, the ends of the powers of ten that are exact doubles,
+// and values whose 15th digit is a tie or rounds up into a new power of ten.
+TEST(EscritorGrafico, CadaRealVaEnLaLineaDeLaConversionEstandarYVuelveIgual) {
+  const auto lineaEstandar = [](double v) {
+    char b[64];
+    const auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, 14);
+    std::string s(b, r.ptr);
+    const std::size_t e = s.find('e');
+    const int exponente = std::stoi(s.substr(e + 1));
+    char cola[8];
+    std::snprintf(cola, sizeof cola, "E%c%04d", exponente < 0 ? '-' : '+', std::abs(exponente));
+    return (std::signbit(v) ? "-" : " ") + s.substr(0, e) + cola;
+  };
+  std::vector<double> valores{0.5e-8, 1e-8, 9.99999999999999e-9, 1e-9, 1e36, 9.99999999999999e36,
+                              1e37, 123456789012345e22, 0.1, 0.3, 2.0 / 3, 1e15 - 0.5,
+                              9.999999999999995, 9.9999999999999949, 0.1234567890123455,
+                              1.00000000000000005, 1.7976931348623e308,
+                              std::numeric_limits<double>::min(), 5e-324, 1e-310};
+  // A fixed sequence of values with mantissas and exponents all over the doubles.
+  std::uint64_t estado = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 20000; ++i) {
+    estado ^= estado << 13;
+    estado ^= estado >> 7;
+    estado ^= estado << 17;
+    const double mantisa = static_cast<double>(estado >> 11) / 9007199254740992.0 + 0.5;
+    valores.push_back(std::ldexp(mantisa, static_cast<int>(estado % 400) - 200));
+    valores.push_back(-std::ldexp(mantisa, static_cast<int>((estado >> 20) % 2090) - 1070));
+  }
+  TEscritorGrafico escritor;
+  std::string esperado;
+  for (double v : valores) {
+    escritor.Real(v);
+    esperado += lineaEstandar(v) + "\r\n";
+  }
+  ASSERT_EQ(escritor.Contenido(), esperado);
+  TLectorGrafico lector(escritor.Contenido());
+  for (double v : valores) {
+    const std::string linea = lineaEstandar(v);
+    double estandar = 0;
+    std::from_chars(linea.data() + 1, linea.data() + linea.size(), estandar);
+    if (linea[0] == '-') estandar = -estandar;
+    const double leido = lector.Real();
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(leido), std::bit_cast<std::uint64_t>(estandar)) << linea;
+  }
+  EXPECT_TRUE(lector.AlFinal());
+}
+
 TEST(EscritorGrafico, EnterosColoresBooleanosYTextosEnUnaLineaCadaUno) {
   TEscritorGrafico e;
   e.Entero(-42);
@@ -88,6 +142,27 @@ TEST(LectorGrafico, LeeCadaClaseDeValorComoLaTabla) {
   EXPECT_EQ(l.Entero(), 0);
   EXPECT_EQ(l.Real(), 0);
   EXPECT_EQ(l.Texto(), "");
+}
+
+// Integers read by their word, whatever surrounds it on its line.
+TEST(LectorGrafico, LosEnterosSeLeenPorSuPalabra) {
+  const std::pair<std::string, int> casos[] = {
+      {"2147483647\r\n", 2147483647},   {"-2147483648\r\n", -2147483647 - 1},
+      {"0000000012\r\n", 12},           {"00000000012\r\n", 12},
+      {"+7\r\n", 7},                    {"-0\n", 0},
+      {"12 x\r\n", 12},                 {"12\r\r\n", 12},
+      {"\r\n  \r\n 5\r\n", 5},         {"42", 42},
+      {"42\r", 42},                     {"9\t\r\n", 9},
+  };
+  for (const auto& [texto, valor] : casos) {
+    const bool conFin = texto.back() == '\n';
+    TLectorGrafico l(conFin ? texto + "8\r\n" : texto);
+    EXPECT_EQ(l.Entero(), valor) << texto;
+    // The rest of the line is passed over: the next integer is the next line's, or 0 at the
+    // end.
+    EXPECT_EQ(l.Entero(), conFin ? 8 : 0) << texto;
+    EXPECT_TRUE(l.AlFinal()) << texto;
+  }
 }
 
 TEST(LectorGrafico, UnNumeroQueNoLoEsDetieneLaLectura) {

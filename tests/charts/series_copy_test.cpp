@@ -112,6 +112,38 @@ TEST_F(CopiaDeSeries, LaCopiaTieneLaClaseDeSuTipoYTodoSuRegistro) {
   }
 }
 
+// The label of an item comes back made only when its record differs from a fresh label's;
+// it holds what was changed, whether the lines end in CR LF or in LF alone.
+TEST_F(CopiaDeSeries, LasEtiquetasDeLosItemsVuelvenHechasSoloSiCambiaron) {
+  TGrafico origen;
+  TSerie& serie = Serie(origen, stScatterPlot);
+  // Item 0 keeps no label; item 1 made a fresh one; item 2's is shown with a text of its own.
+  serie.Item(1)->Etiqueta();
+  serie.Item(2)->Etiqueta().SetText("tercero");
+  serie.Item(2)->Etiqueta().SetVisible(true);
+  const std::string conCrLf = Registro(serie);
+  std::string soloLf = conCrLf;
+  for (std::size_t i = soloLf.find("\r\n"); i != std::string::npos; i = soloLf.find("\r\n", i))
+    soloLf.erase(i, 1);
+  for (const std::string& texto : {conCrLf, soloLf}) {
+    SCOPED_TRACE(texto.size());
+    TGrafico destino;
+    TLectorGrafico lector(texto);
+    auto copia = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
+    copia->cargar(lector);
+    EXPECT_TRUE(lector.AlFinal());
+    ASSERT_EQ(copia->Count(), 3);
+    EXPECT_EQ(copia->Item(0)->EtiquetaHecha(), nullptr);
+    EXPECT_EQ(copia->Item(1)->EtiquetaHecha(), nullptr);
+    const TTitulo* tercera = copia->Item(2)->EtiquetaHecha();
+    ASSERT_NE(tercera, nullptr);
+    EXPECT_EQ(tercera->FText, "tercero");
+    EXPECT_TRUE(tercera->FVisible);
+    EXPECT_EQ(copia->Item(2)->getxx(), 3);
+    EXPECT_EQ(Registro(*copia), conCrLf);
+  }
+}
+
 TEST_F(CopiaDeSeries, SinCarpetaDeTrabajoDaElErrorYNoAgregaNada) {
   RUTATEMPORAL = carpeta.Escribir("archivo", "x") + "/";
   TGrafico origen;

@@ -29,6 +29,18 @@ TEST(CodePage1252, ConvertsTextAndRefusesWhatDoesNotFit) {
   EXPECT_FALSE(CodePage1252::DesdeUtf8("\xC3").has_value());  // cut UTF-8
 }
 
+// ASCII runs of any length, at any offset from the blocks of eight bytes, come through whole
+// between the upper bytes, alone, doubled or at either end.
+TEST(CodePage1252, ConvertsUpperBytesBetweenAsciiRunsOfAnyLength) {
+  for (std::size_t antes = 0; antes <= 17; ++antes)
+    for (std::size_t entre = 0; entre <= 9; ++entre) {
+      const std::string a(antes, 'a');
+      const std::string b(entre, 'b');
+      EXPECT_EQ(CodePage1252::AUtf8(a + "\xF1" + b + "\x80\x80" + a), a + "ñ" + b + "€€" + a)
+          << antes << " " << entre;
+    }
+}
+
 TEST(CodePage1252, FilesRoundTripWithoutLoss) {
   const std::string textos[] = {
       "plain ascii", "Año, €, ¿qué?",
