@@ -61,11 +61,18 @@ std::string AUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> DesdeUtf8(std::string_view utf8) {
-  if (SoloAscii(utf8)) return std::string(utf8);
+  std::size_t i = LargoAscii(utf8);
+  if (i == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
+  // As in AUtf8: the runs of ASCII are copied whole, only the sequences above one by one.
+  out.append(utf8.data(), i);
   while (i < utf8.size()) {
+    if (const std::size_t ascii = LargoAscii(utf8.substr(i)); ascii > 0) {
+      out.append(utf8.data() + i, ascii);
+      i += ascii;
+      continue;
+    }
     const long c = utf8::SiguienteCodigo(utf8, i);
     if (c < 0) return std::nullopt;
     const int b = Byte(static_cast<char32_t>(c));

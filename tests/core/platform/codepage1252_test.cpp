@@ -30,14 +30,17 @@ TEST(CodePage1252, ConvertsTextAndRefusesWhatDoesNotFit) {
 }
 
 // ASCII runs of any length, at any offset from the blocks of eight bytes, come through whole
-// between the upper bytes, alone, doubled or at either end.
+// between the upper bytes, alone, doubled or at either end, in both directions.
 TEST(CodePage1252, ConvertsUpperBytesBetweenAsciiRunsOfAnyLength) {
   for (std::size_t antes = 0; antes <= 17; ++antes)
     for (std::size_t entre = 0; entre <= 9; ++entre) {
       const std::string a(antes, 'a');
       const std::string b(entre, 'b');
-      EXPECT_EQ(CodePage1252::AUtf8(a + "\xF1" + b + "\x80\x80" + a), a + "ñ" + b + "€€" + a)
-          << antes << " " << entre;
+      const std::string enPagina = a + "\xF1" + b + "\x80\x80" + a;
+      const std::string utf8 = a + "ñ" + b + "€€" + a;
+      EXPECT_EQ(CodePage1252::AUtf8(enPagina), utf8) << antes << " " << entre;
+      EXPECT_EQ(CodePage1252::DesdeUtf8(utf8), enPagina) << antes << " " << entre;
+      EXPECT_FALSE(CodePage1252::DesdeUtf8(a + "ñ" + b + "Ā" + a).has_value()) << antes;
     }
 }
 
