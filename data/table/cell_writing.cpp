@@ -206,17 +206,21 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
   if (!c) return;
   SetEditada(true);
   // The texts already taken under the column's present type, with what they became: a
-  // column of categories repeats a handful of texts a million times. A retyping takes texts
-  // differently, so it forgets them all. Under one type the only other change a text makes
-  // is a real column's decimals set to 2, which a number with a decimal separator repeats.
+  // column of categories repeats a handful of texts a million times. Each text has one place,
+  // picked by its length and its last byte (what tells "C1" from "C2"), which a newer text
+  // of the same place takes over. A retyping takes texts differently, so it forgets them all
+  // (a newer round makes the older places stale). Under one type the only other change a text
+  // makes is a real column's decimals set to 2, which a number with a decimal separator
+  // repeats.
   struct Tomado {
     std::string_view dado;
     std::string_view hecho;  // `dado` itself, or `propio`
     std::string propio;
+    int ronda = 0;
   };
-  constexpr std::size_t kTomados = 16;
-  std::array<Tomado, kTomados> tomados;
-  std::size_t enUso = 0, siguiente = 0;
+  constexpr std::size_t kLugares = 16;
+  std::array<Tomado, kLugares> tomados;
+  int ronda = 1;
   TTipoDato tipoDeLosTomados = c->getTipoDato();
   for (std::size_t k = 0; k < filas.size() && k < textos.size(); ++k) {
     const int i = filas[k];
@@ -225,35 +229,28 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
     const std::string_view texto = textos[k];
     const TTipoDato tipo = c->getTipoDato();
     if (tipo != tipoDeLosTomados) {
-      enUso = siguiente = 0;
+      ++ronda;
       tipoDeLosTomados = tipo;
     }
-    // Texts of a column of categories share their length and often their start, so the
-    // last byte is looked at before the whole.
-    const Tomado* hallado = nullptr;
-    for (std::size_t m = 0; m < enUso; ++m) {
-      const std::string_view dado = tomados[m].dado;
-      if (dado.size() != texto.size()) continue;
-      if (!texto.empty() && dado.data() != texto.data() &&
-          (dado.back() != texto.back() || std::memcmp(dado.data(), texto.data(), texto.size())))
-        continue;
-      hallado = &tomados[m];
-      break;
-    }
-    if (hallado) {
-      if (tipo == tdReal && hallado->hecho.find(currentdecimalseparator) != std::string_view::npos)
+    const std::size_t lugar =
+        (texto.size() * 7 + (texto.empty() ? 0 : static_cast<unsigned char>(texto.back()))) %
+        kLugares;
+    Tomado& tomado = tomados[lugar];
+    if (tomado.ronda == ronda && tomado.dado.size() == texto.size() &&
+        (texto.empty() || tomado.dado.data() == texto.data() ||
+         std::memcmp(tomado.dado.data(), texto.data(), texto.size()) == 0)) {
+      if (tipo == tdReal && tomado.hecho.find(currentdecimalseparator) != std::string_view::npos)
         c->setDecimales(2);
-      ReemplazarCelda(*c, i, j, hallado->hecho);
+      ReemplazarCelda(*c, i, j, tomado.hecho);
     } else {
-      Tomado& nuevo = tomados[siguiente];
-      const std::string_view hecho = TextoDeCodigo(*this, *c, j, texto, nuevo.propio);
+      tomado.ronda = 0;  // `propio` is about to change
+      const std::string_view hecho = TextoDeCodigo(*this, *c, j, texto, tomado.propio);
       ReemplazarCelda(*c, i, j, hecho);
       // Remembered only while the text left the type as it was.
       if (c->getTipoDato() == tipo) {
-        nuevo.dado = texto;
-        nuevo.hecho = hecho;
-        siguiente = (siguiente + 1) % kTomados;
-        enUso = std::max(enUso, siguiente == 0 ? kTomados : siguiente);
+        tomado.dado = texto;
+        tomado.hecho = hecho;
+        tomado.ronda = ronda;
       }
     }
     c->setcategoriasmodificadas(true);

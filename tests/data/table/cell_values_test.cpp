@@ -255,7 +255,8 @@ TEST(CeldaPorCodigo, AvisaCadaEscrituraConElTextoAnteriorYElNuevo) {
 // Writing a run of cells at once leaves what writing them one by one leaves: the same
 // texts, type, decimals and alignment, the same notices in the same order, and an undo step
 // that puts the same texts back. The runs retype the column on the way, repeat texts across
-// a retyping and hold more distinct texts than are remembered at once.
+// a retyping and hold more distinct texts than are remembered at once; the notices' handler
+// changes the decimals under the writes.
 TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
   ConfiguracionRegionalDePrueba punto(ConSeparadorDecimal('.'));
   std::vector<std::string> muchos;
@@ -270,8 +271,9 @@ TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
        {"3", "2.5", "3", "x", "2.5", "x"}},
       {"undefined: a date column that turns categorical", tdIndefinido, {"", "", "", ""},
        {"15/03/2024", "44000", "15/03/2024", "pendiente"}},
+      // Written from the last row up: "2.5" rounded, then a category, then "2.5" kept.
       {"integers rounded, a stray text makes a category", tdEntero, {"1", "2", "3", "4", "5"},
-       {"2.5", "-2.5", "2.5", "", "otro"}},
+       {"2.5", "", "otro", "-2.5", "2.5"}},
       {"reals: repaired separators, a lone point", tdReal, {"9", "9", "9", "9", "9"},
        {"3,5", "3,5", ".", "1.25", "3,5"}},
       {"categories, more than are remembered", tdCategoria, std::vector<std::string>(60, "z"),
@@ -290,8 +292,12 @@ TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
     t->GrabarTipoDato(2, caso.tipo);
     t->SetEditada(false);
     Estado e;
+    // Each notice also sees the decimals, which the handler then changes: every text must
+    // bring the decimals it asks for again.
     t->FOnActualizar = [&](int i, int j, const std::string& antes, const std::string& despues) {
-      e.avisos.push_back(std::to_string(i) + "," + std::to_string(j) + ":" + antes + ">" + despues);
+      e.avisos.push_back(std::to_string(i) + "," + std::to_string(j) + ":" + antes + ">" + despues +
+                         " " + std::to_string(t->LeerDecimales(j)));
+      t->GrabarDecimales(j, 5);
     };
     t->Setselection({2, 1, 2, static_cast<int>(caso.antes.size())});
     t->beginundo();
