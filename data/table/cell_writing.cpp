@@ -1,8 +1,10 @@
 // Writing cells: the path of text typed into the grid and the path of code, with the
 // automatic typing of undefined columns.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
@@ -119,11 +121,15 @@ void TGrilla::grabarceldadirecta(Row i, Col j, std::string_view texto) {
   GrabarCeldaEnColumna(*c, i, j, texto);
 }
 
-void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_view texto) {
-  SetEditada(true);
+namespace {
+
+// What a write of code makes of a text in column c (number j) of the table, after the type
+// rules have retyped the column where the text asks for it: the text to store, the given
+// one or one built in `propio`.
+std::string_view TextoDeCodigo(TGrilla& tabla, TColumnaGrilla& c, int j, std::string_view texto,
+                               std::string& propio) {
   // The text is stored from the caller's view while it needs no change, as the number texts
   // that code mostly writes do; a text that changes is built in `propio`.
-  std::string propio;
   std::string_view t = texto;
   const auto cambiar = [&](std::string nuevo) {
     propio = std::move(nuevo);
@@ -143,13 +149,13 @@ void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_
   if (!t.empty() && (tipo == tdIndefinido || (numerica && !valor))) {
     std::string fecha(t);
     if (valor) {
-      GrabarTipoDato(j, tdReal);
-      if (t.find('.') == std::string_view::npos) GrabarDecimales(j, 0);
+      tabla.GrabarTipoDato(j, tdReal);
+      if (t.find('.') == std::string_view::npos) tabla.GrabarDecimales(j, 0);
     } else if (tipo == tdIndefinido && EsUnaFecha(fecha)) {
-      GrabarTipoDato(j, tdfecha);
+      tabla.GrabarTipoDato(j, tdfecha);
     } else {
       // Code writing a non-number into a numeric column keeps it, as a category.
-      GrabarTipoDato(j, tdCategoria);
+      tabla.GrabarTipoDato(j, tdCategoria);
     }
   }
 
@@ -172,15 +178,83 @@ void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_
         if (const auto dia = celda::DiaDeFecha(fecha))
           cambiar(celda::TextoDeDia(*dia));
         else
-          GrabarTipoDato(j, tdCategoria);
+          tabla.GrabarTipoDato(j, tdCategoria);
       }
       break;
     default:
       break;
   }
 
-  ReemplazarCelda(c, i, j, t);
+  return t;
+}
+
+}  // namespace
+
+void TGrilla::GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_view texto) {
+  SetEditada(true);
+  std::string propio;
+  ReemplazarCelda(c, i, j, TextoDeCodigo(*this, c, j, texto, propio));
   c.setcategoriasmodificadas(true);
+}
+
+void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
+                           std::span<const std::string_view> textos) {
+  assert(filas.size() == textos.size() && "one text per row");
+  if (filas.empty()) return;
+  TColumnaGrilla* c = LeerColumnas(j);
+  assert(c && "GrabarCeldas outside the table");
+  if (!c) return;
+  SetEditada(true);
+  // The texts already taken under the column's present type, with what they became: a
+  // column of categories repeats a handful of texts a million times. Each text has one place,
+  // picked by its length and its last byte (what tells "C1" from "C2"), which a newer text
+  // of the same place takes over. A retyping takes texts differently, so it forgets them all
+  // (a newer round makes the older places stale). Under one type the only other change a text
+  // makes is a real column's decimals set to 2, which a number with a decimal separator
+  // repeats.
+  struct Tomado {
+    std::string_view dado;
+    std::string_view hecho;  // `dado` itself, or `propio`
+    std::string propio;
+    int ronda = 0;
+  };
+  constexpr std::size_t kLugares = 16;
+  std::array<Tomado, kLugares> tomados;
+  int ronda = 1;
+  TTipoDato tipoDeLosTomados = c->getTipoDato();
+  for (std::size_t k = 0; k < filas.size() && k < textos.size(); ++k) {
+    const int i = filas[k];
+    assert(i >= 1 && i < c->Count() && "GrabarCeldas outside the table");
+    if (i < 1 || i >= c->Count()) continue;
+    const std::string_view texto = textos[k];
+    const TTipoDato tipo = c->getTipoDato();
+    if (tipo != tipoDeLosTomados) {
+      ++ronda;
+      tipoDeLosTomados = tipo;
+    }
+    const std::size_t lugar =
+        (texto.size() * 7 + (texto.empty() ? 0 : static_cast<unsigned char>(texto.back()))) %
+        kLugares;
+    Tomado& tomado = tomados[lugar];
+    if (tomado.ronda == ronda && tomado.dado.size() == texto.size() &&
+        (texto.empty() || tomado.dado.data() == texto.data() ||
+         std::memcmp(tomado.dado.data(), texto.data(), texto.size()) == 0)) {
+      if (tipo == tdReal && tomado.hecho.find(currentdecimalseparator) != std::string_view::npos)
+        c->setDecimales(2);
+      ReemplazarCelda(*c, i, j, tomado.hecho);
+    } else {
+      tomado.ronda = 0;  // `propio` is about to change
+      const std::string_view hecho = TextoDeCodigo(*this, *c, j, texto, tomado.propio);
+      ReemplazarCelda(*c, i, j, hecho);
+      // Remembered only while the text left the type as it was.
+      if (c->getTipoDato() == tipo) {
+        tomado.dado = texto;
+        tomado.hecho = hecho;
+        tomado.ronda = ronda;
+      }
+    }
+    c->setcategoriasmodificadas(true);
+  }
 }
 
 }  // namespace corvana

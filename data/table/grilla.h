@@ -185,6 +185,14 @@ class TGrilla {
   // many cells look their columns up once and hand each text over, which the cell copies
   // straight from the view unless the column's type changes it.
   void GrabarCeldaEnColumna(TColumnaGrilla& c, int i, int j, std::string_view texto);
+  // Many cells of column j written by code, in the order given: row filas[k] takes
+  // textos[k] exactly as grabarceldadirecta would take it, one cell after the other (undo
+  // record, notification, type rules). The column is looked up and the table marked edited
+  // once, and a text that recurs while the column's type stays is taken as it was taken the
+  // first time instead of being read again: what the writers of a whole column of
+  // categories need. The texts must stay as they are during the call, so none may lie in
+  // column j itself.
+  void GrabarCeldas(Col j, std::span<const int> filas, std::span<const std::string_view> textos);
   // Column 0 reads as tdReal.
   TTipoDato LeerTipoDato(int j) const;
   // Sets the type with the decimals and alignment that go with it.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -143,15 +144,17 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
                            VistaDeCategorizacion& vista) {
   TGrilla& v = vista.Tabla();
   TColumnaGrilla* previa = v.LeerColumnas(2);
-  // The categories the dialog assigned, one per active row, become the preview's column 2.
-  if (!elegida.categoriasPorFila.empty()) {
-    for (int k = 1; k < previa->Count(); ++k) {
-      const auto u = static_cast<std::size_t>(k - 1);
-      previa->SetString(
-          k, u < elegida.categoriasPorFila.size() ? elegida.categoriasPorFila[u] : std::string());
-    }
-    previa->setcategoriasmodificadas(true);
-  }
+  // The category of the k-th active row: the dialog's list when it gave one (empty past its
+  // end), otherwise what the dialog left in the preview's column 2; none past the preview's
+  // rows. The texts are read where they lie, not copied.
+  const std::vector<std::string>& porFila = elegida.categoriasPorFila;
+  const int filasDeLaVista = previa->Count();
+  const auto categoriaDe = [&](int k) -> std::string_view {
+    if (k >= filasDeLaVista) return {};
+    if (porFila.empty()) return previa->Strings(k);
+    const auto u = static_cast<std::size_t>(k - 1);
+    return u < porFila.size() ? std::string_view(porFila[u]) : std::string_view();
+  };
 
   // The target: the column the name stands for when it may be overwritten; "Caso" names no
   // data column. Otherwise a new column right after the source.
@@ -170,31 +173,61 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
 
   // The code text of each category, made once per category rather than once per row; empty
   // for a category without a code. The number of categories is counted only for descending
-  // codes, which need it.
+  // codes, which need it: it is the number of the preview's categories, so the dialog's list
+  // is put into the preview's column 2 first.
   std::unordered_map<std::string, std::string> codigos;
   std::optional<int> categorias;
-  const auto codigoDe = [&](const std::string& categoria) -> const std::string& {
-    const auto [it, nuevo] = codigos.try_emplace(categoria);
+  const auto contarCategorias = [&] {
+    if (!porFila.empty()) {
+      for (int k = 1; k < filasDeLaVista; ++k) previa->SetString(k, categoriaDe(k));
+      previa->setcategoriasmodificadas(true);
+    }
+    return v.LeerCategorias(2).Count();
+  };
+  const auto codigoDe = [&](std::string_view categoria) -> const std::string& {
+    const auto [it, nuevo] = codigos.try_emplace(std::string(categoria));
     if (!nuevo) return it->second;
-    if (const std::optional<int> codigo = CodigoDeCategoria(categoria)) {
-      if (elegida.cbDesendente && !categorias) categorias = v.LeerCategorias(2).Count();
+    if (const std::optional<int> codigo = CodigoDeCategoria(it->first)) {
+      if (elegida.cbDesendente && !categorias) categorias = contarCategorias();
       it->second = std::to_string(elegida.cbDesendente ? *categorias - *codigo + 1 : *codigo);
     }
     return it->second;
   };
-  const std::string vacio;
+
+  // The rows whose text changes, written a block at a time. While the target may still turn
+  // from a number or date column into a categorical one, which rewrites all its cells, each
+  // row is written before the next is compared. A text typed into the grid and not yet
+  // written takes the first row, as the grid's write of a typed text.
   const TColumnaGrilla* destino = tabla.LeerColumnas(r);
+  constexpr std::size_t kTramo = 2048;
+  std::array<int, kTramo> filas;
+  std::array<std::string_view, kTramo> textos;
+  std::size_t enTramo = 0;
+  const auto grabarTramo = [&] {
+    tabla.GrabarCeldas(Col{r}, std::span(filas.data(), enTramo), std::span(textos.data(), enTramo));
+    enTramo = 0;
+  };
   int k = 0;
   const int registros = tabla.LeerNroRegistros();
   for (int i = 1; i <= registros; ++i) {
     if (!tabla.GetFilaSeleccionada(i)) continue;
     ++k;
-    // The row's final text, written once: empty when the preview gives it no category or code.
-    const std::string categoria(k < previa->Count() ? previa->Strings(k) : vacio);
-    const std::string& nuevo =
+    // The row's final text: empty when the preview gives it no category or code.
+    const std::string_view categoria = categoriaDe(k);
+    const std::string_view nuevo =
         categoria.empty() || !elegida.cbNumerica ? categoria : codigoDe(categoria);
-    if (nuevo != destino->Strings(i)) tabla.GrabarCelda(Row{i}, Col{r}, nuevo);
+    if (nuevo == destino->Strings(i)) continue;
+    if (tabla.FEntradaDigitada) {
+      grabarTramo();
+      tabla.GrabarCelda(Row{i}, Col{r}, std::string(nuevo));
+      continue;
+    }
+    filas[enTramo] = i;
+    textos[enTramo++] = nuevo;
+    const TTipoDato tipo = destino->getTipoDato();
+    if (enTramo == kTramo || (tipo != tdCategoria && tipo != tdEntero)) grabarTramo();
   }
+  grabarTramo();
   tabla.GragarDescripcion(r, DescripcionDeIntervalos(tabla.LeerEtiqueta(c), elegida));
   return r;
 }

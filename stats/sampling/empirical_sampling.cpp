@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
@@ -16,6 +17,7 @@
 #include "core/services/progress_window.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "stats/models/regression_threads.h"
 #include "stats/sampling/new_data_table.h"
 
 namespace corvana {
@@ -147,28 +149,39 @@ void MuestrearDesdeDistribucionEmpirica(TOperGen& op, const TOpcionesMuestreoEmp
   TBarradeProgreso progreso;
   progreso.setmin(0);
   progreso.setmax(o.muestras * o.tamanio);
-  TGrilla* tabla = nullptr;
-  const char separador = currentdecimalseparator;
+  TGrilla* tabla = PrepararTabla(o, etiqueta);
+  if (!tabla) return;
+  progreso.Show();
+  // Every draw first, on this thread and in the generator's order, a sample after the
+  // other; then their texts, which take most of the time, one sample per task over the
+  // worker threads. A task writes only its own sample's cells, so the table is the same
+  // whatever the number of threads.
+  const auto tamanio = static_cast<std::size_t>(o.tamanio);
+  std::vector<double> extraidos(static_cast<std::size_t>(o.muestras) * tamanio);
   int escritos = 0;
-  for (int s = 1; s <= o.muestras; ++s) {
-    if (s == 1) {
-      tabla = PrepararTabla(o, etiqueta);
-      if (!tabla) return;
-      progreso.Show();
-    }
-    // The columns are typed already and every text written is a number, so the cells are
-    // set directly rather than checked one by one.
+  for (double& x : extraidos) {
+    x = ValorPorInversion(d, uniforme());
+    progreso.setposicion(++escritos);
+  }
+  // The columns are looked up here, as the table asks its grid how many there are; they are
+  // typed already and every text written is a number, so the cells are set directly rather
+  // than checked one by one.
+  std::vector<TColumnaGrilla*> columnas;
+  for (int j = 1; j <= (o.unicaColumna ? 2 : o.muestras); ++j)
+    columnas.push_back(tabla->LeerColumnas(j));
+  const char separador = currentdecimalseparator;
+  hilos::EnParalelo(static_cast<std::size_t>(o.muestras), [&](std::size_t t) {
+    const int s = static_cast<int>(t) + 1;
     const std::string muestra = std::to_string(s);
-    TColumnaGrilla* numeros = tabla->LeerColumnas(o.unicaColumna ? 1 : s);
-    TColumnaGrilla* valores = tabla->LeerColumnas(o.unicaColumna ? 2 : s);
+    TColumnaGrilla* numeros = columnas[o.unicaColumna ? 0 : t];
+    TColumnaGrilla* valores = columnas[o.unicaColumna ? 1 : t];
     const int primera = o.unicaColumna ? (s - 1) * o.tamanio : 0;
+    const double* x = extraidos.data() + t * tamanio;
     for (int k = 1; k <= o.tamanio; ++k) {
       if (o.unicaColumna) numeros->SetString(primera + k, muestra);
-      valores->SetString(primera + k,
-                         RtlFormat::EscribirGeneral(ValorPorInversion(d, uniforme()), separador));
-      progreso.setposicion(++escritos);
+      valores->SetString(primera + k, RtlFormat::EscribirGeneral(x[k - 1], separador));
     }
-  }
+  });
   tabla->SetEditada(true);
   tabla->AjustarAnchoColumnas();
   tabla->SetEnabled(true);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
@@ -249,6 +250,91 @@ TEST(CeldaPorCodigo, AvisaCadaEscrituraConElTextoAnteriorYElNuevo) {
   Escribir(*t, 1, 1, "a");
   Tipear(*t, 1, 1, "b");
   EXPECT_EQ(avisos, (std::vector<std::string>{"1,1:>a", "1,1:a>b"}));
+}
+
+// Writing a run of cells at once leaves what writing them one by one leaves: the same
+// texts, type, decimals and alignment, the same notices in the same order, and an undo step
+// that puts the same texts back. The runs retype the column on the way, repeat texts across
+// a retyping and hold more distinct texts than are remembered at once; the notices' handler
+// changes the decimals under the writes.
+TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
+  ConfiguracionRegionalDePrueba punto(ConSeparadorDecimal('.'));
+  std::vector<std::string> muchos;
+  for (int k = 0; k < 60; ++k) muchos.push_back("Grupo " + std::to_string(k % 23));
+  const struct {
+    const char* nombre;
+    TTipoDato tipo;
+    std::vector<std::string> antes;
+    std::vector<std::string> textos;
+  } casos[] = {
+      {"undefined: numbers, then a category rewrites them", tdIndefinido, {"", "", "", "", "", ""},
+       {"3", "2.5", "3", "x", "2.5", "x"}},
+      {"undefined: a date column that turns categorical", tdIndefinido, {"", "", "", ""},
+       {"15/03/2024", "44000", "15/03/2024", "pendiente"}},
+      // Written from the last row up: "2.5" rounded, then a category, then "2.5" kept.
+      {"integers rounded, a stray text makes a category", tdEntero, {"1", "2", "3", "4", "5"},
+       {"2.5", "", "otro", "-2.5", "2.5"}},
+      {"reals: repaired separators, a lone point", tdReal, {"9", "9", "9", "9", "9"},
+       {"3,5", "3,5", ".", "1.25", "3,5"}},
+      {"categories, more than are remembered", tdCategoria, std::vector<std::string>(60, "z"),
+       muchos},
+  };
+  struct Estado {
+    std::vector<std::string> celdas, avisos, deshechas;
+    TTipoDato tipo;
+    int decimales;
+    TAlignment alineacion;
+    bool editada;
+  };
+  const auto escribir = [](const auto& caso, bool deUnaVez) {
+    TablaDePrueba t(2, static_cast<int>(caso.antes.size()));
+    Llenar(*t, 2, caso.tipo, caso.antes);
+    t->GrabarTipoDato(2, caso.tipo);
+    t->SetEditada(false);
+    Estado e;
+    // Each notice also sees the decimals, which the handler then changes: every text must
+    // bring the decimals it asks for again.
+    t->FOnActualizar = [&](int i, int j, const std::string& antes, const std::string& despues) {
+      e.avisos.push_back(std::to_string(i) + "," + std::to_string(j) + ":" + antes + ">" + despues +
+                         " " + std::to_string(t->LeerDecimales(j)));
+      t->GrabarDecimales(j, 5);
+    };
+    t->Setselection({2, 1, 2, static_cast<int>(caso.antes.size())});
+    t->beginundo();
+    // Row k + 1 takes text k, the rows in reverse order.
+    std::vector<int> filas;
+    std::vector<std::string_view> textos;
+    for (std::size_t k = caso.textos.size(); k-- > 0;) {
+      filas.push_back(static_cast<int>(k) + 1);
+      textos.push_back(caso.textos[k]);
+    }
+    if (deUnaVez)
+      t->GrabarCeldas(Col{2}, filas, textos);
+    else
+      for (std::size_t k = 0; k < filas.size(); ++k)
+        t->grabarceldadirecta(Row{filas[k]}, Col{2}, textos[k]);
+    for (int i = 1; i <= t->LeerNroRegistros(); ++i) e.celdas.push_back(Celda(*t, i, 2));
+    e.tipo = t->LeerTipoDato(2);
+    e.decimales = t->LeerDecimales(2);
+    e.alineacion = t->LeerAlineacion(2);
+    e.editada = t->FEditada;
+    t->FOnActualizar = {};
+    t->PasteFromUndoBuffer();
+    for (int i = 1; i <= t->LeerNroRegistros(); ++i) e.deshechas.push_back(Celda(*t, i, 2));
+    return e;
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const Estado uno = escribir(caso, false), tramo = escribir(caso, true);
+    EXPECT_EQ(tramo.celdas, uno.celdas);
+    EXPECT_EQ(tramo.avisos, uno.avisos);
+    EXPECT_EQ(tramo.deshechas, uno.deshechas);
+    EXPECT_EQ(tramo.deshechas, caso.antes);
+    EXPECT_EQ(tramo.tipo, uno.tipo);
+    EXPECT_EQ(tramo.decimales, uno.decimales);
+    EXPECT_EQ(tramo.alineacion, uno.alineacion);
+    EXPECT_TRUE(tramo.editada);
+  }
 }
 
 TEST(LecturaDeCeldas, CabecerasYColumnaDeCasos) {

@@ -14,6 +14,7 @@
 #include "core/missing_value.h"
 #include "core/platform/platform_random.h"
 #include "core/services/number_conversion.h"
+#include "stats/models/regression_threads.h"
 #include "tests/analysis/operator_table.h"
 #include "tests/stats/sampling/new_table_windows.h"
 
@@ -158,6 +159,35 @@ TEST_F(MuestreoEmpirico, SamplesInColumnsOfTheirOwn) {
   MuestrearDesdeDistribucionEmpirica(op, o, [] { return PlatformRandom::Uniforme(); });
   ASSERT_EQ(principal.ventanas.size(), 2u);
   EXPECT_EQ(principal.Columna(1, 3), principal.Columna(0, 3));
+}
+
+// The n-th draw (from 0) lands in sample n / m, row n % m + 1, whatever the number of
+// threads that write the texts. Over 1, ..., 5 each u = j / 8 draws 1 + j / 2 exactly, as
+// approx((rank(x) - 1) / 4, x, xout = j / 8) does in R.
+TEST_F(MuestreoEmpirico, EachDrawLandsInItsSampleAndRowWhateverTheThreads) {
+  for (const bool unica : {false, true})
+    for (const int hilos : {1, 4}) {
+      SCOPED_TRACE(std::to_string(hilos) + (unica ? " threads, one column" : " threads, columns"));
+      hilos::FijarHilos(hilos);
+      TOpcionesMuestreoEmpirico o;
+      o.muestras = 6;
+      o.tamanio = 7;
+      o.unicaColumna = unica;
+      int n = 0;
+      MuestrearDesdeDistribucionEmpirica(op, o, [&n] { return (n++ % 8) / 8.0; });
+      hilos::FijarHilos(0);
+      const std::size_t v = principal.ventanas.size() - 1;
+      for (int e = 0; e < 42; ++e) {
+        const std::string esperado = RtlFormat::EscribirGeneral(1 + (e % 8) / 2.0, '.');
+        const int s = e / 7, k = e % 7;
+        if (unica) {
+          EXPECT_EQ(principal.Columna(v, 1)[e], std::to_string(s + 1)) << e;
+          EXPECT_EQ(principal.Columna(v, 2)[e], esperado) << e;
+        } else {
+          EXPECT_EQ(principal.Columna(v, s + 1)[k], esperado) << e;
+        }
+      }
+    }
 }
 
 TEST_F(MuestreoEmpirico, AColumnWithoutValidValuesMakesNoTable) {
