@@ -121,7 +121,7 @@ TvectorReal TOperGen::ValoresDe(int columna) const {
     for (int k = 0; k < cuantos; ++k) filas[static_cast<std::size_t>(k)] = Registro(desde + k);
     FDatos->LeerValores(Col(columna), std::span(filas.data(), static_cast<std::size_t>(cuantos)),
                         valores);
-    for (int k = 0; k < cuantos; ++k) v.Setvalue(desde + k, valores[static_cast<std::size_t>(k)]);
+    v.SetValores(desde, std::span(valores.data(), static_cast<std::size_t>(cuantos)));
   }
   return v;
 }

@@ -14,12 +14,14 @@ namespace corvana {
 
 namespace {
 
-double MedianaDeTres(double a, double b, double c) {
+// Inline in every window loop, where a call would cost as much as the comparisons.
+[[gnu::always_inline]] inline double MedianaDeTres(double a, double b, double c) {
   return std::max(std::min(a, b), std::min(std::max(a, b), c));
 }
 
 // The middle of five: the middle of e and of the two inner values of the pairs (a, b), (c, d).
-double MedianaDeCinco(double a, double b, double c, double d, double e) {
+[[gnu::always_inline]] inline double MedianaDeCinco(double a, double b, double c, double d,
+                                                    double e) {
   return MedianaDeTres(e, std::max(std::min(a, b), std::min(c, d)),
                        std::min(std::max(a, b), std::max(c, d)));
 }
@@ -66,6 +68,15 @@ double MedianaDe(std::span<double> valores) {
     if (m != 0) return m;
   }
   return MedianaPorSeleccion(valores.first(static_cast<std::size_t>(n)));
+}
+
+// The median of rows taken as they lie, all valid: that of 3 or 5 by comparisons on them in
+// place, any other as MedianaDe gives it, on a copy in the window's buffer.
+double MedianaDeFilas(std::span<const double> y, std::span<double> buffer) {
+  if (y.size() == 5) return MedianaDeCinco(y[0], y[1], y[2], y[3], y[4]);
+  if (y.size() == 3) return MedianaDeTres(y[0], y[1], y[2]);
+  std::copy(y.begin(), y.end(), buffer.begin());
+  return MedianaDe(buffer.first(y.size()));
 }
 
 // On rows sorted by X, all usable, the walk from row i takes rows i - h .. i + h and no more
@@ -121,8 +132,9 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
       if (!filas.TodasUtiles() && !filas.Util(i)) continue;
       if constexpr (sinOrden) {
         if (filas.TodasUtiles() && i > h && i + h + 1 < n && VentanaSimetrica(filas, i, h)) {
-          std::copy_n(filas.Y().begin() + (i - h), p, ventana.begin());
-          const double m = deLaVentana(std::span(ventana).first(static_cast<std::size_t>(p)));
+          const double m = MedianaDeFilas(
+              filas.Y().subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(p)),
+              ventana);
           // A zero, whose sign the order of the values decides, is taken again in the walk's.
           if (m != 0) {
             suavizada[static_cast<std::size_t>(i)] = m;

@@ -32,8 +32,8 @@ class TMovilSmooth : public TSuavizador {
   // build no vector.
   virtual double DeLaVentana(std::span<double> valores) const;
   // execute with the statistic of a window given, which the mean and the median give inline.
-  // sinOrden: a statistic that the order of the values changes only when it is zero (the
-  // median), which lets a window be taken as the rows it spans.
+  // sinOrden: the statistic is the median, which the order of the values changes only when it
+  // is zero: a window may then be taken as the rows it spans, its median taken on them.
   template <bool sinOrden, class Estadistico>
   void Suavizar(Estadistico&& deLaVentana);
 

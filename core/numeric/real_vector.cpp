@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <typeinfo>
 
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/list_index.h"
@@ -61,6 +62,23 @@ void TvectorReal::Setvalue(int i, double x) {
   } else {
     valores_[static_cast<std::size_t>(i - 1)] = x;
   }
+  Inicializar();
+}
+
+void TvectorReal::SetValores(int desde, std::span<const double> x) {
+  if (x.empty()) return;
+  const long long hasta = desde + static_cast<long long>(x.size()) - 1;
+  if (desde < 1) throw ErrorDeIndice(desde);
+  if (hasta > Count())
+    throw ErrorDeIndice(
+        static_cast<int>(std::min<long long>(hasta, std::numeric_limits<int>::max())));
+  // A derived vector may keep its values elsewhere (a matrix row writes its matrix): it is
+  // written through its own Setvalue.
+  if (typeid(*this) != typeid(TvectorReal)) {
+    for (std::size_t k = 0; k < x.size(); ++k) Setvalue(desde + static_cast<int>(k), x[k]);
+    return;
+  }
+  std::copy(x.begin(), x.end(), valores_.begin() + (desde - 1));
   Inicializar();
 }
 

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,10 @@ class TvectorReal {
   virtual double Getvalue(int i) const;
   // i > Count appends ONE element, whatever i is; i < 1 raises ErrorDeIndice.
   virtual void Setvalue(int i, double x);
+  // Setvalue(desde + k, x[k]) for each k, positions all within 1..Count (else ErrorDeIndice,
+  // before anything is written), with the caches dropped once for the whole block: how a
+  // reader fills a vector it has dimensioned, block by block.
+  void SetValores(int desde, std::span<const double> x);
   std::int32_t GetFreq(int i) const;
   void SetFreq(int i, std::int32_t f);
   std::intptr_t GetCaso(int i) const;
@@ -212,7 +218,8 @@ class TvectorReal {
   // The quicksort of ordenar, calling companero(i, j) after every exchange of i and j.
   template <class Companero>
   void OrdenarConCompania(int lo, int hi, Companero&& companero);
-  // Calls f(x, frequency) for every valid element, in order, reading through Getvalue.
+  // Calls f(x, frequency) for every valid element, in order, reading through Getvalue (a
+  // derived vector may show other values than its own).
   template <class F>
   void ParaCadaValido(F&& f) const;
   void Contar() const;
@@ -336,6 +343,12 @@ void TvectorReal::OrdenarConCompania(int lo, int hi, Companero&& companero) {
 
 template <class F>
 void TvectorReal::ParaCadaValido(F&& f) const {
+  if (typeid(*this) == typeid(TvectorReal)) {
+    // A plain vector's values are its own array: read without a call per element.
+    for (std::size_t k = 0; k < valores_.size(); ++k)
+      if (EsValido(valores_[k])) f(valores_[k], FrecuenciaEn(k));
+    return;
+  }
   const int n = Count();
   for (int i = 1; i <= n; ++i) {
     const double x = Getvalue(i);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "core/numeric/real_vector.h"
@@ -23,6 +24,19 @@ class TvectorReal::Muestra {
   Muestra(const TvectorReal& v, bool conFrecuencias) : ordenada_(v.Fsorted) {
     // A vector without frequencies has only frequencies of 1.
     conFrecuencias = conFrecuencias && !v.frecuencias_.empty();
+    if (!conFrecuencias && typeid(v) == typeid(TvectorReal)) {
+      // A plain vector's values are its own array: copied whole and its valid ones compacted
+      // in place, in order, without a test that the processor must guess per element.
+      x_.assign(v.valores_.begin(), v.valores_.end());
+      std::size_t validos = 0;
+      for (const double x : x_) {
+        x_[validos] = x;
+        validos += EsValido(x) ? 1 : 0;
+      }
+      x_.resize(validos);
+      N_ = static_cast<std::int64_t>(validos);
+      return;
+    }
     x_.reserve(static_cast<std::size_t>(v.Count()));
     v.ParaCadaValido([&](double x, std::int32_t f) {
       if (!conFrecuencias) {
@@ -41,11 +55,12 @@ class TvectorReal::Muestra {
   std::size_t n() const { return x_.size(); }
 
   // The k-th and (k+1)-th smallest of the N observations, 1 <= k <= N; the second is the
-  // k-th again when k = N. A selection, not a sort: linear time.
-  std::pair<double, double> Enesimos(std::int64_t k) {
+  // k-th again when k = N, or when the caller needs no second (conSiguiente false), which
+  // then costs no scan. A selection, not a sort: linear time.
+  std::pair<double, double> Enesimos(std::int64_t k, bool conSiguiente = true) {
     if (!unitarias_) return EnesimosPonderados(k);
     const auto i = static_cast<std::size_t>(k - 1);
-    const auto siguiente = std::min(i + 1, x_.size() - 1);
+    const auto siguiente = conSiguiente ? std::min(i + 1, x_.size() - 1) : i;
     if (ordenada_) return {x_[i], x_[siguiente]};
     const auto pos = x_.begin() + static_cast<std::ptrdiff_t>(i);
     std::nth_element(x_.begin(), pos, x_.end());
@@ -119,7 +134,7 @@ double TvectorReal::Mediana() const {
       o.FQ2 = MissingValue;
     } else {
       // Position ceil(N/2) of the expanded data; with N even, the mean with the next one.
-      const auto [a, b] = m.Enesimos(n / 2 + n % 2);
+      const auto [a, b] = m.Enesimos(n / 2 + n % 2, n % 2 == 0);
       o.FQ2 = n % 2 == 1 ? a : (a + b) / 2;
     }
     o.Q2Calculado = true;
@@ -143,7 +158,7 @@ double TvectorReal::CuantilMuestral(double q) const {
     while (j > 1 && F(j - 1) >= q) --j;
     while (j < n && F(j) < q) ++j;
   }
-  return m.Enesimos(j).first;
+  return m.Enesimos(j, false).first;
 }
 
 double TvectorReal::CuantilCacheado(bool& calculado, double& valor, double q) const {
@@ -173,7 +188,7 @@ double TvectorReal::Percentil(double p) const {
     if (todos.n() > 10000) {
       const double posicion = std::nearbyint(p * n);
       if (!(posicion >= 1 && posicion <= n)) return MissingValue;
-      return todos.Enesimos(static_cast<std::int64_t>(posicion)).first;
+      return todos.Enesimos(static_cast<std::int64_t>(posicion), false).first;
     }
   }
   Muestra m(*this, true);

@@ -1,6 +1,5 @@
 #include "stats/tests/runs_test_run.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,22 +51,6 @@ void Fila(TOperGen& op, const TOpcionesRachas& o, const std::string& etiqueta, d
   if (o.cbp) r.AddPvalue(t.PDosColas());
 }
 
-// The median of the valid values, as TvectorReal::Mediana gives it for a column without
-// frequencies (position ceil(N/2), with N even the mean with the next), by selection on one
-// copy rather than through the vector's general weighted order.
-double MedianaDeLosValidos(const TvectorReal& v) {
-  std::vector<double> x;
-  x.reserve(static_cast<std::size_t>(v.Count()));
-  for (int i = 1; i <= v.Count(); ++i)
-    if (const double y = v.Getvalue(i); EsValido(y)) x.push_back(y);
-  if (x.empty()) return MissingValue;
-  const std::size_t n = x.size();
-  const auto k = x.begin() + static_cast<std::ptrdiff_t>((n - 1) / 2);
-  std::nth_element(x.begin(), k, x.end());
-  if (n % 2 == 1) return *k;
-  return (*k + *std::min_element(k + 1, x.end())) / 2;
-}
-
 }  // namespace
 
 void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
@@ -81,7 +64,7 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
         corte = v.Media();
         break;
       case TCorteDeRachas::Mediana:
-        corte = MedianaDeLosValidos(v);
+        corte = v.Mediana();
         break;
       case TCorteDeRachas::Umbral:
         corte = StrToFloat(o.umbral);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -142,32 +143,38 @@ TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
 }
 
 TEST(SuavizadoMovil, LaMedianaDeFilasDistintasEsLaDelRecorrido) {
-  // Distinct X, unevenly spaced and in steps that tie at equal distances, with signed zeros
-  // and repeated values in Y: the windows taken as the rows they span meet the vector path.
+  // Distinct X, evenly spaced (every inner window the rows it spans), unevenly spaced and in
+  // steps that tie at equal distances; in Y signed zeros and repeated values, and runs of ties
+  // with infinities: the windows taken as the rows they span meet the vector path.
   const auto bits = [](const TStatMatrix& m) {
     std::vector<std::uint64_t> b;
     for (const double v : Columna(m, 3)) b.push_back(std::bit_cast<std::uint64_t>(v));
     return b;
   };
-  std::vector<double> desigual, escalones, y;
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> pareja, desigual, escalones, y, empates;
   for (int i = 1; i <= 400; ++i) {
+    pareja.push_back(i);
     desigual.push_back(i + 0.9 * std::sin(i));
     escalones.push_back(i + (i / 3) * 2.0);
     y.push_back(i % 7 == 0 ? -0.0 : i % 5 == 0 ? 0.0 : (i * 13) % 9 - 4);
+    empates.push_back(i % 11 < 4 ? 2.5 : i % 11 == 6 ? inf : i % 11 == 9 ? -0.0 : (i * 7) % 5);
   }
-  for (const auto* x : {&desigual, &escalones})
-    for (const int periodo : {3, 5, 7, 9}) {
-      TStatMatrix rapida = MatrizSuavizador(*x, y);
-      TStatMatrix plana = rapida;
-      TMedianaMovilSmooth s;
-      PorVector<TMedianaMovilSmooth> p;
-      s.periodo = p.periodo = periodo;
-      s.Data = &rapida;
-      p.Data = &plana;
-      s.execute();
-      p.execute();
-      EXPECT_EQ(bits(rapida), bits(plana)) << "periodo " << periodo;
-    }
+  for (const auto* x : {&pareja, &desigual, &escalones})
+    for (const auto* ys : {&y, &empates})
+      for (const int periodo : {3, 5, 7, 9}) {
+        TStatMatrix rapida = MatrizSuavizador(*x, *ys);
+        TStatMatrix plana = rapida;
+        TMedianaMovilSmooth s;
+        PorVector<TMedianaMovilSmooth> p;
+        s.periodo = p.periodo = periodo;
+        s.Data = &rapida;
+        p.Data = &plana;
+        s.execute();
+        p.execute();
+        EXPECT_EQ(bits(rapida), bits(plana))
+            << "periodo " << periodo << (ys == &y ? "" : " empates") << " x " << (*x)[1];
+      }
 }
 
 TEST(SuavizadoMovil, LaBaseNoTieneFuncionYUsaSuPropiaMatrizHastaRecibirLaDeLaSerie) {

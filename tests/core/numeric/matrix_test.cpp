@@ -78,6 +78,14 @@ TEST(Tmatriz, TheRowViewIsOneObjectThatWritesThrough) {
   EXPECT_EQ(m.Getvalue(2, 2), 50);
   EXPECT_THROW(fila.Setvalue(4, 1), ErrorDeIndice);
   EXPECT_EQ(fila.Count(), 3) << "a refused write changes nothing";
+
+  // A block written to the view goes through its Setvalue, to the matrix.
+  const double bloque[] = {20, 30};
+  fila.SetValores(2, bloque);
+  EXPECT_EQ(FilasDe(m), (Filas{{1, 2, 3}, {4, 20, 30}}));
+  EXPECT_EQ(fila.Media(), 18);
+  EXPECT_THROW(fila.SetValores(3, bloque), ErrorDeIndice);
+  EXPECT_EQ(FilasDe(m), (Filas{{1, 2, 3}, {4, 20, 30}})) << "nothing of a refused block";
 }
 
 TEST(Tmatriz, ShapeOperations) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,53 @@ TEST(TvectorRealOrden, SelectionAgreesWithSorting) {
         while (k < N && k * r < q) ++k;
         EXPECT_EQ(v.CuantilMuestral(q), e(k)) << q;
       }
+    }
+  }
+}
+
+// A vector of plain values selects on a copy of its own array, any other vector on the values
+// read through Getvalue: the same element either way, down to the sign of a zero, for odd and
+// even counts, missing values and ties, and the median R gives.
+TEST(TvectorRealOrden, PlainValuesSelectTheSameElementAsAView) {
+  struct Caso {
+    std::vector<double> datos;
+    double deR;  // median(datos, na.rm = TRUE); a zero's sign is the program's own
+  };
+  std::vector<Caso> casos = {
+      {{3, 1, 2}, 2},
+      {{4, 1, 3, 2}, 2.5},
+      {{NA, 5, NA, 1, 3, NA}, 3},
+      {{2, 2, 2, 1, 3, 3}, 2},
+      {{2.5, -1, 7, 2.5, NA, 2.5, 9, -4}, 2.5},
+      {{0.0, -0.0}, 0},
+      {{-0.0, 0.0}, 0},
+      {{-0.0, -0.0, 0.0}, 0},
+      {{0.0, -0.0, -0.0, 0.0, 1}, 0},
+      {{NA, -0.0, NA, 0.0, -0.0, 0.0}, 0},
+      {{NA, NA}, NA},
+      {{}, NA},
+  };
+  // Long runs of signed zeros among other ties, and above 10000 values, where the percentile
+  // takes the order statistic.
+  for (const int n : {1000, 1001, 10001}) {
+    std::vector<double> datos;
+    for (int i = 0; i < n; ++i) {
+      const int k = (i * 7919) % 13;
+      datos.push_back(k == 0 ? NA : k < 5 ? -0.0 : k < 9 ? 0.0 : k - 10);
+    }
+    casos.push_back({datos, 0});
+  }
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.datos.size() << " values");
+    TvectorReal plano;
+    for (const double x : c.datos) plano.Setvalue(plano.Count() + 1, x);
+    const prueba::VistaDeDatos vista(c.datos);
+    EXPECT_EQ(plano.Mediana(), c.deR);
+    EXPECT_EQ(bits(plano.Mediana()), bits(vista.Mediana()));
+    for (const double q : {0.1, 0.5, 0.9}) {
+      EXPECT_EQ(bits(plano.CuantilMuestral(q)), bits(vista.CuantilMuestral(q))) << q;
+      EXPECT_EQ(bits(plano.Percentil(100 * q)), bits(vista.Percentil(100 * q))) << q;
     }
   }
 }

@@ -311,6 +311,36 @@ TEST(TvectorReal, WritesDropTheCachesAndLabelsDoNot) {
   EXPECT_DOUBLE_EQ(v.Media(), 4);
 }
 
+TEST(TvectorReal, ABlockWriteIsSetvalueOnEachPosition) {
+  TvectorReal v;
+  v.dim(5);
+  EXPECT_EQ(v.NumeroDeObservaciones(), 0);
+  EXPECT_EQ(v.Mediana(), MissingValue);
+  const double bloque[] = {4, NA, 6};
+  v.SetValores(2, bloque);
+  EXPECT_EQ(v.Count(), 5);
+  EXPECT_EQ(v.NumeroDeObservaciones(), 2) << "the caches dropped";
+  EXPECT_EQ(v.Mediana(), 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(v.Getvalue(i), (i == 2 ? 4 : i == 4 ? 6 : NA)) << i;
+
+  v.SetFreq(5, 3);
+  v.SetCaso(5, 55);
+  const double ultimo[] = {8};
+  v.SetValores(5, ultimo);
+  EXPECT_EQ(v.GetFreq(5), 3) << "the frequency and the label stay with the position";
+  EXPECT_EQ(v.GetCaso(5), 55);
+  EXPECT_EQ(v.Mediana(), 8);
+
+  // Positions outside 1..Count refuse the whole block; an empty block writes nothing.
+  for (const int desde : {0, 4, 6}) {
+    EXPECT_THROW(v.SetValores(desde, bloque), ErrorDeIndice) << desde;
+    EXPECT_EQ(v.Getvalue(4), 6) << desde;
+  }
+  v.SetValores(9, {});
+  EXPECT_EQ(v.Count(), 5);
+  EXPECT_EQ(v.Mediana(), 8);
+}
+
 TEST(TvectorReal, DropMissingKeepsTheStatisticsButNotThePositions) {
   VectorQueCuentaLecturas v;
   const double valores[] = {NA, 3, NA, 1, 2};
