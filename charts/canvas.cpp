@@ -33,9 +33,7 @@ TCanvas::TCanvas(QPaintDevice& dispositivo, double escala)
 }
 
 const QPen& TCanvas::PlumaQt() const {
-  if (Pen.Color == plumaHecha_.Color && Pen.Width == plumaHecha_.Width &&
-      Pen.Style == plumaHecha_.Style)
-    return plumaQt_;
+  if (Pen == plumaHecha_) return plumaQt_;
   plumaHecha_ = Pen;
   plumaQt_ = PlumaQtDe(Pen);
   return plumaQt_;

@@ -16,12 +16,6 @@ constexpr int kPlumaMaxima = 4;
 
 constexpr int kCeldasPorLado = 16;
 
-bool Iguales(const TSellos::Clave& a, const TSellos::Clave& b) {
-  return a.ancho == b.ancho && a.alto == b.alto && a.pen.Color == b.pen.Color &&
-         a.pen.Width == b.pen.Width && a.pen.Style == b.pen.Style &&
-         a.brush.Color == b.brush.Color && a.brush.Style == b.brush.Style;
-}
-
 // The pixel of a premultiplied picture as each of its channels becomes through the tables.
 std::uint32_t Traducir(std::uint32_t p, const std::array<std::array<std::uint8_t, 256>, 4>& t) {
   return std::uint32_t{t[0][p & 0xFF]} | std::uint32_t{t[1][(p >> 8) & 0xFF]} << 8 |
@@ -53,9 +47,8 @@ TSellos::Sello* TSellos::Buscar(const QPainter& pintor, const Clave& clave) {
       clave.pen.Width > kPlumaMaxima || clave.pen.Style == psClear)
     return nullptr;
   const auto hints = pintor.renderHints();
-  auto it = std::find_if(sellos_.begin(), sellos_.end(), [&](const Sello& s) {
-    return s.hints == hints && Iguales(s.clave, clave);
-  });
+  auto it = std::find_if(sellos_.begin(), sellos_.end(),
+                         [&](const Sello& s) { return s.hints == hints && s.clave == clave; });
   if (it == sellos_.end())
     it = sellos_.insert(sellos_.end(), Sello{.clave = clave, .hints = hints});
   return it->inutil ? nullptr : &*it;

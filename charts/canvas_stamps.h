@@ -30,6 +30,7 @@ class TSellos {
     int alto;
     TPen pen;
     TBrush brush;
+    bool operator==(const Clave&) const = default;
   };
   // Draws the shape into a frame with the painter given.
   using Dibujo = std::function<void(QPainter&, const TRect&)>;

@@ -30,11 +30,13 @@ struct TPen {
   // 0 draws one pixel, as 1 does.
   int Width = 1;
   TPenStyle Style = psSolid;
+  friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 struct TBrush {
   TColor Color = clWhite;
   TBrushStyle Style = bsSolid;
+  friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 
 struct TFont {

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/numeric/list_index.h"
 #include "core/numeric/matrix.h"
+#include "core/numeric/powers_of_ten.h"
 #include "core/numeric/real_vector.h"
 #include "core/services/significant_digits.h"
 
@@ -289,12 +290,8 @@ double TLectorGrafico::Real() {
     // The fourteen decimals are checked and read as the eight from l + 3 and the eight from
     // l + 9, whose last six follow them.
     if (siguiente && (l[0] == ' ' || l[0] == '-') && EsCifra(l[1]) && l[2] == '.' &&
-        OchoCifras(l + 3) && OchoCifras(l + 9) && l[17] == 'E' &&
-        (l[18] == '+' || l[18] == '-') && EsCifra(l[19]) && EsCifra(l[20]) && EsCifra(l[21]) &&
-        EsCifra(l[22])) {
-      static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        OchoCifras(l + 3) && OchoCifras(l + 9) && l[17] == 'E' && (l[18] == '+' || l[18] == '-') &&
+        EsCifra(l[19]) && EsCifra(l[20]) && EsCifra(l[21]) && EsCifra(l[22])) {
       const int cifrasDelExponente =
           ((l[19] - '0') * 10 + (l[20] - '0')) * 100 + (l[21] - '0') * 10 + (l[22] - '0');
       const int k = (l[18] == '-' ? -cifrasDelExponente : cifrasDelExponente) - 14;
@@ -303,7 +300,9 @@ double TLectorGrafico::Real() {
                                      ValorDeOchoCifras(l + 3) * 1000000 +
                                      ValorDeOchoCifras(l + 9) % 1000000;
         const auto entero = static_cast<double>(cifras);
-        const double magnitud = k >= 0 ? entero * kPotencias[k] : entero / kPotencias[-k];
+        const double magnitud =
+            k >= 0 ? entero * kPotenciasExactasDeDiez[static_cast<std::size_t>(k)]
+                   : entero / kPotenciasExactasDeDiez[static_cast<std::size_t>(-k)];
         pos_ = static_cast<std::size_t>(siguiente - base);
         ++lineasLeidas_;
         return l[0] == '-' ? -magnitud : magnitud;

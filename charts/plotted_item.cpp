@@ -13,6 +13,7 @@
 #include "charts/plot_frame.h"
 #include "charts/series.h"
 #include "core/missing_value.h"
+#include "core/numeric/powers_of_ten.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/color_blend.h"
 #include "core/services/globals.h"
@@ -34,15 +35,8 @@ bool Entre(double v, double a, double b, double t) {
   return v >= std::min(a, b) - t && v <= std::max(a, b) + t;
 }
 
-// 10 to the power k, exact up to 10^22; the table spares every item's visibility test a pow.
-double DiezALa(int k) {
-  static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  return k >= 0 && k < static_cast<int>(std::size(kPotencias)) ? kPotencias[k] : std::pow(10.0, k);
-}
-
-// Half a unit of the last digit an axis writes.
+// Half a unit of the last digit an axis writes; the table of powers spares every item's
+// visibility test a pow.
 double Tolerancia(const TEje& eje) { return 5 / DiezALa(eje.LaEscala->GetDecimales() + 1); }
 
 }  // namespace

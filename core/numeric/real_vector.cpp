@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <typeinfo>
 
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/list_index.h"
@@ -74,7 +73,7 @@ void TvectorReal::SetValores(int desde, std::span<const double> x) {
         static_cast<int>(std::min<long long>(hasta, std::numeric_limits<int>::max())));
   // A derived vector may keep its values elsewhere (a matrix row writes its matrix): it is
   // written through its own Setvalue.
-  if (typeid(*this) != typeid(TvectorReal)) {
+  if (!ValoresPropios()) {
     for (std::size_t k = 0; k < x.size(); ++k) Setvalue(desde + static_cast<int>(k), x[k]);
     return;
   }

@@ -223,6 +223,9 @@ class TvectorReal {
   template <class F>
   void ParaCadaValido(F&& f) const;
   void Contar() const;
+  // True for a vector of this class itself, whose values are its own array; a derived one
+  // may show other values through Getvalue and keep them elsewhere through Setvalue.
+  bool ValoresPropios() const { return typeid(*this) == typeid(TvectorReal); }
   // Exchanges two whole elements by storage index.
   void Intercambiar(std::size_t a, std::size_t b) {
     std::swap(valores_[a], valores_[b]);
@@ -343,7 +346,7 @@ void TvectorReal::OrdenarConCompania(int lo, int hi, Companero&& companero) {
 
 template <class F>
 void TvectorReal::ParaCadaValido(F&& f) const {
-  if (typeid(*this) == typeid(TvectorReal)) {
+  if (ValoresPropios()) {
     // A plain vector's values are its own array: read without a call per element.
     for (std::size_t k = 0; k < valores_.size(); ++k)
       if (EsValido(valores_[k])) f(valores_[k], FrecuenciaEn(k));

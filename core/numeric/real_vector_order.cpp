@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <typeinfo>
 #include <utility>
 
 #include "core/numeric/real_vector.h"
@@ -24,7 +23,7 @@ class TvectorReal::Muestra {
   Muestra(const TvectorReal& v, bool conFrecuencias) : ordenada_(v.Fsorted) {
     // A vector without frequencies has only frequencies of 1.
     conFrecuencias = conFrecuencias && !v.frecuencias_.empty();
-    if (!conFrecuencias && typeid(v) == typeid(TvectorReal)) {
+    if (!conFrecuencias && v.ValoresPropios()) {
       // A plain vector's values are its own array: copied whole and its valid ones compacted
       // in place, in order, without a test that the processor must guess per element.
       x_.assign(v.valores_.begin(), v.valores_.end());

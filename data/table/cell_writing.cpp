@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/missing_value.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
+#include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "data/table/cell_text.h"
@@ -255,6 +257,52 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
     }
     c->setcategoriasmodificadas(true);
   }
+}
+
+namespace {
+
+// Below this magnitude the text of 15 significant digits never rounds past the largest
+// double, so it always reads back as a number.
+constexpr double kMayorQueSeLee = 1e308;
+
+// A value whose text the cell write takes as it is: missing (an empty cell) or a finite
+// number that reads back.
+bool SeEscribeTalCual(double x) { return !EsValido(x) || std::fabs(x) < kMayorQueSeLee; }
+
+}  // namespace
+
+void TGrilla::GrabarNumeros(Col j, std::span<const int> filas, std::span<const double> valores) {
+  assert(filas.size() == valores.size() && "one value per row");
+  const std::size_t n = std::min(filas.size(), valores.size());
+  TColumnaGrilla* c = LeerColumnas(j);
+  const char separador = currentdecimalseparator;
+  const auto texto = [separador](double x) {
+    return EsValido(x) ? RtlFormat::EscribirGeneral(x, separador) : std::string();
+  };
+  // The cell write reads the texts with the regional separator and looks for the current one
+  // in them; only while they agree does each text read back as the value written.
+  const bool directa =
+      n > 0 && c && c->getTipoDato() == tdReal && !FUndo && !FOnActualizar &&
+      separador == ConfiguracionRegional.DecimalSeparator &&
+      std::all_of(filas.begin(), filas.begin() + static_cast<std::ptrdiff_t>(n),
+                  [c](int r) { return r >= 1 && r < c->Count(); }) &&
+      std::all_of(valores.begin(), valores.begin() + static_cast<std::ptrdiff_t>(n),
+                  SeEscribeTalCual);
+  if (!directa) {
+    for (std::size_t k = 0; k < n; ++k) grabarceldadirecta(Row{filas[k]}, j, texto(valores[k]));
+    return;
+  }
+  SetEditada(true);
+  // A real text with a decimal separator sets the column's decimals to 2, as the cell write
+  // of each such text does.
+  bool conSeparador = false;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string t = texto(valores[k]);
+    conSeparador = conSeparador || t.find(separador) != std::string::npos;
+    c->SetString(filas[k], t);
+  }
+  if (conSeparador) c->setDecimales(2);
+  c->setcategoriasmodificadas(true);
 }
 
 }  // namespace corvana

@@ -193,6 +193,12 @@ class TGrilla {
   // categories need. The texts must stay as they are during the call, so none may lie in
   // column j itself.
   void GrabarCeldas(Col j, std::span<const int> filas, std::span<const std::string_view> textos);
+  // Numbers written by code into column j: row filas[k] takes valores[k] in the general
+  // format, a missing value an empty cell, as grabarceldadirecta takes those texts. A real
+  // column of a table that records no undo step and tells no one of its writes takes the
+  // texts straight into its store when every value writes as a number that reads back: the
+  // cell write would only read each text again to keep the column's type.
+  void GrabarNumeros(Col j, std::span<const int> filas, std::span<const double> valores);
   // Column 0 reads as tdReal.
   TTipoDato LeerTipoDato(int j) const;
   // Sets the type with the decimals and alignment that go with it.

@@ -18,9 +18,7 @@ int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobresc
 void GrabarCeldaGuardada(TGrilla& tabla, int registro, int columna, double x);
 
 // Writes valores[k] into the cell of record registros[k] of the column, as GrabarCeldaGuardada
-// does cell by cell. A real column of a table that records no undo step and tells no one of
-// its writes takes the texts straight into its store when every value writes as a number
-// that reads back: the cell write would only read each text again to keep the column's type.
+// does cell by cell, through the table's write of many numbers (TGrilla::GrabarNumeros).
 void GrabarColumnaGuardada(TGrilla& tabla, std::span<const int> registros, int columna,
                            std::span<const double> valores);
 

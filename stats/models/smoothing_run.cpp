@@ -72,8 +72,8 @@ std::unique_ptr<TSuavizador> SuavizadorDe(int metodo, const TParametrosSuavizado
 
 // One response against one ordering variable over the partition: column 1 the response
 // (each value carrying its case's place in the partition), column 2 the ordering values
-// (each carrying its table row).
-void CargarPares(const TOperGen& op, const std::vector<double>& respuesta,
+// (each carrying its table row, from `filas`).
+void CargarPares(const std::vector<int>& filas, const std::vector<double>& respuesta,
                  const std::vector<double>& orden, TStatMatrix& datos) {
   const int n = static_cast<int>(respuesta.size());
   datos.dim(n, 2);
@@ -82,12 +82,12 @@ void CargarPares(const TOperGen& op, const std::vector<double>& respuesta,
   const std::span<double> y = datos.Valores(1);
   const std::span<double> x = datos.Valores(2);
   TvectorReal& lugares = datos.GetCol(1);
-  TvectorReal& filas = datos.GetCol(2);
+  TvectorReal& filasDeLosCasos = datos.GetCol(2);
   for (int i = 1; i <= n; ++i) {
     y[static_cast<std::size_t>(i - 1)] = respuesta[static_cast<std::size_t>(i - 1)];
     lugares.SetCaso(i, i);
     x[static_cast<std::size_t>(i - 1)] = orden[static_cast<std::size_t>(i - 1)];
-    filas.SetCaso(i, op.RegistrosDe.Getvalue(i));
+    filasDeLosCasos.SetCaso(i, filas[static_cast<std::size_t>(i - 1)]);
   }
   datos.ResetearFlags();
 }
@@ -249,7 +249,7 @@ void SuavizadosYAjustes(TOperGen& op, const TOpcionesSuavizado& o, TGraficosDeLa
       const int columnaY = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1);
       const std::string etiquetaY = op.LeerListaYEtiqueta(j - 1);
       const TParametrosSuavizado p = ParametrosDe(o);
-      CargarPares(op, respuestas[static_cast<std::size_t>(j - 1)], orden, datos);
+      CargarPares(filas, respuestas[static_cast<std::size_t>(j - 1)], orden, datos);
       SuavizadorDe(o.metodo, p, datos)->execute();
 
       const int antes = tabla->LeerNroCampos();
