@@ -1,10 +1,13 @@
 // The operator's side of partitions: the key of a record, the records of the active
 // partition, and the key services that algorithms use for headings.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
@@ -34,21 +37,29 @@ void TOperGen::SeleccionarRegistros() {
       if (TIndiceColumna* indice = ListaX.Objeto(i))
         if (auto* categorias = indice->GetMyStringList()) categorias->clear();
   ListaZVecorMedias.dim(0);
-  RegistrosDe.dim(0);
+  std::vector<std::int32_t> registros;
   if (FDatos) {
     if (FParticionesIndexadas && !Claves.empty()) {
-      const auto registros = FRegistrosPorClave.find(FClaveActiva);
-      if (registros != FRegistrosPorClave.end())
-        for (const int r : registros->second) RegistrosDe.Setvalue(RegistrosDe.Count() + 1, r);
+      const auto deLaClave = FRegistrosPorClave.find(FClaveActiva);
+      if (deLaClave != FRegistrosPorClave.end())
+        registros.assign(deLaClave->second.begin(), deLaClave->second.end());
     } else {
       const int n = FDatos->LeerNroRegistros();
+      registros.resize(static_cast<std::size_t>(std::max(n, 0)));
+      std::size_t k = 0;
+      // The row flags read in place, as GetFilaSeleccionada reads them: "T" is an active row,
+      // and a row beyond the flags counts as active.
+      const auto& banderas = FDatos->FFilaSeleccionada;
+      const int conBandera = banderas.Count();
       for (int r = 1; r <= n; ++r) {
-        if (!FDatos->GetFilaSeleccionada(r)) continue;
+        if (r < conBandera && banderas.Strings(r) != "T") continue;
         if (!Claves.empty() && ClaveDe(r) != FClaveActiva) continue;
-        RegistrosDe.Setvalue(RegistrosDe.Count() + 1, r);
+        registros[k++] = r;
       }
+      registros.resize(k);
     }
   }
+  RegistrosDe.Asignar(std::move(registros));
   RegistrosDe.CopiarEn(IndiceCaso);
 }
 

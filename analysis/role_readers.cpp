@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <unordered_set>
@@ -21,6 +22,7 @@
 #include "core/services/text_helpers.h"
 #include "data/table/category_list.h"
 #include "data/table/cell_text.h"
+#include "data/table/column_numbers.h"
 #include "data/table/grilla.h"
 
 namespace corvana {
@@ -112,16 +114,17 @@ TvectorReal TOperGen::ValoresDe(int columna) const {
   TvectorReal v;
   v.dim(n);  // every value missing
   if (!FDatos || columna < 0) return v;
-  // In blocks of records, so that a column of a million needs no other array of its size.
-  constexpr int Tramo = 2048;
-  std::array<int, Tramo> filas;
+  // In blocks of records, so that a column of a million needs no other array of its size;
+  // a block is as large as a read that has the table keep the column's numbers, so that a
+  // partition that large keeps them at its first block.
+  constexpr int Tramo = kFilasParaGuardarNumeros;
+  const std::span<const std::int32_t> registros = RegistrosDe.Elementos();
   std::array<double, Tramo> valores;
   for (int desde = 1; desde <= n; desde += Tramo) {
-    const int cuantos = std::min(Tramo, n - desde + 1);
-    for (int k = 0; k < cuantos; ++k) filas[static_cast<std::size_t>(k)] = Registro(desde + k);
-    FDatos->LeerValores(Col(columna), std::span(filas.data(), static_cast<std::size_t>(cuantos)),
+    const auto cuantos = static_cast<std::size_t>(std::min(Tramo, n - desde + 1));
+    FDatos->LeerValores(Col(columna), registros.subspan(static_cast<std::size_t>(desde - 1), cuantos),
                         valores);
-    v.SetValores(desde, std::span(valores.data(), static_cast<std::size_t>(cuantos)));
+    v.SetValores(desde, std::span(valores.data(), cuantos));
   }
   return v;
 }

@@ -2,7 +2,9 @@
 // 1,000,000 values in two groups and the one-sample runs test on the same values, from the
 // columns read by role to the finished result document, beside R on the same data in the same
 // run: wilcox.test (normal road, no continuity correction), ks.test, coin's asymptotic
-// normal_test, median + table + fisher.test, and the runs count with its normal p.
+// normal_test, median + table + fisher.test, and the runs count with its normal p. The runs
+// test is timed both with the column's numbers kept from an earlier read and right after an
+// edit of the column, when they are read from the texts again.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,9 +45,21 @@ void BM_DosMuestras(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFilasDeDosGrupos);
 }
 
+// The runs test on the values column. With state.range(0) set, one cell of the column is
+// written again (with its own text) before each timed run, so that the run reads the column
+// from its texts, as the first analysis after an edit does; otherwise the runs after the
+// first find the column's numbers kept from the run before.
 void BM_PruebaDeRachas(benchmark::State& state) {
   banco::TablaDeDosGrupos();
+  const bool trasUnCambio = state.range(0) != 0;
+  TColumnaGrilla& valores = *banco::TablaDeDosGrupos().tabla->LeerColumnas(2);
+  const std::string primera(valores.Strings(1));
   for (auto _ : state) {
+    if (trasUnCambio) {
+      state.PauseTiming();
+      valores.SetString(1, primera);
+      state.ResumeTiming();
+    }
     TOperGen op;
     op.setFuenteDatos(banco::TablaDeDosGrupos().tabla.get());
     Rol(op, op.ListaY, 2);
@@ -90,6 +104,6 @@ BENCHMARK(BM_DosMuestras<TPruebaVanDerWaerden, TOpcionesVanDerWaerden>)
 BENCHMARK(BM_DosMuestras<TPruebaDeLaMediana, TOpcionesMediana>)
     ->Name("BM_PruebaDeLaMediana")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PruebaDeRachas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PruebaDeRachas)->ArgName("tras_un_cambio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR.c_str()); }

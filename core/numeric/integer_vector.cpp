@@ -45,6 +45,11 @@ void TVectorEntero::Setvalue(int i, std::int32_t v) {
   Inicializar();
 }
 
+void TVectorEntero::Asignar(std::vector<std::int32_t> elementos) {
+  elementos_ = std::move(elementos);
+  Inicializar();
+}
+
 void TVectorEntero::deleteitem(int i) {
   if (i < 1 || i > Count()) throw ErrorDeIndice(i);
   elementos_.erase(elementos_.begin() + (i - 1));
@@ -71,7 +76,7 @@ void TVectorEntero::multiplicarporEscalar(std::int32_t c) {
 
 void TVectorEntero::CopiarEn(TVectorEntero& x) const {
   if (&x == this) return;
-  x.dim(Count());
+  x.Inicializar();
   x.elementos_ = elementos_;
 }
 

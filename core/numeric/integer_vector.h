@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace corvana {
@@ -21,6 +22,12 @@ class TVectorEntero {
   std::int32_t Getvalue(int i) const;
   // 1 <= i <= Count replaces; i > Count appends one element at the end, whatever i is.
   void Setvalue(int i, std::int32_t v);
+  // The elements in order (position i at index i - 1), valid while the vector is unchanged:
+  // how a reader hands a list of a million record numbers on without a call per element.
+  std::span<const std::int32_t> Elementos() const { return elementos_; }
+  // The content becomes these elements, with the sorted flag and the caches cleared: how a
+  // list built in one pass is handed over whole.
+  void Asignar(std::vector<std::int32_t> elementos);
   // Raises ErrorDeIndice outside 1..Count.
   void deleteitem(int i);
   void SetToZero() { SetTo(0); }

@@ -203,14 +203,12 @@ void TvectorReal::Exchange(int i, int j) {
 
 void TvectorReal::Contar() const {
   std::int64_t n = 0;
-  std::int32_t perdidos = 0;
-  for (int i = 1; i <= Count(); ++i) {
-    if (EsValido(Getvalue(i))) {
-      n += FrecuenciaEn(static_cast<std::size_t>(i - 1));
-    } else {
-      ++perdidos;
-    }
-  }
+  int validos = 0;
+  ParaCadaValido([&](double, std::int32_t f) {
+    n += f;
+    ++validos;
+  });
+  const auto perdidos = static_cast<std::int32_t>(Count() - validos);
   FN = static_cast<std::int32_t>(n);
   FNMISS = perdidos;
   FNCalculada = FNMissCalculado = true;
@@ -253,15 +251,15 @@ double TvectorReal::suma() const {
       mayor = std::max(mayor, x);
     }
   });
+  // The count is the one Contar gives, whichever of the two ran.
+  FN = static_cast<std::int32_t>(n);
   if (n < 1) {
     FSuma = FSumaDeCuadrados = FMinimo = FMaximo = MissingValue;
-    FN = 0;
   } else {
     FSuma = s;
     FSumaDeCuadrados = s2;
     FMinimo = menor;
     FMaximo = mayor;
-    FN = static_cast<std::int32_t>(n);
   }
   FsumaCalculada = FSumaDeCuadradosCalculada = FMinimoCalculado = FMaximoCalculado = true;
   FNCalculada = true;
@@ -305,6 +303,8 @@ double TvectorReal::SumaDeCuadradosCorregida() const {
 }
 
 double TvectorReal::Media() const {
+  // The pass of the sum counts too: a fresh vector is read once, not once to count first.
+  if (!FNCalculada) suma();
   const int n = NumeroDeObservaciones();
   if (n <= 0) return MissingValue;
   suma();

@@ -160,6 +160,12 @@ class TvectorReal {
   // elements holding it as its frequency; values are the same when their texts are.
   void GenerarVectorDeFrecuencias(TvectorReal& x) const;
 
+  // Calls f(x, frequency) for every valid element, in order: over the vector's own array for
+  // a plain vector, through Getvalue for a derived one (which may show other values than its
+  // own). The one pass that a scan of the valid values needs.
+  template <class F>
+  void ParaCadaValido(F&& f) const;
+
   // Counts and sums, weighted by the frequencies over the valid elements.
   int NumeroDeObservaciones() const;
   int Nmis() const;
@@ -218,10 +224,6 @@ class TvectorReal {
   // The quicksort of ordenar, calling companero(i, j) after every exchange of i and j.
   template <class Companero>
   void OrdenarConCompania(int lo, int hi, Companero&& companero);
-  // Calls f(x, frequency) for every valid element, in order, reading through Getvalue (a
-  // derived vector may show other values than its own).
-  template <class F>
-  void ParaCadaValido(F&& f) const;
   void Contar() const;
   // True for a vector of this class itself, whose values are its own array; a derived one
   // may show other values through Getvalue and keep them elsewhere through Setvalue.
@@ -347,9 +349,16 @@ void TvectorReal::OrdenarConCompania(int lo, int hi, Companero&& companero) {
 template <class F>
 void TvectorReal::ParaCadaValido(F&& f) const {
   if (ValoresPropios()) {
-    // A plain vector's values are its own array: read without a call per element.
-    for (std::size_t k = 0; k < valores_.size(); ++k)
-      if (EsValido(valores_[k])) f(valores_[k], FrecuenciaEn(k));
+    // A plain vector's values are its own array: read without a call per element. Without
+    // frequencies (a column read for an analysis) each one is the constant 1, which the
+    // caller's arithmetic then folds away.
+    if (frecuencias_.empty()) {
+      for (const double x : valores_)
+        if (EsValido(x)) f(x, std::int32_t{1});
+    } else {
+      for (std::size_t k = 0; k < valores_.size(); ++k)
+        if (EsValido(valores_[k])) f(valores_[k], frecuencias_[k]);
+    }
     return;
   }
   const int n = Count();

@@ -1,12 +1,16 @@
 // Reading cells: the shown text, the number a cell stands for, the column's type and the
 // hand-over of a row's values to the formula of a nonlinear fit.
+#include <algorithm>
 #include <cassert>
+#include <memory>
 
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/date_helpers.h"
+#include "core/services/globals.h"
+#include "core/services/number_conversion.h"
 #include "data/table/cell_text.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
@@ -65,15 +69,67 @@ double TGrilla::LeerValor(Row i, Col j) const {
   return texto.empty() ? MissingValue : ValorDeTexto(*this, j, c->getTipoDato(), texto);
 }
 
+namespace {
+
+// True for the types whose cells are read as plain numbers (the default of ValorDeTexto).
+bool LecturaDeNumeros(TTipoDato tipo) { return tipo != tdCategoria && tipo != tdfecha; }
+
+// Every item of the column read as a plain number, with the stamp of the texts read.
+std::shared_ptr<const NumerosLeidos> LeerColumnaEntera(const TColumnaGrilla& c, char separador) {
+  auto leidos = std::make_shared<NumerosLeidos>();
+  leidos->sello = c.Sello();
+  leidos->separador = separador;
+  const int n = c.Count();
+  leidos->valores.resize(static_cast<std::size_t>(n));
+  double* const v = leidos->valores.data();
+  if (n > 0) v[0] = MissingValue;
+  for (int i = 1; i < n; ++i) {
+    const std::string_view texto = c.Strings(i);
+    v[i] = texto.empty() ? MissingValue
+                         : RtlFormat::TextoAReal(texto, separador).value_or(MissingValue);
+  }
+  return leidos;
+}
+
+}  // namespace
+
 void TGrilla::LeerValores(Col j, std::span<const int> filas, std::span<double> valores) const {
   assert(valores.size() >= filas.size() && "one value per row");
+  const std::size_t cuantos = std::min(filas.size(), valores.size());
   const TColumnaGrilla* c = j == 0 ? nullptr : LeerColumnas(j);
-  const TTipoDato tipo = c ? c->getTipoDato() : tdIndefinido;
-  for (std::size_t k = 0; k < filas.size() && k < valores.size(); ++k) {
+  if (j == 0 || !c) {
+    for (std::size_t k = 0; k < cuantos; ++k) valores[k] = j == 0 ? filas[k] : MissingValue;
+    return;
+  }
+  const TTipoDato tipo = c->getTipoDato();
+  const int n = c->Count();
+  if (LecturaDeNumeros(tipo)) {
+    const char separador = ConfiguracionRegional.DecimalSeparator;
+    auto leidos = c->NumerosGuardados.Vigentes(c->Sello(), separador);
+    if (!leidos && (cuantos >= kFilasParaGuardarNumeros || cuantos * 8 >= std::size_t(n))) {
+      leidos = LeerColumnaEntera(*c, separador);
+      c->NumerosGuardados.Guardar(leidos);
+    }
+    if (leidos) {
+      // Item 0 holds MissingValue, as row 0 reads.
+      const double* const v = leidos->valores.data();
+      for (std::size_t k = 0; k < cuantos; ++k) {
+        const int i = filas[k];
+        valores[k] = i >= 0 && i < n ? v[i] : MissingValue;
+      }
+      return;
+    }
+    for (std::size_t k = 0; k < cuantos; ++k) {
+      const int i = filas[k];
+      const std::string_view texto = i >= 1 && i < n ? c->Strings(i) : std::string_view();
+      valores[k] = texto.empty() ? MissingValue
+                                 : RtlFormat::TextoAReal(texto, separador).value_or(MissingValue);
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < cuantos; ++k) {
     const int i = filas[k];
-    if (j == 0) {
-      valores[k] = i;
-    } else if (!c || i < 1 || i >= c->Count() || c->Strings(i).empty()) {
+    if (i < 1 || i >= n || c->Strings(i).empty()) {
       valores[k] = MissingValue;
     } else {
       valores[k] = ValorDeTexto(*this, j, tipo, c->Strings(i));

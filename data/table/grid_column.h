@@ -9,6 +9,7 @@
 
 #include "data/table/category_list.h"
 #include "data/table/column_attributes.h"
+#include "data/table/column_numbers.h"
 #include "data/table/text_list.h"
 
 namespace corvana {
@@ -30,6 +31,9 @@ class TColumnaGrilla : public ListaDeTextos<TAtributoCelda, TextoCompacto> {
   ListaDeCategorias FCategorias;
   bool FcategoriasModificadas = true;
   std::unique_ptr<TAtributoColumna> Atributos;
+  // The numbers of the whole column as last read by TGrilla::LeerValores, for as long as the
+  // texts and the decimal separator they were read with stay the same.
+  NumerosDeColumna NumerosGuardados;
 
   TAlignment getalineacion() const { return Atributos->Alineacion; }
   void setalineacion(TAlignment a) { Atributos->Alineacion = a; }

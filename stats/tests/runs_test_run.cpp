@@ -1,5 +1,6 @@
 #include "stats/tests/runs_test_run.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,6 @@ void Fila(TOperGen& op, const TOpcionesRachas& o, const std::string& etiqueta, d
 }  // namespace
 
 void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
-  const int n = op.RegistrosDe.Count();
   for (int j = 1; j <= op.ListaY.Count(); ++j) {
     const TvectorReal v = op.ColumnaY(j);
     op.Error = false;
@@ -79,15 +79,13 @@ void PruebaDeRachasDeUnaMuestra(TOperGen& op, const TOpcionesRachas& o) {
     int rachas = 0, validos = 0, unos = 0, ultimo = -1;
     if (!op.Error) {
       const bool estricto = v.Media() - static_cast<double>(ErrorDeRepresentacion) > corte;
-      for (int i = 1; i <= n; ++i) {
-        const double x = v.Getvalue(i);
-        if (!EsValido(x)) continue;
+      v.ParaCadaValido([&](double x, std::int32_t) {
         const int codigo = (estricto ? x > corte : x >= corte) ? 1 : 0;
         rachas += codigo != ultimo;
         ultimo = codigo;
         unos += codigo;
         ++validos;
-      }
+      });
     }
     const std::string etiqueta = op.LeerListaYEtiqueta(j - 1);
     if (op.Error || unos == 0 || unos == validos) {
