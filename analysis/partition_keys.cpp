@@ -57,6 +57,8 @@ void TOperGen::SeleccionarRegistros() {
         registros[k++] = r;
       }
       registros.resize(k);
+      // A small partition of a large table keeps no room for every row.
+      if (registros.capacity() > 2 * k) registros.shrink_to_fit();
     }
   }
   RegistrosDe.Asignar(std::move(registros));
