@@ -122,8 +122,8 @@ TvectorReal TOperGen::ValoresDe(int columna) const {
   std::array<double, Tramo> valores;
   for (int desde = 1; desde <= n; desde += Tramo) {
     const auto cuantos = static_cast<std::size_t>(std::min(Tramo, n - desde + 1));
-    FDatos->LeerValores(Col(columna), registros.subspan(static_cast<std::size_t>(desde - 1), cuantos),
-                        valores);
+    FDatos->LeerValores(Col(columna),
+                        registros.subspan(static_cast<std::size_t>(desde - 1), cuantos), valores);
     v.SetValores(desde, std::span(valores.data(), cuantos));
   }
   return v;

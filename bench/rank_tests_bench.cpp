@@ -104,6 +104,10 @@ BENCHMARK(BM_DosMuestras<TPruebaVanDerWaerden, TOpcionesVanDerWaerden>)
 BENCHMARK(BM_DosMuestras<TPruebaDeLaMediana, TOpcionesMediana>)
     ->Name("BM_PruebaDeLaMediana")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PruebaDeRachas)->ArgName("tras_un_cambio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PruebaDeRachas)
+    ->ArgName("tras_un_cambio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return banco::CorrerJuntoAR(argc, argv, CodigoR.c_str()); }

@@ -106,7 +106,8 @@ void TGrilla::LeerValores(Col j, std::span<const int> filas, std::span<double> v
   if (LecturaDeNumeros(tipo)) {
     const char separador = ConfiguracionRegional.DecimalSeparator;
     auto leidos = c->NumerosGuardados.Vigentes(c->Sello(), separador);
-    if (!leidos && (cuantos >= kFilasParaGuardarNumeros || cuantos * 8 >= std::size_t(n))) {
+    if (!leidos &&
+        (cuantos >= kFilasParaGuardarNumeros || cuantos * 8 >= static_cast<std::size_t>(n))) {
       leidos = LeerColumnaEntera(*c, separador);
       c->NumerosGuardados.Guardar(leidos);
     }

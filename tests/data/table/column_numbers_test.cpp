@@ -212,7 +212,8 @@ TEST_F(NumerosGuardados, HilosQueLeenLaMismaColumnaDanLosMismosNumeros) {
   TColumnaGrilla& c = *t->LeerColumnas(1);
   c.setTipoDato(tdReal);
   for (int i = 1; i <= kFilas; ++i)
-    c.SetString(i, i % 7 == 0 ? std::string() : std::to_string(i % 1000) + "," + std::to_string(i % 97));
+    c.SetString(
+        i, i % 7 == 0 ? std::string() : std::to_string(i % 1000) + "," + std::to_string(i % 97));
   const std::vector<std::uint64_t> esperados = Bits(ParseadosUnoAUno(*t, 1));
   // Twice: the first time every thread finds the column unread, the second time after a change.
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
@@ -249,7 +250,10 @@ TEST(SelloDeUnaLista, CambiaConCadaCambioYViajaConElContenido) {
       {"Delete", [](Lista& l) { l.Delete(2); }},
       {"InsertarTramo", [](Lista& l) { l.InsertarTramo(1, 2, "x"); }},
       {"InsertarTramo empty at the end", [](Lista& l) { l.InsertarTramo(3, 2, ""); }},
-      {"Conservar", [](Lista& l) { l.Conservar({true, false, true}); }},
+      {"Conservar",
+       [](Lista& l) {
+         l.Conservar({true, false, true});
+       }},
       {"Exchange", [](Lista& l) { l.Exchange(0, 2); }},
       {"Exchange with itself", [](Lista& l) { l.Exchange(1, 1); }},
       {"Move", [](Lista& l) { l.Move(0, 2); }},
