@@ -95,7 +95,9 @@ PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCate
     if (tabla.GetFilaSeleccionada(i)) filas.push_back(i);
   const int activas = static_cast<int>(filas.size());
 
-  // The range of their valid values, read a block of rows at a time.
+  // The range of their valid values, read a block of rows at a time. Each block's range is
+  // taken in locals of its own, which stay in registers: the running range lives across the
+  // reads, which would keep it in memory, a store and a load for every row.
   p.minimo = kMinimoInicial;
   p.maximo = MissingValue;
   constexpr std::size_t kTramo = 2048;
@@ -103,12 +105,15 @@ PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCate
   for (std::size_t desde = 0; desde < filas.size(); desde += kTramo) {
     const std::span<const int> tramo(filas.data() + desde, std::min(kTramo, filas.size() - desde));
     tabla.LeerValores(Col{c}, tramo, valores);
+    double minimo = p.minimo, maximo = p.maximo;
     for (std::size_t k = 0; k < tramo.size(); ++k) {
       const double x = valores[k];
       if (!EsValido(x)) continue;
-      p.minimo = std::min(p.minimo, x);
-      p.maximo = std::max(p.maximo, x);
+      minimo = std::min(minimo, x);
+      maximo = std::max(maximo, x);
     }
+    p.minimo = minimo;
+    p.maximo = maximo;
   }
   p.EdMin = p.EdMin1 = ComoTexto(p.minimo);
   p.EdMax = p.EdMax1 = ComoTexto(p.maximo);
