@@ -75,6 +75,14 @@ void BM_EscribirCategoriasDeIntervalos(benchmark::State& state) {
     VistaDeCategorizacion vista;
     PrepararCategorizacion(t, 1, vista);
     EscribirCategorizacion(t, 1, e, vista);
+    // Not timed: column 2 is given back its label and its empty cells, so that every round
+    // writes the same million cells into "Destino" and the later benchmarks find the columns
+    // they name where the table had them.
+    state.PauseTiming();
+    t.GrabarEtiqueta(2, "Destino");
+    TColumnaGrilla* destino = t.LeerColumnas(2);
+    for (int i = 1; i <= kFilas; ++i) destino->SetString(i, "");
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kFilas);
 }

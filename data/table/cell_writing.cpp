@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "core/missing_value.h"
 #include "core/services/date_helpers.h"
@@ -18,6 +17,16 @@
 namespace corvana {
 
 namespace {
+
+// The same text. A column of categories compares its few short texts a million times, so
+// they are compared here rather than by a library call.
+bool MismoTexto(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.data() == b.data()) return true;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
 
 // Characters after the first decimal separator of a number text, or nothing without one.
 std::optional<int> DecimalesEscritos(const std::string& texto) {
@@ -224,7 +233,8 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
   std::array<Tomado, kLugares> tomados;
   int ronda = 1;
   TTipoDato tipoDeLosTomados = c->getTipoDato();
-  for (std::size_t k = 0; k < filas.size() && k < textos.size(); ++k) {
+  const std::size_t n = std::min(filas.size(), textos.size());
+  for (std::size_t k = 0; k < n; ++k) {
     const int i = filas[k];
     assert(i >= 1 && i < c->Count() && "GrabarCeldas outside the table");
     if (i < 1 || i >= c->Count()) continue;
@@ -238,12 +248,15 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
         (texto.size() * 7 + (texto.empty() ? 0 : static_cast<unsigned char>(texto.back()))) %
         kLugares;
     Tomado& tomado = tomados[lugar];
-    if (tomado.ronda == ronda && tomado.dado.size() == texto.size() &&
-        (texto.empty() || tomado.dado.data() == texto.data() ||
-         std::memcmp(tomado.dado.data(), texto.data(), texto.size()) == 0)) {
+    if (tomado.ronda == ronda && MismoTexto(tomado.dado, texto)) {
       if (tipo == tdReal && tomado.hecho.find(currentdecimalseparator) != std::string_view::npos)
         c->setDecimales(2);
-      ReemplazarCelda(*c, i, j, tomado.hecho);
+      // With no undo record to make and no one to tell, storing the text is all the cell
+      // write does.
+      if (FUndo || FOnActualizar)
+        ReemplazarCelda(*c, i, j, tomado.hecho);
+      else
+        c->SetString(i, tomado.hecho);
     } else {
       tomado.ronda = 0;  // `propio` is about to change
       const std::string_view hecho = TextoDeCodigo(*this, *c, j, texto, tomado.propio);

@@ -86,32 +86,35 @@ PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCate
   for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
     if (tabla.LeerTipoDato(j) == tdCategoria) p.ListaCol.push_back(tabla.LeerEtiqueta(j));
 
-  // The range of the valid values of the active rows, read a block of rows at a time.
-  int activas = 0;
+  // The active rows, their flags read once for the whole command.
+  VistaDeCategorizacion::Filas& filas = vista.FilasActivas();
+  filas.clear();
+  const int registros = tabla.LeerNroRegistros();
+  filas.reserve(static_cast<std::size_t>(std::max(registros, 0)));
+  for (int i = 1; i <= registros; ++i)
+    if (tabla.GetFilaSeleccionada(i)) filas.push_back(i);
+  const int activas = static_cast<int>(filas.size());
+
+  // The range of their valid values, read a block of rows at a time. Each block's range is
+  // taken in locals of its own, which stay in registers: the running range lives across the
+  // reads, which would keep it in memory, a store and a load for every row.
   p.minimo = kMinimoInicial;
   p.maximo = MissingValue;
   constexpr std::size_t kTramo = 2048;
-  std::array<int, kTramo> filas;
   std::array<double, kTramo> valores;
-  std::size_t enTramo = 0;
-  const auto leerTramo = [&] {
-    tabla.LeerValores(Col{c}, std::span(filas.data(), enTramo), valores);
-    for (std::size_t k = 0; k < enTramo; ++k) {
+  for (std::size_t desde = 0; desde < filas.size(); desde += kTramo) {
+    const std::span<const int> tramo(filas.data() + desde, std::min(kTramo, filas.size() - desde));
+    tabla.LeerValores(Col{c}, tramo, valores);
+    double minimo = p.minimo, maximo = p.maximo;
+    for (std::size_t k = 0; k < tramo.size(); ++k) {
       const double x = valores[k];
       if (!EsValido(x)) continue;
-      p.minimo = std::min(p.minimo, x);
-      p.maximo = std::max(p.maximo, x);
+      minimo = std::min(minimo, x);
+      maximo = std::max(maximo, x);
     }
-    enTramo = 0;
-  };
-  const int registros = tabla.LeerNroRegistros();
-  for (int i = 1; i <= registros; ++i) {
-    if (!tabla.GetFilaSeleccionada(i)) continue;
-    ++activas;
-    filas[enTramo++] = i;
-    if (enTramo == kTramo) leerTramo();
+    p.minimo = minimo;
+    p.maximo = maximo;
   }
-  leerTramo();
   p.EdMin = p.EdMin1 = ComoTexto(p.minimo);
   p.EdMax = p.EdMax1 = ComoTexto(p.maximo);
 
@@ -146,14 +149,17 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
   TColumnaGrilla* previa = v.LeerColumnas(2);
   // The category of the k-th active row: the dialog's list when it gave one (empty past its
   // end), otherwise what the dialog left in the preview's column 2; none past the preview's
-  // rows. The texts are read where they lie, not copied.
+  // rows. The texts are read where they lie, not copied, and the sizes taken once: the row
+  // loop below calls out to the table's writes.
   const std::vector<std::string>& porFila = elegida.categoriasPorFila;
+  const std::size_t enLaLista = porFila.size();
   const int filasDeLaVista = previa->Count();
-  const auto categoriaDe = [&](int k) -> std::string_view {
+  const auto categoriaDe = [&porFila, enLaLista, filasDeLaVista,
+                            previa](int k) -> std::string_view {
     if (k >= filasDeLaVista) return {};
-    if (porFila.empty()) return previa->Strings(k);
+    if (enLaLista == 0) return previa->Strings(k);
     const auto u = static_cast<std::size_t>(k - 1);
-    return u < porFila.size() ? std::string_view(porFila[u]) : std::string_view();
+    return u < enLaLista ? std::string_view(porFila[u]) : std::string_view();
   };
 
   // The target: the column the name stands for when it may be overwritten; "Caso" names no
@@ -207,15 +213,15 @@ int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& e
     tabla.GrabarCeldas(Col{r}, std::span(filas.data(), enTramo), std::span(textos.data(), enTramo));
     enTramo = 0;
   };
-  int k = 0;
-  const int registros = tabla.LeerNroRegistros();
-  for (int i = 1; i <= registros; ++i) {
-    if (!tabla.GetFilaSeleccionada(i)) continue;
-    ++k;
+  const std::span<const int> activas = vista.FilasActivas();
+  const bool codigosNumericos = elegida.cbNumerica;
+  for (std::size_t u = 0; u < activas.size(); ++u) {
+    const int i = activas[u];
+    const int k = static_cast<int>(u) + 1;
     // The row's final text: empty when the preview gives it no category or code.
     const std::string_view categoria = categoriaDe(k);
     const std::string_view nuevo =
-        categoria.empty() || !elegida.cbNumerica ? categoria : codigoDe(categoria);
+        categoria.empty() || !codigosNumericos ? categoria : codigoDe(categoria);
     if (nuevo == destino->Strings(i)) continue;
     if (tabla.FEntradaDigitada) {
       grabarTramo();

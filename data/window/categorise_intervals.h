@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "data/data_management_services.h"
 #include "data/table/grilla.h"
 #include "data/table/headless_grid.h"
+#include "data/table/large_block_allocator.h"
 
 namespace corvana {
 
@@ -19,10 +21,16 @@ class VistaDeCategorizacion {
  public:
   VistaDeCategorizacion();
   TGrilla& Tabla() { return *tabla_; }
+  // The source's active rows when the preview was made, in order: row k of the preview
+  // stands for the k-th of them, and the categories are written back to them, so the row
+  // flags of a large table are read once for the whole command.
+  using Filas = std::vector<int, AsignadorDeBloquesGrandes<int>>;
+  Filas& FilasActivas() { return activas_; }
 
  private:
   GrillaSinVentana grilla_;  // declared first, so it outlives the table bound to it
   std::unique_ptr<TGrilla> tabla_;
+  Filas activas_;
 };
 
 // What the dialog is shown with for column c: the target names, the range of the active
@@ -30,7 +38,7 @@ class VistaDeCategorizacion {
 PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCategorizacion& vista);
 
 // Writes the dialog's answer for column c (target, label, categories, type, cells of the
-// active rows, description); the target column's number.
+// active rows the preview was made for, description); the target column's number.
 int EscribirCategorizacion(TGrilla& tabla, int c, const CategorizacionElegida& elegida,
                            VistaDeCategorizacion& vista);
 

@@ -256,7 +256,8 @@ TEST(CeldaPorCodigo, AvisaCadaEscrituraConElTextoAnteriorYElNuevo) {
 // texts, type, decimals and alignment, the same notices in the same order, and an undo step
 // that puts the same texts back. The runs retype the column on the way, repeat texts across
 // a retyping and hold more distinct texts than are remembered at once; the notices' handler
-// changes the decimals under the writes.
+// changes the decimals under the writes. A table that records no undo step and tells no one
+// of its writes, where a remembered text goes straight into its cell, ends the same too.
 TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
   ConfiguracionRegionalDePrueba punto(ConSeparadorDecimal('.'));
   std::vector<std::string> muchos;
@@ -286,7 +287,7 @@ TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
     TAlignment alineacion;
     bool editada;
   };
-  const auto escribir = [](const auto& caso, bool deUnaVez) {
+  const auto escribir = [](const auto& caso, bool deUnaVez, bool registrando) {
     TablaDePrueba t(2, static_cast<int>(caso.antes.size()));
     Llenar(*t, 2, caso.tipo, caso.antes);
     t->GrabarTipoDato(2, caso.tipo);
@@ -294,13 +295,15 @@ TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
     Estado e;
     // Each notice also sees the decimals, which the handler then changes: every text must
     // bring the decimals it asks for again.
-    t->FOnActualizar = [&](int i, int j, const std::string& antes, const std::string& despues) {
-      e.avisos.push_back(std::to_string(i) + "," + std::to_string(j) + ":" + antes + ">" + despues +
-                         " " + std::to_string(t->LeerDecimales(j)));
-      t->GrabarDecimales(j, 5);
-    };
-    t->Setselection({2, 1, 2, static_cast<int>(caso.antes.size())});
-    t->beginundo();
+    if (registrando) {
+      t->FOnActualizar = [&](int i, int j, const std::string& antes, const std::string& despues) {
+        e.avisos.push_back(std::to_string(i) + "," + std::to_string(j) + ":" + antes + ">" +
+                           despues + " " + std::to_string(t->LeerDecimales(j)));
+        t->GrabarDecimales(j, 5);
+      };
+      t->Setselection({2, 1, 2, static_cast<int>(caso.antes.size())});
+      t->beginundo();
+    }
     // Row k + 1 takes text k, the rows in reverse order.
     std::vector<int> filas;
     std::vector<std::string_view> textos;
@@ -318,22 +321,27 @@ TEST(CeldasPorCodigo, UnTramoQuedaComoCeldaPorCelda) {
     e.decimales = t->LeerDecimales(2);
     e.alineacion = t->LeerAlineacion(2);
     e.editada = t->FEditada;
-    t->FOnActualizar = {};
-    t->PasteFromUndoBuffer();
-    for (int i = 1; i <= t->LeerNroRegistros(); ++i) e.deshechas.push_back(Celda(*t, i, 2));
+    if (registrando) {
+      t->FOnActualizar = {};
+      t->PasteFromUndoBuffer();
+      for (int i = 1; i <= t->LeerNroRegistros(); ++i) e.deshechas.push_back(Celda(*t, i, 2));
+    }
     return e;
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nombre);
-    const Estado uno = escribir(caso, false), tramo = escribir(caso, true);
-    EXPECT_EQ(tramo.celdas, uno.celdas);
-    EXPECT_EQ(tramo.avisos, uno.avisos);
-    EXPECT_EQ(tramo.deshechas, uno.deshechas);
-    EXPECT_EQ(tramo.deshechas, caso.antes);
-    EXPECT_EQ(tramo.tipo, uno.tipo);
-    EXPECT_EQ(tramo.decimales, uno.decimales);
-    EXPECT_EQ(tramo.alineacion, uno.alineacion);
-    EXPECT_TRUE(tramo.editada);
+    for (const bool registrando : {true, false}) {
+      SCOPED_TRACE(std::string(caso.nombre) + (registrando ? "" : ", nothing recorded"));
+      const Estado uno = escribir(caso, false, registrando),
+                   tramo = escribir(caso, true, registrando);
+      EXPECT_EQ(tramo.celdas, uno.celdas);
+      EXPECT_EQ(tramo.avisos, uno.avisos);
+      EXPECT_EQ(tramo.deshechas, uno.deshechas);
+      if (registrando) EXPECT_EQ(tramo.deshechas, caso.antes);
+      EXPECT_EQ(tramo.tipo, uno.tipo);
+      EXPECT_EQ(tramo.decimales, uno.decimales);
+      EXPECT_EQ(tramo.alineacion, uno.alineacion);
+      EXPECT_TRUE(tramo.editada);
+    }
   }
 }
 
