@@ -1,6 +1,7 @@
 #include "charts/moving_smoother.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -91,6 +92,22 @@ bool VentanaSimetrica(const TFilasSuavizador& filas, int i, int h) {
          derecha > 0;
 }
 
+// Runs tramo(desde, hasta) over the positions primera..ultima of the bar, a stretch at a time,
+// and moves the bar at the end of each stretch. The bar shows a position only every step below
+// a range of 100, else at the multiples of its step, about 5 % of the range: the stretches end
+// there, so that it shows the same positions as when moved row by row, without a call a row.
+template <class Tramo>
+void PorTramos(TBarradeProgreso& barra, int primera, int ultima, Tramo&& tramo) {
+  const long long paso =
+      barra.max() < 100 ? 1 : std::max(static_cast<long long>(std::nearbyint(barra.max() / 20.0)), 1LL);
+  for (long long desde = primera; desde <= ultima;) {
+    const auto hasta = static_cast<int>(std::min<long long>(ultima, (desde + paso - 1) / paso * paso));
+    tramo(static_cast<int>(desde), hasta);
+    barra.setposicion(hasta);
+    desde = hasta + 1LL;
+  }
+}
+
 }  // namespace
 
 TMovilSmooth::TMovilSmooth() { Data = &propia_; }
@@ -112,8 +129,9 @@ void TMovilSmooth::execute() {
 template <bool sinOrden, class Estadistico>
 void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
   if (!PrepararDatos()) return;
-  const TFilasSuavizador filas(*Data);
+  const TFilasSuavizador filas(*Data, TodasUtiles());
   const int n = filas.n();
+  const bool todasUtiles = filas.TodasUtiles();
   // It counts the rows without being shown: the windows are quick.
   TBarradeProgreso barra;
   barra.setCaption(std::string(TextoDe(Texto::Suavizando)));
@@ -127,38 +145,40 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
     const int h = p / 2;
     // Beyond p values a window takes only rows tied with x_i, among 2p - 1 candidates.
     ventana.resize(static_cast<std::size_t>(std::min<long long>(2LL * p - 1, n)));
-    for (int i = 0; i < n; ++i) {
-      barra.setposicion(i + 1);
-      if (!filas.TodasUtiles() && !filas.Util(i)) continue;
-      if constexpr (sinOrden) {
-        if (filas.TodasUtiles() && i > h && i + h + 1 < n && VentanaSimetrica(filas, i, h)) {
-          const double m = MedianaDeFilas(
-              filas.Y().subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(p)),
-              ventana);
-          // A zero, whose sign the order of the values decides, is taken again in the walk's.
-          if (m != 0) {
-            suavizada[static_cast<std::size_t>(i)] = m;
-            continue;
+    PorTramos(barra, 1, n, [&](int desde, int hasta) {
+      for (int i = desde - 1; i < hasta; ++i) {
+        if (!todasUtiles && !filas.Util(i)) continue;
+        if constexpr (sinOrden) {
+          if (todasUtiles && i > h && i + h + 1 < n && VentanaSimetrica(filas, i, h)) {
+            const double m = MedianaDeFilas(
+                filas.Y().subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(p)),
+                ventana);
+            // A zero, whose sign the order of the values decides, is taken again in the walk's.
+            if (m != 0) {
+              suavizada[static_cast<std::size_t>(i)] = m;
+              continue;
+            }
           }
         }
+        std::size_t tomados = 0;
+        RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
+                        [&](int, double d, double y) {
+                          if (tomados >= static_cast<std::size_t>(p) && d > 0) return false;
+                          ventana[tomados++] = y;
+                          return true;
+                        });
+        suavizada[static_cast<std::size_t>(i)] = deLaVentana(std::span(ventana).first(tomados));
       }
-      std::size_t tomados = 0;
-      RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
-                      [&](int, double d, double y) {
-                        if (tomados >= static_cast<std::size_t>(p) && d > 0) return false;
-                        ventana[tomados++] = y;
-                        return true;
-                      });
-      suavizada[static_cast<std::size_t>(i)] = deLaVentana(std::span(ventana).first(tomados));
-    }
+    });
   } else {
     const int largo = std::clamp(periodo, 0, n);
     ventana.resize(static_cast<std::size_t>(largo));
-    for (int i = std::max(periodo, 1); i <= n; ++i) {
-      barra.setposicion(i);
-      std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
-      suavizada[static_cast<std::size_t>(i - 1)] = deLaVentana(std::span(ventana));
-    }
+    PorTramos(barra, std::max(periodo, 1), n, [&](int desde, int hasta) {
+      for (int i = desde; i <= hasta; ++i) {
+        std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
+        suavizada[static_cast<std::size_t>(i - 1)] = deLaVentana(std::span(ventana));
+      }
+    });
   }
   Data->ResetearFlags();
 }

@@ -18,8 +18,10 @@ bool TSuavizador::PrepararDatos() {
   const bool depurar = m.GetColumns() == 2;
   std::vector<int> orden;
   int conservadas = 0;
+  bool utiles = true;
   {
-    const TFilasSuavizador filas(m);
+    // Whether every row is usable is found here, in the one pass over the rows.
+    const TFilasSuavizador filas(m, false);
     const int n = filas.n();
     const auto clave = [&filas](int k) {
       const double x = filas.X(k);
@@ -29,14 +31,20 @@ bool TSuavizador::PrepararDatos() {
     const auto sobra = [&](int k) { return depurar && !filas.Util(k); };
 
     // A matrix already in order with nothing to delete, as a series smoothed before hands it
-    // over, stays as it is.
+    // over, stays as it is. The pass reads every row, without a branch on them: whether all
+    // are usable is wanted even out of order.
     bool enOrden = true;
     double anterior = -std::numeric_limits<double>::infinity();
-    for (int k = 0; k < n && enOrden; ++k) {
-      const double actual = clave(k);
-      enOrden = !sobra(k) && anterior <= actual;
+    for (int k = 0; k < n; ++k) {
+      const double x = filas.X(k);
+      const bool valida = EsValido(x);
+      // The order of the keys: a missing X as -inf (the two zeros compare equal anyway).
+      const double actual = valida ? x : -std::numeric_limits<double>::infinity();
+      utiles &= valida & EsValido(filas.Y(k));
+      enOrden &= anterior <= actual;
       anterior = actual;
     }
+    if (depurar && !utiles) enOrden = false;
     if (!enOrden) {
       // The rows in their new order (1-based): the kept ones by X, then those to be deleted.
       std::vector<std::pair<double, int>> porX;
@@ -60,6 +68,7 @@ bool TSuavizador::PrepararDatos() {
     for (int k = m.GetRows(); k > conservadas; --k) m.DeleteRow(k);
   }
   ColumnaFaltante(3);
+  todasUtiles_ = depurar || utiles;
   return true;
 }
 
