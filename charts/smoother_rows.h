@@ -34,6 +34,7 @@ class TFilasSuavizador {
   // Every row usable, as a matrix of two columns always is once prepared: the walks then
   // test no row.
   bool TodasUtiles() const { return todasUtiles_; }
+  std::span<const double> X() const { return x_; }
   std::span<const double> Y() const { return y_; }
   // The numbers of valid X and of valid Y, whatever their frequencies.
   int ValidosX() const { return Validos(x_); }
