@@ -29,11 +29,13 @@ bool TSuavizador::PrepararDatos() {
     // comparisons alone: the first X valid (and so every X, each at least the one before it;
     // the two zeros compare equal, as the order takes them) and every Y valid.
     bool enOrden = n == 0 || (EsValido(filas.X(0)) & EsValido(filas.Y(0)));
-    for (int k = 1; k < n; ++k) enOrden &= (filas.X(k - 1) <= filas.X(k)) & EsValido(filas.Y(k));
-    if (!enOrden) {
-      // Any other is read again, whether every row is usable being wanted even out of order.
-      // Every value that is not valid, a NaN too, reads as the missing-value code, below the
-      // valid ones (the comparisons are those that the compiler turns into minima and maxima).
+    for (int k = 1; k < n && enOrden; ++k)
+      enOrden = (filas.X(k - 1) <= filas.X(k)) & EsValido(filas.Y(k));
+    if (!enOrden && !depurar) {
+      // Any other wider one is read again, whether every row is usable being wanted even out
+      // of order (two columns out of it lose what is not). Every value that is not valid, a
+      // NaN too, reads as the missing-value code, below the valid ones (the comparisons are
+      // those that the compiler turns into minima and maxima).
       enOrden = true;
       double anterior = MissingValue;
       double menor = std::numeric_limits<double>::infinity();
@@ -49,7 +51,6 @@ bool TSuavizador::PrepararDatos() {
       }
       utiles = EsValido(menor);
     }
-    if (depurar && !utiles) enOrden = false;
     if (!enOrden) {
       const auto clave = [&filas](int k) {
         const double x = filas.X(k);
