@@ -109,10 +109,11 @@ template <class H>
   auto izq = static_cast<std::size_t>(i - 1);
   auto der = static_cast<std::size_t>(i + 1);
   for (int paso = 0; paso < 2 * h; ++paso) {
-    const bool izquierda = xi - x[izq] <= x[der] - xi;
-    suma += y[izquierda ? izq : der];
-    izq -= izquierda;
-    der += !izquierda;
+    if (xi - x[izq] <= x[der] - xi) {
+      suma += y[izq--];
+    } else {
+      suma += y[der++];
+    }
   }
   return static_cast<double>(static_cast<long double>(suma) / (2 * h + 1));
 }
