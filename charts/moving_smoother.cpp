@@ -142,9 +142,11 @@ template <class H, class DeLasFilas>
 template <class Tramo>
 void PorTramos(TBarradeProgreso& barra, int primera, int ultima, Tramo&& tramo) {
   const long long paso =
-      barra.max() < 100 ? 1 : std::max(static_cast<long long>(std::nearbyint(barra.max() / 20.0)), 1LL);
+      barra.max() < 100 ? 1
+                        : std::max(static_cast<long long>(std::nearbyint(barra.max() / 20.0)), 1LL);
   for (long long desde = primera; desde <= ultima;) {
-    const auto hasta = static_cast<int>(std::min<long long>(ultima, (desde + paso - 1) / paso * paso));
+    const auto hasta =
+        static_cast<int>(std::min<long long>(ultima, (desde + paso - 1) / paso * paso));
     tramo(static_cast<int>(desde), hasta);
     barra.setposicion(hasta);
     desde = hasta + 1LL;
@@ -247,8 +249,7 @@ void TMediaMovilSmooth::execute() {
     return;
   }
   Suavizar([](std::span<double> valores) { return MediaDe(valores); },
-           [](std::span<const double> x, std::span<const double> y, int i, auto h,
-              double& media) {
+           [](std::span<const double> x, std::span<const double> y, int i, auto h, double& media) {
              media = MediaDeFilas(x, y, i, h);
              return true;
            });
@@ -268,15 +269,14 @@ void TMedianaMovilSmooth::execute() {
     return;
   }
   std::vector<double> copia;
-  Suavizar([](std::span<double> valores) { return MedianaDe(valores); },
-           [&copia](std::span<const double>, std::span<const double> y, int i, auto h,
-                    double& mediana) {
-             mediana = MedianaDeFilas(
-                 y.subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(2 * h + 1)),
-                 copia);
-             // A zero, whose sign the order of the values decides, is taken in the walk's order.
-             return mediana != 0;
-           });
+  Suavizar(
+      [](std::span<double> valores) { return MedianaDe(valores); },
+      [&copia](std::span<const double>, std::span<const double> y, int i, auto h, double& mediana) {
+        mediana = MedianaDeFilas(
+            y.subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(2 * h + 1)), copia);
+        // A zero, whose sign the order of the values decides, is taken in the walk's order.
+        return mediana != 0;
+      });
 }
 
 }  // namespace corvana

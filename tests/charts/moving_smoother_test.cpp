@@ -194,8 +194,10 @@ TEST(SuavizadoMovil, LasVentanasDeFilasDistintasSonLasDelRecorrido) {
           p->execute();
           EXPECT_EQ(bits(rapida), bits(plana))
               << (mediana ? "mediana" : "media") << " periodo " << periodo << " y "
-              << (ys == &y ? "ceros" : ys == &empates ? "empates" : "tamanos") << " x "
-              << (*x)[1];
+              << (ys == &y         ? "ceros"
+                  : ys == &empates ? "empates"
+                                   : "tamanos")
+              << " x " << (*x)[1];
         }
 }
 
@@ -227,9 +229,8 @@ TEST(SuavizadoMovil, LaBarraVeLasPosicionesDeUnaFilaTrasOtra) {
           barra.setmax(n);
           for (int i = centrada ? 1 : 4; i <= n; ++i) barra.setposicion(i);
         }
-        EXPECT_EQ(vistas, ui.ui.progreso)
-            << n << " filas, " << (mediana ? "mediana" : "media")
-            << (centrada ? " centrada" : " trasera");
+        EXPECT_EQ(vistas, ui.ui.progreso) << n << " filas, " << (mediana ? "mediana" : "media")
+                                          << (centrada ? " centrada" : " trasera");
       }
 }
 
