@@ -1,8 +1,10 @@
 // The smoothers on the sizes of a large scatter: local weighted regression on 10,000 points
 // at f = 0.005 (the tools window's default for that size) and at f = 0.5; the centred moving
 // median and mean (window 5) and the cubic polynomial on 1,000,000 points. Each run smooths a
-// fresh copy of the data, as a series hands over its matrix. bench/smoothers_bench.R, run
-// after these, times R's functions on the same points.
+// fresh copy of the data, as a series hands over its matrix: of two columns the first time,
+// the moving windows also again on the three that it keeps once smoothed, which need no new
+// column (whose million values, written for the first time, take most of a first run).
+// bench/smoothers_bench.R, run after these, times R's functions on the same points.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -57,6 +59,15 @@ const TStatMatrix& UnMillonOrdenado() {
   static const TStatMatrix m = Puntos(1000000, true);
   return m;
 }
+// As a series hands its matrix over once smoothed: with column 3.
+const TStatMatrix& UnMillonOrdenadoSuavizado() {
+  static const TStatMatrix m = [] {
+    TStatMatrix suavizada = Puntos(1000000, true);
+    suavizada.AddColumn();
+    return suavizada;
+  }();
+  return m;
+}
 const TStatMatrix& UnMillon() {
   static const TStatMatrix m = Puntos(1000000, false);
   return m;
@@ -72,23 +83,32 @@ void BM_RegresionLocal(benchmark::State& state) {
 }
 BENCHMARK(BM_RegresionLocal)->ArgName("f_por_mil")->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond);
 
+template <class Movil>
+std::unique_ptr<TSuavizador> Centrada5() {
+  auto s = std::make_unique<Movil>();
+  s->periodo = 5;
+  return s;
+}
+
 void BM_MedianaMovilCentrada5(benchmark::State& state) {
-  Suavizar(state, UnMillonOrdenado(), [] {
-    auto s = std::make_unique<TMedianaMovilSmooth>();
-    s->periodo = 5;
-    return s;
-  });
+  Suavizar(state, UnMillonOrdenado(), Centrada5<TMedianaMovilSmooth>);
 }
 BENCHMARK(BM_MedianaMovilCentrada5)->Unit(benchmark::kMillisecond);
 
+void BM_MedianaMovilCentrada5OtraVez(benchmark::State& state) {
+  Suavizar(state, UnMillonOrdenadoSuavizado(), Centrada5<TMedianaMovilSmooth>);
+}
+BENCHMARK(BM_MedianaMovilCentrada5OtraVez)->Unit(benchmark::kMillisecond);
+
 void BM_MediaMovilCentrada5(benchmark::State& state) {
-  Suavizar(state, UnMillonOrdenado(), [] {
-    auto s = std::make_unique<TMediaMovilSmooth>();
-    s->periodo = 5;
-    return s;
-  });
+  Suavizar(state, UnMillonOrdenado(), Centrada5<TMediaMovilSmooth>);
 }
 BENCHMARK(BM_MediaMovilCentrada5)->Unit(benchmark::kMillisecond);
+
+void BM_MediaMovilCentrada5OtraVez(benchmark::State& state) {
+  Suavizar(state, UnMillonOrdenadoSuavizado(), Centrada5<TMediaMovilSmooth>);
+}
+BENCHMARK(BM_MediaMovilCentrada5OtraVez)->Unit(benchmark::kMillisecond);
 
 void BM_PolinomioGrado3(benchmark::State& state) {
   Suavizar(state, UnMillon(), [] {

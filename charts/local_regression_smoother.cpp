@@ -51,7 +51,7 @@ TLocalWeightedRegressionSmooth::~TLocalWeightedRegressionSmooth() = default;
 
 void TLocalWeightedRegressionSmooth::execute() {
   if (!PrepararDatos()) return;
-  filas_ = std::make_unique<TFilasSuavizador>(*Data);
+  filas_ = std::make_unique<TFilasSuavizador>(*Data, TodasUtiles());
   const int n = filas_->n();
   f = std::clamp(f, 0.0, 1.0);
   // m is the smaller of the counts of valid Y and valid X.

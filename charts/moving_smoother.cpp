@@ -1,7 +1,9 @@
 #include "charts/moving_smoother.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -71,24 +73,84 @@ double MedianaDe(std::span<double> valores) {
 }
 
 // The median of rows taken as they lie, all valid: that of 3 or 5 by comparisons on them in
-// place, any other as MedianaDe gives it, on a copy in the window's buffer.
-double MedianaDeFilas(std::span<const double> y, std::span<double> buffer) {
+// place, any other as MedianaDe gives it, on a copy in a buffer that the next window reuses.
+[[gnu::always_inline]] inline double MedianaDeFilas(std::span<const double> y,
+                                                    std::vector<double>& copia) {
   if (y.size() == 5) return MedianaDeCinco(y[0], y[1], y[2], y[3], y[4]);
   if (y.size() == 3) return MedianaDeTres(y[0], y[1], y[2]);
-  std::copy(y.begin(), y.end(), buffer.begin());
-  return MedianaDe(buffer.first(y.size()));
+  copia.assign(y.begin(), y.end());
+  return MedianaDe(copia);
 }
 
 // On rows sorted by X, all usable, the walk from row i takes rows i - h .. i + h and no more
 // when the h-th on the left comes before the (h + 1)-th on the right (the left one first at
 // equal distances), the h-th on the right before the (h + 1)-th on the left, and the next
 // row on the right is not tied with x_i (nor then the one on the left). Rows i - h - 1 and
-// i + h + 1 exist.
-bool VentanaSimetrica(const TFilasSuavizador& filas, int i, int h) {
-  const double xi = filas.X(i);
-  const double derecha = filas.X(i + h + 1) - xi;
-  return xi - filas.X(i - h) <= derecha && filas.X(i + h) - xi < xi - filas.X(i - h - 1) &&
+// i + h + 1 exist. h is an int or, for the usual windows, a constant of the compiler's.
+template <class H>
+[[gnu::always_inline]] inline bool VentanaSimetrica(std::span<const double> x, int i, H h) {
+  const double xi = x[static_cast<std::size_t>(i)];
+  const double derecha = x[static_cast<std::size_t>(i + h + 1)] - xi;
+  return xi - x[static_cast<std::size_t>(i - h)] <= derecha &&
+         x[static_cast<std::size_t>(i + h)] - xi < xi - x[static_cast<std::size_t>(i - h - 1)] &&
          derecha > 0;
+}
+
+// The mean of a window that spans rows i - h .. i + h (VentanaSimetrica), summed as MediaDe
+// sums the walk's values: row i, then the nearer of the next rows on the two sides, the left
+// one at equal distances. What VentanaSimetrica asks makes the walk turn to the other side
+// once a side has given its h rows, so the steps need not count them.
+template <class H>
+[[gnu::always_inline]] inline double MediaDeFilas(std::span<const double> x,
+                                                  std::span<const double> y, int i, H h) {
+  const double xi = x[static_cast<std::size_t>(i)];
+  double suma = 0;
+  suma += y[static_cast<std::size_t>(i)];
+  auto izq = static_cast<std::size_t>(i - 1);
+  auto der = static_cast<std::size_t>(i + 1);
+  for (int paso = 0; paso < 2 * h; ++paso) {
+    if (xi - x[izq] <= x[der] - xi) {
+      suma += y[izq--];
+    } else {
+      suma += y[der++];
+    }
+  }
+  return static_cast<double>(static_cast<long double>(suma) / (2 * h + 1));
+}
+
+// From row i on, the rows up to fin - 1 whose windows span rows i - h .. i + h take the
+// statistic that deLasFilas(x, y, i, h, valor) gives on those rows, until one that the walk
+// must take: its index is returned (fin when there is none). Out of line, so that its loop
+// keeps its values in registers, away from those of the walk.
+template <class H, class DeLasFilas>
+[[gnu::noinline]] int PorLasFilas(const TFilasSuavizador& filas, int i, int fin, H h,
+                                  std::span<double> suavizada, DeLasFilas& deLasFilas) {
+  const std::span<const double> x = filas.X();
+  const std::span<const double> y = filas.Y();
+  for (; i < fin; ++i) {
+    double valor;
+    if (!VentanaSimetrica(x, i, h) || !deLasFilas(x, y, i, h, valor)) break;
+    suavizada[static_cast<std::size_t>(i)] = valor;
+  }
+  return i;
+}
+
+// Runs tramo(desde, hasta) over the positions primera..ultima of the bar, a stretch at a time,
+// and moves the bar at the end of each stretch. The bar shows a position only every step below
+// a range of 100, else at the multiples of its step, about 5 % of the range: the stretches end
+// there, so that it shows the same positions as when moved row by row, without a call a row.
+template <class Tramo>
+void PorTramos(TBarradeProgreso& barra, int primera, int ultima, Tramo&& tramo) {
+  const long long paso =
+      barra.max() < 100 ? 1
+                        : std::max(static_cast<long long>(std::nearbyint(barra.max() / 20.0)), 1LL);
+  for (long long desde = primera; desde <= ultima;) {
+    const auto hasta =
+        static_cast<int>(std::min<long long>(ultima, (desde + paso - 1) / paso * paso));
+    tramo(static_cast<int>(desde), hasta);
+    barra.setposicion(hasta);
+    desde = hasta + 1LL;
+  }
 }
 
 }  // namespace
@@ -106,13 +168,13 @@ double TMovilSmooth::DeLaVentana(std::span<double> valores) const {
 }
 
 void TMovilSmooth::execute() {
-  Suavizar<false>([this](std::span<double> valores) { return DeLaVentana(valores); });
+  Suavizar([this](std::span<double> valores) { return DeLaVentana(valores); }, nullptr);
 }
 
-template <bool sinOrden, class Estadistico>
-void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
+template <class Estadistico, class DeLasFilas>
+void TMovilSmooth::Suavizar(Estadistico&& deLaVentana, DeLasFilas&& deLasFilas) {
   if (!PrepararDatos()) return;
-  const TFilasSuavizador filas(*Data);
+  const TFilasSuavizador filas(*Data, TodasUtiles());
   const int n = filas.n();
   // It counts the rows without being shown: the windows are quick.
   TBarradeProgreso barra;
@@ -127,21 +189,7 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
     const int h = p / 2;
     // Beyond p values a window takes only rows tied with x_i, among 2p - 1 candidates.
     ventana.resize(static_cast<std::size_t>(std::min<long long>(2LL * p - 1, n)));
-    for (int i = 0; i < n; ++i) {
-      barra.setposicion(i + 1);
-      if (!filas.TodasUtiles() && !filas.Util(i)) continue;
-      if constexpr (sinOrden) {
-        if (filas.TodasUtiles() && i > h && i + h + 1 < n && VentanaSimetrica(filas, i, h)) {
-          const double m = MedianaDeFilas(
-              filas.Y().subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(p)),
-              ventana);
-          // A zero, whose sign the order of the values decides, is taken again in the walk's.
-          if (m != 0) {
-            suavizada[static_cast<std::size_t>(i)] = m;
-            continue;
-          }
-        }
-      }
+    const auto porElRecorrido = [&](int i) {
       std::size_t tomados = 0;
       RecorrerVecinos(filas, i, std::max(i - p + 1, 0), std::min(i + p - 1, n - 1),
                       [&](int, double d, double y) {
@@ -150,15 +198,41 @@ void TMovilSmooth::Suavizar(Estadistico&& deLaVentana) {
                         return true;
                       });
       suavizada[static_cast<std::size_t>(i)] = deLaVentana(std::span(ventana).first(tomados));
-    }
+    };
+    PorTramos(barra, 1, n, [&](int desde, int hasta) {
+      int i = desde - 1;
+      if (!filas.TodasUtiles()) {
+        for (; i < hasta; ++i)
+          if (filas.Util(i)) porElRecorrido(i);
+        return;
+      }
+      if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<DeLasFilas>>) {
+        // Rows h + 1 .. n - h - 2 have a row beyond each end of rows i - h .. i + h.
+        for (; i <= h && i < hasta; ++i) porElRecorrido(i);
+        const int fin = std::min(hasta, n - h - 1);
+        while (i < fin) {
+          // The windows of 3 and 5, the usual ones, with h a constant.
+          if (h == 1) {
+            i = PorLasFilas(filas, i, fin, std::integral_constant<int, 1>(), suavizada, deLasFilas);
+          } else if (h == 2) {
+            i = PorLasFilas(filas, i, fin, std::integral_constant<int, 2>(), suavizada, deLasFilas);
+          } else {
+            i = PorLasFilas(filas, i, fin, h, suavizada, deLasFilas);
+          }
+          if (i < fin) porElRecorrido(i++);
+        }
+      }
+      for (; i < hasta; ++i) porElRecorrido(i);
+    });
   } else {
     const int largo = std::clamp(periodo, 0, n);
     ventana.resize(static_cast<std::size_t>(largo));
-    for (int i = std::max(periodo, 1); i <= n; ++i) {
-      barra.setposicion(i);
-      std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
-      suavizada[static_cast<std::size_t>(i - 1)] = deLaVentana(std::span(ventana));
-    }
+    PorTramos(barra, std::max(periodo, 1), n, [&](int desde, int hasta) {
+      for (int i = desde; i <= hasta; ++i) {
+        std::copy(filas.Y().begin() + (i - largo), filas.Y().begin() + i, ventana.begin());
+        suavizada[static_cast<std::size_t>(i - 1)] = deLaVentana(std::span(ventana));
+      }
+    });
   }
   Data->ResetearFlags();
 }
@@ -174,7 +248,11 @@ void TMediaMovilSmooth::execute() {
     TMovilSmooth::execute();
     return;
   }
-  Suavizar<false>([](std::span<double> valores) { return MediaDe(valores); });
+  Suavizar([](std::span<double> valores) { return MediaDe(valores); },
+           [](std::span<const double> x, std::span<const double> y, int i, auto h, double& media) {
+             media = MediaDeFilas(x, y, i, h);
+             return true;
+           });
 }
 
 double TMedianaMovilSmooth::LaFuncion(const TvectorReal& ventana) const {
@@ -190,7 +268,15 @@ void TMedianaMovilSmooth::execute() {
     TMovilSmooth::execute();
     return;
   }
-  Suavizar<true>([](std::span<double> valores) { return MedianaDe(valores); });
+  std::vector<double> copia;
+  Suavizar(
+      [](std::span<double> valores) { return MedianaDe(valores); },
+      [&copia](std::span<const double>, std::span<const double> y, int i, auto h, double& mediana) {
+        mediana = MedianaDeFilas(
+            y.subspan(static_cast<std::size_t>(i - h), static_cast<std::size_t>(2 * h + 1)), copia);
+        // A zero, whose sign the order of the values decides, is taken in the walk's order.
+        return mediana != 0;
+      });
 }
 
 }  // namespace corvana

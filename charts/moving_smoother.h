@@ -32,10 +32,11 @@ class TMovilSmooth : public TSuavizador {
   // build no vector.
   virtual double DeLaVentana(std::span<double> valores) const;
   // execute with the statistic of a window given, which the mean and the median give inline.
-  // sinOrden: the statistic is the median, which the order of the values changes only when it
-  // is zero: a window may then be taken as the rows it spans, its median taken on them.
-  template <bool sinOrden, class Estadistico>
-  void Suavizar(Estadistico&& deLaVentana);
+  // Where the walk would take just rows i - h .. i + h, deLasFilas(x, y, i, h, valor) may
+  // give their statistic, as it would be of the walk's values, read on the rows' X and Y
+  // themselves, or return false to have the walk taken; nullptr for a statistic without it.
+  template <class Estadistico, class DeLasFilas>
+  void Suavizar(Estadistico&& deLaVentana, DeLasFilas&& deLasFilas);
 
  private:
   TStatMatrix propia_;

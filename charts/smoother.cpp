@@ -18,26 +18,46 @@ bool TSuavizador::PrepararDatos() {
   const bool depurar = m.GetColumns() == 2;
   std::vector<int> orden;
   int conservadas = 0;
+  bool utiles = true;
   {
-    const TFilasSuavizador filas(m);
+    // Whether every row is usable is found here, where the rows are read anyway.
+    const TFilasSuavizador filas(m, false);
     const int n = filas.n();
-    const auto clave = [&filas](int k) {
-      const double x = filas.X(k);
-      // -0 meets +0 in the order, as they compare equal.
-      return !EsValido(x) ? -std::numeric_limits<double>::infinity() : x == 0 ? 0.0 : x;
-    };
-    const auto sobra = [&](int k) { return depurar && !filas.Util(k); };
 
     // A matrix already in order with nothing to delete, as a series smoothed before hands it
-    // over, stays as it is.
-    bool enOrden = true;
-    double anterior = -std::numeric_limits<double>::infinity();
-    for (int k = 0; k < n && enOrden; ++k) {
-      const double actual = clave(k);
-      enOrden = !sobra(k) && anterior <= actual;
-      anterior = actual;
+    // over, stays as it is. The usual one, in order with every row usable, is known by
+    // comparisons alone: the first X valid (and so every X, each at least the one before it;
+    // the two zeros compare equal, as the order takes them) and every Y valid.
+    bool enOrden = n == 0 || (EsValido(filas.X(0)) & EsValido(filas.Y(0)));
+    for (int k = 1; k < n && enOrden; ++k)
+      enOrden = (filas.X(k - 1) <= filas.X(k)) & EsValido(filas.Y(k));
+    if (!enOrden && !depurar) {
+      // Any other wider one is read again, whether every row is usable being wanted even out
+      // of order (two columns out of it lose what is not). Every value that is not valid, a
+      // NaN too, reads as the missing-value code, below the valid ones (the comparisons are
+      // those that the compiler turns into minima and maxima).
+      enOrden = true;
+      double anterior = MissingValue;
+      double menor = std::numeric_limits<double>::infinity();
+      for (int k = 0; k < n; ++k) {
+        const double xk = filas.X(k);
+        const double yk = filas.Y(k);
+        const double x = xk > MissingValue ? xk : MissingValue;
+        const double y = yk > MissingValue ? yk : MissingValue;
+        const double util = x < y ? x : y;
+        menor = util < menor ? util : menor;
+        enOrden &= anterior <= x;
+        anterior = x;
+      }
+      utiles = EsValido(menor);
     }
     if (!enOrden) {
+      const auto clave = [&filas](int k) {
+        const double x = filas.X(k);
+        // -0 meets +0 in the order, as they compare equal.
+        return !EsValido(x) ? -std::numeric_limits<double>::infinity() : x == 0 ? 0.0 : x;
+      };
+      const auto sobra = [&](int k) { return depurar && !filas.Util(k); };
       // The rows in their new order (1-based): the kept ones by X, then those to be deleted.
       std::vector<std::pair<double, int>> porX;
       std::vector<int> borradas;
@@ -60,6 +80,7 @@ bool TSuavizador::PrepararDatos() {
     for (int k = m.GetRows(); k > conservadas; --k) m.DeleteRow(k);
   }
   ColumnaFaltante(3);
+  todasUtiles_ = depurar || utiles;
   return true;
 }
 

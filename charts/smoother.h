@@ -29,10 +29,16 @@ class TSuavizador {
   // column 3; a wider one keeps its rows and has column 3 reset. Column 3 is then missing in
   // every row. False, with nothing changed, without Data or without an X column.
   bool PrepararDatos();
+  // After PrepararDatos: every row has a valid X and Y (always so in a matrix of two columns,
+  // which loses the others), as it found reading them.
+  bool TodasUtiles() const { return todasUtiles_; }
   // Row k of the matrix becomes its row orden[k - 1].
   static void Permutar(TStatMatrix& m, const std::vector<int>& orden);
   // Column j exists (added, with the columns before it) and holds MissingValue in every row.
   void ColumnaFaltante(int j);
+
+ private:
+  bool todasUtiles_ = false;
 };
 
 }  // namespace corvana

@@ -14,14 +14,16 @@ namespace corvana {
 
 // A view of the matrix's two columns over their stored arrays, without a copy: the windows
 // of a million rows read them directly. A column shorter than the matrix reads as missing
-// past its end, as Getvalue reads it (only then is it copied, padded).
+// past its end, as Getvalue reads it (only then is it copied, padded). todasUtiles says that
+// every row is usable, as the preparation, which reads every row anyway, finds it: the view
+// does not read them again (false, which makes the walks test each row, is always safe).
 class TFilasSuavizador {
  public:
-  explicit TFilasSuavizador(const TStatMatrix& datos)
+  TFilasSuavizador(const TStatMatrix& datos, bool todasUtiles)
       : n_(datos.GetRows()),
         y_(Columna(datos, 1, rellenoY_)),
         x_(Columna(datos, 2, rellenoX_)),
-        todasUtiles_(TodasUtiles()) {}
+        todasUtiles_(todasUtiles) {}
   TFilasSuavizador(const TFilasSuavizador&) = delete;
   TFilasSuavizador& operator=(const TFilasSuavizador&) = delete;
 
@@ -32,6 +34,7 @@ class TFilasSuavizador {
   // Every row usable, as a matrix of two columns always is once prepared: the walks then
   // test no row.
   bool TodasUtiles() const { return todasUtiles_; }
+  std::span<const double> X() const { return x_; }
   std::span<const double> Y() const { return y_; }
   // The numbers of valid X and of valid Y, whatever their frequencies.
   int ValidosX() const { return Validos(x_); }
@@ -45,11 +48,6 @@ class TFilasSuavizador {
     relleno.assign(v.begin(), v.end());
     relleno.resize(static_cast<std::size_t>(n_), MissingValue);
     return relleno;
-  }
-  bool TodasUtiles() {
-    for (int k = 0; k < n_; ++k)
-      if (!Util(k)) return false;
-    return true;
   }
   static int Validos(std::span<const double> v) {
     return static_cast<int>(std::count_if(v.begin(), v.end(), EsValido));

@@ -2,17 +2,22 @@
 // the same windows by hand at the ends), ties in X, and windows larger than the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "charts/moving_smoother.h"
+#include "core/resource_strings.h"
+#include "core/services/progress_window.h"
 #include "tests/charts/smoother_fixture.h"
 #include "tests/charts/smoothers_reference.h"
+#include "tests/support/recording_ui.h"
 
 namespace corvana {
 namespace {
@@ -136,44 +141,96 @@ TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
               << (centrada ? " centrada" : " trasera") << " filas " << xs.size();
         }
   };
+  // Already in order, the wider matrix keeps rows that the walks must pass over, and the
+  // narrower one, which loses them, none.
+  std::vector<double> enOrden = x;
+  std::sort(enOrden.begin(), enOrden.end());
   comparar(x, y, false);
   comparar(x, conFaltantes, true);
+  comparar(x, conFaltantes, false);
+  comparar(enOrden, conFaltantes, true);
+  comparar(enOrden, conFaltantes, false);
   comparar(std::span(x).first(1), std::span(y).first(1), false);
   comparar({}, {}, false);
 }
 
-TEST(SuavizadoMovil, LaMedianaDeFilasDistintasEsLaDelRecorrido) {
+TEST(SuavizadoMovil, LasVentanasDeFilasDistintasSonLasDelRecorrido) {
   // Distinct X, evenly spaced (every inner window the rows it spans), unevenly spaced and in
-  // steps that tie at equal distances; in Y signed zeros and repeated values, and runs of ties
-  // with infinities: the windows taken as the rows they span meet the vector path.
+  // steps that tie at equal distances; in Y signed zeros and repeated values, runs of ties
+  // with infinities, and values of very different sizes, whose sum depends on its order: the
+  // windows taken as the rows they span meet the vector path, for the median and the mean.
   const auto bits = [](const TStatMatrix& m) {
     std::vector<std::uint64_t> b;
     for (const double v : Columna(m, 3)) b.push_back(std::bit_cast<std::uint64_t>(v));
     return b;
   };
   const double inf = std::numeric_limits<double>::infinity();
-  std::vector<double> pareja, desigual, escalones, y, empates;
+  std::vector<double> pareja, desigual, escalones, y, empates, tamanos;
   for (int i = 1; i <= 400; ++i) {
     pareja.push_back(i);
     desigual.push_back(i + 0.9 * std::sin(i));
     escalones.push_back(i + (i / 3) * 2.0);
     y.push_back(i % 7 == 0 ? -0.0 : i % 5 == 0 ? 0.0 : (i * 13) % 9 - 4);
     empates.push_back(i % 11 < 4 ? 2.5 : i % 11 == 6 ? inf : i % 11 == 9 ? -0.0 : (i * 7) % 5);
+    tamanos.push_back(std::ldexp(i % 2 == 0 ? 1.0 : -1.0, (i * 7) % 55) + 1.0 / i);
   }
-  for (const auto* x : {&pareja, &desigual, &escalones})
-    for (const auto* ys : {&y, &empates})
-      for (const int periodo : {3, 5, 7, 9}) {
-        TStatMatrix rapida = MatrizSuavizador(*x, *ys);
-        TStatMatrix plana = rapida;
-        TMedianaMovilSmooth s;
-        PorVector<TMedianaMovilSmooth> p;
-        s.periodo = p.periodo = periodo;
-        s.Data = &rapida;
-        p.Data = &plana;
-        s.execute();
-        p.execute();
-        EXPECT_EQ(bits(rapida), bits(plana))
-            << "periodo " << periodo << (ys == &y ? "" : " empates") << " x " << (*x)[1];
+  for (const bool mediana : {true, false})
+    for (const auto* x : {&pareja, &desigual, &escalones})
+      for (const auto* ys : {&y, &empates, &tamanos})
+        for (const int periodo : {3, 5, 7, 9}) {
+          TStatMatrix rapida = MatrizSuavizador(*x, *ys);
+          TStatMatrix plana = rapida;
+          auto s = Movil(mediana, periodo, true);
+          std::unique_ptr<TMovilSmooth> p;
+          if (mediana) {
+            p = std::make_unique<PorVector<TMedianaMovilSmooth>>();
+          } else {
+            p = std::make_unique<PorVector<TMediaMovilSmooth>>();
+          }
+          p->periodo = periodo;
+          s->Data = &rapida;
+          p->Data = &plana;
+          s->execute();
+          p->execute();
+          EXPECT_EQ(bits(rapida), bits(plana))
+              << (mediana ? "mediana" : "media") << " periodo " << periodo << " y "
+              << (ys == &y         ? "ceros"
+                  : ys == &empates ? "empates"
+                                   : "tamanos")
+              << " x " << (*x)[1];
+        }
+}
+
+TEST(SuavizadoMovil, LaBarraVeLasPosicionesDeUnaFilaTrasOtra) {
+  // The window sees what a bar moved at every row would show it: below 100 rows every
+  // position, above them the steps of about 5 %, whether the last row is one of them or not,
+  // and from the first row with a trailing window.
+  for (const int n : {5, 99, 100, 250, 1001})
+    for (const bool mediana : {true, false})
+      for (const bool centrada : {true, false}) {
+        std::vector<double> x, y;
+        for (int i = 1; i <= n; ++i) {
+          x.push_back(i);
+          y.push_back(i % 3);
+        }
+        TStatMatrix m = MatrizSuavizador(x, y);
+        auto s = Movil(mediana, 4, centrada);
+        s->Data = &m;
+        std::vector<std::string> vistas;
+        {
+          prueba::UiDePrueba ui;
+          s->execute();
+          vistas = ui.ui.progreso;
+        }
+        prueba::UiDePrueba ui;
+        {
+          TBarradeProgreso barra;
+          barra.setCaption(std::string(TextoDe(Texto::Suavizando)));
+          barra.setmax(n);
+          for (int i = centrada ? 1 : 4; i <= n; ++i) barra.setposicion(i);
+        }
+        EXPECT_EQ(vistas, ui.ui.progreso) << n << " filas, " << (mediana ? "mediana" : "media")
+                                          << (centrada ? " centrada" : " trasera");
       }
 }
 

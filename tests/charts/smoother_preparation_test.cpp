@@ -173,6 +173,54 @@ TEST(PreparacionDelSuavizador, MatrizConColumnaTresConservaFilasYLaReinicia) {
   EXPECT_TRUE(TodoFaltante(m, 3));
 }
 
+TEST(PreparacionDelSuavizador, EnOrdenLasFilasConFaltantesSeQuitanOSePasanPorAlto) {
+  // Rows in order by X but for a missing value at the start, inside or at the end: two
+  // columns lose that row, keeping the others' order and cases; a wider matrix keeps it (a
+  // missing X first), and its moving means, which pass over it, are those of the other rows.
+  const double x[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const double y[] = {5, 1, 4, 2, 8, 3, 9, 7, 6, 0};
+  struct Caso {
+    int fila;  // 1-based
+    bool enX;
+  };
+  const Caso casos[] = {{1, true}, {1, false}, {5, false}, {6, true}, {10, false}, {10, true}};
+  for (const Caso& c : casos) {
+    std::vector<double> xs(std::begin(x), std::end(x));
+    std::vector<double> ys(std::begin(y), std::end(y));
+    (c.enX ? xs : ys)[static_cast<std::size_t>(c.fila - 1)] = NA;
+    const TStatMatrix datos = MatrizSuavizador(xs, ys);
+    const auto suavizar = [](TStatMatrix& m) {
+      TMediaMovilSmooth s;
+      s.periodo = 3;
+      s.Data = &m;
+      s.execute();
+    };
+    TStatMatrix dos = datos;
+    suavizar(dos);
+    TStatMatrix ancha = datos;
+    ancha.AddColumn();
+    suavizar(ancha);
+
+    ASSERT_EQ(dos.GetRows(), 9) << c.fila;
+    ASSERT_EQ(ancha.GetRows(), 10) << c.fila;
+    for (int k = 1; k <= 9; ++k) {
+      const std::intptr_t caso = k < c.fila ? k : k + 1;
+      EXPECT_EQ(dos.GetCaso(k, 1), caso) << c.fila;
+      EXPECT_EQ(dos.Getvalue(k, 2), x[caso - 1]) << c.fila;
+    }
+    for (int i = 1; i <= 10; ++i) {
+      const std::intptr_t caso = ancha.GetCaso(i, 1);
+      if (caso == c.fila) {
+        EXPECT_EQ(i, c.enX ? 1 : c.fila) << c.fila;
+        EXPECT_EQ(ancha.Getvalue(i, 3), MissingValue) << c.fila;
+      } else {
+        EXPECT_EQ(ancha.Getvalue(i, 3), dos.Getvalue(caso < c.fila ? caso : caso - 1, 3))
+            << c.fila << " case " << caso;
+      }
+    }
+  }
+}
+
 TEST(PreparacionDelSuavizador, SinFilasUtilesColumnaTresQuedaFaltante) {
   prueba::UiDePrueba ui;
   for (const Metodo& metodo : Metodos()) {
