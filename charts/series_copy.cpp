@@ -32,13 +32,15 @@ TSerie* CopiarSerieAlGrafico(const TSerie& serie, TGrafico& destino) {
   TEscritorGrafico escritor;
   escritor.Entero(serie.FTipo);
   serie.guardar(escritor);
+  std::string bytes = CodePage1252::CodificarArchivo(escritor.SoltarContenido());
   // A scratch file, read back at once: neither replaced atomically nor synced to the disk.
-  if (!EscribirArchivoDeTrabajo(archivo.ruta,
-                                CodePage1252::CodificarArchivo(escritor.SoltarContenido())))
+  if (!EscribirArchivoDeTrabajo(archivo.ruta, bytes))
     throw ErrorCorvana("I/O error: cannot create file \"" + archivo.ruta + "\"");
-  auto bytes = LeerArchivoCompleto(archivo.ruta);
-  if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo.ruta + "\"");
-  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*std::move(bytes)));
+  // Read back into the text it was written from: a large series' record is then held in
+  // memory once, in pages already in use, rather than again in new ones.
+  if (!LeerArchivoCompleto(archivo.ruta, bytes))
+    throw ErrorCorvana("I/O error: cannot open file \"" + archivo.ruta + "\"");
+  TLectorGrafico lector(CodePage1252::DecodificarArchivo(std::move(bytes)));
   std::unique_ptr<TSerie> copia = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
   copia->cargar(lector);
   TSerie* agregada = copia.get();

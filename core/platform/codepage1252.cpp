@@ -103,7 +103,10 @@ std::string DecodificarArchivo(std::string bytes) {
 std::string CodificarArchivo(std::string utf8) {
   EleccionDeCodificacion eleccion;
   std::optional<std::string> enPagina = eleccion.Observar(utf8);
-  return eleccion.EnPagina() ? *std::move(enPagina) : utf8;
+  // Two returns, not one conditional: the conditional would copy the parameter, a whole
+  // file, where the return alone moves it.
+  if (eleccion.EnPagina()) return *std::move(enPagina);
+  return utf8;
 }
 
 std::optional<std::string> EleccionDeCodificacion::Observar(std::string_view pieza) {

@@ -15,6 +15,10 @@ namespace corvana {
 
 // The bytes of the file; nothing when it cannot be opened or read.
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
+// The same into the string given, over what it held and in the room it has: a file read back
+// at once from the string it was written from needs no new memory. False, the string empty,
+// when it cannot be opened or read.
+bool LeerArchivoCompleto(const std::string& ruta, std::string& bytes);
 
 // Writes the bytes over the file as they come, neither through a temporary file nor synced
 // to the disk: for the program's scratch files, read back at once and removed, whose sync
