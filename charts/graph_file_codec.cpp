@@ -276,11 +276,17 @@ std::string_view TLectorGrafico::Palabra() {
 
 int TLectorGrafico::Entero() {
   // The line the writer makes, an integer of up to ten digits alone on it, is read in one
-  // pass; any other goes the general way.
+  // pass; any other goes the general way. A single digit, the line of most flags, styles and
+  // counts, is read first of all.
   if (!AlFinal()) {
     const char* const base = texto_.data();
     const char* const fin = base + texto_.size();
     const char* p = base + pos_;
+    if (fin - p >= 3 && EsCifra(p[0]) && p[1] == '\r' && p[2] == '\n') {
+      pos_ += 3;
+      ++lineasLeidas_;
+      return p[0] - '0';
+    }
     const bool negativo = *p == '-';
     p += negativo;
     int cifras = 0;
