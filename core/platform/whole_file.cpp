@@ -10,41 +10,23 @@
 namespace corvana {
 
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
-  std::string bytes;
-  if (!LeerArchivoCompleto(ruta, bytes)) return std::nullopt;
-  return bytes;
-}
-
-bool LeerArchivoCompleto(const std::string& ruta, std::string& bytes) {
   QFile archivo(QString::fromStdString(ruta));
-  if (!archivo.open(QIODevice::ReadOnly)) {
-    bytes.clear();
-    return false;
-  }
+  if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
   // Read straight into the string, sized by the file with one byte to spare for the read
   // that finds the end: a table file of many megabytes is then copied once, not through a
-  // byte array first. The string only grows here, so what it holds already is read over
-  // rather than cleared and filled with zeros first. A file that reports no size (a pipe) or
-  // grows is read on to its end.
-  const auto tamanio = static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)) + 1;
-  if (bytes.size() < tamanio) bytes.resize(tamanio);
+  // byte array first. A file that reports no size (a pipe) or grows is read on to its end.
+  std::string bytes(static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)) + 1, '\0');
   std::size_t leidos = 0;
   for (;;) {
     if (leidos == bytes.size()) bytes.resize(2 * bytes.size() + 4096);
     const qint64 n = archivo.read(bytes.data() + leidos, static_cast<qint64>(bytes.size() - leidos));
-    if (n < 0) {
-      bytes.clear();
-      return false;
-    }
+    if (n < 0) return std::nullopt;
     if (n == 0) break;
     leidos += static_cast<std::size_t>(n);
   }
+  if (archivo.error() != QFileDevice::NoError) return std::nullopt;
   bytes.resize(leidos);
-  if (archivo.error() != QFileDevice::NoError) {
-    bytes.clear();
-    return false;
-  }
-  return true;
+  return bytes;
 }
 
 bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes) {
@@ -82,7 +64,7 @@ ArchivoProyectado::ArchivoProyectado(const std::string& ruta)
   abierto_ = true;
 }
 
-// Closing the file unmaps its bytes.
+// The file, destroyed, unmaps its bytes.
 ArchivoProyectado::~ArchivoProyectado() = default;
 
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {

@@ -16,10 +16,6 @@ namespace corvana {
 
 // The bytes of the file; nothing when it cannot be opened or read.
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
-// The same into the string given, over what it held and in the room it has: a file read back
-// at once from the string it was written from needs no new memory. False, the string empty,
-// when it cannot be opened or read.
-bool LeerArchivoCompleto(const std::string& ruta, std::string& bytes);
 
 // Writes the bytes over the file as they come, neither through a temporary file nor synced
 // to the disk: for the program's scratch files, read back at once and removed, whose sync
@@ -36,7 +32,6 @@ class EscrituraDeTrabajo {
 
   // False once the file could not be opened or any piece could not be written.
   bool Escribir(std::string_view bytes);
-  bool Bien() const { return bien_; }
 
  private:
   std::unique_ptr<QFile> archivo_;

@@ -1,6 +1,6 @@
 // Whole-file writes on a disk that fills part-way: the write is reported as failed, the old
 // file stays whole and no temporary file is left beside it. Scratch files written in pieces
-// and read where they are mapped, and files read into a string that had other bytes.
+// and read where they are mapped.
 #include "core/platform/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,7 @@ TEST(EscribirArchivoAtomico, UnaEscrituraCortadaFallaYDejaElArchivoAnterior) {
 }
 
 // A scratch file takes its pieces in order over what it held; a piece that cannot be written
-// fails, and so does every one after it. Its bytes read back where they are mapped, whole,
-// as they do into a string that held more or fewer bytes before.
+// fails, and so does every one after it. Its bytes read back whole where they are mapped.
 TEST(EscrituraDeTrabajo, LasPiezasSeEscribenYSeLeenDondeEstan) {
   const prueba::CarpetasDePrueba carpeta;
   const std::string ruta = carpeta.Escribir("sgraph.tmp", std::string(100, 'v'));
@@ -48,21 +47,12 @@ TEST(EscrituraDeTrabajo, LasPiezasSeEscribenYSeLeenDondeEstan) {
     EXPECT_TRUE(escritura.Escribir("uno\r\n"));
     EXPECT_TRUE(escritura.Escribir(""));
     EXPECT_TRUE(escritura.Escribir("dos\r\n"));
-    EXPECT_TRUE(escritura.Bien());
   }
   {
     const ArchivoProyectado proyectado(ruta);
     ASSERT_TRUE(proyectado.Abierto());
     EXPECT_EQ(proyectado.Bytes(), "uno\r\ndos\r\n");
   }
-  for (const std::size_t antes : {0u, 3u, 200u}) {
-    std::string bytes(antes, 'x');
-    ASSERT_TRUE(LeerArchivoCompleto(ruta, bytes));
-    EXPECT_EQ(bytes, "uno\r\ndos\r\n") << antes;
-  }
-  std::string bytes = "x";
-  EXPECT_FALSE(LeerArchivoCompleto(carpeta.Ruta("falta.tmp"), bytes));
-  EXPECT_EQ(bytes, "");
   EXPECT_FALSE(ArchivoProyectado(carpeta.Ruta("falta.tmp")).Abierto());
 
   const std::string vacio = carpeta.Escribir("vacio.tmp", "");
@@ -72,7 +62,7 @@ TEST(EscrituraDeTrabajo, LasPiezasSeEscribenYSeLeenDondeEstan) {
 
   EscrituraDeTrabajo sinCarpeta(carpeta.Ruta("no/hay/carpeta.tmp"));
   EXPECT_FALSE(sinCarpeta.Escribir("uno\r\n"));
-  EXPECT_FALSE(sinCarpeta.Bien());
+  EXPECT_FALSE(sinCarpeta.Escribir(""));
   {
     const std::string largo(5000, 'x');
     const prueba::DiscoLleno lleno(64);
