@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "core/errors.h"
 #include "core/numeric/list_index.h"
 #include "core/numeric/matrix.h"
 #include "core/numeric/powers_of_ten.h"
 #include "core/numeric/real_vector.h"
+#include "core/platform/codepage1252.h"
 #include "core/services/significant_digits.h"
 
 namespace corvana {
@@ -113,9 +115,22 @@ bool EsCifra(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
 
 // --- Writer.
 
+TEscritorGrafico::TEscritorGrafico(std::function<void(std::string_view)> salida, std::size_t pieza)
+    : salida_(std::move(salida)), pieza_(pieza) {
+  // A piece passes its size by less than one line, mostly.
+  texto_.reserve(pieza + pieza / 8);
+}
+
+void TEscritorGrafico::Vaciar() {
+  if (!salida_ || texto_.empty()) return;
+  salida_(texto_);
+  texto_.clear();
+}
+
 void TEscritorGrafico::Linea(std::string_view linea) {
   texto_ += linea;
   texto_ += kFinDeLinea;
+  Seguir();
 }
 
 void TEscritorGrafico::Entero(long long valor) {
@@ -124,6 +139,7 @@ void TEscritorGrafico::Entero(long long valor) {
   char* fin = std::to_chars(buffer, buffer + 24, valor).ptr;
   fin = std::copy(kFinDeLinea.begin(), kFinDeLinea.end(), fin);
   texto_.append(buffer, static_cast<std::size_t>(fin - buffer));
+  Seguir();
 }
 
 void TEscritorGrafico::Real(double valor) {
@@ -150,9 +166,13 @@ void TEscritorGrafico::Real(double valor) {
     *l++ = static_cast<char>('0' + exponente / divisor % 10);
   l = std::copy(kFinDeLinea.begin(), kFinDeLinea.end(), l);
   texto_.append(linea, static_cast<std::size_t>(l - linea));
+  Seguir();
 }
 
-void TEscritorGrafico::Lineas(std::string_view lineas) { texto_ += lineas; }
+void TEscritorGrafico::Lineas(std::string_view lineas) {
+  texto_ += lineas;
+  Seguir();
+}
 
 void TEscritorGrafico::Texto(std::string_view texto) {
   const std::size_t inicio = texto_.size();
@@ -161,6 +181,7 @@ void TEscritorGrafico::Texto(std::string_view texto) {
       texto_.begin() + static_cast<std::ptrdiff_t>(inicio), texto_.end(),
       [](char c) { return c == '\r' || c == '\n'; }, ' ');
   texto_ += kFinDeLinea;
+  Seguir();
 }
 
 void TEscritorGrafico::Color(TColor color) { Entero(static_cast<std::int32_t>(color)); }
@@ -216,7 +237,17 @@ void TEscritorGrafico::guardarmatriz(const Tmatriz& matriz) {
 // --- Reader.
 
 TLectorGrafico::TLectorGrafico(std::string texto, int version)
-    : versionalmacenada(version), texto_(std::move(texto)) {
+    : TLectorGrafico(std::move(texto), {}, version) {}
+
+TLectorGrafico TLectorGrafico::DeBytesDeArchivo(std::string_view bytes, int version) {
+  if (const std::optional<std::string_view> texto = CodePage1252::TextoUtf8(bytes))
+    return TLectorGrafico({}, *texto, version);
+  return TLectorGrafico(CodePage1252::AUtf8(bytes), {}, version);
+}
+
+TLectorGrafico::TLectorGrafico(std::string propio, std::string_view ajeno, int version)
+    : versionalmacenada(version), propio_(std::move(propio)) {
+  texto_ = propio_.empty() ? ajeno : std::string_view(propio_);
   lineasTotales_ = FinesDeLinea(texto_);
   if (!texto_.empty() && texto_.back() != '\n') ++lineasTotales_;
 }
@@ -245,11 +276,17 @@ std::string_view TLectorGrafico::Palabra() {
 
 int TLectorGrafico::Entero() {
   // The line the writer makes, an integer of up to ten digits alone on it, is read in one
-  // pass; any other goes the general way.
+  // pass; any other goes the general way. A single digit, the line of most flags, styles and
+  // counts, is read first of all.
   if (!AlFinal()) {
     const char* const base = texto_.data();
     const char* const fin = base + texto_.size();
     const char* p = base + pos_;
+    if (fin - p >= 3 && EsCifra(p[0]) && p[1] == '\r' && p[2] == '\n') {
+      pos_ += 3;
+      ++lineasLeidas_;
+      return p[0] - '0';
+    }
     const bool negativo = *p == '-';
     p += negativo;
     int cifras = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,15 @@ inline constexpr int VersionDelArchivoGrafico = 3;
 
 class TEscritorGrafico {
  public:
+  TEscritorGrafico() = default;
+  // A writer that hands its text on in pieces as it grows, each of at least `pieza` bytes
+  // and ended by a line end, so that a large record is never held whole: a record of many
+  // megabytes then goes to its file through one small piece that stays in the processor's
+  // cache, rather than through as many megabytes of memory touched for the first time.
+  // Vaciar hands on the rest.
+  explicit TEscritorGrafico(std::function<void(std::string_view)> salida,
+                            std::size_t pieza = std::size_t{1} << 18);
+
   // --- Value lines.
   void Entero(long long valor);
   // 23 characters of scientific notation with 15 significant digits and a point, whatever
@@ -48,24 +58,43 @@ class TEscritorGrafico {
   void guardarvectorreal(const TvectorReal& vector);
   void guardarmatriz(const Tmatriz& matriz);
 
-  // Room for so many more bytes, when they are about to be written.
-  void Reservar(std::size_t bytes) { texto_.reserve(texto_.size() + bytes); }
+  // Room for so many more bytes, when they are about to be written; nothing for a writer
+  // that hands its text on, which never holds more than a piece.
+  void Reservar(std::size_t bytes) {
+    if (!salida_) texto_.reserve(texto_.size() + bytes);
+  }
+  // Hands on what the writer holds, when it hands its text on.
+  void Vaciar();
 
-  // The text written so far (UTF-8).
+  // The text written so far (UTF-8), or what is not handed on yet.
   const std::string& Contenido() const { return texto_; }
   // The text written, handed over without a copy: the writer is left empty.
   std::string SoltarContenido() { return std::move(texto_); }
 
  private:
   void Linea(std::string_view linea);
+  // Every value ends its line through here: a full piece is handed on.
+  void Seguir() {
+    if (texto_.size() >= pieza_) Vaciar();
+  }
 
   std::string texto_;
+  std::function<void(std::string_view)> salida_;
+  std::size_t pieza_ = static_cast<std::size_t>(-1);
 };
 
 class TLectorGrafico {
  public:
   // The text of a file (UTF-8), LF-only lines accepted, read as the version given.
   explicit TLectorGrafico(std::string texto, int version = VersionDelArchivoGrafico);
+  // The bytes of a file held elsewhere (a mapped file), which must outlive the reader,
+  // decoded as the program's readers decode a file: read where they are when they are UTF-8
+  // already, so that a file of many megabytes is not copied.
+  static TLectorGrafico DeBytesDeArchivo(std::string_view bytes,
+                                         int version = VersionDelArchivoGrafico);
+  // The text is seen where it is held: a reader is neither copied nor moved.
+  TLectorGrafico(const TLectorGrafico&) = delete;
+  TLectorGrafico& operator=(const TLectorGrafico&) = delete;
 
   // --- Value lines. Numbers skip blank lines, take the run of characters up to the next
   // blank and skip the rest of their line; at the end of the text they read 0 and a text
@@ -113,7 +142,12 @@ class TLectorGrafico {
   int EnteroGeneral();
   double RealGeneral();
 
-  std::string texto_;
+  TLectorGrafico(std::string propio, std::string_view ajeno, int version);
+
+  // The text the reader holds itself, when it holds it; texto_ sees either it or bytes held
+  // elsewhere.
+  std::string propio_;
+  std::string_view texto_;
   std::size_t pos_ = 0;
   std::size_t lineasLeidas_ = 0;
   std::size_t lineasTotales_ = 0;

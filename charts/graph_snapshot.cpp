@@ -52,13 +52,17 @@ void TGraficos::guardargrafico(TGrafico& grafico, const std::string& archivo) {
 }
 
 void TGraficos::cargargrafico(TGrafico& grafico, const std::string& archivo) {
-  auto bytes = LeerArchivoCompleto(archivo);
-  if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo + "\"");
-  // Snapshots are always of the version this program writes, whatever file the graph came
-  // from.
-  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*std::move(bytes)),
-                        VersionDelArchivoGrafico);
-  grafico.cargar(lector);
+  {
+    // A file of this instance's own, read where the system maps it: a large graph's
+    // snapshot is not copied into memory of the program's own first.
+    const ArchivoProyectado bytes(archivo);
+    if (!bytes.Abierto()) throw ErrorCorvana("I/O error: cannot open file \"" + archivo + "\"");
+    // Snapshots are always of the version this program writes, whatever file the graph came
+    // from.
+    TLectorGrafico lector =
+        TLectorGrafico::DeBytesDeArchivo(bytes.Bytes(), VersionDelArchivoGrafico);
+    grafico.cargar(lector);
+  }
   for (int i = 0; i < Count(); ++i)
     if (Objeto(i) == &grafico) VentanaDeGraficosEnlazada().SeleccionarPestanaDeGrafico(i);
 }

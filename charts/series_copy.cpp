@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "charts/graph.h"
 #include "charts/graph_file_codec.h"
@@ -29,18 +30,29 @@ struct ArchivoDeTraspaso {
 
 TSerie* CopiarSerieAlGrafico(const TSerie& serie, TGrafico& destino) {
   const ArchivoDeTraspaso archivo(RUTATEMPORAL + "sgraph.tmp");
-  TEscritorGrafico escritor;
-  escritor.Entero(serie.FTipo);
-  serie.guardar(escritor);
-  // A scratch file, read back at once: neither replaced atomically nor synced to the disk.
-  if (!EscribirArchivoDeTrabajo(archivo.ruta,
-                                CodePage1252::CodificarArchivo(escritor.SoltarContenido())))
-    throw ErrorCorvana("I/O error: cannot create file \"" + archivo.ruta + "\"");
-  auto bytes = LeerArchivoCompleto(archivo.ruta);
-  if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo.ruta + "\"");
-  TLectorGrafico lector(CodePage1252::DecodificarArchivo(*std::move(bytes)));
-  std::unique_ptr<TSerie> copia = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
-  copia->cargar(lector);
+  {
+    // A scratch file, read back at once: neither replaced atomically nor synced to the disk.
+    // The record goes into it as it is written, in pieces, and is never held whole.
+    EscrituraDeTrabajo escritura(archivo.ruta);
+    CodePage1252::CodificacionPorPiezas codificacion;
+    TEscritorGrafico escritor(
+        [&](std::string_view pieza) { escritura.Escribir(codificacion.Pieza(pieza)); });
+    escritor.Entero(serie.FTipo);
+    serie.guardar(escritor);
+    escritor.Vaciar();
+    if (!escritura.Escribir(codificacion.Resto()))
+      throw ErrorCorvana("I/O error: cannot create file \"" + archivo.ruta + "\"");
+  }
+  // Read where the system holds the file, not copied into memory of the program's own.
+  std::unique_ptr<TSerie> copia;
+  {
+    const ArchivoProyectado bytes(archivo.ruta);
+    if (!bytes.Abierto())
+      throw ErrorCorvana("I/O error: cannot open file \"" + archivo.ruta + "\"");
+    TLectorGrafico lector = TLectorGrafico::DeBytesDeArchivo(bytes.Bytes());
+    copia = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
+    copia->cargar(lector);
+  }
   TSerie* agregada = copia.get();
   destino.AddSerie(std::move(copia));
   return agregada;

@@ -91,19 +91,27 @@ bool EsUtf8Valido(std::string_view bytes) {
   return true;
 }
 
+std::optional<std::string_view> TextoUtf8(std::string_view bytes) {
+  if (!EsUtf8Valido(bytes)) return std::nullopt;
+  // The mark is one whole character, so the bytes after it are valid too.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return bytes;
+}
+
 std::string DecodificarArchivo(std::string bytes) {
   // Valid UTF-8, the usual case, is handed back without a copy of the whole file.
-  if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF" &&
-      EsUtf8Valido(std::string_view(bytes).substr(3)))
-    return bytes.erase(0, 3);
-  if (EsUtf8Valido(bytes)) return bytes;
+  if (const std::optional<std::string_view> texto = TextoUtf8(bytes))
+    return bytes.erase(0, bytes.size() - texto->size());
   return AUtf8(bytes);
 }
 
 std::string CodificarArchivo(std::string utf8) {
   EleccionDeCodificacion eleccion;
   std::optional<std::string> enPagina = eleccion.Observar(utf8);
-  return eleccion.EnPagina() ? *std::move(enPagina) : utf8;
+  // Two returns, not one conditional: the conditional would copy the parameter, a whole
+  // file, where the return alone moves it.
+  if (eleccion.EnPagina()) return *std::move(enPagina);
+  return utf8;
 }
 
 std::optional<std::string> EleccionDeCodificacion::Observar(std::string_view pieza) {
@@ -122,5 +130,14 @@ std::optional<std::string> EleccionDeCodificacion::Observar(std::string_view pie
   valida_ = valida_ && EsUtf8Valido(*enPagina);
   return enPagina;
 }
+
+std::string_view CodificacionPorPiezas::Pieza(std::string_view pieza) {
+  retenido_ = retenido_ || !SoloAscii(pieza);
+  if (!retenido_) return pieza;
+  texto_ += pieza;
+  return {};
+}
+
+std::string CodificacionPorPiezas::Resto() { return CodificarArchivo(std::move(texto_)); }
 
 }  // namespace corvana::CodePage1252

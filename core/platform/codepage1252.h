@@ -25,6 +25,9 @@ bool EsUtf8Valido(std::string_view bytes);
 // What the program's readers do with the bytes of one of its own files: UTF-8 when they are
 // valid UTF-8 (a leading byte-order mark dropped), Windows-1252 otherwise.
 std::string DecodificarArchivo(std::string bytes);
+// The first half of that rule, for bytes held elsewhere: the text of bytes that are valid
+// UTF-8, a part of them without the byte-order mark; nothing for bytes read as Windows-1252.
+std::optional<std::string_view> TextoUtf8(std::string_view bytes);
 
 // What its writers do: Windows-1252 when every character fits, UTF-8 otherwise, so that
 // nothing is lost.
@@ -45,6 +48,23 @@ class EleccionDeCodificacion {
   bool cabe_ = true;
   // The Windows-1252 bytes so far are valid UTF-8 as well, and would be read back as such.
   bool valida_ = true;
+};
+
+// The same choice for a text handed on in pieces as it is made, none kept after it is
+// written: the pieces of plain ASCII before the first other one go out as they come, ASCII
+// being the same in both encodings; from that one on the text is held, and goes out at the
+// end encoded as CodificarArchivo encodes the whole. Each piece must end in an ASCII
+// character, as for EleccionDeCodificacion.
+class CodificacionPorPiezas {
+ public:
+  // What of the piece may be written now: all of it, or nothing once the text is held.
+  std::string_view Pieza(std::string_view pieza);
+  // What is left to write after the last piece; the text held is handed over.
+  std::string Resto();
+
+ private:
+  bool retenido_ = false;
+  std::string texto_;
 };
 
 }  // namespace corvana::CodePage1252

@@ -30,12 +30,42 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
 }
 
 bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes) {
-  QFile archivo(QString::fromStdString(ruta));
-  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    return false;
-  const auto largo = static_cast<qint64>(bytes.size());
-  return archivo.write(bytes.data(), largo) == largo;
+  EscrituraDeTrabajo escritura(ruta);
+  return escritura.Escribir(bytes);
 }
+
+EscrituraDeTrabajo::EscrituraDeTrabajo(const std::string& ruta)
+    : archivo_(std::make_unique<QFile>(QString::fromStdString(ruta))) {
+  // Unbuffered: the pieces are large already, and a short write shows in the count written.
+  bien_ = archivo_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+}
+
+EscrituraDeTrabajo::~EscrituraDeTrabajo() = default;
+
+bool EscrituraDeTrabajo::Escribir(std::string_view bytes) {
+  if (!bien_) return false;
+  const auto largo = static_cast<qint64>(bytes.size());
+  bien_ = archivo_->write(bytes.data(), largo) == largo;
+  return bien_;
+}
+
+ArchivoProyectado::ArchivoProyectado(const std::string& ruta)
+    : archivo_(std::make_unique<QFile>(QString::fromStdString(ruta))) {
+  if (!archivo_->open(QIODevice::ReadOnly)) return;
+  const qint64 tamanio = archivo_->size();
+  // An empty file has nothing to map.
+  if (tamanio == 0) {
+    abierto_ = true;
+    return;
+  }
+  const uchar* inicio = archivo_->map(0, tamanio);
+  if (!inicio) return;
+  bytes_ = std::string_view(reinterpret_cast<const char*>(inicio), static_cast<std::size_t>(tamanio));
+  abierto_ = true;
+}
+
+// The file, destroyed, unmaps its bytes.
+ArchivoProyectado::~ArchivoProyectado() = default;
 
 bool EscribirArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   EscrituraAtomica escritura(ruta);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class QFile;
 class QSaveFile;
 
 namespace corvana {
@@ -20,6 +21,42 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
 // to the disk: for the program's scratch files, read back at once and removed, whose sync
 // would cost a large write its whole time on the disk. False when any step failed.
 bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes);
+
+// The same for bytes written in pieces, so that a large scratch file need not be held whole.
+class EscrituraDeTrabajo {
+ public:
+  explicit EscrituraDeTrabajo(const std::string& ruta);
+  ~EscrituraDeTrabajo();
+  EscrituraDeTrabajo(const EscrituraDeTrabajo&) = delete;
+  EscrituraDeTrabajo& operator=(const EscrituraDeTrabajo&) = delete;
+
+  // False once the file could not be opened or any piece could not be written.
+  bool Escribir(std::string_view bytes);
+
+ private:
+  std::unique_ptr<QFile> archivo_;
+  bool bien_ = false;
+};
+
+// The bytes of a file seen where the system maps them, without reading them into memory of
+// the program's own: for a scratch file of many megabytes read back at once. The bytes last
+// as long as the object.
+class ArchivoProyectado {
+ public:
+  explicit ArchivoProyectado(const std::string& ruta);
+  ~ArchivoProyectado();
+  ArchivoProyectado(const ArchivoProyectado&) = delete;
+  ArchivoProyectado& operator=(const ArchivoProyectado&) = delete;
+
+  // False when the file could not be opened or mapped.
+  bool Abierto() const { return abierto_; }
+  std::string_view Bytes() const { return bytes_; }
+
+ private:
+  std::unique_ptr<QFile> archivo_;
+  std::string_view bytes_;
+  bool abierto_ = false;
+};
 
 // Replaces the file with the bytes. False when any step failed (the old file is then
 // untouched and the temporary file removed).

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "charts/graph_file_codec.h"
 #include "core/errors.h"
@@ -113,6 +116,63 @@ TEST(EscritorGrafico, EnterosColoresBooleanosYTextosEnUnaLineaCadaUno) {
   e.Texto("dos\r\nlíneas\n");
   e.Texto("");
   EXPECT_EQ(e.Contenido(), Lineas({"-42", "-16777201", "16777215", "1", "dos  líneas ", ""}));
+}
+
+// Every kind of line, handed on in pieces of any size, makes the text the writer that holds
+// it all makes: each piece whole lines, no smaller than asked for but the last, and none
+// held back after Vaciar.
+TEST(EscritorGrafico, EnPiezasEscribeElMismoTextoEnLineasEnteras) {
+  const auto escribir = [](TEscritorGrafico& e) {
+    TvectorReal v;
+    v.Setvalue(1, 0.1);
+    v.Setvalue(2, MissingValue);
+    e.Entero(-42);
+    e.Real(0);
+    e.Real(-1);
+    e.Real(1.0 / 3);
+    e.Real(std::numeric_limits<double>::infinity());
+    e.Texto("dos\r\nlíneas");
+    e.Lineas("1\r\n2\r\n");
+    e.Reservar(1 << 20);
+    e.guardarPen(TPen{0x123456, 3, psDot});
+    e.guardarvectorreal(v);
+    e.Booleano(true);
+  };
+  TEscritorGrafico entero;
+  escribir(entero);
+  for (const std::size_t pieza : {std::size_t{1}, std::size_t{10}, std::size_t{60}, std::size_t{1000}}) {
+    SCOPED_TRACE(pieza);
+    std::vector<std::string> piezas;
+    TEscritorGrafico e([&](std::string_view p) { piezas.emplace_back(p); }, pieza);
+    escribir(e);
+    e.Vaciar();
+    EXPECT_EQ(e.Contenido(), "");
+    std::string texto;
+    for (std::size_t i = 0; i < piezas.size(); ++i) {
+      texto += piezas[i];
+      EXPECT_TRUE(piezas[i].ends_with("\r\n")) << piezas[i];
+      if (i + 1 < piezas.size()) EXPECT_GE(piezas[i].size(), pieza);
+    }
+    EXPECT_EQ(texto, entero.Contenido());
+  }
+}
+
+// The bytes of a file held elsewhere read as the text the program's readers decode from
+// them: UTF-8 with or without its mark, and Windows-1252.
+TEST(LectorGrafico, LosBytesDeUnArchivoSeLeenComoSuTextoDecodificado) {
+  const std::string bytes[] = {"7\r\nA\xC3\xB1o\r\n 2.50000000000000E+0000\r\n",
+                               "\xEF\xBB\xBF" "7\r\nA\xC3\xB1o\r\n2.5",
+                               "7\r\nA\xF1o\r\n2.5\n", ""};
+  for (const std::string& b : bytes) {
+    SCOPED_TRACE(b);
+    TLectorGrafico l = TLectorGrafico::DeBytesDeArchivo(b, 2);
+    EXPECT_EQ(l.versionalmacenada, 2);
+    EXPECT_EQ(l.LineasPorLeer(), b.empty() ? 0u : 3u);
+    EXPECT_EQ(l.Entero(), b.empty() ? 0 : 7);
+    EXPECT_EQ(l.Texto(), b.empty() ? "" : "Año");
+    EXPECT_EQ(l.Real(), b.empty() ? 0 : 2.5);
+    EXPECT_TRUE(l.AlFinal());
+  }
 }
 
 TEST(LectorGrafico, LeeCadaClaseDeValorComoLaTabla) {

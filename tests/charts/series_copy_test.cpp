@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <typeindex>
 
@@ -141,6 +142,52 @@ TEST_F(CopiaDeSeries, LasEtiquetasDeLosItemsVuelvenHechasSoloSiCambiaron) {
     EXPECT_TRUE(tercera->FVisible);
     EXPECT_EQ(copia->Item(2)->getxx(), 3);
     EXPECT_EQ(Registro(*copia), conCrLf);
+  }
+}
+
+// A series whose record goes to the transfer file in many pieces arrives as its record read
+// straight from memory makes it, whichever encoding its texts call for and wherever the first
+// text beyond ASCII falls: in the first item, in a middle one, or only in the series' own
+// name after all the items.
+TEST_F(CopiaDeSeries, UnaSerieGrandeLlegaComoSuRegistroConTextosDeCualquierCodificacion) {
+  struct Caso {
+    int item;  // the item labelled; -1 for none
+    std::string etiqueta;
+  };
+  const Caso casos[] = {{-1, "Año"}, {0, "Año"}, {1500, "Año"}, {1500, "漢字"}, {0, "Ã©"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.item) + " " + caso.etiqueta);
+    TGrafico origen;
+    TGrafico destino;
+    auto nueva = CrearSerieGrafica(stScatterPlot, &origen);
+    for (int i = 0; i < 3000; ++i) {
+      TItemGrafico* item = CrearItemGrafico(stScatterPlot, nueva.get());
+      item->setXX(i / 7.0);
+      item->FDatos.Setvalue(1, -i * 1.25);
+      item->IDLabel = "caso " + std::to_string(i);
+    }
+    if (caso.item >= 0) nueva->Item(caso.item)->IDLabel = caso.etiqueta;
+    nueva->SetEtiqueta("serie " + caso.etiqueta);
+    nueva->Update();
+    const TSerie& serie = *nueva;
+    origen.AddSerie(std::move(nueva));
+    const std::string registro = Registro(serie);
+    ASSERT_GT(registro.size(), 4u << 18);
+    TLectorGrafico lector(registro);
+    const auto leida = CrearSerieGrafica(lector.TipoDeSerie(), &destino);
+    leida->cargar(lector);
+    const std::string esperado = Registro(*leida);
+
+    const TSerie* copia = CopiarSerieAlGrafico(serie, destino);
+    ASSERT_NE(copia, nullptr);
+    // Where the records part, rather than a difference of megabytes.
+    const std::string llegado = Registro(*copia);
+    const std::size_t igual = static_cast<std::size_t>(
+        std::mismatch(esperado.begin(), esperado.end(), llegado.begin(), llegado.end()).first -
+        esperado.begin());
+    EXPECT_EQ(llegado.size(), esperado.size());
+    EXPECT_EQ(llegado.substr(igual, 60), esperado.substr(igual, 60)) << "at byte " << igual;
+    EXPECT_FALSE(stdfs::exists(RUTATEMPORAL + "sgraph.tmp"));
   }
 }
 

@@ -74,5 +74,54 @@ TEST(CodePage1252, JudgesUtf8AtEveryOffsetOfTheAsciiBlocks) {
   EXPECT_TRUE(CodePage1252::EsUtf8Valido(std::string(64, 'z')));
 }
 
+// A text handed on a line at a time, or in pieces of several lines, comes out byte for byte
+// as the whole text would: whichever encoding the whole calls for, and wherever its first
+// character beyond ASCII falls.
+TEST(CodePage1252, ATextInPiecesIsEncodedAsTheWhole) {
+  const std::string finales[] = {
+      "",
+      "Año\r\n",     // fits the code page
+      "漢\r\n",      // does not: the whole stays UTF-8
+      "Ã©\r\n",     // its code-page bytes would read back as UTF-8
+      "Año\r\n漢\r\n",  // fits, then does not
+  };
+  for (const std::string& final : finales)
+    for (const std::size_t lineasAntes : {0u, 1u, 5u}) {
+      std::string texto;
+      for (std::size_t i = 0; i < lineasAntes; ++i) texto += "linea " + std::to_string(i) + "\r\n";
+      texto += final + "fin\r\n";
+      for (const std::size_t lineasPorPieza : {1u, 2u, 100u}) {
+        SCOPED_TRACE(final + " " + std::to_string(lineasAntes) + " " +
+                     std::to_string(lineasPorPieza));
+        CodePage1252::CodificacionPorPiezas codificacion;
+        std::string escrito;
+        std::size_t inicio = 0;
+        std::size_t lineas = 0;
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+          if (texto[i] != '\n' || ++lineas % lineasPorPieza != 0) continue;
+          escrito += codificacion.Pieza(std::string_view(texto).substr(inicio, i + 1 - inicio));
+          inicio = i + 1;
+        }
+        escrito += codificacion.Pieza(std::string_view(texto).substr(inicio));
+        escrito += codificacion.Resto();
+        EXPECT_EQ(escrito, CodePage1252::CodificarArchivo(texto));
+      }
+    }
+}
+
+// Bytes that are UTF-8 are seen where they are, without their byte-order mark; any others
+// are left to the code page, mark or not.
+TEST(CodePage1252, Utf8BytesAreSeenInPlace) {
+  const std::string conMarca = "\xEF\xBB\xBF" "Año";
+  const auto texto = CodePage1252::TextoUtf8(conMarca);
+  ASSERT_TRUE(texto.has_value());
+  EXPECT_EQ(*texto, "Año");
+  EXPECT_EQ(texto->data(), conMarca.data() + 3);
+  EXPECT_EQ(CodePage1252::TextoUtf8("Año"), std::string_view("Año"));
+  EXPECT_FALSE(CodePage1252::TextoUtf8("A\xF1o").has_value());
+  EXPECT_FALSE(CodePage1252::TextoUtf8("\xEF\xBB\xBF" "A\xF1o").has_value());
+  EXPECT_EQ(CodePage1252::DecodificarArchivo("\xEF\xBB\xBF" "A\xF1o"), "ï»¿Año");
+}
+
 }  // namespace
 }  // namespace corvana
