@@ -35,10 +35,10 @@ TBoxPlotItem::TBoxPlotItem(TSerie* serie) : TItemGrafico(serie) { Tipo = stBoxPl
 
 int TBoxPlotItem::GetSize() const { return TBarPlotItem::TamanioPar(*this); }
 
-double TBoxPlotItem::GetP05() { return Guardado(FDatos, FP05, P05calculado, 5); }
-double TBoxPlotItem::GetP25() { return Guardado(FDatos, FP25, P25calculado, 25); }
-double TBoxPlotItem::GetP75() { return Guardado(FDatos, FP75, P75calculado, 75); }
-double TBoxPlotItem::GetP95() { return Guardado(FDatos, FP95, P95calculado, 95); }
+double TBoxPlotItem::GetP05() { return Guardado(FDatos.Vector(), FP05, P05calculado, 5); }
+double TBoxPlotItem::GetP25() { return Guardado(FDatos.Vector(), FP25, P25calculado, 25); }
+double TBoxPlotItem::GetP75() { return Guardado(FDatos.Vector(), FP75, P75calculado, 75); }
+double TBoxPlotItem::GetP95() { return Guardado(FDatos.Vector(), FP95, P95calculado, 95); }
 
 int TBoxPlotItem::MedioLadoDeMarca(int s) {
   return std::min(5, static_cast<int>(std::trunc(std::max(0.1 * s, 2.0))));

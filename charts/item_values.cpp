@@ -146,7 +146,7 @@ double TItemGrafico::GetMinY() const {
           return ValorDelSubTipo();
       }
     case stBoxPlot:
-      return ExtremoDeCaja(FDatos, FTheSerie->opciones.FBoxPlotCuantiles, false);
+      return ExtremoDeCaja(FDatos.Vector(), FTheSerie->opciones.FBoxPlotCuantiles, false);
     case stPiePlot:
       return FDatos.Media();
     case stStackBarPlot:
@@ -176,7 +176,7 @@ double TItemGrafico::GetMaxY() const {
           return ValorDelSubTipo();
       }
     case stBoxPlot:
-      return ExtremoDeCaja(FDatos, FTheSerie->opciones.FBoxPlotCuantiles, true);
+      return ExtremoDeCaja(FDatos.Vector(), FTheSerie->opciones.FBoxPlotCuantiles, true);
     case stPiePlot:
       return FDatos.Media();
     case stStackBarPlot:
@@ -236,7 +236,7 @@ double TItemGrafico::LargoDeError(bool arriba) const {
 }
 
 double TItemGrafico::LargoDeBigote(bool arriba) const {
-  Ordenar(FDatos);
+  Ordenar(FDatos.Vector());
   double q1;
   double q3;
   switch (FTheSerie->opciones.FBoxPlotCuantiles) {

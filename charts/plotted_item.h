@@ -10,6 +10,7 @@
 
 #include "charts/drawing_tools.h"
 #include "charts/item_body.h"
+#include "charts/item_data.h"
 #include "charts/item_vector.h"
 #include "charts/movable_text.h"
 #include "charts/series_kind.h"
@@ -133,9 +134,9 @@ class TItemGrafico {
   // The members are laid out by size, largest first, without gaps: a large scatter makes
   // its items by the million, and every byte of an item is memory touched for the first time.
   // The values that the item summarises.
-  TvectorReal FDatos;
+  TDatosDelItem FDatos;
   // The table row of each value.
-  TvectorReal FCasos;
+  TDatosDelItem FCasos;
   std::string IDLabel;
   std::string FXLabel;
   std::string FYLabel;

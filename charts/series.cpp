@@ -119,6 +119,9 @@ void TSerie::EnsancharEjeY() {
 void TSerie::Update() {
   stBarradeprogreso.Hide();
   TExtension e;
+  // Every item of volume 1 keeps it: the pass that scales the volumes is then spared, which
+  // on a large series is a second pass over memory that no cache holds.
+  bool volumenesEnUno = false;
   switch (FTipo) {
     case stDensidad:
       ExtensionDeSusDatos(e);
@@ -138,7 +141,9 @@ void TSerie::Update() {
       break;
     default:
       if (!FVisible) break;
+      volumenesEnUno = true;
       for (const auto& item : Items) {
+        volumenesEnUno = volumenesEnUno && item->FVolumen == 1;
         e.ymin = Min(item->GetMinY(), e.ymin);
         e.ymax = Max(item->GetMaxY(), e.ymax);
         e.xmin = Min(item->GetMinX(), e.xmin);
@@ -158,8 +163,9 @@ void TSerie::Update() {
       }
       break;
   }
-  for (const auto& item : Items)
-    item->FVolumen = e.vmin >= e.vmax ? 1 : (item->FVolumen - e.vmin) / (e.vmax - e.vmin) + 0.5;
+  if (!volumenesEnUno)
+    for (const auto& item : Items)
+      item->FVolumen = e.vmin >= e.vmax ? 1 : (item->FVolumen - e.vmin) / (e.vmax - e.vmin) + 0.5;
 
   const bool graficoVacio = Fowner->Count() == 0;
   double m = (e.ymax - e.ymin) / 20;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "charts/graph_file_codec.h"
 #include "charts/item_kinds.h"
@@ -150,8 +151,10 @@ void TSerie::cargar(TLectorGrafico& archivo) {
 
 void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
   archivo.Real(getxx());
-  archivo.guardarvectorreal(FDatos);
-  archivo.guardarvectorreal(FCasos);
+  // Values kept in place are written through one vector, which keeps its array.
+  static thread_local TvectorReal escritos;
+  archivo.guardarvectorreal(FDatos.ComoVector(escritos));
+  archivo.guardarvectorreal(FCasos.ComoVector(escritos));
   cuerpo.guardar(archivo);
   archivo.Entero(Tipo);
   archivo.Entero(IDNumber);
@@ -196,8 +199,13 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
 
 void TItemGrafico::cargar(TLectorGrafico& archivo) {
   setXX(archivo.Real());
-  archivo.Cargarvectorreal(FDatos);
-  archivo.Cargarvectorreal(FCasos);
+  // Read into a vector handed over whole, so that one plain value is kept in place.
+  TvectorReal leidos;
+  archivo.Cargarvectorreal(leidos);
+  FDatos = std::move(leidos);
+  TvectorReal casos;
+  archivo.Cargarvectorreal(casos);
+  FCasos = std::move(casos);
   cuerpo.cargar(archivo);
   Tipo = archivo.TipoDeSerie();
   IDNumber = archivo.Entero();
