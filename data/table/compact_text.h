@@ -47,8 +47,15 @@ class TextoCompacto {
     }
     return *this;
   }
-  // The new text is built before the old one goes, so it may be a view into this one.
-  TextoCompacto& operator=(std::string_view texto) { return *this = TextoCompacto(texto); }
+  // The new text is read before the old one goes, so it may be a view into this one. A short
+  // text over a short one (what filling a column does a million times) is written in place.
+  TextoCompacto& operator=(std::string_view texto) {
+    if (texto.size() <= MaximoEnLinea && !EnElMonticulo()) {
+      EscribirEnLinea(texto);
+      return *this;
+    }
+    return *this = TextoCompacto(texto);
+  }
 
   std::string_view Vista() const noexcept {
     if (!EnElMonticulo()) return {bytes_, static_cast<unsigned char>(bytes_[kMarca])};
@@ -99,8 +106,7 @@ class TextoCompacto {
   void Construir(std::string_view texto) {
     const std::size_t n = texto.size();
     if (n <= MaximoEnLinea) {
-      if (n) std::memcpy(bytes_, texto.data(), n);
-      bytes_[kMarca] = static_cast<char>(n);
+      EscribirEnLinea(texto);
       return;
     }
     if (n > kMascaraDeLargo) throw std::length_error("cell text too long");
@@ -109,6 +115,36 @@ class TextoCompacto {
     const std::uint64_t palabra = n | (std::uint64_t{kEnElMonticulo} << 56);
     std::memcpy(bytes_, &datos, sizeof datos);
     std::memcpy(bytes_ + 8, &palabra, sizeof palabra);
+  }
+  // Sets all 16 bytes from a text of at most MaximoEnLinea bytes: the text, zeros, its
+  // length. The two words are gathered in registers by loads that stay inside the text and
+  // then stored once each, rather than copied byte by byte and read back.
+  void EscribirEnLinea(std::string_view texto) noexcept {
+    const std::size_t n = texto.size();
+    const char* p = texto.data();
+    std::uint64_t bajo = 0;
+    std::uint64_t alto = std::uint64_t{n} << 56;
+    if (n >= 8) {
+      bajo = Cargar<std::uint64_t>(p);
+      // Bytes 8 to n - 1 are the top ones of the last eight; two shifts, as n = 8 takes 64.
+      alto |= Cargar<std::uint64_t>(p + n - 8) >> ((15 - n) * 8) >> 8;
+    } else if (n >= 4) {
+      bajo = Cargar<std::uint32_t>(p) |
+             std::uint64_t{Cargar<std::uint32_t>(p + n - 4)} >> ((8 - n) * 8) << 32;
+    } else if (n > 0) {
+      // n = 1 or 2 writes some byte twice over itself.
+      bajo = std::uint64_t{static_cast<unsigned char>(p[0])} |
+             std::uint64_t{static_cast<unsigned char>(p[n / 2])} << (n / 2 * 8) |
+             std::uint64_t{static_cast<unsigned char>(p[n - 1])} << ((n - 1) * 8);
+    }
+    std::memcpy(bytes_, &bajo, sizeof bajo);
+    std::memcpy(bytes_ + 8, &alto, sizeof alto);
+  }
+  template <class Palabra>
+  static Palabra Cargar(const char* p) noexcept {
+    Palabra w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
   }
   void Liberar() noexcept {
     if (!EnElMonticulo()) return;

@@ -95,6 +95,30 @@ TEST(TextoCompacto, AsignarsePartesDeSiMismoYASiMismo) {
   }
 }
 
+// A text of every length written over one of every length: each of its bytes lands where it
+// belongs, high bytes and NULs included, and nothing of the text it replaced is left.
+TEST(TextoCompacto, CadaLargoEscritoSobreCadaLargo) {
+  const auto texto = [](std::size_t n, int semilla) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s += static_cast<char>((semilla + 37 * k) % 256);
+    return s;
+  };
+  for (std::size_t n = 0; n <= TextoCompacto::MaximoEnLinea + 2; ++n) {
+    const std::string s = texto(n, 200);
+    for (std::size_t m = 0; m <= TextoCompacto::MaximoEnLinea + 2; ++m) {
+      TextoCompacto t(texto(m, 0));
+      t = std::string_view(s);
+      EXPECT_EQ(t.Vista(), s) << n << " over " << m;
+      EXPECT_EQ(t, TextoCompacto(s)) << n << " over " << m;
+    }
+    // A part of itself: all but its last byte.
+    if (n == 0) continue;
+    TextoCompacto u(s);
+    u = u.Vista().substr(0, n - 1);
+    EXPECT_EQ(u.Vista(), s.substr(0, n - 1)) << n;
+  }
+}
+
 TEST(TextoCompacto, ComparaComoSusBytes) {
   std::vector<std::string> ordenados = Casos();
   std::sort(ordenados.begin(), ordenados.end());

@@ -39,6 +39,54 @@ TEST(FrecuenciasDeCategorias, CountsMatchRsTableOverActiveAndInactiveRows) {
   EXPECT_EQ(orden, t->LeerCategorias(1).Textos());
 }
 
+// Texts of lengths on both sides of the 8 and 16 byte words, each with variants that differ
+// from it in the first, the middle or the last byte only: no two may share a count.
+TEST(FrecuenciasDeCategorias, TextsThatDifferInOneByteAtAnyLengthAreCountedApart) {
+  V celdas;
+  for (const int n : {1, 2, 3, 4, 7, 8, 9, 15, 16, 17}) {
+    const std::string s = std::string("abcdefghijklmnopq").substr(0, static_cast<std::size_t>(n));
+    const auto cambiar = [&](int k) {
+      std::string t = s;
+      t[static_cast<std::size_t>(k)] = 'Z';
+      return t;
+    };
+    celdas.push_back(s);
+    celdas.insert(celdas.end(), 2, cambiar(0));
+    celdas.insert(celdas.end(), 3, cambiar(n / 2));
+    celdas.insert(celdas.end(), 4, cambiar(n - 1));
+  }
+  prueba::TablaDePrueba t(1, static_cast<int>(celdas.size()));
+  LlenarColumna(*t, 1, tdCategoria, celdas);
+  const auto f = FrecuenciasDeColumna(*t, 1);
+  ASSERT_TRUE(f);
+  std::map<std::string, int> cuentas;
+  for (const FrecuenciaDeCategoria& c : *f) cuentas[c.categoria] = c.frecuencia;
+  // R's table() of the same texts (category_frequencies_reference.R).
+  const std::map<std::string, int> r = {
+      {"a", 1}, {"ab", 1}, {"abc", 1}, {"abcd", 1}, {"abcdefg", 1}, {"abcdefgh", 1},
+      {"abcdefghi", 1}, {"abcdefghijklmno", 1}, {"abcdefghijklmnop", 1},
+      {"abcdefghijklmnopq", 1}, {"abcdefghijklmnopZ", 4}, {"abcdefghijklmnoZ", 4},
+      {"abcdefghijklmnZ", 4}, {"abcdefghZ", 4}, {"abcdefghZjklmnop", 3},
+      {"abcdefghZjklmnopq", 3}, {"abcdefgZ", 4}, {"abcdefgZijklmno", 3}, {"abcdefZ", 4},
+      {"abcdZfgh", 3}, {"abcdZfghi", 3}, {"abcZ", 4}, {"abcZefg", 3}, {"abZ", 4},
+      {"abZd", 3}, {"aZ", 7}, {"aZc", 3}, {"Z", 9}, {"Zb", 2}, {"Zbc", 2}, {"Zbcd", 2},
+      {"Zbcdefg", 2}, {"Zbcdefgh", 2}, {"Zbcdefghi", 2}, {"Zbcdefghijklmno", 2},
+      {"Zbcdefghijklmnop", 2}, {"Zbcdefghijklmnopq", 2}};
+  EXPECT_EQ(cuentas, r);
+}
+
+// What is counted is the text as the cell shows it: a numeric column hides a stray text.
+TEST(FrecuenciasDeCategorias, CountsTheTextsTheCellsShow) {
+  prueba::TablaDePrueba t(1, 5);
+  LlenarColumna(*t, 1, tdReal, {"1", "2", "x", "1", "x"});
+  const auto f = FrecuenciasDeColumna(*t, 1);
+  ASSERT_TRUE(f);
+  std::map<std::string, int> cuentas;
+  for (const FrecuenciaDeCategoria& c : *f) cuentas[c.categoria] = c.frecuencia;
+  // table(c(1, 2, NA, 1, NA)): 1 twice, 2 once.
+  EXPECT_EQ(cuentas, (std::map<std::string, int>{{"1", 2}, {"2", 1}}));
+}
+
 TEST(FrecuenciasDeCategorias, TheMessageBox) {
   struct Caso {
     const char* nombre;
