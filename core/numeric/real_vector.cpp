@@ -1,5 +1,7 @@
 #include "core/numeric/real_vector.h"
 
+#include "core/platform/memory_advice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,6 +45,10 @@ void TvectorReal::dim(int n) {
   Inicializar();
   if (n > 0) {
     const auto k = static_cast<std::size_t>(n);
+    // A large vector is taken first and advised before it is filled, so that filling it
+    // costs a few huge-page faults rather than one fault per small page.
+    valores_.reserve(k);
+    AconsejarPaginasGrandes(valores_.data(), k * sizeof(double));
     valores_.assign(k, MissingValue);
   }
 }
