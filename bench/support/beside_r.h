@@ -12,11 +12,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/platform/heap_reuse.h"
+
 namespace corvana::banco {
 
 // `argumentosDeR` is called after the benchmarks, so it may name files they made.
 inline int CorrerJuntoAR(int argc, char** argv, const char* codigoR,
                          const std::function<QStringList()>& argumentosDeR = {}) {
+  // The heap as the program sets it up, so that the figures are the program's own.
+  ReutilizarBloquesLiberados();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

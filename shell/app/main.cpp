@@ -5,6 +5,7 @@
 #include "analysis/ui/selector_registration.h"
 #include "charts/graph_collection.h"
 #include "core/platform/file_associations.h"
+#include "core/platform/heap_reuse.h"
 #include "core/platform/instance_handover.h"
 #include "core/platform/vector_state.h"
 #include "core/services/globals.h"
@@ -29,6 +30,7 @@
 #include "shell/ui/version_commands.h"
 
 int main(int argc, char* argv[]) {
+  corvana::ReutilizarBloquesLiberados();
   QApplication app(argc, argv);
   corvana::LimpiarEstadoVectorial();
   corvana::QtUiServices servicios;
