@@ -101,6 +101,24 @@ class PorVector : public Suavizador {
   }
 };
 
+// Smooths `rapida` with the smoother and `plana` with the same smoother on the plain path.
+void SuavizarAmbas(TStatMatrix& rapida, TStatMatrix& plana, bool mediana, int periodo,
+                   bool centrada) {
+  auto s = Movil(mediana, periodo, centrada);
+  std::unique_ptr<TMovilSmooth> p;
+  if (mediana) {
+    p = std::make_unique<PorVector<TMedianaMovilSmooth>>();
+  } else {
+    p = std::make_unique<PorVector<TMediaMovilSmooth>>();
+  }
+  p->periodo = periodo;
+  p->centrada = centrada;
+  s->Data = &rapida;
+  p->Data = &plana;
+  s->execute();
+  p->execute();
+}
+
 TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
   // Ties in X, signed zeros and repeated values in Y, and, in a wider matrix that keeps its
   // rows, missing X and Y; one row and none.
@@ -123,19 +141,7 @@ TEST(SuavizadoMovil, LasVentanasDanLoMismoQueComoVector) {
           TStatMatrix rapida = MatrizSuavizador(xs, ys);
           if (ancha) rapida.AddColumn();
           TStatMatrix plana = rapida;
-          auto s = Movil(mediana, periodo, centrada);
-          std::unique_ptr<TMovilSmooth> p;
-          if (mediana) {
-            p = std::make_unique<PorVector<TMedianaMovilSmooth>>();
-          } else {
-            p = std::make_unique<PorVector<TMediaMovilSmooth>>();
-          }
-          p->periodo = periodo;
-          p->centrada = centrada;
-          s->Data = &rapida;
-          p->Data = &plana;
-          s->execute();
-          p->execute();
+          SuavizarAmbas(rapida, plana, mediana, periodo, centrada);
           EXPECT_EQ(bits(rapida), bits(plana))
               << (mediana ? "mediana" : "media") << " periodo " << periodo
               << (centrada ? " centrada" : " trasera") << " filas " << xs.size();
@@ -180,18 +186,7 @@ TEST(SuavizadoMovil, LasVentanasDeFilasDistintasSonLasDelRecorrido) {
         for (const int periodo : {3, 5, 7, 9}) {
           TStatMatrix rapida = MatrizSuavizador(*x, *ys);
           TStatMatrix plana = rapida;
-          auto s = Movil(mediana, periodo, true);
-          std::unique_ptr<TMovilSmooth> p;
-          if (mediana) {
-            p = std::make_unique<PorVector<TMedianaMovilSmooth>>();
-          } else {
-            p = std::make_unique<PorVector<TMediaMovilSmooth>>();
-          }
-          p->periodo = periodo;
-          s->Data = &rapida;
-          p->Data = &plana;
-          s->execute();
-          p->execute();
+          SuavizarAmbas(rapida, plana, mediana, periodo, true);
           EXPECT_EQ(bits(rapida), bits(plana))
               << (mediana ? "mediana" : "media") << " periodo " << periodo << " y "
               << (ys == &y         ? "ceros"
