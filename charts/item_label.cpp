@@ -137,7 +137,7 @@ void TItemGrafico::IDShow(TCanvas& canvas) {
   if (!e.FfondoEditado) e.brush = setting.brush;
   if (!e.FTipografiaEditada) e.Font = setting.Font;
   if (e.FEditado)
-    IDLabel = e.FText;
+    SetRotulo(e.FText);
   else
     e.SetText(texto);
   if (e.FDefaultPos) ColocarEtiqueta();

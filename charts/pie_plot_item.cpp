@@ -71,7 +71,7 @@ double TPiePlotItem::YYY() const {
 std::string TPiePlotItem::GetRotulo() const {
   const TSerie& serie = *FTheSerie;
   if (FDatos.Getvalue(1) == 0 && (serie.FYMIN != 0 || serie.FYMAX != 0)) return {};
-  if (FID) return IDLabel;
+  if (FID) return Rotulo();
   const OpcionesDeTorta opciones = OpcionesDe(serie);
   const char separador = MisFormatingSettings.DecimalSeparator;
   const std::string& nombre = serie.getetiqueta();

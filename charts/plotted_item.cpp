@@ -97,7 +97,7 @@ void TItemGrafico::assignWS(const TItemGrafico& otro, TSerie* serie) {
   SetMaxX(otro.GetMaxX());
   SetErrorUp(otro.GetErrorUP());
   SetErrorDown(otro.GetErrorDown());
-  IDLabel = otro.IDLabel;
+  SetRotulo(otro.Rotulo());
   FMiTamanio = otro.FMiTamanio;
 }
 
@@ -138,22 +138,18 @@ void TItemGrafico::setXX(double x) {
 }
 
 void TItemGrafico::SetMaxY(double y) {
-  FMAXY = y;
   if (EsValido(y) && y > FTheSerie->FYMAX) FTheSerie->SetYmax(y);
 }
 
 void TItemGrafico::SetMinY(double y) {
-  FMinY = y;
   if (EsValido(y) && y < FTheSerie->FYMIN) FTheSerie->SetYmin(y);
 }
 
 void TItemGrafico::SetMaxX(double x) {
-  FMAXX = x;
   if (EsValido(x) && x > FTheSerie->FXMAX) FTheSerie->FXMAX = x;
 }
 
 void TItemGrafico::SetMinX(double x) {
-  FMINX = x;
   if (EsValido(x) && x < FTheSerie->FXMIN) FTheSerie->FXMIN = x;
 }
 
@@ -172,8 +168,32 @@ double TItemGrafico::getxx() const {
   const TEje& ejeX = *FTheSerie->GetEjex();
   if (ejeX.LaEscala->FEscalaTipo != tdCategoria) return FX;
   const auto& lista = ejeX.ListaCategorias;
-  const auto it = std::find(lista.begin(), lista.end(), FXLabel);
+  const auto it = std::find(lista.begin(), lista.end(), GetXlabel());
   return it == lista.end() ? -1 : static_cast<double>(it - lista.begin());
+}
+
+// --- Texts ---------------------------------------------------------------------------------
+
+TItemGrafico::TTextos& TItemGrafico::Textos() {
+  if (!FTextos) FTextos = std::make_unique<TTextos>();
+  return *FTextos;
+}
+
+const std::string& TItemGrafico::TextoVacio() {
+  static const std::string vacio;
+  return vacio;
+}
+
+void TItemGrafico::SetRotulo(const std::string& rotulo) {
+  if (FTextos || !rotulo.empty()) Textos().rotulo = rotulo;
+}
+
+void TItemGrafico::SetXlabel(const std::string& categoria) {
+  if (FTextos || !categoria.empty()) Textos().categoria = categoria;
+}
+
+void TItemGrafico::SetYlabelLeido(const std::string& texto) {
+  if (FTextos || !texto.empty()) Textos().y = texto;
 }
 
 int TItemGrafico::GetIndice() const { return FTheSerie->IndiceDe(this); }

@@ -11,6 +11,7 @@
 #include "charts/drawing_tools.h"
 #include "charts/item_body.h"
 #include "charts/item_data.h"
+#include "charts/item_memory.h"
 #include "charts/item_vector.h"
 #include "charts/movable_text.h"
 #include "charts/series_kind.h"
@@ -33,6 +34,11 @@ class TItemGrafico {
   virtual ~TItemGrafico() = default;
   TItemGrafico(const TItemGrafico&) = delete;
   TItemGrafico& operator=(const TItemGrafico&) = delete;
+  // Items of every kind live in the item memory, by the million in a large scatter.
+  static void* operator new(std::size_t bytes) { return memoria_de_items::Tomar(bytes); }
+  static void operator delete(void* item, std::size_t bytes) noexcept {
+    memoria_de_items::Devolver(item, bytes);
+  }
 
   // A new item of class T appended to the series, numbered by its position there.
   template <class T = TItemGrafico, class... A>
@@ -61,21 +67,25 @@ class TItemGrafico {
   Tsimbolo GetSimbolo() const;
   void SetSimbolo(Tsimbolo s) { MiSimbolo = s; }
 
-  // --- Values and extents.
+  // --- Values and extents. The extents an item has are derived from its values (the
+  // getters below); the setters widen the series' extents to take a value in.
   void setXX(double x);
   void SetMaxY(double y);
   void SetMinY(double y);
   void SetMaxX(double x);
   void SetMinX(double x);
-  // Own error lengths; the vertical ones switch the series to own errors.
+  // Own vertical error lengths, which switch the series to own errors.
   void SetErrorUp(double e);
   void SetErrorDown(double e);
-  void SetErrorLeft(double e) { FErrorLeft = e; }
-  void SetErrorRight(double e) { FErrorRight = e; }
-  void SetRotulo(const std::string& rotulo) { IDLabel = rotulo; }
-  virtual std::string GetRotulo() const { return IDLabel; }
-  void SetXlabel(const std::string& categoria) { FXLabel = categoria; }
-  const std::string& GetXlabel() const { return FXLabel; }
+  // The item's own label text, which GetRotulo gives unless its kind says otherwise.
+  void SetRotulo(const std::string& rotulo);
+  const std::string& Rotulo() const { return FTextos ? FTextos->rotulo : TextoVacio(); }
+  virtual std::string GetRotulo() const { return Rotulo(); }
+  void SetXlabel(const std::string& categoria);
+  const std::string& GetXlabel() const { return FTextos ? FTextos->categoria : TextoVacio(); }
+  // The Y text of the graph file, kept as read to be written back.
+  void SetYlabelLeido(const std::string& texto);
+  const std::string& YlabelLeido() const { return FTextos ? FTextos->y : TextoVacio(); }
   // The Y value in the format of the series' Y-axis scale.
   std::string GetYlabel() const;
   // The X value: the stored one, or the category's position on a categorical X axis.
@@ -137,28 +147,26 @@ class TItemGrafico {
   TDatosDelItem FDatos;
   // The table row of each value.
   TDatosDelItem FCasos;
-  std::string IDLabel;
-  std::string FXLabel;
-  std::string FYLabel;
   TVector vector;
   TCuerpo cuerpo{this};
   TSerie* FTheSerie;
   // Made on first request only, so that a large scatter's items stay small.
   mutable std::unique_ptr<TBrush> MiBrush;
   mutable std::unique_ptr<TPen> MiPen;
+  // The texts, made when one is first set: most points of a large scatter have none.
+  struct TTextos {
+    std::string rotulo;
+    std::string categoria;
+    std::string y;
+  };
+  std::unique_ptr<TTextos> FTextos;
   double xl = 0;
   double xr = 0;
   double FErrorUp = 0;
   double FErrorDown = 0;
-  double FErrorRight = 0;
-  double FErrorLeft = 0;
   double FX = 0;
   double FY = 0;
   double FVolumen = 1.0;
-  double FMinY = 0;
-  double FMAXY = 0;
-  double FMINX = 0;
-  double FMAXX = 0;
   TPoint FCentro;
   int IDNumber = 0;
   int tag = 0;
@@ -204,6 +212,9 @@ class TItemGrafico {
   void EnlazarConLaTabla(unsigned shift);
   // A label as items have it until it is asked for, of the graph and the item given.
   static std::unique_ptr<TTitulo> EtiquetaNueva(TGrafico* grafico, TItemGrafico* item);
+  // The texts, made now if they are not yet.
+  TTextos& Textos();
+  static const std::string& TextoVacio();
   // What the file record of a label never made holds.
   static const TTitulo& EtiquetaPorOmision();
 

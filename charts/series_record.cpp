@@ -164,7 +164,7 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
   archivo.Entero(tag);
   archivo.Entero(posicionrelativaEtiqueta);
   archivo.Booleano(EFECTO3D);
-  archivo.Texto(IDLabel);
+  archivo.Texto(Rotulo());
   archivo.Real(GetErrorUP());
   archivo.Real(GetErrorDown());
   archivo.guardarpunto(FCentro);
@@ -180,7 +180,7 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
   archivo.Real(FX);
   archivo.Real(FY);
   archivo.Texto(GetXlabel());
-  archivo.Texto(FYLabel);
+  archivo.Texto(YlabelLeido());
   archivo.Real(GetMinY());
   archivo.Real(GetMaxY());
   archivo.Real(GetMinX());
@@ -215,7 +215,7 @@ void TItemGrafico::cargar(TLectorGrafico& archivo) {
   tag = archivo.Entero();
   posicionrelativaEtiqueta = archivo.Entero();
   EFECTO3D = archivo.Booleano();
-  IDLabel = archivo.Texto();
+  SetRotulo(archivo.Texto());
   SetErrorUp(archivo.Real());
   SetErrorDown(archivo.Real());
   archivo.cargarpunto(FCentro);
@@ -238,7 +238,7 @@ void TItemGrafico::cargar(TLectorGrafico& archivo) {
   FX = archivo.Real();
   FY = archivo.Real();
   SetXlabel(archivo.Texto());
-  FYLabel = archivo.Texto();
+  SetYlabelLeido(archivo.Texto());
   SetMinY(archivo.Real());
   SetMaxY(archivo.Real());
   SetMinX(archivo.Real());

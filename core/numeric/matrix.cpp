@@ -34,6 +34,18 @@ Tmatriz& Tmatriz::operator=(const Tmatriz& otra) {
   return *this;
 }
 
+Tmatriz::Tmatriz(Tmatriz&& otra) : Tmatriz() { *this = std::move(otra); }
+
+Tmatriz& Tmatriz::operator=(Tmatriz&& otra) {
+  if (&otra == this) return *this;
+  columnas_ = std::move(otra.columnas_);
+  otra.columnas_.clear();
+  Fsimetrica = std::exchange(otra.Fsimetrica, false);
+  // As a copy: a descendant's own members follow the base, with their caches.
+  ResetearFlags();
+  return *this;
+}
+
 Tmatriz::~Tmatriz() = default;
 
 void Tmatriz::Cambio() {

@@ -45,6 +45,10 @@ class Tmatriz {
   // Copies have their own columns and their own row view.
   Tmatriz(const Tmatriz& otra);
   Tmatriz& operator=(const Tmatriz& otra);
+  // A move takes the other's columns as a copy would copy them; the other is left without
+  // any, to be given a shape (dim) before it is used again.
+  Tmatriz(Tmatriz&& otra);
+  Tmatriz& operator=(Tmatriz&& otra);
   virtual ~Tmatriz();
 
   // --- Access ------------------------------------------------------------------------------

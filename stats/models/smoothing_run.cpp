@@ -131,9 +131,10 @@ void AgregarSerieOriginal(const TOperGen& op, const TStatMatrix& datos, const st
 }
 
 // The smoothed line: one point per row with a smoothed value; the series keeps the method,
-// its parameters and the smoothed matrix, marked as up to date.
+// its parameters and the smoothed matrix, marked as up to date. The matrix moves into the
+// series, leaving `datos` empty.
 void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuavizado& p,
-                           const TStatMatrix& datos, const std::string& etiqueta, TGrafico& g) {
+                           TStatMatrix& datos, const std::string& etiqueta, TGrafico& g) {
   std::unique_ptr<TSerie> nueva = CrearSerieGrafica(stSmootedScatterPlot, &g);
   auto& serie = static_cast<TSerieSuavizada&>(*nueva);
   serie.Fbrush.Color = TSerie::getpaleta(g.Count() + 1);
@@ -142,8 +143,6 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
   serie.FPR1 = o.parametro;
   serie.FPR2 = p.gama;
   serie.Settiposuavizado(o.metodo);
-  serie.datos = datos;
-  serie.Fsuavizada = true;
   const std::span<const double> suavizada = datos.Valores(3);
   const std::span<const double> x = datos.Valores(2);
   const TvectorReal& filas = datos.GetCol(2);
@@ -156,6 +155,8 @@ void AgregarSerieSuavizada(const TOpcionesSuavizado& o, const TParametrosSuaviza
     punto->FDatos.Setvalue(1, y);
     punto->FCasos.Setvalue(1, static_cast<double>(filas.GetCaso(r)));
   }
+  serie.datos = std::move(datos);
+  serie.Fsuavizada = true;
   serie.Update();
   g.AddSerie(std::move(nueva));
 }

@@ -115,7 +115,7 @@ TEST_F(ArchivoGrafico, ElArchivoTipeadoSeLeeEnElModeloYSeReescribeByteAByte) {
   EXPECT_EQ(a.GetXlabel(), "A");
   EXPECT_EQ(a.FDatos.Getvalue(1), 3.5);
   EXPECT_EQ(a.FCasos.Getvalue(1), 1);
-  EXPECT_EQ(a.IDLabel, "p1");
+  EXPECT_EQ(a.Rotulo(), "p1");
   EXPECT_EQ(a.cuerpo.marco, (TRect{10, 20, 18, 28}));
   EXPECT_FALSE(a.usomibrush);
   EXPECT_TRUE(b.usomibrush);

@@ -244,7 +244,7 @@ TEST_F(Clases, LosCincoUltimosItemsDeLaEstrella) {
     TItemGrafico& punto = *estrella->Item(i);
     EXPECT_EQ(punto.vector.editado, i >= 4) << i;
     EXPECT_EQ(punto.vector.visible, false) << i;
-    EXPECT_EQ(punto.IDLabel, i == 8 ? "Caso 7" : "") << i;
+    EXPECT_EQ(punto.Rotulo(), i == 8 ? "Caso 7" : "") << i;
     EXPECT_EQ(punto.Etiqueta().GetVisible(), i == 8) << i;
   }
 }

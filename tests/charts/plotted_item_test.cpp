@@ -268,7 +268,7 @@ TEST_F(Items, IDShowEscribeElTextoYRespetaLoEditado) {
   item.Etiqueta().Font.Name = "Arial";
   item.IDShow(canvas);
   EXPECT_EQ(item.Etiqueta().FText, "mio");
-  EXPECT_EQ(item.IDLabel, "mio");
+  EXPECT_EQ(item.Rotulo(), "mio");
   EXPECT_EQ(item.Etiqueta().Font.Name, "Arial");
 }
 

@@ -164,9 +164,9 @@ TEST_F(CopiaDeSeries, UnaSerieGrandeLlegaComoSuRegistroConTextosDeCualquierCodif
       TItemGrafico* item = CrearItemGrafico(stScatterPlot, nueva.get());
       item->setXX(i / 7.0);
       item->FDatos.Setvalue(1, -i * 1.25);
-      item->IDLabel = "caso " + std::to_string(i);
+      item->SetRotulo("caso " + std::to_string(i));
     }
-    if (caso.item >= 0) nueva->Item(caso.item)->IDLabel = caso.etiqueta;
+    if (caso.item >= 0) nueva->Item(caso.item)->SetRotulo(caso.etiqueta);
     nueva->SetEtiqueta("serie " + caso.etiqueta);
     nueva->Update();
     const TSerie& serie = *nueva;

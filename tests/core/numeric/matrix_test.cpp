@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numeric/matrix.h"
@@ -238,6 +239,35 @@ TEST(Tmatriz, CopiesAreIndependent) {
   b.Setvalue(1, 1, 9);
   EXPECT_EQ(a.Getvalue(1, 1), 1);
   EXPECT_EQ(b.GetRow(1).Getvalue(1), 9) << "the copy's row view shows the copy";
+}
+
+TEST(Tmatriz, AMoveHandsTheColumnsOverAndLeavesTheSourceEmpty) {
+  MatrizQueCuenta a;
+  a.dim(2, 2);
+  a.Setvalue(1, 1, 1);
+  a.Setvalue(2, 2, 4);
+  a.GetCol(1).SetFreq(2, 3);
+  a.GetCol(2).SetCaso(1, 7);
+  const TvectorReal* columna = &a.GetCol(1);
+  MatrizQueCuenta b;
+  const int antes = b.reseteos;
+  static_cast<Tmatriz&>(b) = std::move(static_cast<Tmatriz&>(a));
+  EXPECT_GT(b.reseteos, antes) << "the target drops its caches";
+  EXPECT_EQ(&b.GetCol(1), columna) << "the columns move, not their elements";
+  EXPECT_EQ(FilasDe(b), Filas({{1, NA}, {NA, 4}}));
+  EXPECT_EQ(b.GetCol(1).GetFreq(2), 3);
+  EXPECT_EQ(b.GetCol(2).GetCaso(1), 7);
+  EXPECT_EQ(b.GetRow(2).Getvalue(2), 4) << "the target's own row view shows the target";
+  EXPECT_EQ(a.GetColumns(), 0);
+  EXPECT_EQ(a.GetRows(), 0);
+  a.dim(1, 1);
+  a.Setvalue(1, 1, 5);
+  EXPECT_EQ(a.GetRow(1).Getvalue(1), 5) << "the source is usable again";
+  EXPECT_EQ(b.Getvalue(1, 1), 1);
+
+  Tmatriz c(std::move(b));
+  EXPECT_EQ(FilasDe(c), Filas({{1, NA}, {NA, 4}}));
+  EXPECT_EQ(b.GetColumns(), 0);
 }
 
 TEST(EsIdentidad, ExactOnesAndZerosOnASquare) {

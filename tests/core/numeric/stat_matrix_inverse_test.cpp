@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/numeric/stat_matrix.h"
 #include "tests/core/numeric/matrix_test_support.h"
 #include "tests/core/numeric/real_vector_test_support.h"
@@ -23,6 +25,18 @@ TEST(TStatMatrixInvertir, InvertsAndRecordsTheRank) {
   EXPECT_FALSE(a.GetSVDCalculada());
   EXPECT_EQ(a.GetRango(), 2);
   EXPECT_FALSE(a.GetSVDCalculada()) << "the rank comes from the pivots";
+}
+
+TEST(TStatMatrixInvertir, AMovedInverseKeepsWhatItKnowsAsACopyDoes) {
+  auto a = Matriz<TStatMatrix>({{4, 7}, {2, 6}});
+  ASSERT_TRUE(a.Invertir());
+  TStatMatrix copia = a;
+  TStatMatrix movida = std::move(a);
+  for (TStatMatrix* m : {&copia, &movida}) {
+    EsperarFilasCerca(FilasDe(*m), {{0.6, -0.7}, {-0.2, 0.4}}, 1e-15);
+    EXPECT_TRUE(m->GetInversaCalculada());
+    EXPECT_EQ(m->GetRango(), 2);
+  }
 }
 
 TEST(TStatMatrixInvertir, PivotsRowsAndAgreesWithR) {

@@ -75,7 +75,7 @@ TEST_F(CorridaDePerfiles, ThreeVariablesWithoutGroupsMakeOneDotProfile) {
     const TItemGrafico& item = *serie.Item(j);
     EXPECT_NE(dynamic_cast<const TProfilePlotItem*>(&item), nullptr);
     EXPECT_EQ(item.getxx(), j);
-    EXPECT_EQ(item.FXLabel, variables[j]);
+    EXPECT_EQ(item.GetXlabel(), variables[j]);
     EXPECT_EQ(item.GetSize(), 4);
     EXPECT_EQ(ValoresDe(item), esperados[j]) << variables[j];
   }

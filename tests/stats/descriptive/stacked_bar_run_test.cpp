@@ -80,7 +80,7 @@ TEST_F(CorridaDeApiladas, EachTreatmentStacksOneSegmentPerVariableLabelledWithIt
       const TItemGrafico& item = *serie.Item(t);
       EXPECT_NE(dynamic_cast<const TStackbarPlotItem*>(&item), nullptr);
       EXPECT_EQ(item.getxx(), t);
-      EXPECT_EQ(item.FXLabel, std::string(1, static_cast<char>('a' + t)));
+      EXPECT_EQ(item.GetXlabel(), std::string(1, static_cast<char>('a' + t)));
       Valores v, c;
       for (int i = 1; i <= item.FDatos.Count(); ++i) {
         v.push_back(item.FDatos.Getvalue(i));
