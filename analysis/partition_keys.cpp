@@ -47,12 +47,8 @@ void TOperGen::SeleccionarRegistros() {
       const int n = FDatos->LeerNroRegistros();
       registros.resize(static_cast<std::size_t>(std::max(n, 0)));
       std::size_t k = 0;
-      // The row flags read in place, as GetFilaSeleccionada reads them: "T" is an active row,
-      // and a row beyond the flags counts as active.
-      const auto& banderas = FDatos->FFilaSeleccionada;
-      const int conBandera = banderas.Count();
       for (int r = 1; r <= n; ++r) {
-        if (r < conBandera && banderas.Strings(r) != "T") continue;
+        if (!FDatos->GetFilaSeleccionada(r)) continue;
         if (!Claves.empty() && ClaveDe(r) != FClaveActiva) continue;
         registros[k++] = r;
       }

@@ -50,7 +50,6 @@ void BM_DosMuestras(benchmark::State& state) {
 // from its texts, as the first analysis after an edit does; otherwise the runs after the
 // first find the column's numbers kept from the run before.
 void BM_PruebaDeRachas(benchmark::State& state) {
-  banco::TablaDeDosGrupos();
   const bool trasUnCambio = state.range(0) != 0;
   TColumnaGrilla& valores = *banco::TablaDeDosGrupos().tabla->LeerColumnas(2);
   const std::string primera(valores.Strings(1));

@@ -53,8 +53,6 @@ class TDatosDelItem {
   // The vector of the values, made now from the value in place; it holds them from then on.
   TvectorReal& Vector();
   const TvectorReal& Vector() const;
-  operator TvectorReal&() { return Vector(); }
-  operator const TvectorReal&() const { return Vector(); }
   // The values as a vector without making one of their own: their vector, or `aqui` given
   // the value in place (how a file record is written).
   const TvectorReal& ComoVector(TvectorReal& aqui) const;

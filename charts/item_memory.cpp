@@ -18,19 +18,22 @@ constexpr std::size_t kTamanios = kMayorBloque / kGrano + 1;
 
 // The head of a piece, at its start; its blocks follow.
 struct Pieza {
-  // Neighbours in the list of pieces of its size that have room.
+  // Neighbours in the list of pieces of its size that have room, which it is in exactly
+  // while it has room.
   Pieza* anterior = nullptr;
   Pieza* siguiente = nullptr;
-  bool enLaLista = false;
   // Freed blocks, each holding the next one in its first bytes.
   void* libres = nullptr;
-  // The first block never handed out, and the end of the piece.
+  // The first block never handed out.
   char* proximo = nullptr;
-  char* fin = nullptr;
   std::size_t enUso = 0;
-  std::size_t bloque = 0;
+  // The size of its blocks, in grains.
+  std::size_t granos = 0;
 };
 constexpr std::size_t kCabecera = (sizeof(Pieza) + kGrano - 1) / kGrano * kGrano;
+
+// The size of a block, in grains; an empty one takes a grain.
+std::size_t GranosDe(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + kGrano - 1) / kGrano; }
 
 struct Estado {
   std::mutex cerrojo;
@@ -51,26 +54,26 @@ Pieza* PiezaDe(void* bloque) {
 }
 
 bool TieneLugar(const Pieza& p) {
-  return p.libres != nullptr || p.proximo + p.bloque <= p.fin;
+  const char* fin = reinterpret_cast<const char*>(&p) + kBloqueAlineado;
+  return p.libres != nullptr ||
+         static_cast<std::size_t>(fin - p.proximo) >= p.granos * kGrano;
 }
 
-void Enlazar(Estado& e, std::size_t granos, Pieza& p) {
-  Pieza*& cabeza = e.conLugar[granos];
+void Enlazar(Estado& e, Pieza& p) {
+  Pieza*& cabeza = e.conLugar[p.granos];
   p.anterior = nullptr;
   p.siguiente = cabeza;
   if (cabeza) cabeza->anterior = &p;
   cabeza = &p;
-  p.enLaLista = true;
 }
 
-void Desenlazar(Estado& e, std::size_t granos, Pieza& p) {
+void Desenlazar(Estado& e, Pieza& p) {
   if (p.anterior)
     p.anterior->siguiente = p.siguiente;
   else
-    e.conLugar[granos] = p.siguiente;
+    e.conLugar[p.granos] = p.siguiente;
   if (p.siguiente) p.siguiente->anterior = p.anterior;
   p.anterior = p.siguiente = nullptr;
-  p.enLaLista = false;
 }
 
 // Every block handed out again from the start, as in a fresh piece.
@@ -83,11 +86,10 @@ Pieza* PiezaNueva(Estado& e, std::size_t granos) {
   void* memoria = PedirBloqueAlineado();
   if (!memoria) return nullptr;
   auto* p = new (memoria) Pieza;
-  p->bloque = granos * kGrano;
-  p->fin = static_cast<char*>(memoria) + kBloqueAlineado;
+  p->granos = granos;
   Vaciar(*p);
   ++e.piezas;
-  Enlazar(e, granos, *p);
+  Enlazar(e, *p);
   return p;
 }
 
@@ -95,7 +97,7 @@ Pieza* PiezaNueva(Estado& e, std::size_t granos) {
 
 void* Tomar(std::size_t bytes) {
   if (bytes > kMayorBloque) return ::operator new(bytes);
-  const std::size_t granos = bytes == 0 ? 1 : (bytes + kGrano - 1) / kGrano;
+  const std::size_t granos = GranosDe(bytes);
   Estado& e = Estado_();
   const std::lock_guard<std::mutex> cerrado(e.cerrojo);
   Pieza* p = e.conLugar[granos];
@@ -106,10 +108,10 @@ void* Tomar(std::size_t bytes) {
     p->libres = *static_cast<void**>(bloque);
   } else {
     bloque = p->proximo;
-    p->proximo += p->bloque;
+    p->proximo += granos * kGrano;
   }
   ++p->enUso;
-  if (!TieneLugar(*p)) Desenlazar(e, granos, *p);
+  if (!TieneLugar(*p)) Desenlazar(e, *p);
   return bloque;
 }
 
@@ -119,17 +121,17 @@ void Devolver(void* bloque, std::size_t bytes) noexcept {
     ::operator delete(bloque);
     return;
   }
-  const std::size_t granos = bytes == 0 ? 1 : (bytes + kGrano - 1) / kGrano;
   Estado& e = Estado_();
   const std::lock_guard<std::mutex> cerrado(e.cerrojo);
   Pieza& p = *PiezaDe(bloque);
+  const bool llena = !TieneLugar(p);
   *static_cast<void**>(bloque) = p.libres;
   p.libres = bloque;
-  if (!p.enLaLista) Enlazar(e, granos, p);
+  if (llena) Enlazar(e, p);
   if (--p.enUso > 0) return;
   // An empty piece goes back unless it is the only one of its size with room.
   if (p.anterior || p.siguiente) {
-    Desenlazar(e, granos, p);
+    Desenlazar(e, p);
     --e.piezas;
     p.~Pieza();
     DevolverBloqueAlineado(&p);

@@ -1,7 +1,6 @@
 #include "charts/moving_smoother.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <type_traits>
 #include <typeinfo>
@@ -136,14 +135,11 @@ template <class H, class DeLasFilas>
 }
 
 // Runs tramo(desde, hasta) over the positions primera..ultima of the bar, a stretch at a time,
-// and moves the bar at the end of each stretch. The bar shows a position only every step below
-// a range of 100, else at the multiples of its step, about 5 % of the range: the stretches end
-// there, so that it shows the same positions as when moved row by row, without a call a row.
+// and moves the bar at the end of each stretch. The stretches end at the positions the bar
+// shows, so that it shows the same ones as when moved row by row, without a call a row.
 template <class Tramo>
 void PorTramos(TBarradeProgreso& barra, int primera, int ultima, Tramo&& tramo) {
-  const long long paso =
-      barra.max() < 100 ? 1
-                        : std::max(static_cast<long long>(std::nearbyint(barra.max() / 20.0)), 1LL);
+  const long long paso = barra.PasoDeRefresco();
   for (long long desde = primera; desde <= ultima;) {
     const auto hasta =
         static_cast<int>(std::min<long long>(ultima, (desde + paso - 1) / paso * paso));

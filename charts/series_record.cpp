@@ -199,13 +199,13 @@ void TItemGrafico::guardar(TEscritorGrafico& archivo) const {
 
 void TItemGrafico::cargar(TLectorGrafico& archivo) {
   setXX(archivo.Real());
-  // Read into a vector handed over whole, so that one plain value is kept in place.
-  TvectorReal leidos;
+  // Read into a vector handed over whole, so that one plain value is kept in place; the
+  // vector stays for the next read then, as the one that writes them does.
+  static thread_local TvectorReal leidos;
   archivo.Cargarvectorreal(leidos);
   FDatos = std::move(leidos);
-  TvectorReal casos;
-  archivo.Cargarvectorreal(casos);
-  FCasos = std::move(casos);
+  archivo.Cargarvectorreal(leidos);
+  FCasos = std::move(leidos);
   cuerpo.cargar(archivo);
   Tipo = archivo.TipoDeSerie();
   IDNumber = archivo.Entero();

@@ -310,10 +310,9 @@ double TvectorReal::SumaDeCuadradosCorregida() const {
 
 double TvectorReal::Media() const {
   // The pass of the sum counts too: a fresh vector is read once, not once to count first.
-  if (!FNCalculada) suma();
+  suma();
   const int n = NumeroDeObservaciones();
   if (n <= 0) return MissingValue;
-  suma();
   // The quotient in extended precision, rounded once.
   return static_cast<double>(static_cast<long double>(FSuma) / n);
 }

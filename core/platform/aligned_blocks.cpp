@@ -8,8 +8,6 @@
 #define CORVANA_CON_MMAP 1
 #endif
 
-#include "core/platform/memory_advice.h"
-
 namespace corvana {
 
 #ifdef CORVANA_CON_MMAP

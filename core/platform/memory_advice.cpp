@@ -12,7 +12,7 @@ void AconsejarPaginasGrandes(void* bloque, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
   // Only the whole huge pages inside the block can be backed by them; the advice is given
   // for those, so any block may be handed in, aligned or not.
-  constexpr std::uintptr_t kPagina = std::uintptr_t{2} << 20;
+  constexpr std::uintptr_t kPagina = kPaginaGrande;
   const auto desde = reinterpret_cast<std::uintptr_t>(bloque);
   const std::uintptr_t inicio = (desde + kPagina - 1) / kPagina * kPagina;
   const std::uintptr_t fin = (desde + bytes) / kPagina * kPagina;

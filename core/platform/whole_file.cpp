@@ -29,11 +29,6 @@ std::optional<std::string> LeerArchivoCompleto(const std::string& ruta) {
   return bytes;
 }
 
-bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes) {
-  EscrituraDeTrabajo escritura(ruta);
-  return escritura.Escribir(bytes);
-}
-
 EscrituraDeTrabajo::EscrituraDeTrabajo(const std::string& ruta)
     : archivo_(std::make_unique<QFile>(QString::fromStdString(ruta))) {
   // Unbuffered: the pieces are large already, and a short write shows in the count written.

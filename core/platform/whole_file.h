@@ -17,12 +17,10 @@ namespace corvana {
 // The bytes of the file; nothing when it cannot be opened or read.
 std::optional<std::string> LeerArchivoCompleto(const std::string& ruta);
 
-// Writes the bytes over the file as they come, neither through a temporary file nor synced
-// to the disk: for the program's scratch files, read back at once and removed, whose sync
-// would cost a large write its whole time on the disk. False when any step failed.
-bool EscribirArchivoDeTrabajo(const std::string& ruta, std::string_view bytes);
-
-// The same for bytes written in pieces, so that a large scratch file need not be held whole.
+// Bytes written over a file in pieces as they come, neither through a temporary file nor
+// synced to the disk: for the program's scratch files, read back at once and removed, whose
+// sync would cost a large write its whole time on the disk; a large one need not be held
+// whole.
 class EscrituraDeTrabajo {
  public:
   explicit EscrituraDeTrabajo(const std::string& ruta);

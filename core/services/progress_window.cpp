@@ -60,7 +60,7 @@ void TBarradeProgreso::setmax2(int v) {
 
 void TBarradeProgreso::setposicion(int v) {
   Fposicion = v;
-  if (v % paso1_ == 0 || max1_ < 100) {
+  if (v % PasoDeRefresco() == 0) {
     vista_->FijarPosicion(1, v);
     vista_->ProcesarEventos();
   }

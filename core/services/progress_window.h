@@ -23,6 +23,9 @@ class TBarradeProgreso {
 
   int min() const { return min1_; }
   int max() const { return max1_; }
+  // The positions the bar shows: every one below a range of 100, else the multiples of this
+  // step, about 5 % of the range.
+  int PasoDeRefresco() const { return max1_ < 100 ? 1 : paso1_; }
   int min2() const { return min2_; }
   int max2() const { return max2_; }
   int posicion() const { return Fposicion; }

@@ -120,13 +120,6 @@ void TGrilla::LeerValores(Col j, std::span<const int> filas, std::span<double> v
       }
       return;
     }
-    for (std::size_t k = 0; k < cuantos; ++k) {
-      const int i = filas[k];
-      const std::string_view texto = i >= 1 && i < n ? c->Strings(i) : std::string_view();
-      valores[k] = texto.empty() ? MissingValue
-                                 : RtlFormat::TextoAReal(texto, separador).value_or(MissingValue);
-    }
-    return;
   }
   for (std::size_t k = 0; k < cuantos; ++k) {
     const int i = filas[k];

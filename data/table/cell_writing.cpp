@@ -251,12 +251,7 @@ void TGrilla::GrabarCeldas(Col j, std::span<const int> filas,
     if (tomado.ronda == ronda && MismoTexto(tomado.dado, texto)) {
       if (tipo == tdReal && tomado.hecho.find(currentdecimalseparator) != std::string_view::npos)
         c->setDecimales(2);
-      // With no undo record to make and no one to tell, storing the text is all the cell
-      // write does.
-      if (FUndo || FOnActualizar)
-        ReemplazarCelda(*c, i, j, tomado.hecho);
-      else
-        c->SetString(i, tomado.hecho);
+      ReemplazarCelda(*c, i, j, tomado.hecho);
     } else {
       tomado.ronda = 0;  // `propio` is about to change
       const std::string_view hecho = TextoDeCodigo(*this, *c, j, texto, tomado.propio);

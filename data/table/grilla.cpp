@@ -192,12 +192,6 @@ int TGrilla::numeracionvisible(int j) const {
 
 // --- Rows ----------------------------------------------------------------------------------
 
-bool TGrilla::GetFilaSeleccionada(int i) const {
-  if (i < 0 || i >= FFilaSeleccionada.Count()) return true;
-  const std::string_view bandera = FFilaSeleccionada.Strings(i);
-  return bandera.size() == 1 && bandera[0] == 'T';
-}
-
 void TGrilla::SetFilaSeleccionada(int i, bool activa) {
   assert(i >= 1 && i < FFilaSeleccionada.Count() && "SetFilaSeleccionada outside the table");
   if (i < 1 || i >= FFilaSeleccionada.Count()) return;

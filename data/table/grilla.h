@@ -106,7 +106,13 @@ class TGrilla {
   void SetColorFila(int i, TColor c);
 
   // --- Row flags.
-  bool GetFilaSeleccionada(int i) const;  // rows beyond the flag list count as active
+  // Rows beyond the flag list count as active. Inline: partitions and categorisations ask it
+  // of every row of a large table.
+  bool GetFilaSeleccionada(int i) const {
+    if (i < 0 || i >= FFilaSeleccionada.Count()) return true;
+    const std::string_view bandera = FFilaSeleccionada.Strings(i);
+    return bandera.size() == 1 && bandera[0] == 'T';
+  }
   void SetFilaSeleccionada(int i, bool activa);
   void Setcasosdesactivados(int n) { Fcasosdesactivados = n; }
 

@@ -45,7 +45,6 @@ class AsignadorDeBloquesGrandes {
   }
 
  private:
-  static constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
   static std::size_t Redondeado(std::size_t bytes) {
     return (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
   }

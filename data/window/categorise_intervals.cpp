@@ -100,7 +100,9 @@ PedidoDeCategorizacion PrepararCategorizacion(TGrilla& tabla, int c, VistaDeCate
   // reads, which would keep it in memory, a store and a load for every row.
   p.minimo = kMinimoInicial;
   p.maximo = MissingValue;
-  constexpr std::size_t kTramo = 2048;
+  // Blocks as long as the shortest read that keeps the column's numbers, so that the first
+  // one keeps them for the rest.
+  constexpr auto kTramo = static_cast<std::size_t>(kFilasParaGuardarNumeros);
   std::array<double, kTramo> valores;
   for (std::size_t desde = 0; desde < filas.size(); desde += kTramo) {
     const std::span<const int> tramo(filas.data() + desde, std::min(kTramo, filas.size() - desde));

@@ -121,7 +121,7 @@ void CargarLosItems(const TOperGen& op, TSerieTipo tipo, int desplazamiento,
       if (tipo == stProfileplot) item->SetSize(4);
     }
     for (int j = 0; j < variables; ++j) {
-      TvectorReal& d = serie.Item(j)->FDatos;
+      TvectorReal& d = serie.Item(j)->FDatos.Vector();
       datos[Lugar(s, j)] = &d;
       antes[Lugar(s, j)] = d.Count();
       if (d.Count() == 0) d.dim(n);

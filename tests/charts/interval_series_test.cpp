@@ -111,7 +111,7 @@ TEST_F(SimulacionDeIntervalos, LosIntervalosDeLaMediaSonLosDeR) {
   s.execute();
   ASSERT_EQ(s.Count(), 100);
   // The samples are the Normal quantiles of the generator's draws.
-  const TvectorReal& primera = Intervalo(s, 0).FDatos;
+  const TvectorReal& primera = Intervalo(s, 0).FDatos.Vector();
   ASSERT_EQ(primera.Count(), 10);
   for (int j = 0; j < 10; ++j)
     EXPECT_NEAR(primera.Getvalue(j + 1), prueba::kMediaPrimeraMuestra[j], 1e-6) << j;
