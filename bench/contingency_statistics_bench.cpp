@@ -10,7 +10,7 @@
 
 #include "bench/support/beside_r.h"
 #include "core/numeric/stat_matrix.h"
-#include "stats/tests/contingency_chi_square.h"
+#include "stats/inference/contingency_chi_square.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/contingency_tables_run.h"
+#include "stats/inference/contingency_tables_run.h"
 
 namespace {
 

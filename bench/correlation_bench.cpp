@@ -9,8 +9,8 @@
 
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
+#include "stats/inference/partial_correlations.h"
 #include "stats/multivariate/distance_matrix.h"
-#include "stats/tests/partial_correlations.h"
 
 namespace {
 

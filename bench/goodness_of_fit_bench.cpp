@@ -15,8 +15,8 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/kolmogorov_goodness_of_fit.h"
-#include "stats/tests/modified_shapiro_wilk_run.h"
+#include "stats/inference/kolmogorov_goodness_of_fit.h"
+#include "stats/inference/modified_shapiro_wilk_run.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "bench/support/operator_roles.h"
 #include "charts/graph_collection.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/kaplan_meier.h"
-#include "stats/tests/kaplan_meier_run.h"
+#include "stats/inference/kaplan_meier.h"
+#include "stats/inference/kaplan_meier_run.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/kruskal_wallis.h"
-#include "stats/tests/kruskal_wallis_comparisons.h"
-#include "stats/tests/kruskal_wallis_run.h"
+#include "stats/inference/kruskal_wallis.h"
+#include "stats/inference/kruskal_wallis_comparisons.h"
+#include "stats/inference/kruskal_wallis_run.h"
 
 namespace {
 

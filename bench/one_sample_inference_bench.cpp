@@ -14,9 +14,9 @@
 #include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/confidence_intervals.h"
-#include "stats/tests/one_sample_t_test.h"
-#include "stats/tests/paired_t_test.h"
+#include "stats/inference/confidence_intervals.h"
+#include "stats/inference/one_sample_t_test.h"
+#include "stats/inference/paired_t_test.h"
 
 namespace {
 

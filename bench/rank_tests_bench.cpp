@@ -13,12 +13,12 @@
 #include "bench/support/beside_r.h"
 #include "bench/support/operator_roles.h"
 #include "bench/support/two_group_table.h"
-#include "stats/tests/kolmogorov_smirnov_two_samples.h"
-#include "stats/tests/median_test.h"
-#include "stats/tests/normal_scores.h"
-#include "stats/tests/runs_test_run.h"
-#include "stats/tests/two_sample_pairs.h"
-#include "stats/tests/wilcoxon_two_samples.h"
+#include "stats/inference/kolmogorov_smirnov_two_samples.h"
+#include "stats/inference/median_test.h"
+#include "stats/inference/normal_scores.h"
+#include "stats/inference/runs_test_run.h"
+#include "stats/inference/two_sample_pairs.h"
+#include "stats/inference/wilcoxon_two_samples.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/friedman.h"
-#include "stats/tests/sign_test.h"
-#include "stats/tests/wilcoxon_signed_rank.h"
+#include "stats/inference/friedman.h"
+#include "stats/inference/sign_test.h"
+#include "stats/inference/wilcoxon_signed_rank.h"
 
 namespace {
 

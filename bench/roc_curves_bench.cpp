@@ -17,9 +17,9 @@
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/roc_curves.h"
-#include "stats/tests/roc_curves_chart.h"
-#include "stats/tests/roc_curves_run.h"
+#include "stats/inference/roc_curves.h"
+#include "stats/inference/roc_curves_chart.h"
+#include "stats/inference/roc_curves_run.h"
 
 namespace {
 

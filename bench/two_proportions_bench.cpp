@@ -11,8 +11,8 @@
 #include "bench/support/beside_r.h"
 #include "bench/support/operator_roles.h"
 #include "bench/support/two_group_table.h"
-#include "stats/tests/irwin_fisher.h"
-#include "stats/tests/two_proportions.h"
+#include "stats/inference/irwin_fisher.h"
+#include "stats/inference/two_proportions.h"
 
 namespace {
 

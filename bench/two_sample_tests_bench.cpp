@@ -8,13 +8,13 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
-#include "bench/support/operator_roles.h"
 #include "bench/support/beside_r.h"
 #include "bench/support/headless_table.h"
+#include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
-#include "stats/tests/independent_t_test.h"
-#include "tests/stats/tests/comparison_controls_double.h"
+#include "stats/inference/independent_t_test.h"
+#include "tests/stats/inference/comparison_controls_double.h"
 
 namespace {
 

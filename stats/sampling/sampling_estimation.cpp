@@ -11,7 +11,7 @@
 #include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
-#include "stats/tests/sample_size.h"
+#include "stats/inference/sample_size.h"
 
 namespace corvana {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/resource_strings.h"
-#include "stats/tests/success_criteria.h"
+#include "stats/inference/success_criteria.h"
 
 namespace corvana {
 

@@ -12,7 +12,7 @@
 #include "analysis/analysis_operator.h"
 #include "charts/graph_collection.h"
 #include "core/missing_value.h"
-#include "stats/tests/roc_curves_run.h"
+#include "stats/inference/roc_curves_run.h"
 #include "tests/data/table/table_contents.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/fuzz/variant_runner.h"

@@ -13,7 +13,7 @@
 #include "analysis/ui/output_window.h"
 #include "core/platform/folders.h"
 #include "data/table/grilla.h"
-#include "stats/tests/ui/contingency_tables_dialog.h"
+#include "stats/inference/ui/contingency_tables_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 

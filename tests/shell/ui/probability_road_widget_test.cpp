@@ -7,7 +7,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "shell/analysis_commands.h"
-#include "stats/tests/ui/probability_dialog.h"
+#include "stats/inference/ui/probability_dialog.h"
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/modal_dialog.h"

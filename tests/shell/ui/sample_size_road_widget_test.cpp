@@ -7,7 +7,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "shell/analysis_commands.h"
-#include "stats/tests/ui/sample_size_dialog.h"
+#include "stats/inference/ui/sample_size_dialog.h"
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/support/clipboard_double.h"
 #include "tests/support/modal_dialog.h"

@@ -11,8 +11,8 @@
 #include "analysis/ui/output_window.h"
 #include "core/platform/folders.h"
 #include "data/table/grilla.h"
-#include "stats/tests/ui/independent_t_test_dialog.h"
-#include "stats/tests/ui/variance_f_test_dialog.h"
+#include "stats/inference/ui/independent_t_test_dialog.h"
+#include "stats/inference/ui/variance_f_test_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 

@@ -22,7 +22,7 @@
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
 #include "stats/descriptive/partition_graphs.h"
-#include "tests/stats/tests/test_run_fixture.h"
+#include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -17,7 +17,7 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "stats/descriptive/partition_graphs.h"
-#include "tests/stats/tests/test_run_fixture.h"
+#include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
 namespace {

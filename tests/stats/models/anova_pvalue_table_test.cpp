@@ -19,8 +19,8 @@
 #include "data/window/window_table.h"
 #include "stats/models/anova_pvalue_table.h"
 #include "stats/models/anova_run.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/anova_pvalue_table_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -23,9 +23,9 @@
 #include "data/table/grilla.h"
 #include "stats/models/anova_run.h"
 #include "tests/charts/graph_window_double.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/anova_run_reference.h"
 #include "tests/stats/models/result_reading.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

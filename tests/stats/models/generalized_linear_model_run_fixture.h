@@ -12,9 +12,9 @@
 
 #include "data/table/grilla.h"
 #include "stats/models/generalized_linear_model_run.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/generalized_linear_model_reference.h"
 #include "tests/stats/models/generalized_linear_model_run_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 

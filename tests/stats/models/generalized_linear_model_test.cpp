@@ -14,8 +14,8 @@
 
 #include "stats/models/generalized_linear_model.h"
 #include "stats/models/incidence_matrix.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/generalized_linear_model_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

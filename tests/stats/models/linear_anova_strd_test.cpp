@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "stats/models/linear_model.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/linear_model_test_support.h"
 #include "tests/stats/models/strd_anova_data.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "stats/models/linear_model.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/linear_model_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "stats/models/linear_regression_run.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/linear_model_test_support.h"
 #include "tests/stats/models/strd_linear_data.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -17,10 +17,10 @@
 #include "data/table/grilla.h"
 #include "stats/models/linear_regression_run.h"
 #include "stats/models/regression_charts.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/linear_regression_run_reference.h"
 #include "tests/stats/models/model_selection_reference.h"
 #include "tests/stats/models/result_reading.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

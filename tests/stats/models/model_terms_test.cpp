@@ -8,7 +8,7 @@
 #include "analysis/headless_list_box.h"
 #include "stats/models/interaction_terms.h"
 #include "stats/models/linear_model.h"
-#include "tests/stats/tests/test_run_fixture.h"
+#include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -16,8 +16,8 @@
 #include "stats/models/linear_model.h"
 #include "stats/models/model_terms.h"
 #include "stats/models/multiple_comparisons.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/method_group_double.h"
-#include "tests/stats/tests/test_run_fixture.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {

@@ -16,8 +16,8 @@
 #include "stats/models/nonlinear_model_catalogue.h"
 #include "stats/models/nonlinear_regression_graph.h"
 #include "stats/models/nonlinear_regression_run.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/nonlinear_regression_run_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 #include "tests/support/empty_graph_collection.h"
 
 namespace corvana {

@@ -20,8 +20,8 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "stats/models/linear_regression_run.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/regression_diagnostic_charts_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 #include "tests/support/empty_graph_collection.h"
 
 namespace corvana {

@@ -17,8 +17,8 @@
 #include "charts/scale.h"
 #include "charts/smoothed_series.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "tests/stats/inference/test_run_fixture.h"
 #include "tests/stats/models/smoothing_run_reference.h"
-#include "tests/stats/tests/test_run_fixture.h"
 
 namespace corvana {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/stats/tests/test_run_fixture.h"
+#include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana::prueba {
 
