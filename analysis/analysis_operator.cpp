@@ -6,10 +6,11 @@
 #include "analysis/analysis_form.h"
 #include "analysis/variable_selector.h"
 #include "core/platform/internet.h"
-#include "core/resource_strings.h"
 #include "core/services/help_documents.h"
 #include "core/services/progress_window.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -43,7 +44,7 @@ bool IgualesSinMayusculasAscii(const std::string& a, const std::string& b) {
 
 struct Traduccion {
   const char* guardado;
-  Texto mostrado;
+  IdTexto mostrado;
 };
 
 // The captions that dialogs store, fixed, and the resource texts shown in their place.

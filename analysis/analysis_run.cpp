@@ -6,9 +6,10 @@
 #include "analysis/analysis_form.h"
 #include "analysis/analysis_operator.h"
 #include "analysis/variable_selector.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -193,7 +194,7 @@ void TOperGen::InitResults() {
     r.SubTitle(Formatear("%s:%s%s(%s)%s%s%s%s%s%s%s%s", TextoDe(Texto::Referencia), "\t",
                          FCitation_Author, FCitation_Year, "\r", "\t", "\t", FCitation_Title, "\r",
                          "\t", "\t", FCitation_Reference));
-  const std::pair<Texto, const std::string*> datos[] = {
+  const std::pair<IdTexto, const std::string*> datos[] = {
       {Texto::Autores, &FAuthorsNames},
       {Texto::EnviarCorrespondencia, &FCorrespondingAuthor},
       {Texto::UltimaActualizacion, &FLastUpdate},

@@ -7,9 +7,10 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

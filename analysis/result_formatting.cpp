@@ -8,9 +8,9 @@
 #include "analysis/result_view.h"
 #include "core/platform/file_system.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

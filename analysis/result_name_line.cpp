@@ -7,10 +7,10 @@
 #include "analysis/main_window_link.h"
 #include "analysis/r_version.h"
 #include "analysis/result_document.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
 
 namespace corvana {
 

@@ -6,12 +6,12 @@
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -7,7 +7,6 @@
 
 #include "analysis/result_table.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
@@ -16,6 +15,7 @@
 #include "data/table/cell_text.h"
 #include "data/table/grilla.h"
 #include "data/window/window_table.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

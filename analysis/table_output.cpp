@@ -6,9 +6,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
 
 namespace corvana {
 

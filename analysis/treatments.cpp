@@ -14,7 +14,6 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/partition_key.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
@@ -22,6 +21,8 @@
 #include "core/ui_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

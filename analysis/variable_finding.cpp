@@ -8,12 +8,13 @@
 
 #include "analysis/variable_selector.h"
 #include "core/platform/text_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -8,11 +8,12 @@
 
 #include "analysis/main_window_link.h"
 #include "analysis/variable_selector.h"
-#include "core/resource_strings.h"
 #include "core/services/color_blend.h"
 #include "core/ui_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

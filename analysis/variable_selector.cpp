@@ -7,10 +7,11 @@
 
 #include "analysis/headless_list_box.h"
 #include "analysis/main_window_link.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

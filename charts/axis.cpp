@@ -8,9 +8,9 @@
 #include "charts/graph_window_link.h"
 #include "charts/plot_frame.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -15,12 +15,13 @@
 #include "charts/series_factory.h"
 #include "core/errors.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -9,9 +9,10 @@
 #include "core/missing_value.h"
 #include "core/numeric/continuous_distributions.h"
 #include "core/numeric/maximum_likelihood.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -20,7 +21,7 @@ namespace {
 constexpr double kInfinito = 1e20;
 
 struct TParametroDeCatalogo {
-  Texto nombre;
+  IdTexto nombre;
   TparametroTipo tipo;
   double valor, li;
   bool liInclusive;
@@ -30,13 +31,13 @@ struct TParametroDeCatalogo {
 
 struct TModeloDeCatalogo {
   int modelo;
-  Texto nombre;
+  IdTexto nombre;
   std::vector<TParametroDeCatalogo> parametros;
   TDominioDensidad dominio;
 };
 
 // A parameter with no upper limit but the largest value.
-TParametroDeCatalogo Positivo(Texto nombre, double valor) {
+TParametroDeCatalogo Positivo(IdTexto nombre, double valor) {
   return {nombre, ptReal, valor, 0, false, kInfinito, true};
 }
 
@@ -45,7 +46,7 @@ const std::vector<TModeloDeCatalogo>& Catalogo() {
     const TDominioDensidad recta{-kInfinito, kInfinito, true, true};
     const TDominioDensidad positivos{0, kInfinito, true, true};
     const TDominioDensidad estrictamentePositivos{0, kInfinito, false, true};
-    const auto gl = [](Texto nombre, double valor) {
+    const auto gl = [](IdTexto nombre, double valor) {
       return TParametroDeCatalogo{nombre, ptEntero, valor, 1, true, kInfinito, true};
     };
     return std::vector<TModeloDeCatalogo>{

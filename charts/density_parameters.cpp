@@ -6,11 +6,12 @@
 
 #include "charts/density_model.h"
 #include "charts/graph.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

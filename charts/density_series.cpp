@@ -7,9 +7,10 @@
 #include "charts/graph.h"
 #include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -1,8 +1,8 @@
 #include "charts/exponential_smoother.h"
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -9,11 +9,11 @@
 #include "charts/graph_collection.h"
 #include "charts/graph_window_link.h"
 #include "charts/plot_frame.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/progress_window.h"
 #include "core/ui/label_painter.h"
 #include "data/table/grilla.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

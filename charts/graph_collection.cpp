@@ -2,8 +2,8 @@
 
 #include "charts/graph_window_link.h"
 #include "core/numeric/list_index.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -1,4 +1,5 @@
 #include "charts/graph_export_names.h"
+#include "texts/charts.h"
 
 #include <algorithm>
 #include <cstdio>

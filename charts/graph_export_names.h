@@ -11,7 +11,7 @@ namespace corvana {
 
 struct FormatoDeExportacion {
   // The filter in the program's "description|patterns|" form.
-  Texto filtro;
+  IdTexto filtro;
   // The extension the file is written with, without its dot.
   std::string extension;
 };

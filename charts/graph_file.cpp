@@ -10,9 +10,10 @@
 #include "core/errors.h"
 #include "core/platform/codepage1252.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/preferences.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

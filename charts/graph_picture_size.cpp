@@ -1,8 +1,9 @@
 #include "charts/graph_picture_size.h"
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +33,7 @@ TtamanioGrafico TamanioDeImagen(int unidad, int ancho, int alto, double ppp,
   const std::string nombre =
       archivo.empty() ? std::string(TextoDe(Texto::MenuGraficos)) : NombreDeColeccion(archivo);
   const char separador = ConfiguracionRegional.DecimalSeparator;
-  const auto medida = [separador](double w, double h, Texto unidadTexto) {
+  const auto medida = [separador](double w, double h, IdTexto unidadTexto) {
     return Formatear(Texto::RotuloTamanioEnMedidas, RtlFormat::EscribirFijo(w, 1, separador),
                      RtlFormat::EscribirFijo(h, 1, separador), std::string(TextoDe(unidadTexto)));
   };

@@ -10,8 +10,8 @@
 #include "core/platform/codepage1252.h"
 #include "core/platform/file_system.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -11,8 +11,9 @@
 #include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

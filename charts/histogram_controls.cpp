@@ -5,11 +5,12 @@
 #include "charts/graph.h"
 #include "charts/histogram.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

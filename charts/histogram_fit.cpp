@@ -17,10 +17,11 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/pareto_distribution.h"
 #include "core/numeric/weibull_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -10,9 +10,9 @@
 #include "charts/histogram.h"
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "data/table/grilla.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

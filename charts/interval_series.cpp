@@ -13,9 +13,9 @@
 #include "core/numeric/chi_square_distribution.h"
 #include "core/numeric/student_t_distribution.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

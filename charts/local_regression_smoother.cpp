@@ -6,7 +6,7 @@
 
 #include "charts/chart_numerics.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

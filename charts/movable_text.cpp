@@ -11,9 +11,9 @@
 #include "charts/graph_window_link.h"
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/ui/qt_color.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

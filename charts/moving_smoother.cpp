@@ -8,8 +8,8 @@
 
 #include "charts/smoother_rows.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -3,14 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "core/resource_strings.h"
+#include "texts/charts.h"
 
 namespace corvana {
 
 namespace {
 
 struct EntradaDeLaPaleta {
-  Texto nombre;
+  IdTexto nombre;
   // A Windows colour, 0x00BBGGRR.
   TColor color;
 };

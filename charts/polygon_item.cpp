@@ -10,9 +10,10 @@
 #include "charts/series.h"
 #include "core/missing_value.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -27,7 +28,7 @@ std::string Fijo(double v, int decimales) {
   return RtlFormat::EscribirFijo(v, decimales, MisFormatingSettings.DecimalSeparator);
 }
 
-std::string Entrada(Texto palabra, double v, int decimales) {
+std::string Entrada(IdTexto palabra, double v, int decimales) {
   return std::string(TextoDe(palabra)) + "=" + Fijo(v, decimales);
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -9,10 +9,10 @@
 #include "charts/r_drawing_link.h"
 #include "core/errors.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/r_number_literals.h"
 #include "core/services/r_string_literal.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

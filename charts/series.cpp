@@ -9,9 +9,9 @@
 #include "charts/palette.h"
 #include "charts/plot_frame.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "data/table/label_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

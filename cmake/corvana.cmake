@@ -27,6 +27,17 @@ function(corvana_library target)
   endif()
 endfunction()
 
+# corvana_test_batches(<target>)
+# A test program compiles its sources in batches of eight (a unity build): the test framework's
+# and the standard library's headers, most of every test file's cost, are then parsed once a
+# batch. Each test file keeps its helpers in an anonymous namespace of its own name, so that
+# files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
+option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
+function(corvana_test_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
+                        UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # corvana_gtest(<target> DIR <folder under tests/> [EXCLUDE <subfolder>...] [DEPENDS ...])
 # One GoogleTest executable per tested subsystem; each test is its own CTest case.
 # Files named *_widget_test.cpp are Qt Test programs and are built by corvana_qtests.
@@ -42,6 +53,7 @@ function(corvana_gtest target)
     return()
   endif()
   add_executable(${target} ${sources})
+  corvana_test_batches(${target})
   target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
@@ -49,23 +61,57 @@ function(corvana_gtest target)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
 endfunction()
 
-# corvana_qtests(DIR <folder under tests/> [EXCLUDE ...] [DEPENDS ...])
-# Every *_widget_test.cpp is a Qt Test program of its own, run offscreen.
-function(corvana_qtests)
+# corvana_qtests(<target> DIR <folder under tests/> [EXCLUDE ...] [DEPENDS ...])
+# Every *_widget_test.cpp under the folder is a Qt Test object; they are gathered into one
+# program, which runs the object named by its first argument, so that each file is still its
+# own CTest case, called <folder>_<file> and run offscreen.
+function(corvana_qtests target)
   cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPENDS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*_widget_test.cpp")
   foreach(sub IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${dir}/${sub}/")
   endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources} "${CMAKE_CURRENT_SOURCE_DIR}/support/widget_test_main.cpp")
+  corvana_test_batches(${target})
+  target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS} Qt6::Test)
+  string(REPLACE "/" "_" prefix "${ARG_DIR}")
   foreach(src IN LISTS sources)
     get_filename_component(name "${src}" NAME_WE)
-    string(REPLACE "/" "_" prefix "${ARG_DIR}")
-    set(target "${prefix}_${name}")
-    add_executable(${target} "${src}")
-    target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS} Qt6::Test)
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    add_test(NAME ${prefix}_${name} COMMAND ${target} ${name})
+    set_tests_properties(${prefix}_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                          LABELS "widget")
   endforeach()
+endfunction()
+
+# corvana_text_tables(<target>)
+# Every table resources/texts/<name>.def gives a header of identifiers, "texts/<name>.h" in the
+# build folder, made by cmake/text_identifiers.cmake, and one object holding its texts, built
+# into <target>. Adding a table is adding its .def file.
+function(corvana_text_tables target)
+  file(GLOB tables CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/texts/*.def")
+  set(out "${PROJECT_BINARY_DIR}/generated/texts")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/text_identifiers.cmake")
+  foreach(def IN LISTS tables)
+    get_filename_component(name "${def}" NAME_WE)
+    add_custom_command(OUTPUT "${out}/${name}.h"
+      COMMAND "${CMAKE_COMMAND}" "-DTABLE=${def}" "-DHEADER=${out}/${name}.h" -P "${script}"
+      DEPENDS "${def}" "${script}"
+      COMMENT "Identifiers of the texts in ${name}.def" VERBATIM)
+    file(CONFIGURE OUTPUT "${out}/${name}.cpp" @ONLY CONTENT
+"// The texts of resources/texts/@name@.def (made by the build).
+#include \"texts/@name@.h\"
+
+namespace corvana::detalle_textos {
+#define CORVANA_TEXT(id, text) const std::string_view id = text;
+#include \"resources/texts/@name@.def\"
+#undef CORVANA_TEXT
+}  // namespace corvana::detalle_textos
+")
+    target_sources(${target} PRIVATE "${out}/${name}.h" "${out}/${name}.cpp")
+  endforeach()
+  target_include_directories(${target} PUBLIC "${PROJECT_BINARY_DIR}/generated")
 endfunction()

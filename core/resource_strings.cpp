@@ -1,18 +1,6 @@
 #include "core/resource_strings.h"
 
-#include <array>
-
 namespace corvana {
-
-namespace {
-constexpr std::array kTextos = {
-#define CORVANA_TEXT(id, text) std::string_view(text),
-#include "resources/strings.def"
-#undef CORVANA_TEXT
-};
-}  // namespace
-
-std::string_view TextoDe(Texto id) { return kTextos.at(static_cast<std::size_t>(id)); }
 
 std::string FormatearTexto(std::string_view plantilla, std::span<const std::string> args) {
   std::string out;

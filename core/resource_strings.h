@@ -1,4 +1,5 @@
-// The one table of user-visible texts, and the helper that fills their placeholders.
+// The user-visible texts: how code names an entry of the text tables (resources/texts/), and
+// the helper that fills their placeholders.
 #pragma once
 
 #include <concepts>
@@ -9,15 +10,17 @@
 
 namespace corvana {
 
-// Names every entry of resources/strings.def; a misspelt name does not compile.
-enum class Texto : int {
-#define CORVANA_TEXT(id, text) id,
-#include "resources/strings.def"
-#undef CORVANA_TEXT
+// Names one entry of a text table. Code writes `Texto::Identificador` after including the
+// table's header ("texts/<table>.h", made from resources/texts/<table>.def), so a misspelt
+// name does not compile; the text itself is compiled once, in the table's own object, so that
+// changing it rebuilds only that object.
+struct IdTexto {
+  const std::string_view* texto = nullptr;
+  friend constexpr bool operator==(IdTexto, IdTexto) = default;
 };
 
 // The text of an entry, exactly as the table holds it.
-std::string_view TextoDe(Texto id);
+inline std::string_view TextoDe(IdTexto id) { return id.texto ? *id.texto : std::string_view(); }
 
 // Fills "%s" and "%d" in order with the given arguments ("%%" stands for "%"). A placeholder
 // without an argument is left as it stands, so a short call never loses the message.
@@ -40,7 +43,7 @@ std::string Formatear(std::string_view plantilla, const A&... args) {
 }
 
 template <class... A>
-std::string Formatear(Texto id, const A&... args) {
+std::string Formatear(IdTexto id, const A&... args) {
   return Formatear(TextoDe(id), args...);
 }
 

@@ -10,7 +10,6 @@
 #include "core/numeric/matrix.h"
 #include "core/numeric/real_vector.h"
 #include "core/platform/file_system.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
@@ -21,6 +20,7 @@
 #include "data/window/window_table.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -8,7 +8,6 @@
 #include "core/numeric/matrix.h"
 #include "core/platform/file_system.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
@@ -18,6 +17,8 @@
 #include "data/table/grilla.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
+#include "texts/r.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

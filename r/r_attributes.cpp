@@ -1,6 +1,6 @@
 #include "r/r_attributes.h"
 
-#include "core/resource_strings.h"
+#include "texts/r.h"
 
 namespace corvana {
 
@@ -12,7 +12,7 @@ constexpr EstiloDeAtributoR Color(TColor c, bool negrita = false, bool cursiva =
   return {c, false, negrita, cursiva};
 }
 
-std::string Visible(Texto id) { return std::string(TextoDe(id)); }
+std::string Visible(IdTexto id) { return std::string(TextoDe(id)); }
 
 }  // namespace
 

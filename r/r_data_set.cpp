@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "core/services/r_names.h"
@@ -14,6 +13,7 @@
 #include "data/window/window_table.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

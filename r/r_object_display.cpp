@@ -7,11 +7,11 @@
 #include "core/errors.h"
 #include "core/platform/file_system.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/help_documents.h"
 #include "core/services/preferences.h"
 #include "core/services/progress_window.h"
+#include "core/services/r_number_literals.h"
 #include "core/services/text_helpers.h"
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
@@ -19,7 +19,8 @@
 #include "r/data_from_r.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
-#include "core/services/r_number_literals.h"
+#include "texts/r.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

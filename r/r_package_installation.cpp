@@ -8,7 +8,6 @@
 #include "core/platform/file_system.h"
 #include "core/platform/internet.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/help_documents.h"
 #include "core/services/preferences.h"
@@ -19,6 +18,8 @@
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
 #include "r/r_session.h"
+#include "texts/r.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -6,7 +6,6 @@
 #include "analysis/analysis_operator.h"
 #include "core/errors.h"
 #include "core/numeric/integer_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
@@ -14,6 +13,7 @@
 #include "r/data_to_r.h"
 #include "r/r_bridge.h"
 #include "r/r_connector.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -1,9 +1,10 @@
 #include "shell/citations.h"
 
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "shell/program_identity.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 
@@ -24,7 +25,7 @@ std::string MensajeDeCitaCopiada(const std::string& cita) {
 }
 
 std::string OrigenDeCita(FormatoDeCita formato) {
-  const Texto nombre = formato == FormatoDeCita::BibTex ? Texto::CitaBibTexOrigen : Texto::CitaRIS;
+  const IdTexto nombre = formato == FormatoDeCita::BibTex ? Texto::CitaBibTexOrigen : Texto::CitaRIS;
   return RutaDeRecurso(std::string(TextoDe(nombre)));
 }
 

@@ -1,5 +1,7 @@
 // The rows of the main menu and the list of commands whose handlers come later.
 #include "shell/command_table.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +10,7 @@ namespace corvana {
 
 namespace {
 
-constexpr FilaDeComando Fila(ClaseDeFila clase, int nivel, const char* nombre, Texto titulo = {}) {
+constexpr FilaDeComando Fila(ClaseDeFila clase, int nivel, const char* nombre, IdTexto titulo = {}) {
   FilaDeComando f;
   f.nivel = nivel;
   f.nombre = nombre;
@@ -16,16 +18,16 @@ constexpr FilaDeComando Fila(ClaseDeFila clase, int nivel, const char* nombre, T
   f.clase = clase;
   return f;
 }
-constexpr FilaDeComando Menu(int nivel, const char* nombre, Texto titulo) {
+constexpr FilaDeComando Menu(int nivel, const char* nombre, IdTexto titulo) {
   return Fila(ClaseDeFila::Menu, nivel, nombre, titulo);
 }
-constexpr FilaDeComando Item(int nivel, const char* nombre, Texto titulo) {
+constexpr FilaDeComando Item(int nivel, const char* nombre, IdTexto titulo) {
   return Fila(ClaseDeFila::Comando, nivel, nombre, titulo);
 }
-constexpr FilaDeComando Titulo(int nivel, const char* nombre, Texto titulo) {
+constexpr FilaDeComando Titulo(int nivel, const char* nombre, IdTexto titulo) {
   return Fila(ClaseDeFila::Titulo, nivel, nombre, titulo);
 }
-constexpr FilaDeComando SinComando(int nivel, const char* nombre, Texto titulo) {
+constexpr FilaDeComando SinComando(int nivel, const char* nombre, IdTexto titulo) {
   return Fila(ClaseDeFila::SinComando, nivel, nombre, titulo);
 }
 constexpr FilaDeComando Separador(int nivel, const char* nombre) {

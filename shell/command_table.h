@@ -24,14 +24,14 @@ enum class ClaseDeFila {
 struct FilaDeComando {
   int nivel = 0;  // 0 for the menu bar's own items
   const char* nombre = "";
-  Texto titulo{};  // not used by separators
+  IdTexto titulo{};  // not used by separators
   ClaseDeFila clase = ClaseDeFila::Comando;
   int tag = 0;
   const char* atajo = "";  // in QKeySequence's portable text ("Ctrl+Shift+C")
   bool oculto = false;     // hidden each time its submenu opens
   bool accion = false;     // an action of the window's action list rather than a plain item
   bool sangrado = false;   // shown with two leading blanks (the control-chart entries)
-  std::optional<Texto> pista;
+  std::optional<IdTexto> pista;
 
   constexpr FilaDeComando Tag(int t) const {
     auto f = *this;
@@ -58,7 +58,7 @@ struct FilaDeComando {
     f.sangrado = true;
     return f;
   }
-  constexpr FilaDeComando Pista(Texto p) const {
+  constexpr FilaDeComando Pista(IdTexto p) const {
     auto f = *this;
     f.pista = p;
     return f;

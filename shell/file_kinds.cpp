@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/resource_strings.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 
@@ -32,7 +33,7 @@ DestinoDeArchivo DestinoEnDialogoAbrir(const std::string& nombre) {
 
 std::vector<std::string> FiltrosDeApertura() {
   std::vector<std::string> filtros;
-  for (Texto t : {Texto::FiltroTodosCompatibles, Texto::FiltroCorvana, Texto::FiltroExcel,
+  for (IdTexto t : {Texto::FiltroTodosCompatibles, Texto::FiltroCorvana, Texto::FiltroExcel,
                   Texto::FiltroParadox, Texto::FiltroTextos, Texto::FiltroDBase,
                   Texto::FiltroPalvox, Texto::FiltroEpiInfo, Texto::FiltroGraficos,
                   Texto::FiltroResultados, Texto::FiltroScriptsR})

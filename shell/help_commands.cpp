@@ -18,6 +18,7 @@
 #include "shell/ui/appearance_dialog.h"
 #include "shell/ui/citation_copy.h"
 #include "shell/ui/menu_font_size.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

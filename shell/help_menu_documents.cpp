@@ -4,6 +4,7 @@
 #include "core/services/globals.h"
 #include "core/services/help_documents.h"
 #include "shell/program_settings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 
@@ -15,7 +16,7 @@ void AbrirManual() {
   AbrirDocumento(std::string(TextoDe(Texto::DocumentoManual)), CarpetaDeAyuda());
 }
 
-void AbrirTutorial(Texto documento) {
+void AbrirTutorial(IdTexto documento) {
   AbrirDocumento(std::string(TextoDe(documento)), CarpetaDeAyuda());
 }
 

@@ -14,7 +14,7 @@ void AbrirAyudaTecnica();
 // "Manual": the user's manual in the help folder.
 void AbrirManual();
 // A "Tutorial" item: the document of that name in the help folder.
-void AbrirTutorial(Texto documento);
+void AbrirTutorial(IdTexto documento);
 // An item of the references submenu: the document of its caption in the references folder.
 void AbrirReferencia(const std::string& titulo);
 // "Novedades": the news page in the web browser.

@@ -2,10 +2,10 @@
 
 #include "core/platform/document_opener.h"
 #include "core/platform/file_system.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "shell/program_settings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -6,7 +6,6 @@
 
 #include "core/platform/file_system.h"
 #include "core/platform/process_control.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/help_documents.h"
 #include "core/ui_services.h"
@@ -14,6 +13,7 @@
 #include "r/r_package_installation.h"
 #include "shell/child_windows.h"
 #include "shell/program_settings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -1,6 +1,6 @@
 #include "shell/status_cell.h"
 
-#include "core/resource_strings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

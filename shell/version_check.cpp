@@ -10,13 +10,14 @@
 
 #include "core/platform/file_system.h"
 #include "core/platform/text_file.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
 #include "core/ui_services.h"
 #include "shell/program_identity.h"
 #include "shell/program_settings.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -7,10 +7,10 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/font_growth.h"
 #include "core/ui/qt_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -18,7 +18,7 @@ FormularioQt::FormularioQt(QDialog* dialogo) : QObject(dialogo), dialogo_(dialog
 
 void FormularioQt::Preparar(std::function<void()> ayuda) {
   ayuda_ = std::move(ayuda);
-  const std::pair<QDialogButtonBox::StandardButton, Texto> textos[] = {
+  const std::pair<QDialogButtonBox::StandardButton, IdTexto> textos[] = {
       {QDialogButtonBox::Ok, Texto::BotonAceptar},
       {QDialogButtonBox::Cancel, Texto::BotonCancelar},
       {QDialogButtonBox::Help, Texto::Ayuda},

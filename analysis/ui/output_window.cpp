@@ -23,12 +23,13 @@
 
 #include "analysis/result_document.h"
 #include "analysis/ui/result_view_qt.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -41,7 +42,7 @@ constexpr int kMaximosDeCaracteres[] = {25, 30, 35, 40, 45, 50, 60};
 constexpr int kMinimoDeCaracteres = 25;
 const char* const kPreferenciaDeMaximo = "prf_MaximoTamanoStringEnTablasDeResultados";
 
-QAction* Accion(QObject* dueno, const char* nombre, Texto texto) {
+QAction* Accion(QObject* dueno, const char* nombre, IdTexto texto) {
   auto* a = new QAction(QTexto(texto), dueno);
   a->setObjectName(QString::fromLatin1(nombre));
   return a;
@@ -208,7 +209,7 @@ void TOutPutForm::CrearMenus() {
   ItemNotacionExponencial = decimales(MenuDecimales, "ItemNotacionExponencial");
   MenuSeparador = MenuResultados->addMenu(QTexto(Texto::ItemSeparadorDeCampos));
   MenuSeparador->setObjectName(QStringLiteral("MenuSeparador"));
-  const std::pair<const char*, std::pair<Texto, char>> separadores[] = {
+  const std::pair<const char*, std::pair<IdTexto, char>> separadores[] = {
       {"ItemEspacio", {Texto::ItemSeparadorEspacio, ' '}},
       {"ItemTabulador", {Texto::ItemSeparadorTabulador, '\t'}},
       {"ItemComa", {Texto::ItemSeparadorComa, ','}},
@@ -255,7 +256,7 @@ void TOutPutForm::CrearMenus() {
   PopupMenu1->addAction(ActionPrintDlg);
   QMenu* borrar = PopupMenu1->addMenu(QTexto(Texto::ItemBorrar));
   borrar->setObjectName(QStringLiteral("PopupBorrar"));
-  const std::pair<const char*, std::pair<Texto, Borrado>> borrados[] = {
+  const std::pair<const char*, std::pair<IdTexto, Borrado>> borrados[] = {
       {"ItemBorrarEste", {Texto::ItemBorrar, Borrado::Este}},
       {"ItemBorrarAnteriores", {Texto::ItemBorrarAnteriores, Borrado::EsteYAnteriores}},
       {"ItemBorrarPosteriores", {Texto::ItemBorrarPosteriores, Borrado::EsteYPosteriores}},

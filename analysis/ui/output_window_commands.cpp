@@ -13,7 +13,6 @@
 #include "analysis/ui/result_view_qt.h"
 #include "analysis/ui/rtf_export_qt.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
@@ -21,6 +20,8 @@
 #include "core/ui/rich_text_printing.h"
 #include "core/ui_services.h"
 #include "data/main_window_services.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +33,7 @@ constexpr double kMargenDeImpresionCm = 3;
 constexpr int kTamanosDePresentacion[] = {16, 18, 10};
 constexpr int kSeleccionCopiadaTalCual = 14;
 
-std::string Filtro(Texto filtro) { return FiltroParaDialogo(std::string(TextoDe(filtro))); }
+std::string Filtro(IdTexto filtro) { return FiltroParaDialogo(std::string(TextoDe(filtro))); }
 
 unsigned EstiloDe(const QFont& f) {
   return (f.bold() ? fsBold : 0u) | (f.italic() ? fsItalic : 0u) |

@@ -7,8 +7,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/result_document.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -17,6 +17,8 @@
 #include "analysis/ui/list_box_qt.h"
 #include "core/ui/colour_list_delegate.h"
 #include "core/ui/qt_text.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -37,7 +39,7 @@ TSelvar::FabricaDeCajas FabricaQt(QWidget* dueno) {
   };
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, Texto texto) {
+QPushButton* Boton(QWidget* padre, const char* nombre, IdTexto texto) {
   auto* boton = new QPushButton(QTexto(texto), padre);
   boton->setObjectName(QString::fromLatin1(nombre));
   return boton;

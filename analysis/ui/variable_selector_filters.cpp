@@ -15,6 +15,8 @@
 #include "core/services/list_search.h"
 #include "core/ui/list_helpers.h"
 #include "core/ui/qt_text.h"
+#include "texts/analysis.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -44,7 +46,7 @@ QGroupBox* SelectorQt::CrearModos(const char* nombre,
   grupo->setFlat(true);
   auto* capa = new QHBoxLayout(grupo);
   capa->setContentsMargins(0, 0, 0, 0);
-  for (Texto texto :
+  for (IdTexto texto :
        {Texto::BuscarEnCualquierParte, Texto::BuscarAlComienzo, Texto::BuscarAlFinal}) {
     auto* boton = new QRadioButton(QTexto(texto), grupo);
     capa->addWidget(boton);

@@ -15,6 +15,7 @@
 #include "analysis/ui/packed_date_delegate.h"
 #include "analysis/ui/variable_selector_dialog.h"
 #include "core/ui/qt_text.h"
+#include "texts/analysis.h"
 
 namespace corvana {
 
@@ -28,7 +29,7 @@ QListWidget* ListaDeClaves(QWidget& dueno, const char* nombre, QWidget* padre) {
 }
 
 QPushButton* BotonDeFlecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap flecha,
-                           Texto hint) {
+                           IdTexto hint) {
   auto* boton = new QPushButton(padre);
   boton->setObjectName(QString::fromLatin1(nombre));
   boton->setIcon(padre->style()->standardIcon(flecha));

@@ -15,9 +15,10 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "charts/bar_chart_run.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -29,7 +30,7 @@ constexpr int AltoCompacto = 140;
 
 // The kinds in the order of rgDiagramaTipo, with what each calling command presets.
 struct Comando {
-  Texto tipo;
+  IdTexto tipo;
   bool captionPropio;
   bool conError;
   const char* ayuda;
@@ -41,9 +42,9 @@ constexpr Comando kComandos[] = {
     {Texto::BarrasTipoDensidad, true, false, "Graficodensidad"},
 };
 
-QStringList Textos(std::initializer_list<Texto> textos) {
+QStringList Textos(std::initializer_list<IdTexto> textos) {
   QStringList lista;
-  for (Texto t : textos) lista << QTexto(t);
+  for (IdTexto t : textos) lista << QTexto(t);
   return lista;
 }
 

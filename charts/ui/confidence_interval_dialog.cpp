@@ -21,9 +21,10 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "charts/ui/tool_controls_qt.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -49,7 +50,7 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
   return etiqueta;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, Texto texto) {
+QPushButton* Boton(QWidget* padre, const char* nombre, IdTexto texto) {
   auto* boton = new QPushButton(QTexto(texto), padre);
   boton->setObjectName(QString::fromLatin1(nombre));
   return boton;

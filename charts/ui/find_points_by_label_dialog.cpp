@@ -24,26 +24,27 @@
 #include "charts/plotted_item.h"
 #include "charts/point_label_matching.h"
 #include "charts/series.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
 #include "data/table/clipboard.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-QAction* AccionDelTexto(QToolBar& barra, Texto texto, const char* nombre) {
+QAction* AccionDelTexto(QToolBar& barra, IdTexto texto, const char* nombre) {
   QAction* accion = barra.addAction(QTexto(texto));
   accion->setObjectName(QString::fromLatin1(nombre));
   return accion;
 }
 
 // The criterion's caption, as the proposal of a new series' name shows it.
-Texto TextoDelCriterio(int criterio) {
+IdTexto TextoDelCriterio(int criterio) {
   switch (criterio) {
     case crComienzaCon:
       return Texto::CriterioComienzaCon;
@@ -102,7 +103,7 @@ TIdentifcarPuntoPorRotulosDialog::TIdentifcarPuntoPorRotulosDialog(TGrafico& gra
   mostrar->setFlags(Qt::ItemIsUserCheckable);
   mostrar->setCheckState(Qt::Unchecked);
 
-  const auto boton = [this](Texto texto, const char* nombre) {
+  const auto boton = [this](IdTexto texto, const char* nombre) {
     auto* b = new QPushButton(QTexto(texto), this);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAutoDefault(false);

@@ -15,10 +15,11 @@
 
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
-#include "core/resource_strings.h"
 #include "core/services/help_documents.h"
 #include "core/services/startup.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -27,7 +28,7 @@ namespace {
 // The help topic of the graphs' format commands.
 constexpr const char* kTemaDeAyuda = "graficos";
 
-QPushButton* Boton(QWidget* padre, const char* nombre, Texto texto) {
+QPushButton* Boton(QWidget* padre, const char* nombre, IdTexto texto) {
   auto* b = new QPushButton(QTexto(texto), padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setAutoDefault(false);
@@ -84,7 +85,7 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
   PageControl1->addTab(opciones, QTexto(Texto::TituloOpciones));
   PageControl1->addTab(subscriptores, QTexto(Texto::FormatoPaginaSubscriptores));
 
-  const auto grupo = [opciones](const char* nombre, Texto texto) {
+  const auto grupo = [opciones](const char* nombre, IdTexto texto) {
     auto* g = new QGroupBox(QTexto(texto), opciones);
     g->setObjectName(QString::fromLatin1(nombre));
     new QVBoxLayout(g);
@@ -97,7 +98,7 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
 
   struct Casilla {
     const char* nombre;
-    Texto texto;
+    IdTexto texto;
   };
   const auto casillasDelEje = [this](QGroupBox& g, const Casilla(&casillas)[8]) {
     for (const Casilla& c : casillas) CasillaDeOpcion(g, c.nombre, QTexto(c.texto));
@@ -132,7 +133,7 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
   rgAtributosdeSeries->setObjectName(QStringLiteral("rgAtributosdeSeries"));
   AtributosdeSeries = new QButtonGroup(this);
   auto* columnaDeSeries = new QVBoxLayout(rgAtributosdeSeries);
-  const Texto eleccionesDeSeries[] = {Texto::BotonNo, Texto::FormatoPorNombres,
+  const IdTexto eleccionesDeSeries[] = {Texto::BotonNo, Texto::FormatoPorNombres,
                                       Texto::FormatoPorOrden};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QRadioButton(QTexto(eleccionesDeSeries[i]), rgAtributosdeSeries);

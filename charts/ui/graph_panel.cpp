@@ -13,10 +13,10 @@
 
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/qt_text.h"
 #include "data/ui/grid_keys.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

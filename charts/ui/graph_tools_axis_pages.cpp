@@ -17,8 +17,8 @@
 #include "charts/ui/graph_tools_fill.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/y_axes.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -16,11 +16,11 @@
 #include "charts/plot_frame.h"
 #include "charts/ui/graph_tools_window.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -17,8 +17,9 @@
 #include "charts/plot_frame.h"
 #include "charts/ui/graph_tools_axis_widgets.h"
 #include "charts/ui/graph_tools_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -14,9 +14,9 @@
 #include "charts/plot_frame.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -20,8 +20,9 @@
 #include "charts/ui/category_list_delegate.h"
 #include "charts/ui/graph_tools_axis_widgets.h"
 #include "charts/ui/graph_tools_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int kAltoDelMemo = 67;
 constexpr int kEspesores = 8;
 
-QPlainTextEdit* MemoDeCortes(QWidget* padre, const char* nombre, Texto pista) {
+QPlainTextEdit* MemoDeCortes(QWidget* padre, const char* nombre, IdTexto pista) {
   auto* memo = ConNombre(new QPlainTextEdit(padre), nombre);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -124,7 +125,7 @@ QMenu* TGraphToolsForm::MenuDeLineasDeCorte(QPlainTextEdit& memo, bool ejeX) {
   colores->setTitle(QTexto(Texto::CajaColor));
   menu->addMenu(colores);
   QMenu* relleno = menu->addMenu(QTexto(Texto::ItemRelleno));
-  const Texto estilos[] = {Texto::ItemSolido, Texto::ItemEstiloLineas, Texto::ItemEstiloPuntos,
+  const IdTexto estilos[] = {Texto::ItemSolido, Texto::ItemEstiloLineas, Texto::ItemEstiloPuntos,
                            Texto::ItemLineasYPuntos1, Texto::ItemLineasYPuntos2};
   for (int estilo = 0; estilo < static_cast<int>(std::size(estilos)); ++estilo)
     connect(relleno->addAction(QTexto(estilos[estilo])), &QAction::triggered, this,

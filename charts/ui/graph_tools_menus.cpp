@@ -11,8 +11,9 @@
 #include "charts/ui/find_points_by_label_dialog.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

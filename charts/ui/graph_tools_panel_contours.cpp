@@ -11,9 +11,10 @@
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_tools_option_panels.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -27,7 +28,7 @@ void TPanelesDeOpciones::CrearContornos() {
   gbOpcionesdeContorno = Panel("gbOpcionesdeContorno", QTexto(Texto::PanelContornoTitulo));
   QWidget* p = gbOpcionesdeContorno;
   QStringList tipos;
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::PanelContornoSimple, Texto::PanelContornoElipsePrediccion,
         Texto::PanelContornoElipseConfianza, Texto::BarrasPrediccionNormal,
         Texto::MuestreoIntervaloDeConfianza, Texto::MedResEE, Texto::DesvioEstandarAbreviado})

@@ -18,9 +18,10 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "charts/ui/tool_controls_qt.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +33,7 @@ constexpr QPoint kSuperiorSolo{74, 82};
 constexpr QPoint kInferiorEntre{74, 92};
 constexpr QPoint kSuperiorEntre{133, 92};
 
-void Titular(TSerie& serie, Texto texto) {
+void Titular(TSerie& serie, IdTexto texto) {
   if (serie.FEjeY && serie.FEjeY->etiqueta)
     serie.FEjeY->etiqueta->SetText(std::string(TextoDe(texto)));
 }

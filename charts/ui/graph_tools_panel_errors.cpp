@@ -13,10 +13,11 @@
 #include "charts/series.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -29,9 +30,9 @@ std::optional<double> NumeroDe(const QLineEdit& campo) {
   return StrToFloat(texto);
 }
 
-QStringList Textos(std::initializer_list<Texto> ids) {
+QStringList Textos(std::initializer_list<IdTexto> ids) {
   QStringList textos;
-  for (const Texto id : ids) textos << QTexto(id);
+  for (const IdTexto id : ids) textos << QTexto(id);
   return textos;
 }
 

@@ -10,8 +10,9 @@
 #include "charts/histogram.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/tool_controls_qt.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -19,16 +20,16 @@ void TPanelesDeOpciones::CrearHistograma() {
   gbOpcionesDeHistogramas = Panel("gbOpcionesDeHistogramas", QTexto(Texto::PanelHistogramaTitulo));
   QWidget* p = gbOpcionesDeHistogramas;
   auto* capa = new QGridLayout(p);
-  const auto rotulo = [&](Texto t, int fila, int columna) {
+  const auto rotulo = [&](IdTexto t, int fila, int columna) {
     capa->addWidget(new QLabel(QTexto(t), p), fila, columna);
   };
-  const auto edicion = [&](const char* nombre, Texto sugerencia) {
+  const auto edicion = [&](const char* nombre, IdTexto sugerencia) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setToolTip(QTexto(sugerencia));
     return e;
   };
-  const auto marca = [&](const char* nombre, Texto t) {
+  const auto marca = [&](const char* nombre, IdTexto t) {
     auto* c = new QCheckBox(QTexto(t), p);
     c->setObjectName(QString::fromLatin1(nombre));
     return c;
@@ -43,7 +44,7 @@ void TPanelesDeOpciones::CrearHistograma() {
   CboBoxHistogramasAjustes->setObjectName("CboBoxHistogramasAjustes");
   ComboBoxHistogramasTipo = new QComboBox(p);
   ComboBoxHistogramasTipo->setObjectName("ComboBoxHistogramasTipo");
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::PanelHistogramaFrecAbs, Texto::PanelHistogramaFrecRel,
         Texto::PanelHistogramaFrecAbsAcum, Texto::PanelHistogramaFrecRelAcum, Texto::HistDensidad})
     ComboBoxHistogramasTipo->addItem(QTexto(t));

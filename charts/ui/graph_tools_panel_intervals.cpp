@@ -11,15 +11,16 @@
 #include "charts/interval_series.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/tool_controls_qt.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
 int Tag(const QPushButton& b) { return b.property("Tag").toInt(); }
-void FijarBoton(QPushButton& b, int tag, Texto texto) {
+void FijarBoton(QPushButton& b, int tag, IdTexto texto) {
   b.setProperty("Tag", tag);
   b.setText(QTexto(texto));
 }
@@ -30,7 +31,7 @@ void TPanelesDeOpciones::CrearIntervalos() {
   gbOpcionesIntervalos = Panel("gbOpcionesIntervalos", QTexto(Texto::MenuOpciones));
   QWidget* p = gbOpcionesIntervalos;
   auto* capa = new QGridLayout(p);
-  const auto campo = [&](const char* nombre, Texto rotulo, int fila) {
+  const auto campo = [&](const char* nombre, IdTexto rotulo, int fila) {
     auto* c = new QSpinBox(p);
     c->setObjectName(QString::fromLatin1(nombre));
     capa->addWidget(new QLabel(QTexto(rotulo), p), fila, 0);

@@ -22,10 +22,11 @@
 #include "charts/plot_frame.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -61,7 +62,7 @@ void TPanelesDeOpciones::CrearTortas() {
   pcTortas->setObjectName("pcTortas");
   tsRotulacion = new QWidget;
   QStringList rotulos;
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::PanelTortaNombre, Texto::TablasPorCiento, Texto::PanelTortaValor,
         Texto::PanelTortaValorPorciento, Texto::PanelTortaNombrePorciento,
         Texto::PanelTortaNombreValor, Texto::PanelTortaNombreValorPorciento, Texto::RegDlgNinguno})
@@ -80,7 +81,7 @@ void TPanelesDeOpciones::CrearTortas() {
   pcTortas->addTab(tsOrden, QTexto(Texto::PanelTortaOrden));
 
   auto* capa = new QGridLayout(p);
-  const auto fila = [&](int f, int c, Texto rotulo, QWidget* campo) {
+  const auto fila = [&](int f, int c, IdTexto rotulo, QWidget* campo) {
     capa->addWidget(new QLabel(QTexto(rotulo), p), f, c);
     capa->addWidget(campo, f, c + 1);
   };

@@ -14,13 +14,13 @@
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
 
 namespace corvana {
 
@@ -43,7 +43,7 @@ void TPanelesDeOpciones::CrearSuavizado() {
   gbOpcionesdeSmooth = Panel("gbOpcionesdeSmooth", QTexto(Texto::PanelSuavizadoTitulo));
   QWidget* p = gbOpcionesdeSmooth;
   QStringList metodos;
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::PanelSuavizadoMdiaMov, Texto::PanelSuavizadoMdiaMovnNC, Texto::PanelSuavizadoManaMov,
         Texto::PanelSuavizadoManaMovnNC, Texto::PanelSuavizadoExp, Texto::PanelSuavizadoDexp,
         Texto::PanelSuavizadoHolt, Texto::PanelSuavizadoLowess, Texto::PanelSuavizadoPoli})

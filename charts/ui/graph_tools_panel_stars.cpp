@@ -15,8 +15,8 @@
 #include "charts/star_plot_series.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

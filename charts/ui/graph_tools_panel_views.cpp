@@ -16,9 +16,10 @@
 #include "charts/graph_collection.h"
 #include "charts/r_drawn_series.h"
 #include "charts/ui/graph_tools_option_panels.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -14,10 +14,10 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -14,7 +14,7 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "charts/y_axes.h"
-#include "core/resource_strings.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

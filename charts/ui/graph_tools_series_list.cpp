@@ -18,7 +18,6 @@
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/ui/list_helpers.h"
@@ -26,6 +25,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "data/ui/grid_keys.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

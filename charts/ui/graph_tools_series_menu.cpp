@@ -11,14 +11,15 @@
 #include "charts/graph_collection.h"
 #include "charts/scale.h"
 #include "charts/ui/graph_tools_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-QAction* Item(QMenu& menu, const char* nombre, Texto texto, QObject* dueno,
+QAction* Item(QMenu& menu, const char* nombre, IdTexto texto, QObject* dueno,
               const std::function<void()>& accion) {
   QAction* item = menu.addAction(QTexto(texto));
   item->setObjectName(QString::fromLatin1(nombre));
@@ -26,7 +27,7 @@ QAction* Item(QMenu& menu, const char* nombre, Texto texto, QObject* dueno,
   return item;
 }
 
-QMenu* Submenu(QMenu& menu, const char* nombre, Texto texto) {
+QMenu* Submenu(QMenu& menu, const char* nombre, IdTexto texto) {
   QMenu* sub = menu.addMenu(QTexto(texto));
   sub->setObjectName(QString::fromLatin1(nombre));
   return sub;
@@ -48,7 +49,7 @@ void Tecla(QWidget& ventana, QAction* item, const QKeySequence& tecla) {
 
 struct Simbolo {
   const char* nombre;
-  Texto texto;
+  IdTexto texto;
   int tag;
 };
 
@@ -74,13 +75,13 @@ constexpr Simbolo kSimbolos[] = {
 };
 constexpr int kTagDelHeptagono = 7;
 
-constexpr Texto kEspesores[] = {Texto::Espesor1Punto,  Texto::Espesor2Puntos,
+constexpr IdTexto kEspesores[] = {Texto::Espesor1Punto,  Texto::Espesor2Puntos,
                                 Texto::Espesor3Puntos, Texto::Espesor4Puntos,
                                 Texto::Espesor5Puntos, Texto::Espesor6Puntos};
 
 struct EstiloDeLinea {
   const char* nombre;
-  Texto texto;
+  IdTexto texto;
   TPenStyle estilo;
 };
 

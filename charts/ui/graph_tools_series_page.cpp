@@ -24,9 +24,10 @@
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/series_list_delegate.h"
-#include "core/resource_strings.h"
 #include "core/ui/list_helpers.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -129,7 +130,7 @@ void TGraphToolsForm::CrearBuscador() {
   rgBeginEnd->setFlat(true);
   auto* posiciones = new QHBoxLayout(rgBeginEnd);
   posiciones->setContentsMargins(0, 0, 0, 0);
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::BuscarEnCualquierParte, Texto::BuscarAlComienzo, Texto::BuscarAlFinal}) {
     auto* opcion = new QRadioButton(QTexto(t), rgBeginEnd);
     opcion->setChecked(t == Texto::BuscarEnCualquierParte);

@@ -15,13 +15,14 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/services/preferences.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -49,7 +50,7 @@ int Pixeles(double valor, int unidad, double ppp) {
   return static_cast<int>(std::nearbyint(valor));
 }
 
-QWidget* EdicionRotulada(Texto rotulo, QLineEdit* edicion, QWidget* padre) {
+QWidget* EdicionRotulada(IdTexto rotulo, QLineEdit* edicion, QWidget* padre) {
   auto* caja = new QWidget(padre);
   auto* capa = new QVBoxLayout(caja);
   capa->setContentsMargins(0, 0, 0, 0);

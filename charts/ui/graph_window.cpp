@@ -24,13 +24,14 @@
 #include "charts/ui/graph_tools_fill.h"
 #include "charts/ui/graph_tools_link.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/preferences.h"
 #include "core/ui/my_edit.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -16,8 +16,9 @@
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -27,7 +28,7 @@ namespace {
 constexpr int kTagFondoDelGrafico = 5;
 
 // An action whose caption is also its hint.
-QAction* Accion(QObject* dueno, const char* nombre, Texto texto,
+QAction* Accion(QObject* dueno, const char* nombre, IdTexto texto,
                 const std::function<void()>& orden) {
   auto* a = new QAction(QTexto(texto), dueno);
   a->setObjectName(QString::fromLatin1(nombre));
@@ -84,7 +85,7 @@ void TGraphForm::CrearMenus() {
       Accion(this, "ItemCopiarComoBMP", Texto::ItemCopiarComoBMP, [this] { CopiarComoBMPClick(); });
   m.addActions({ItemCopiar, ItemCopiarConFondoTransparente, ItemCopiarComoJPG, ItemCopiarComoBMP});
   // The picture exports: the current graph at four times its size, or every graph.
-  const auto exportar = [this, &m](const char* menu, Texto texto, const char* actual,
+  const auto exportar = [this, &m](const char* menu, IdTexto texto, const char* actual,
                                    const char* todos, const char* extension) {
     QMenu* sub = m.addMenu(QTexto(texto));
     sub->setObjectName(QString::fromLatin1(menu));
@@ -183,7 +184,7 @@ void TGraphForm::CrearMenuDeGrilla(QMenu& menu) {
   menu.addAction(ItemGrillaVisible);
   MenuEspesorGrilla = menu.addMenu(QTexto(Texto::MenuEspesor));
   MenuEspesorGrilla->setObjectName(QStringLiteral("MenuEspesorGrilla"));
-  const Texto espesores[] = {Texto::ItemUnPunto, Texto::ItemDosPuntos, Texto::ItemTresPuntos,
+  const IdTexto espesores[] = {Texto::ItemUnPunto, Texto::ItemDosPuntos, Texto::ItemTresPuntos,
                              Texto::ItemCuatroPuntos};
   for (int i = 0; i < 4; ++i) {
     QAction* a = MenuEspesorGrilla->addAction(QTexto(espesores[i]));

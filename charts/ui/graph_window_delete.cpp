@@ -8,9 +8,9 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/my_edit.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

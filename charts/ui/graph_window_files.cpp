@@ -7,9 +7,10 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/ui_services.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -7,14 +7,14 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/format_copy_dialog.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 
 namespace {
 
-QAction* Orden(QObject* dueno, const char* nombre, Texto texto,
+QAction* Orden(QObject* dueno, const char* nombre, IdTexto texto,
                const std::function<void()>& orden) {
   auto* a = new QAction(QTexto(texto), dueno);
   a->setObjectName(QString::fromLatin1(nombre));
@@ -22,7 +22,7 @@ QAction* Orden(QObject* dueno, const char* nombre, Texto texto,
   return a;
 }
 
-QMenu* Submenu(QWidget* dueno, const char* nombre, Texto texto) {
+QMenu* Submenu(QWidget* dueno, const char* nombre, IdTexto texto) {
   auto* m = new QMenu(QTexto(texto), dueno);
   m->setObjectName(QString::fromLatin1(nombre));
   return m;

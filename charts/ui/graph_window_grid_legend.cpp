@@ -5,9 +5,9 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/my_edit.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -8,8 +8,8 @@
 #include "charts/palette.h"
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -14,8 +14,9 @@
 #include "charts/ui/chart_font_dialog.h"
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -34,7 +35,7 @@ QAction* Item(QMenu& menu, const QString& texto, QObject* dueno,
   return a;
 }
 
-QMenu* Submenu(QMenu& menu, Texto texto, const char* nombre) {
+QMenu* Submenu(QMenu& menu, IdTexto texto, const char* nombre) {
   QMenu* sub = menu.addMenu(QTexto(texto));
   sub->setObjectName(QString::fromLatin1(nombre));
   return sub;
@@ -47,7 +48,7 @@ void TGraphForm::CrearMenuDeLeyenda() {
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
   QMenu& m = *PopupMenu2;
   MenuPosicionLeyenda = Submenu(m, Texto::MenuPosicion, "MenuPosicionLeyenda");
-  const std::pair<Texto, Tposicion> posiciones[] = {{Texto::DatosDerecha, derecha},
+  const std::pair<IdTexto, Tposicion> posiciones[] = {{Texto::DatosDerecha, derecha},
                                                     {Texto::DatosIzquierda, izquierda},
                                                     {Texto::HintArriba, arriba},
                                                     {Texto::HintAbajo, abajo},

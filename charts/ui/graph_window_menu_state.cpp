@@ -5,8 +5,8 @@
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -20,10 +20,10 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "charts/y_axes.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/my_edit.h"
 #include "data/ui/grid_keys.h"
+#include "texts/charts.h"
 
 namespace corvana {
 

@@ -8,10 +8,10 @@
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

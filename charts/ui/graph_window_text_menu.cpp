@@ -15,9 +15,10 @@
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
-#include "core/resource_strings.h"
 #include "core/ui/my_edit.h"
 #include "core/ui/qt_text.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -27,7 +28,7 @@ namespace {
 constexpr int kTagFondoDeEtiqueta = 1;
 constexpr int kTagColorDeEtiqueta = 6;
 
-QAction* Item(QMenu& menu, const char* nombre, Texto texto, QObject* dueno,
+QAction* Item(QMenu& menu, const char* nombre, IdTexto texto, QObject* dueno,
               const std::function<void()>& orden) {
   QAction* a = menu.addAction(QTexto(texto));
   a->setObjectName(QString::fromLatin1(nombre));
@@ -69,7 +70,7 @@ void TGraphForm::CrearMenuDeTexto() {
   QMenu* orientacion = m.addMenu(QTexto(Texto::MenuOrientacion));
   orientacion->setObjectName(QStringLiteral("MenuOrientacion"));
   auto* grupo = new QActionGroup(orientacion);
-  const std::tuple<QAction**, const char*, Texto, TtituloOrientacion> orientaciones[] = {
+  const std::tuple<QAction**, const char*, IdTexto, TtituloOrientacion> orientaciones[] = {
       {&ItemHorizontal, "ItemHorizontal", Texto::MedResHorizontal, horizontal},
       {&ItemVertical, "ItemVertical", Texto::MedResVertical, vertical},
       {&ItemDiagonal, "ItemDiagonal", Texto::OrientacionDiagonal, DiagonalPositiva}};

@@ -9,9 +9,10 @@
 
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -20,10 +21,10 @@ namespace {
 constexpr int kClasesMinimas = 3;
 constexpr int kClasesMaximas = 40;
 
-GrupoDeRadio* Grupo(QWidget* padre, const char* nombre, std::initializer_list<Texto> items,
+GrupoDeRadio* Grupo(QWidget* padre, const char* nombre, std::initializer_list<IdTexto> items,
                     int elegido) {
   QStringList textos;
-  for (Texto t : items) textos << QTexto(t);
+  for (IdTexto t : items) textos << QTexto(t);
   auto* grupo = new GrupoDeRadio(QString(), textos, 1, padre);
   grupo->setObjectName(QString::fromLatin1(nombre));
   grupo->SetItemIndex(elegido);

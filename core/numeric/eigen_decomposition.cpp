@@ -11,8 +11,8 @@
 #include "core/numeric/simplex.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

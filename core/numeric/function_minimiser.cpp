@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/numeric/simplex.h"
-#include "core/resource_strings.h"
+#include "texts/core.h"
 
 namespace corvana {
 
@@ -64,7 +64,7 @@ void TMinMax::setnmaxiter(int Value) {
 
 void TMinMax::setmetodo(TMetodoDeBusqueda Value) {
   fmetodo = Value;
-  static constexpr Texto kNombres[] = {Texto::MetodoNelderMead, Texto::MetodoPowell,
+  static constexpr IdTexto kNombres[] = {Texto::MetodoNelderMead, Texto::MetodoPowell,
                                        Texto::MetodoFletcherReeves, Texto::MetodoPolakRibiere};
   BarradeProgreso.setCaption(std::string(TextoDe(kNombres[Value])));
 }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/numeric/list_index.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

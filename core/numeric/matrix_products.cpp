@@ -8,15 +8,15 @@
 
 #include "core/numeric/dot_products.h"
 #include "core/numeric/matrix.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 
 namespace {
 
 // Shows the conformity message when the sizes do not match.
-bool Conforman(bool conforman, Texto mensaje) {
+bool Conforman(bool conforman, IdTexto mensaje) {
   if (!conforman) Ui().Informacion(std::string(TextoDe(mensaje)));
   return conforman;
 }

@@ -8,9 +8,9 @@
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/matrix.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_conversion.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

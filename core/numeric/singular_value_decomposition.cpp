@@ -11,8 +11,8 @@
 #include "core/missing_value.h"
 #include "core/numeric/quicksort.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

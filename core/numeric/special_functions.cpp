@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 
@@ -16,7 +16,7 @@ constexpr int MaximoDeRondasGcf = 200;
 constexpr int MaximoDeRondasBetacf = 200;
 constexpr double PrecisionRelativa = 3e-7;
 
-void Avisar(Texto texto) { Ui().Error(std::string(TextoDe(texto))); }
+void Avisar(IdTexto texto) { Ui().Error(std::string(TextoDe(texto))); }
 
 }  // namespace
 

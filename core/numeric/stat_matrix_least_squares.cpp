@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

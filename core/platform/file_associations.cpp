@@ -15,8 +15,8 @@
 #include "core/platform/file_system.h"
 #include "core/platform/folders.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

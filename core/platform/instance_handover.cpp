@@ -13,9 +13,9 @@
 #include "core/platform/environment.h"
 #include "core/platform/file_system.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/text_helpers.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

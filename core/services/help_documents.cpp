@@ -7,11 +7,12 @@
 #include "core/platform/document_opener.h"
 #include "core/platform/file_system.h"
 #include "core/platform/internet.h"
-#include "core/resource_strings.h"
 #include "core/services/folder_services.h"
 #include "core/services/globals.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -6,9 +6,9 @@
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/core.h"
 
 namespace corvana {
 

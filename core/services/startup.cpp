@@ -11,13 +11,14 @@
 #include "core/platform/folders.h"
 #include "core/platform/instance_lock.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/services/folder_services.h"
 #include "core/services/format_settings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/text_helpers.h"
 #include "core/ui/menu_font.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -12,6 +12,8 @@
 #include <QtWidgets/QToolButton>
 
 #include "core/ui/qt_text.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

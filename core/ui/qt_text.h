@@ -13,7 +13,7 @@ inline QString QDesdeUtf8(std::string_view texto) {
   return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-inline QString QTexto(Texto id) { return QDesdeUtf8(TextoDe(id)); }
+inline QString QTexto(IdTexto id) { return QDesdeUtf8(TextoDe(id)); }
 
 inline std::string Utf8DesdeQ(const QString& texto) { return texto.toUtf8().toStdString(); }
 

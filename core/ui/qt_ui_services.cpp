@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "core/ui/qt_text.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -4,11 +4,12 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-#include "core/resource_strings.h"
 #include "core/services/help_documents.h"
 #include "core/services/menu_rules.h"
 #include "core/ui/menu_helpers.h"
 #include "core/ui/qt_text.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kGrupoDeAyuda = 3;
 
 // A top-level item by its caption; the "&" of a keyboard accelerator does not count.
-QAction* ItemDeNivelSuperior(QMenuBar& menu, Texto titulo) {
+QAction* ItemDeNivelSuperior(QMenuBar& menu, IdTexto titulo) {
   for (QAction* a : menu.actions())
     if (QString(a->text()).remove('&') == QTexto(titulo)) return a;
   return nullptr;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/formats/text_source.h"
 #include "data/table/grilla.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

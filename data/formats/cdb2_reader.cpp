@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
@@ -18,6 +17,8 @@
 #include "data/formats/cdb2_file.h"
 #include "data/formats/text_source.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -9,7 +9,6 @@
 
 #include "core/platform/codepage1252.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
@@ -17,6 +16,7 @@
 #include "data/table/cell_text.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
+#include "texts/data.h"
 
 namespace corvana {
 

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/color_blend.h"
 #include "core/services/file_names.h"
 #include "core/services/globals.h"
@@ -13,6 +12,7 @@
 #include "data/formats/excel_sheet_output.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 

@@ -11,7 +11,6 @@
 #include "core/errors.h"
 #include "core/platform/codepage1252.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
@@ -23,6 +22,7 @@
 #include "data/table/hidden_display.h"
 #include "data/table/new_table_columns.h"
 #include "data/table/row_targets.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

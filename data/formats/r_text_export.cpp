@@ -10,12 +10,12 @@
 #include "core/missing_value.h"
 #include "core/numeric/integer_vector.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/r_names.h"
 #include "core/services/text_helpers.h"
 #include "data/formats/cdb2_file.h"
 #include "data/table/grilla.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

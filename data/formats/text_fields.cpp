@@ -4,8 +4,8 @@
 
 #include "core/errors.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/r_names.h"
+#include "texts/data.h"
 
 namespace corvana {
 

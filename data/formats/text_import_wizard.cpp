@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/formats/text_source.h"
+#include "texts/data.h"
 
 namespace corvana {
 

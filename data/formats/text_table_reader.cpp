@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/formats/text_fields.h"
 #include "data/formats/text_source.h"
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -2,11 +2,12 @@
 
 #include "core/errors.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/formats/cdb2_file.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -2,10 +2,10 @@
 // horizontal place.
 #include <QtGui/QFont>
 
-#include "core/resource_strings.h"
 #include "core/services/color_blend.h"
 #include "data/table/grilla.h"
 #include "data/table/text_width.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -6,7 +6,6 @@
 
 #include "core/errors.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
@@ -14,6 +13,7 @@
 #include "data/table/cell_text.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -5,12 +5,12 @@
 
 #include "core/missing_value.h"
 #include "core/platform/system_clipboard.h"
-#include "core/resource_strings.h"
 #include "core/services/number_conversion.h"
 #include "core/ui_services.h"
 #include "data/table/clipboard.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
+#include "texts/data.h"
 
 namespace corvana {
 

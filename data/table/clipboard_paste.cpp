@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/platform/system_clipboard.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/table/clipboard.h"
 #include "data/table/clipboard_paste.h"
 #include "data/table/grilla.h"
 #include "data/table/undo.h"
+#include "texts/data.h"
 
 namespace corvana {
 

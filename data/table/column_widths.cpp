@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
@@ -13,6 +12,8 @@
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
 #include "data/table/text_width.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -7,10 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/label_text.h"
 #include "data/table/undo.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -4,10 +4,11 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/resource_strings.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
 #include "data/table/text_width.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

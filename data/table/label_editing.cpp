@@ -1,11 +1,11 @@
 // Renaming and describing the selected columns, one dialog after another.
 #include <memory>
 
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "data/table/label_dialog.h"
 #include "data/table/label_text.h"
+#include "texts/data.h"
 
 namespace corvana {
 

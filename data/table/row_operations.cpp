@@ -5,10 +5,10 @@
 #include <cassert>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "data/table/grilla.h"
 #include "data/table/undo.h"
+#include "texts/data.h"
 
 namespace corvana {
 

@@ -2,10 +2,11 @@
 // tab-separated text on the clipboard.
 
 #include "core/platform/system_clipboard.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -18,6 +18,8 @@
 #include "data/ui/data_window_category_commands.h"
 #include "data/ui/row_column_commands.h"
 #include "data/window/data_tool_launchers.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

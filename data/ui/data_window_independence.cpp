@@ -10,6 +10,7 @@
 #include "data/table/grilla.h"
 #include "data/ui/command_icons.h"
 #include "data/ui/data_window.h"
+#include "texts/data.h"
 
 namespace corvana {
 

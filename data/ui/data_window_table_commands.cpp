@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "data/data_management_services.h"
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
@@ -18,6 +17,7 @@
 #include "data/ui/variable_generator_dialog.h"
 #include "data/window/column_filler.h"
 #include "data/window/distribution_fillers.h"
+#include "texts/data.h"
 
 namespace corvana {
 

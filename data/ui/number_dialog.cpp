@@ -6,8 +6,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

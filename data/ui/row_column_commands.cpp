@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/ui/name_entry_dialog.h"
 #include "core/ui/qt_color.h"
@@ -22,6 +21,8 @@
 #include "data/ui/number_dialog.h"
 #include "data/window/label_file.h"
 #include "data/window/row_column_commands.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -19,6 +19,8 @@
 #include "core/ui/colour_list_delegate.h"
 #include "core/ui/qt_text.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -60,7 +62,7 @@ void TOrdenarDlg::CrearControles() {
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return l;
   };
-  const auto accion = [this](const char* nombre, Texto caption) {
+  const auto accion = [this](const char* nombre, IdTexto caption) {
     auto* a = new QAction(QTexto(caption), this);
     a->setObjectName(QLatin1String(nombre));
     return a;
@@ -72,7 +74,7 @@ void TOrdenarDlg::CrearControles() {
     connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
     return b;
   };
-  const auto flecha = [this](const char* nombre, Qt::ArrowType tipo, Texto hint) {
+  const auto flecha = [this](const char* nombre, Qt::ArrowType tipo, IdTexto hint) {
     auto* b = new QToolButton(this);
     b->setObjectName(QLatin1String(nombre));
     b->setArrowType(tipo);

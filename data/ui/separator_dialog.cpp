@@ -10,6 +10,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/ui/qt_text.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -25,7 +27,7 @@ void TFormSeparador::FormCreate() {
   Items = new QButtonGroup(this);
   auto* items = new QVBoxLayout(RadioGroup1);
   int id = 0;
-  for (const Texto t : {Texto::SeparadorTabulador, Texto::SeparadorPuntoYComa, Texto::SeparadorComa,
+  for (const IdTexto t : {Texto::SeparadorTabulador, Texto::SeparadorPuntoYComa, Texto::SeparadorComa,
                         Texto::SeparadorEspacio, Texto::SeparadorOtro}) {
     auto* boton = new QRadioButton(QTexto(t), RadioGroup1);
     Items->addButton(boton, id++);

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "data/analysis_services.h"
 #include "data/ui/data_window.h"
+#include "texts/data.h"
 
 namespace corvana {
 

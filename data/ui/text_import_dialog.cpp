@@ -21,6 +21,8 @@
 #include "core/services/help_documents.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +34,7 @@ W* Nombrado(W* widget, const char* nombre) {
   return widget;
 }
 
-QCheckBox* Caja(const char* nombre, Texto texto, bool marcada, QWidget* padre) {
+QCheckBox* Caja(const char* nombre, IdTexto texto, bool marcada, QWidget* padre) {
   auto* caja = Nombrado(new QCheckBox(QTexto(texto), padre), nombre);
   caja->setChecked(marcada);
   return caja;

@@ -16,12 +16,14 @@
 #include "core/services/startup.h"
 #include "core/ui/qt_text.h"
 #include "data/window/variable_generator.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-constexpr std::array<Texto, ItemsDelGenerador> ItemsDeDistribucion{Texto::VariableUniforme,
+constexpr std::array<IdTexto, ItemsDelGenerador> ItemsDeDistribucion{Texto::VariableUniforme,
                                                                    Texto::VariableNormal,
                                                                    Texto::VariableTStudent,
                                                                    Texto::VariableChiCuadrado,
@@ -41,7 +43,7 @@ constexpr std::array<Texto, ItemsDelGenerador> ItemsDeDistribucion{Texto::Variab
                                                                    Texto::VariableBinomialNegativa,
                                                                    Texto::VariableSecuencia};
 
-constexpr std::array<Texto, 4> ItemsDeLlenado{
+constexpr std::array<IdTexto, 4> ItemsDeLlenado{
     Texto::LlenarConVariableAleatoria, Texto::LlenarConFuncionDeDistribucion,
     Texto::LlenarConFDInversa, Texto::LlenarConFuncionDeProbabilidad};
 
@@ -49,7 +51,7 @@ enum class Pista { Real, RealP, Real0P, Natural, Real01, Exitos, Muestra };
 
 // One parameter field: its label, its initial number (none: an empty field) and its hint.
 struct Campo {
-  Texto etiqueta;
+  IdTexto etiqueta;
   std::optional<double> inicial;
   Pista pista;
 };

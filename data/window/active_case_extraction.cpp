@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "data/main_window_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 

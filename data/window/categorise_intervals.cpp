@@ -13,11 +13,12 @@
 
 #include "core/missing_value.h"
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/text_helpers.h"
 #include "data/window/selected_columns.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

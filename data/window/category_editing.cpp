@@ -3,12 +3,13 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/data_management_services.h"
 #include "data/table/grilla.h"
 #include "data/window/category_unification.h"
 #include "data/window/selected_columns.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/category_list.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 

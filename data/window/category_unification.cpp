@@ -3,11 +3,11 @@
 #include <unordered_map>
 
 #include "core/platform/utf8.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/r_names.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 

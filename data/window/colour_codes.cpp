@@ -6,8 +6,8 @@
 
 #include "core/color.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 

@@ -4,28 +4,30 @@
 #include <array>
 
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-using T = Texto;
+namespace T = Texto;
 
 // A command or item with a caption.
-constexpr ComandoDeDatos C(const char* nombre, Texto titulo) {
+constexpr ComandoDeDatos C(const char* nombre, IdTexto titulo) {
   ComandoDeDatos c;
   c.nombre = nombre;
   c.titulo = titulo;
   return c;
 }
 // An action with a caption and a hint.
-constexpr ComandoDeDatos A(const char* nombre, Texto titulo, Texto pista) {
+constexpr ComandoDeDatos A(const char* nombre, IdTexto titulo, IdTexto pista) {
   ComandoDeDatos c = C(nombre, titulo);
   c.pista = pista;
   return c;
 }
 // An action shown by its icon and hint only.
-constexpr ComandoDeDatos I(const char* nombre, Texto pista) {
+constexpr ComandoDeDatos I(const char* nombre, IdTexto pista) {
   ComandoDeDatos c;
   c.nombre = nombre;
   c.pista = pista;
@@ -222,7 +224,7 @@ const auto kComandos = std::to_array<ComandoDeDatos>({
 
 // Places; a submenu's items follow it one level deeper.
 constexpr LugarDeComando L(const char* nombre, int nivel = 0) { return {nivel, nombre, {}}; }
-constexpr LugarDeComando S(const char* nombre, Texto titulo, int nivel = 0) {
+constexpr LugarDeComando S(const char* nombre, IdTexto titulo, int nivel = 0) {
   return {nivel, nombre, titulo};
 }
 

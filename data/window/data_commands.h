@@ -20,8 +20,8 @@ class TGrilla;
 
 struct ComandoDeDatos {
   const char* nombre = "";      // the object name of the action or item
-  std::optional<Texto> titulo;  // none: shown by its icon and hint only
-  std::optional<Texto> pista;   // the tool and status tip; none for plain menu items
+  std::optional<IdTexto> titulo;  // none: shown by its icon and hint only
+  std::optional<IdTexto> pista;   // the tool and status tip; none for plain menu items
   const char* atajo = "";       // in QKeySequence's portable text
   int tag = 0;
   bool oculto = false;
@@ -45,7 +45,7 @@ const ComandoDeDatos* ComandoDeDatosLlamado(std::string_view nombre);
 struct LugarDeComando {
   int nivel = 0;
   const char* nombre = "";               // "-" for a separator
-  std::optional<Texto> tituloDeSubmenu;  // set for a submenu, whose QMenu takes the name
+  std::optional<IdTexto> tituloDeSubmenu;  // set for a submenu, whose QMenu takes the name
   bool EsSeparador() const { return std::string_view(nombre) == "-"; }
   bool EsSubmenu() const { return tituloDeSubmenu.has_value(); }
 };

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "core/resource_strings.h"
 #include "data/analysis_services.h"
 #include "data/data_management_services.h"
 #include "data/table/clipboard.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 
@@ -29,7 +29,7 @@ bool Conservado(H herramienta) {
 
 }  // namespace
 
-bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<Texto>& titulo) {
+bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<IdTexto>& titulo) {
   if (!tabla || !HayOperadores()) return false;
   const std::shared_ptr<DialogoDeOperador> dialogo =
       RegistroDeGestion().DialogoDeHerramienta(herramienta);

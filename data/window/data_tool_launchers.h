@@ -21,7 +21,7 @@ class TGrilla;
 // is given, and runs it; false when the tool is not there, there is no table, or the run was
 // cancelled or failed.
 bool EjecutarConOperador(HerramientaDeDatos herramienta, TGrilla* tabla,
-                         const std::optional<Texto>& titulo = std::nullopt);
+                         const std::optional<IdTexto>& titulo = std::nullopt);
 
 // What a launcher needs of its window.
 struct VentanaDelLanzador {

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "core/platform/text_file.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -4,13 +4,13 @@
 
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 #include "data/window/column_filler.h"
 #include "data/window/window_table.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/resource_strings.h"
 #include "core/services/color_blend.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -1,14 +1,15 @@
 #include "data/window/save_dialog.h"
 
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/services/r_names.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 std::vector<std::string> FiltrosDeGuardado() {
   std::vector<std::string> filtros;
-  for (Texto t : {Texto::FiltroGuardarCDB2, Texto::FiltroGuardarCDB, Texto::FiltroExcel,
+  for (IdTexto t : {Texto::FiltroGuardarCDB2, Texto::FiltroGuardarCDB, Texto::FiltroExcel,
                   Texto::FiltroGuardarXLSX, Texto::FiltroGuardarTexto, Texto::FiltroDBase,
                   Texto::FiltroPalvox, Texto::FiltroParadox})
     filtros.emplace_back(TextoDe(t));

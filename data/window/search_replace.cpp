@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/date_conversion.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
@@ -16,6 +15,7 @@
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
 #include "data/table/hidden_display.h"
+#include "texts/data.h"
 
 namespace corvana {
 

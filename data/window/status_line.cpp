@@ -5,12 +5,13 @@
 #include <set>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "data/table/cell_text.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -79,7 +80,7 @@ std::string TextoDeResumen(const TGrilla& tabla, const TSummaryGrilla& r, const 
     const std::string de = TextoFijo(r.sd, 18, std::min(6 - lm, d));
     const std::string min = TextoFijo(r.min, 18, d);
     const std::string max = TextoFijo(r.max, 18, d);
-    const auto T = [](Texto t) { return std::string(TextoDe(t)); };
+    const auto T = [](IdTexto t) { return std::string(TextoDe(t)); };
     if (r.variablesseleccionadas == 1) {
       // One column is scanned: its positions count rows from the top of the selection.
       barra.indiceminimo = r.which_min > 0 ? s.Top + r.which_min - 1 : -1;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/platform/file_system.h"
-#include "core/resource_strings.h"
 #include "core/services/file_names.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
@@ -17,12 +16,14 @@
 #include "data/window/save_dialog.h"
 #include "data/window/table_formats.h"
 #include "data/window/table_names.h"
+#include "texts/data.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-std::string TextoDe_(Texto t) { return std::string(TextoDe(t)); }
+std::string TextoDe_(IdTexto t) { return std::string(TextoDe(t)); }
 
 bool EnLista(const std::vector<std::string>& lista, const std::string& nombre) {
   return std::find(lista.begin(), lista.end(), nombre) != lista.end();
@@ -349,7 +350,7 @@ bool TablaDeVentana::FormClose(bool ctrlPulsado) {
   OcultarCalculadora();
   const std::string nombre = GetFileName();
   if (principal) QuitarDeLista(principal->TablasAbiertas(), nombre);
-  const Texto pregunta = FTipoTabla == NewTable         ? Texto::TablaNoGuardadaGuardar
+  const IdTexto pregunta = FTipoTabla == NewTable         ? Texto::TablaNoGuardadaGuardar
                          : EsTablaImportada(FTipoTabla) ? Texto::TablaImportadaGuardar
                                                         : Texto::TablaModificadaGuardar;
   bool cerrar = true;

@@ -4,9 +4,9 @@
 #include <QtWidgets/QMenuBar>
 
 #include "core/constants.h"
-#include "core/resource_strings.h"
 #include "core/ui/menu_helpers.h"
 #include "core/ui/qt_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

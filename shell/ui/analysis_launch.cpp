@@ -4,11 +4,11 @@
 #include <QtGui/QAction>
 #include <map>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/menu_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

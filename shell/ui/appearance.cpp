@@ -6,6 +6,7 @@
 
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -6,11 +6,12 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/resource_strings.h"
 #include "core/services/preferences.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

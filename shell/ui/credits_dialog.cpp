@@ -14,10 +14,10 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "shell/program_identity.h"
 #include "shell/program_settings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 
@@ -29,7 +29,7 @@ constexpr int kPaginaDeContacto = 2;
 
 // The portraits: a name and a picture in the program's "recursos/".
 std::vector<std::string> EntradasDeRetratos() {
-  const Texto nombres[kEntradas] = {Texto::CreditosRetrato1, Texto::CreditosRetrato2,
+  const IdTexto nombres[kEntradas] = {Texto::CreditosRetrato1, Texto::CreditosRetrato2,
                                     Texto::CreditosRetrato3, Texto::CreditosRetrato4,
                                     Texto::CreditosRetrato5, Texto::CreditosRetrato6};
   std::vector<std::string> entradas;
@@ -48,7 +48,7 @@ std::string ArchivoDe(const std::string& entrada) {
   return punto == std::string::npos ? std::string() : entrada.substr(punto + 1, 1000);
 }
 
-QTextEdit* TextoDeSoloLectura(Texto texto) {
+QTextEdit* TextoDeSoloLectura(IdTexto texto) {
   auto* edit = new QTextEdit;
   edit->setReadOnly(true);
   edit->setPlainText(QTexto(texto));

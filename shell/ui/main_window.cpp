@@ -39,6 +39,8 @@
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/custom_colours.h"
 #include "shell/ui/start_up_screen.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -2,7 +2,6 @@
 // cancel), the graphs, then the lists, colours and preferences kept for the next run.
 #include <QtGui/QCloseEvent>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/ui_services.h"
@@ -10,6 +9,7 @@
 #include "shell/recent_files.h"
 #include "shell/ui/custom_colours.h"
 #include "shell/ui/main_window.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

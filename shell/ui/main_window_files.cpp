@@ -24,6 +24,8 @@
 #include "shell/file_kinds.h"
 #include "shell/recent_files.h"
 #include "shell/ui/main_window.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

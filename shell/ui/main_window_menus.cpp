@@ -23,6 +23,8 @@
 #include "shell/ui/menu_font_size.h"
 #include "shell/ui/shortcut_dispatch.h"
 #include "shell/version_check.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -3,11 +3,11 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/ui/menu_helpers.h"
 #include "core/ui_services.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -5,10 +5,10 @@
 #include <QtWidgets/QMenu>
 #include <initializer_list>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui/menu_helpers.h"
 #include "shell/command_table.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -7,9 +7,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/resource_strings.h"
 #include "core/services/preferences.h"
 #include "core/ui/qt_text.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

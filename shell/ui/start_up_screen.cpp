@@ -12,6 +12,8 @@
 #include "core/ui/qt_text.h"
 #include "shell/program_identity.h"
 #include "shell/program_settings.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -8,10 +8,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "shell/program_identity.h"
 #include "shell/program_settings.h"
+#include "texts/shell.h"
 
 namespace corvana {
 

@@ -14,7 +14,7 @@
 #include "charts/movable_text.h"
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
-#include "core/resource_strings.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

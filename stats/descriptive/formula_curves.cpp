@@ -16,12 +16,12 @@
 #include "core/errors.h"
 #include "core/formula/formula_catalogue.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "data/table/variable_ranges.h"
+#include "texts/descriptive.h"
 
 namespace corvana {
 

@@ -20,11 +20,11 @@
 #include "core/numeric/stat_matrix.h"
 #include "core/numeric/uniform_distribution.h"
 #include "core/numeric/weibull_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "stats/descriptive/frequency_table.h"
+#include "texts/descriptive.h"
 
 namespace corvana {
 

@@ -5,15 +5,16 @@
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/frequency_table.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-std::string T(Texto t) { return std::string(TextoDe(t)); }
+std::string T(IdTexto t) { return std::string(TextoDe(t)); }
 
 // Limits are written for continuous data only: not for integer counts, whose classes are
 // the values themselves, nor for categories and dates.

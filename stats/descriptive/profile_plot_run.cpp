@@ -16,18 +16,19 @@
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
 #include "core/numeric/radix_sort.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
 constexpr TSerieTipo kTipos[] = {stProfileplot, stBoxPlot, StbarPlot, stDotDensityplot};
-constexpr Texto kNombres[] = {Texto::PerfilesGraficoDePuntos, Texto::PerfilesGraficoDeCajas,
+constexpr IdTexto kNombres[] = {Texto::PerfilesGraficoDePuntos, Texto::PerfilesGraficoDeCajas,
                               Texto::PerfilesGraficoDeBarras,
                               Texto::PerfilesGraficoDeDensidadDePuntos};
 // Above this many records a graph keeps no undo snapshots.

@@ -7,9 +7,9 @@
 #include "core/numeric/maximum_likelihood.h"
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/weibull_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/descriptive.h"
 
 namespace corvana {
 
@@ -73,7 +73,7 @@ std::string ParametroDelTitulo(double x) {
 
 namespace {
 
-Texto NombreDeLaLey(TDistribucionQQ d) {
+IdTexto NombreDeLaLey(TDistribucionQQ d) {
   switch (d) {
     case TDistribucionQQ::Normal:
       return Texto::QQCuantilesNormal;

@@ -16,11 +16,12 @@
 #include "core/missing_value.h"
 #include "core/numeric/pearson_correlation.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

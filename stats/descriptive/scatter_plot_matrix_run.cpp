@@ -17,10 +17,11 @@
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

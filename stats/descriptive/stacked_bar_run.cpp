@@ -18,12 +18,13 @@
 #include "charts/scale_number_format.h"
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
 #include "stats/models/regression_threads.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

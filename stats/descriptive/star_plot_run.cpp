@@ -17,10 +17,10 @@
 #include "charts/series_factory.h"
 #include "charts/star_plot_series.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/text_helpers.h"
 #include "stats/descriptive/partition_graphs.h"
+#include "texts/descriptive.h"
 
 namespace corvana {
 

@@ -3,13 +3,15 @@
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/services/number_text.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
 using M = TMedidaResumen;
-using T = Texto;
+namespace T = Texto;
 
 constexpr std::array<TCasillaDeMedida, NumeroDeCasillas> Casillas{{
     {M::n, "Cbn", T::MedResN, T::MedResHintN, true, true, 0},

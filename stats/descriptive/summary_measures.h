@@ -51,8 +51,8 @@ enum class TMedidaResumen {
 struct TCasillaDeMedida {
   TMedidaResumen medida;
   const char* nombre;
-  Texto rotulo;
-  Texto ayuda;
+  IdTexto rotulo;
+  IdTexto ayuda;
   bool marcadaAlComienzo;
   bool tipica;
   double percentil;

@@ -8,9 +8,10 @@
 #include "analysis/case_counts.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "stats/descriptive/summary_measures_table.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

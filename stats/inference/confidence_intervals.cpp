@@ -13,12 +13,13 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/real_vector.h"
 #include "core/numeric/sampler.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "stats/inference/one_sample_t_test.h"
 #include "stats/inference/two_sample_pairs.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -28,7 +29,7 @@ namespace {
 constexpr int kTamanioNormal = 100;
 
 // The radio items of the success comparison, as dicotomizar numbers them.
-constexpr Texto kComparaciones[] = {Texto::IntervalosMayor, Texto::IntervalosMayorOIgual,
+constexpr IdTexto kComparaciones[] = {Texto::IntervalosMayor, Texto::IntervalosMayorOIgual,
                                     Texto::IntervalosMenor, Texto::IntervalosMenorOIgual,
                                     Texto::IntervalosIgual};
 
@@ -37,7 +38,7 @@ struct TLimites {
   double ls = MissingValue;
 };
 
-std::string Nombre(Texto t) { return std::string(TextoDe(t)); }
+std::string Nombre(IdTexto t) { return std::string(TextoDe(t)); }
 
 // The limits of est ± Q_t se on n - 1 degrees of freedom, for the mean and the median.
 TLimites LimitesT(double est, double se, int n, double alfa, TLadoDeIntervalo lado) {
@@ -141,7 +142,7 @@ double Umbral(const std::string& texto) {
   return EsUnNumero(t) ? StrToFloat(t) : 0;
 }
 
-Texto RotuloDelLado(TLadoDeIntervalo lado) {
+IdTexto RotuloDelLado(TLadoDeIntervalo lado) {
   switch (lado) {
     case TLadoDeIntervalo::Derecho:
       return Texto::IntervalosUnilateralDerecho;
@@ -163,7 +164,7 @@ void Encabezamiento(TOperGen& op, const TOpcionesIntervalos& o) {
   r.SubTitle("");
   r.BeginTable();
   for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-  for (Texto t : {Texto::IntervalosVariable, Texto::IntervalosParametro,
+  for (IdTexto t : {Texto::IntervalosVariable, Texto::IntervalosParametro,
                   Texto::IntervalosEstimacion, Texto::IntervalosEE, Texto::IntervalosN})
     r.AddStr(Nombre(t));
   const std::string nivel = std::to_string(o.nivel) + "%";

@@ -8,8 +8,8 @@
 
 #include "core/numeric/chi_square_distribution.h"
 #include "core/numeric/semidefinite_form.h"
-#include "core/resource_strings.h"
 #include "core/ui_services.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

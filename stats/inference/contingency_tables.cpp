@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "analysis/analysis_operator.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "data/table/column_attributes.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -36,7 +37,7 @@ void FijarListaX(TOperGen& op, const std::vector<const std::vector<int>*>& grupo
 // The levels of one dimension and, for each case of the partition (1 to n), the index of
 // its level; -1 for a case that belongs to none.
 std::vector<int> Identificar(TOperGen& op, const std::vector<int>& variables, bool alfabetico,
-                             Texto dimension, TNivelesDeTabla& niveles) {
+                             IdTexto dimension, TNivelesDeTabla& niveles) {
   FijarListaX(op, {&variables});
   op.ListaTratamientos.SetSorted(alfabetico);
   op.IdentificarTratamientos(

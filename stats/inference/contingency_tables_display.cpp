@@ -4,17 +4,18 @@
 
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/text_helpers.h"
 #include "stats/inference/contingency_chi_square.h"
 #include "stats/inference/contingency_two_by_two.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-std::string T(Texto t) { return std::string(TextoDe(t)); }
+std::string T(IdTexto t) { return std::string(TextoDe(t)); }
 
 // A value that cannot be computed (missing, or not a number) is written as the missing code.
 void Real(TResultado& r, double x) { r.AddFloat(EsValido(x) ? x : MissingValue); }
@@ -33,7 +34,7 @@ double Celda(const TStatMatrix& m, int i, int j) {
   return i <= m.GetRows() && j <= m.GetColumns() ? m.Getvalue(i, j) : MissingValue;
 }
 
-Texto NombreDeLaTabla(TipoDeTabla tipo) {
+IdTexto NombreDeLaTabla(TipoDeTabla tipo) {
   switch (tipo) {
     case TipoDeTabla::Absolutas:
       return Texto::TablasFA;
@@ -73,13 +74,13 @@ void Encabezado(TResultado& r, const TRotulosDeTablas& rotulos, const TNivelesDe
   r.AddStr(T(Texto::RegLinTotal));
 }
 
-void Estadistico(TResultado& r, Texto rotulo, double valor) {
+void Estadistico(TResultado& r, IdTexto rotulo, double valor) {
   r.AddStr(T(rotulo));
   Real(r, valor);
 }
 
 // The four columns of an estimate with its 95 % limits.
-void Intervalo(TResultado& r, Texto rotulo, double estimado, double li, double ls) {
+void Intervalo(TResultado& r, IdTexto rotulo, double estimado, double li, double ls) {
   Estadistico(r, rotulo, estimado);
   Real(r, li);
   Real(r, ls);
@@ -87,7 +88,7 @@ void Intervalo(TResultado& r, Texto rotulo, double estimado, double li, double l
 
 void EncabezadoDeIntervalos(TResultado& r) {
   r.BeginTable();
-  for (Texto t :
+  for (IdTexto t :
        {Texto::TablasEstadistico, Texto::TablasEstim, Texto::TablasLI95, Texto::TablasLS95})
     r.AddStr(T(t));
 }
@@ -259,7 +260,7 @@ void MostrarPruebas(TResultado& r, const TOpcionesTablas& o, bool T2, bool margi
   if (G) r.AddStr(T(Texto::PruebaTGl));
   if (P) r.AddStr(T(Texto::ParametroP));
   // A row: its label, its value, then its gl and p cells, blank where the row has none.
-  const auto fila = [&](Texto rotulo, double valor, bool conGl, bool conP, double p) {
+  const auto fila = [&](IdTexto rotulo, double valor, bool conGl, bool conP, double p) {
     r.InsertNewTableRow();
     Estadistico(r, rotulo, valor);
     if (G && conGl)

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "analysis/analysis_operator.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "data/table/grilla.h"
 #include "stats/inference/contingency_chi_square.h"
 #include "stats/inference/contingency_tables.h"
 #include "stats/inference/contingency_tables_display.h"
 #include "stats/inference/contingency_two_by_two.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
 namespace {
 
 // The captions of the displays, in the order of TipoDeTabla.
-constexpr Texto kTitulos[NumeroDeTiposDeTabla] = {Texto::TablasFrecuenciasAbsolutas,
+constexpr IdTexto kTitulos[NumeroDeTiposDeTabla] = {Texto::TablasFrecuenciasAbsolutas,
                                                   Texto::TablasRelativasPorFilas,
                                                   Texto::TablasRelativasPorColumnas,
                                                   Texto::TablasRelativasAlTotal,

@@ -6,13 +6,14 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "stats/inference/correlation_coefficients_table.h"
 #include "stats/inference/correlation_data.h"
 #include "stats/inference/correlation_pairs_export.h"
 #include "stats/multivariate/distance_matrix.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

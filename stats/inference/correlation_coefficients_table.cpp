@@ -1,8 +1,9 @@
 #include "stats/inference/correlation_coefficients_table.h"
 
 #include "analysis/result_document.h"
-#include "core/resource_strings.h"
 #include "stats/multivariate/distance_matrix.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -4,12 +4,12 @@
 
 #include "core/errors.h"
 #include "core/platform/whole_file.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/ui_services.h"
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

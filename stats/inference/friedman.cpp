@@ -7,11 +7,12 @@
 #include "core/numeric/f_distribution.h"
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/text_helpers.h"
 #include "stats/inference/group_letters.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -109,7 +110,7 @@ void TpresentacionEnlista::mostrar() const {
   r.SubTitle(Formatear(Texto::FriedmanDMS, Fijo3(cutoff)));
   r.SubTitle("");
   r.BeginTable();
-  for (Texto t : {Texto::FriedmanTratamiento, Texto::FriedmanSumaRangos, Texto::FriedmanMediaRangos,
+  for (IdTexto t : {Texto::FriedmanTratamiento, Texto::FriedmanSumaRangos, Texto::FriedmanMediaRangos,
                   Texto::FriedmanN})
     r.AddStr(std::string(TextoDe(t)));
   for (int j = kColumnasFijas + 1; j <= GetColumns(); ++j) r.AddStr(" ");

@@ -6,8 +6,9 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/inference/variance_f_test.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -129,10 +130,10 @@ void TPruebaTComparacionMediasMuestrasIndependientes::Horizontal() {
   if (!op.AlgoritmoEjecutado) {
     r.BeginTable();
     for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-    for (Texto t : {Texto::PruebaTClasific, Texto::CompVariable, Texto::PruebaTGrupo1,
+    for (IdTexto t : {Texto::PruebaTClasific, Texto::CompVariable, Texto::PruebaTGrupo1,
                     Texto::PruebaTGrupo2})
       r.AddStr(std::string(TextoDe(t)));
-    const auto par = [&r](bool si, Texto a, Texto b) {
+    const auto par = [&r](bool si, IdTexto a, IdTexto b) {
       if (!si) return;
       r.AddStr(std::string(TextoDe(a)));
       r.AddStr(std::string(TextoDe(b)));
@@ -211,7 +212,7 @@ void TPruebaTComparacionMediasMuestrasIndependientes::Vertical() {
     r.AddInt(static_cast<int>(std::lround(getn(1))));
     r.AddInt(static_cast<int>(std::lround(getn(2))));
   }
-  const auto dos = [&](bool si, Texto rotulo, double a, double b) {
+  const auto dos = [&](bool si, IdTexto rotulo, double a, double b) {
     if (!si) return;
     r.InsertNewTableRow();
     r.AddStr(std::string(TextoDe(rotulo)));

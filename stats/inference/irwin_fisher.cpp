@@ -4,11 +4,11 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "stats/inference/success_criteria.h"
 #include "stats/inference/two_proportions.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -44,7 +44,7 @@ void TPruebaIrwinFisher::Subtitulos(TResultado& r) {
 
 std::vector<std::string> TPruebaIrwinFisher::Encabezados() const {
   const TOpcionesIrwinFisher& o = opciones_;
-  const std::pair<bool, Texto> columnas[] = {
+  const std::pair<bool, IdTexto> columnas[] = {
       {o.cbn1, Texto::Mannn1},     {o.cbn2, Texto::Mannn2},       {o.cbp1, Texto::Irwinp1},
       {o.cbp2, Texto::Irwinp2},    {o.cbdelta, Texto::IrwinDelta}, {o.cbp, Texto::PDosColas}};
   std::vector<std::string> h;

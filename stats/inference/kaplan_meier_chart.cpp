@@ -8,8 +8,8 @@
 #include "charts/item_kinds.h"
 #include "charts/plot_frame.h"
 #include "charts/series_factory.h"
-#include "core/resource_strings.h"
 #include "stats/inference/kaplan_meier.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -5,9 +5,10 @@
 
 #include "analysis/analysis_operator.h"
 #include "charts/scale_number_format.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "stats/inference/kaplan_meier.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -51,7 +52,7 @@ void EscribirTabla(TOperGen& op, const TKaplanMeier& km, const std::string& rotu
   const bool conGrupos = km.Grupos() > 1;
   r.BeginTable();
   if (conGrupos) r.AddStr(rotuloDeGrupos);
-  for (Texto t : {Texto::Caso, Texto::KMTiempo, Texto::KMExpuestos, Texto::KMMuertos,
+  for (IdTexto t : {Texto::Caso, Texto::KMTiempo, Texto::KMExpuestos, Texto::KMMuertos,
                   Texto::KMSobrevida, Texto::MedResEE})
     r.AddStr(std::string(TextoDe(t)));
   const TStatMatrix& tabla = km.TablaActuarial;

@@ -6,8 +6,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "charts/density_model.h"
-#include "core/resource_strings.h"
 #include "stats/inference/two_sample_pairs.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

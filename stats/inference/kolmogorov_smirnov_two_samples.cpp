@@ -10,7 +10,8 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/result_document.h"
 #include "core/numeric/radix_sort.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -84,7 +85,7 @@ void KolmogorovSmirnov(const TvectorReal& y, TDescriptivosDeDosMuestras& d, doub
 
 std::string IntervaloDeP(double ks, double c) {
   if (!EsValido(c)) return std::string(TextoDe(Texto::SinDato));
-  const std::pair<double, Texto> cortes[] = {{1.63, Texto::KSMenor001},
+  const std::pair<double, IdTexto> cortes[] = {{1.63, Texto::KSMenor001},
                                              {1.52, Texto::KSMenor002},
                                              {1.36, Texto::KSMenor005},
                                              {1.22, Texto::KSMenor010},

@@ -6,10 +6,11 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "stats/inference/kruskal_wallis.h"
 #include "stats/inference/kruskal_wallis_table.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -18,7 +19,7 @@ namespace {
 // Why the variable failed: the records, the treatments there were before the test dropped
 // those without data, and the spread of the values of the records that belong to one, in
 // that order. Asked only on failure, so a run that succeeds never copies its values twice.
-Texto Motivo(const TOperGen& op, const TvectorReal& y, int tratamientos) {
+IdTexto Motivo(const TOperGen& op, const TvectorReal& y, int tratamientos) {
   if (op.RegistrosDe.Count() == 0) return Texto::NoHayDatosParaElConjuntoSeleccionado;
   if (tratamientos < 2) return Texto::KWNoHayDosOMasPoblaciones;
   TvectorReal enTratamientos;

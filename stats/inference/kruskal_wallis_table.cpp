@@ -6,13 +6,14 @@
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/text_helpers.h"
 #include "stats/inference/group_letters.h"
 #include "stats/inference/kruskal_wallis.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -23,13 +24,13 @@ constexpr int kColumnasFijas = 4;
 // The pair matrix marks the pairs that differ at this level.
 constexpr double kNivelDeSignificacion = 0.05;
 
-std::string T(Texto t) { return std::string(TextoDe(t)); }
+std::string T(IdTexto t) { return std::string(TextoDe(t)); }
 
 // A column of the treatment table: whether it is chosen, and its heading.
-using Columna = std::pair<bool, Texto>;
+using Columna = std::pair<bool, IdTexto>;
 
 // The "Diagonal inferior" text of each choice, in their order.
-Texto TextoDeInferior(DiagonalInferiorKW d) {
+IdTexto TextoDeInferior(DiagonalInferiorKW d) {
   switch (d) {
     case DiagonalInferiorKW::SinDatos:
       return Texto::KWSinDatos;

@@ -7,11 +7,11 @@
 
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/normal_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
 #include "stats/models/possible_samples.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -7,8 +7,8 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/result_document.h"
 #include "core/numeric/normal_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/inference/two_proportions.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -69,7 +69,7 @@ std::vector<std::string> TPruebaDeLaMediana::Encabezados() const {
   const TOpcionesMediana& o = opciones_;
   std::vector<std::string> h;
   EncabezadosDescriptivos(o.descriptivas, h);
-  const std::pair<bool, Texto> columnas[] = {{o.cbmediana, Texto::MedianaMed},
+  const std::pair<bool, IdTexto> columnas[] = {{o.cbmediana, Texto::MedianaMed},
                                              {o.cbX1M, Texto::MedianaX1M},
                                              {o.cbX2M, Texto::MedianaX2M},
                                              {o.cbp, Texto::PDosColas}};

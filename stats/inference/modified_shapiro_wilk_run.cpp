@@ -4,8 +4,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "stats/models/modified_shapiro_wilk.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -17,7 +18,7 @@ void Encabezamiento(TOperGen& op) {
   r.SubTitle("");
   r.BeginTable();
   for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-  for (Texto t : {Texto::DosMuestrasVariable, Texto::MedResN, Texto::Media,
+  for (IdTexto t : {Texto::DosMuestrasVariable, Texto::MedResN, Texto::Media,
                   Texto::DesvioEstandarAbreviado, Texto::ShapiroWilksW,
                   Texto::UnaMediaPUnilateralD})
     r.AddStr(std::string(TextoDe(t)));

@@ -10,7 +10,7 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/student_t_distribution.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

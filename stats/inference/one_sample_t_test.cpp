@@ -6,10 +6,10 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
 #include "stats/inference/two_sample_pairs.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -37,7 +37,7 @@ void Encabezamiento(TOperGen& op, const TOpcionesPruebaTUnaMedia& o) {
 
 }  // namespace
 
-Texto RotuloDeP(THipotesis h, Texto bilateral) {
+IdTexto RotuloDeP(THipotesis h, IdTexto bilateral) {
   switch (h) {
     case THipotesis::UnilateralDerecha:
       return Texto::UnaMediaPUnilateralD;

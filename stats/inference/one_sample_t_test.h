@@ -33,7 +33,7 @@ void PruebaTParaUnaMedia(TOperGen& operador, const TOpcionesPruebaTUnaMedia& opc
 
 // The heading of the p column of the one-sample and paired tests; the two-sided heading is
 // the test's own.
-Texto RotuloDeP(THipotesis h, Texto bilateral);
+IdTexto RotuloDeP(THipotesis h, IdTexto bilateral);
 
 // The limit est + Q(q; gl) se, missing when the quantile or an operand is: a limit without
 // degrees of freedom is no limit, even with se = 0.

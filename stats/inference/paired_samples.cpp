@@ -2,9 +2,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "stats/inference/two_sample_pairs.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -64,7 +64,7 @@ TParesValidos Pares(const TOperGen& op, int a, int b, bool conMuestras) {
 }  // namespace
 
 std::vector<std::string> EncabezadosMarcados(
-    std::initializer_list<std::pair<bool, Texto>> columnas) {
+    std::initializer_list<std::pair<bool, IdTexto>> columnas) {
   std::vector<std::string> h;
   for (const auto& [marcada, texto] : columnas)
     if (marcada) h.emplace_back(TextoDe(texto));

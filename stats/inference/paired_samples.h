@@ -51,7 +51,7 @@ class TPruebaApareada {
 
 // The headings of the checked columns, in their order.
 std::vector<std::string> EncabezadosMarcados(
-    std::initializer_list<std::pair<bool, Texto>> columnas);
+    std::initializer_list<std::pair<bool, IdTexto>> columnas);
 
 // One call per partition, once the dialog has been accepted.
 void CompararMuestrasApareadas(TOperGen& operador, TPruebaApareada& prueba);

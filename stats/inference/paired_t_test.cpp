@@ -7,9 +7,9 @@
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "stats/inference/one_sample_t_test.h"
 #include "stats/inference/paired_samples.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

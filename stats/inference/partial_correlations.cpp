@@ -6,8 +6,9 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/inference/correlation_data.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

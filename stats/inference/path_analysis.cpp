@@ -5,8 +5,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "stats/inference/correlation_data.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -34,7 +35,7 @@ void EscribirEfectos(TResultado& r, const TPathAnalysis& pa,
                      const std::vector<std::string>& independientes) {
   const auto k = static_cast<int>(independientes.size());
   r.BeginTable();
-  for (Texto t : {Texto::PathEfecto, Texto::PathVia, Texto::KWCoeficientes, Texto::TextoPValor})
+  for (IdTexto t : {Texto::PathEfecto, Texto::PathVia, Texto::KWCoeficientes, Texto::TextoPValor})
     r.AddStr(std::string(TextoDe(t)));
   for (int i = 1; i <= k; ++i) {
     if (i > 1) r.InsertEmptyRow();

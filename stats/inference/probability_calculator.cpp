@@ -7,6 +7,8 @@
 #include "core/numeric/continuous_distributions.h"
 #include "core/numeric/discrete_distributions.h"
 #include "core/numeric/studentized_range_distribution.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -40,13 +40,13 @@ enum TLeyDelCalculador : int {
 
 // One parameter box of a law: its label, the value it starts with and its hint.
 struct TParametroDeLey {
-  Texto etiqueta;
+  IdTexto etiqueta;
   double inicial;
-  Texto pista;
+  IdTexto pista;
 };
 
 struct TDescripcionDeLey {
-  Texto nombre;
+  IdTexto nombre;
   std::vector<TParametroDeLey> parametros;
   bool habilitada;   // the double exponential and the Pareto laws are listed but not offered
   bool discreta;     // has a point probability and whole quantiles

@@ -2,9 +2,10 @@
 
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -24,7 +25,7 @@ void EncabezarTablaDeAreas(TResultado& r, const std::string& tituloDelGrafico) {
   r.SubTitle(tituloDelGrafico);
   r.SubTitle("");
   r.BeginTable();
-  for (Texto t :
+  for (IdTexto t :
        {Texto::SensVariablesDeDiagnostico, Texto::SensArea, Texto::MedResEE, Texto::TextoPValor})
     r.AddStr(std::string(TextoDe(t)));
 }

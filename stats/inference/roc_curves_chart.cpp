@@ -9,7 +9,8 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "charts/series_factory.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -20,7 +21,7 @@ namespace {
 struct TCurva {
   bool marcada;
   int paleta;
-  Texto etiqueta;
+  IdTexto etiqueta;
   bool conectorColoreado;
   std::function<void(const TPuntoDeCorte&, double& x, double& y, double& error)> punto;
 };

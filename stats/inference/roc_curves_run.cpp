@@ -8,7 +8,6 @@
 #include "charts/graph_collection.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
@@ -17,6 +16,8 @@
 #include "stats/inference/roc_curves.h"
 #include "stats/inference/roc_curves_chart.h"
 #include "stats/inference/success_criteria.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -5,8 +5,8 @@
 
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -8,17 +8,17 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "stats/inference/runs_test.h"
 #include "stats/inference/two_sample_pairs.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
 namespace {
 
 // The checked columns in the order the table shows them.
-std::vector<std::pair<bool, Texto>> Columnas(const TOpcionesRachas& o) {
+std::vector<std::pair<bool, IdTexto>> Columnas(const TOpcionesRachas& o) {
   return {{o.cbN, Texto::RachasN},      {o.cbn1, Texto::Rachasn1},       {o.cbn2, Texto::Rachasn2},
           {o.cbr, Texto::RachasRachas}, {o.cbm, Texto::RachasEsperanza}, {o.cbZ, Texto::RachasZ},
           {o.cbp, Texto::PDosColas}};

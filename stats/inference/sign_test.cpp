@@ -10,8 +10,8 @@
 #include "core/numeric/binomial_distribution.h"
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "stats/inference/paired_samples.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

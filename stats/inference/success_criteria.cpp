@@ -2,6 +2,7 @@
 
 #include "core/numeric/list_index.h"
 #include "core/numeric/real_vector.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

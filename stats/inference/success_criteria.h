@@ -14,7 +14,7 @@ class TvectorReal;
 enum class TFuenteDeUmbral { Media, Mediana, Tecleado };
 
 struct TCriterioDeExito {
-  Texto texto;
+  IdTexto texto;
   TFuenteDeUmbral fuente;
   int comparacion;  // dicotomizar: 0 >, 1 >=, 2 <, 3 <=, 4 =, 5 <>
 };

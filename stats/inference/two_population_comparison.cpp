@@ -6,10 +6,11 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/list_box.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

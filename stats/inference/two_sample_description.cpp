@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "analysis/result_document.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -61,7 +61,7 @@ bool MuestrasComparables(const TDescriptivosDeDosMuestras& d, const TvectorReal&
 }
 
 void EncabezadosDescriptivos(const TCasillasDescriptivas& o, std::vector<std::string>& h) {
-  const std::pair<bool, Texto> columnas[] = {
+  const std::pair<bool, IdTexto> columnas[] = {
       {o.cbn1, Texto::Mannn1},         {o.cbn2, Texto::Mannn2},        {o.cbm1, Texto::MannMedia1},
       {o.cbm2, Texto::MannMedia2},     {o.cbDE1, Texto::MannDE1},      {o.cbde2, Texto::MannDE2},
       {o.cbmed1, Texto::MannMediana1}, {o.Cbmed2, Texto::MannMediana2}};

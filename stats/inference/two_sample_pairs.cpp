@@ -7,10 +7,10 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/date_helpers.h"
 #include "core/services/globals.h"
 #include "core/services/text_helpers.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -29,7 +29,7 @@ void Encabezamiento(TOperGen& op, TPruebaDeDosMuestras& prueba) {
   prueba.Subtitulos(r);
   r.BeginTable();
   for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-  for (Texto t : {Texto::DosMuestrasClasific, Texto::DosMuestrasVariable, Texto::DosMuestrasGrupo1,
+  for (IdTexto t : {Texto::DosMuestrasClasific, Texto::DosMuestrasVariable, Texto::DosMuestrasGrupo1,
                   Texto::DosMuestrasGrupo2})
     r.AddStr(std::string(TextoDe(t)));
   for (const std::string& h : prueba.Encabezados()) r.AddStr(h);

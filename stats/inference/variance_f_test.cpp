@@ -8,7 +8,8 @@
 #include "analysis/list_box.h"
 #include "core/missing_value.h"
 #include "core/numeric/f_distribution.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -70,7 +71,7 @@ void TPruebaFParaComparacionDe2Varianzas::mostrarresultados(int /*variable*/) {
     r.SubTitle("");
     r.BeginTable();
     for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-    for (Texto t : {Texto::CompVariable, Texto::PruebaFGrupo1, Texto::PruebaFGrupo2,
+    for (IdTexto t : {Texto::CompVariable, Texto::PruebaFGrupo1, Texto::PruebaFGrupo2,
                     Texto::PruebaTN1, Texto::PruebaTN2, Texto::PruebaTVar1, Texto::PruebaTVar2,
                     Texto::PruebaFF, Texto::PruebaTP, Texto::CompPrueba})
       r.AddStr(std::string(TextoDe(t)));

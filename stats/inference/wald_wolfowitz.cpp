@@ -4,7 +4,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -23,7 +23,7 @@ void TPruebaWaldWolfowitz::Calcular(TOperGen& op, TvectorReal& par) {
 
 std::vector<std::string> TPruebaWaldWolfowitz::Encabezados() const {
   const TOpcionesWaldWolfowitz& o = opciones_;
-  const std::pair<bool, Texto> columnas[] = {
+  const std::pair<bool, IdTexto> columnas[] = {
       {o.cbN, Texto::RachasN},     {o.cbn1, Texto::Rachasn1},       {o.cbn2, Texto::Rachasn2},
       {o.cbr, Texto::WaldRachas},  {o.cbm, Texto::RachasEsperanza}, {o.cbZ, Texto::RachasZ},
       {o.cbp, Texto::PDosColas}};

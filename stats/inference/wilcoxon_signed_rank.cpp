@@ -12,8 +12,8 @@
 #include "core/numeric/sampler.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "stats/inference/paired_samples.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

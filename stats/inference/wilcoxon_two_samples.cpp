@@ -4,7 +4,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
+#include "texts/inference.h"
 
 namespace corvana {
 
@@ -40,7 +40,7 @@ void TPruebaWilcoxonDosMuestras::Subtitulos(TResultado& r) {
 
 std::vector<std::string> TPruebaWilcoxonDosMuestras::Encabezados() const {
   const TOpcionesWilcoxonDosMuestras& o = opciones_;
-  const std::pair<bool, Texto> columnas[] = {
+  const std::pair<bool, IdTexto> columnas[] = {
       {o.cbn1, Texto::Mannn1},        {o.cbn2, Texto::Mannn2},        {o.cbm1, Texto::MannMedia1},
       {o.cbm2, Texto::MannMedia2},    {o.cbDE1, Texto::MannDE1},      {o.cbde2, Texto::MannDE2},
       {o.cbmed1, Texto::MannMediana1}, {o.Cbmed2, Texto::MannMediana2},

@@ -19,11 +19,12 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/integer_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "stats/models/givens_qr.h"
 #include "stats/models/linear_model.h"
 #include "stats/models/possible_samples.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -194,7 +195,7 @@ class MejoresModelos {
   std::unordered_set<std::string> nombres_;
 };
 
-Texto EncabezadoDe(int criterio) {
+IdTexto EncabezadoDe(int criterio) {
   switch (criterio) {
     case kR2Ajustado:
       return Texto::SelR2Aj;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "stats/models/contrast_coefficients.h"
 #include "stats/models/linear_model.h"
+#include "texts/models.h"
 
 namespace corvana {
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/progress_window.h"
 #include "data/main_window_services.h"
 #include "data/table/grilla.h"
 #include "data/window/window_table.h"
+#include "texts/models.h"
 
 namespace corvana {
 

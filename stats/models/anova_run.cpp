@@ -8,10 +8,11 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "stats/multivariate/measure_controls.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -168,7 +169,7 @@ void TAnava::GuardarColumnas(TOperGen& op, int jj) {
   TLinearRegressionModel& m = *Modelo;
   const bool o = opciones.cbSobrescribir;
   const std::string ylab = op.LeerListaYEtiqueta(jj - 1);
-  const auto nombre = [&](Texto prefijo) {
+  const auto nombre = [&](IdTexto prefijo) {
     return PrepararEtiqueta(ylab, std::string(TextoDe(prefijo)), 1, kAnchoDeEtiqueta);
   };
   if (opciones.cbResiduos) m.GrabarResiduos(nombre(Texto::RegLinGuardarResiduos), o);

@@ -9,8 +9,9 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/f_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/models/anova_run.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -19,7 +20,7 @@ namespace {
 // A pooled error counts only above this sum of squares, as the residual's mean square does.
 constexpr double kErrorNulo = 1e-12;
 
-std::string T(Texto t) { return std::string(TextoDe(t)); }
+std::string T(IdTexto t) { return std::string(TextoDe(t)); }
 
 // The p-value of F with (gl, glError) degrees of freedom.
 double PValorF(double f, int gl, int glError) { return 1 - FSnedecorDFunction(f, gl, glError, 0); }
@@ -94,7 +95,7 @@ void TAnava::MostrarTablaAnava(TOperGen& op, int JJ) {
   // Summary.
   r.BeginTable();
   for (int b = 0; b < op.ListaB.Count(); ++b) r.AddStr(op.LeerListaByEtiqueta(b));
-  for (Texto t :
+  for (IdTexto t :
        {Texto::RegLinVariable, Texto::RegLinN, Texto::RegLinR2, Texto::SelR2Aj, Texto::MedResCV})
     r.AddStr(T(t));
   r.InsertNewTableRow();
@@ -132,7 +133,7 @@ void TAnava::MostrarTablaAnava(TOperGen& op, int JJ) {
       conError ? Formatear(Texto::MlgEntreParentesis, T(Texto::RegLinError)) : " ";
   const bool conCoeficientes = op.ListaZ.Count() > 0;
   r.BeginTable();
-  for (Texto t : {Texto::RegLinFV, Texto::RegLinSC, Texto::PruebaTGl, Texto::RegLinCM,
+  for (IdTexto t : {Texto::RegLinFV, Texto::RegLinSC, Texto::PruebaTGl, Texto::RegLinCM,
                   Texto::PruebaFF, Texto::TextoPValor})
     r.AddStr(T(t));
   r.AddStr(encabezadoError);
@@ -240,7 +241,7 @@ void TAnava::MostrarContrastes(TOperGen& op, const std::string& encabezadoError)
   r.Title(T(Texto::KWContrastes));
   r.BeginTable();
   r.AddStr(termino);
-  for (Texto t : {Texto::KWContraste, Texto::MedResEE, Texto::RegLinSC, Texto::PruebaTGl,
+  for (IdTexto t : {Texto::KWContraste, Texto::MedResEE, Texto::RegLinSC, Texto::PruebaTGl,
                   Texto::RegLinCM, Texto::PruebaFF, Texto::TextoPValor})
     r.AddStr(T(t));
   r.AddStr(encabezadoError);

@@ -10,8 +10,8 @@
 
 #include "core/numeric/dot_products.h"
 #include "core/numeric/normal_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/models.h"
 
 namespace corvana {
 

@@ -18,7 +18,7 @@ enum class TModeloMLG { Normal = 0, Logistico = 1, Probit = 2, Poisson = 3 };
 // What a model row sets: its title, distribution, link, whether the response coding applies
 // and whether the scale is estimated.
 struct TFilaDeModeloMLG {
-  Texto titulo;
+  IdTexto titulo;
   TDistribution distribucion;
   Tlinkfunction enlace;
   bool codificacion;

@@ -7,7 +7,6 @@
 #include "core/formula/fat_expression.h"
 #include "core/missing_value.h"
 #include "core/numeric/chi_square_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
@@ -15,6 +14,8 @@
 #include "r/r_connector.h"
 #include "stats/models/incidence_matrix.h"
 #include "stats/models/saved_column.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -43,13 +44,13 @@ double Exponencial(double x) {
 }
 
 std::string TextoDistribucion(TDistribution d) {
-  static const Texto textos[] = {Texto::MlgDistribucionNormal, Texto::MlgDistribucionBinomial,
+  static const IdTexto textos[] = {Texto::MlgDistribucionNormal, Texto::MlgDistribucionBinomial,
                                  Texto::MlgDistribucionPoisson};
   return std::string(TextoDe(textos[FilaDeDistribucion(d)]));
 }
 
 std::string TextoEnlace(Tlinkfunction l) {
-  static const Texto textos[] = {Texto::TransfIdentidad, Texto::MlgEnlaceLogit,
+  static const IdTexto textos[] = {Texto::TransfIdentidad, Texto::MlgEnlaceLogit,
                                  Texto::MlgEnlaceProbit, Texto::MlgEnlaceLog};
   return std::string(TextoDe(textos[FilaDeEnlace(l)]));
 }
@@ -174,13 +175,13 @@ bool RespuestaClasificatoria(const TOperGen& op, int j) {
 std::vector<std::string> ItemsDeCodificacion(const TOperGen& op, int j) {
   if (RespuestaClasificatoria(op, j))
     return op.FuenteDatos()->LeerCategorias(ColumnaY(op, j)).Textos();
-  std::vector<Texto> ids = {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia,
+  std::vector<IdTexto> ids = {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia,
                             Texto::MlgMayoresQue, Texto::MlgNenoresQue};
   if (ConFrecuencia(op))
     ids.insert(ids.end(), {Texto::MlgProporcionDeExitos, Texto::MlgPorcentajeDeExitos,
                            Texto::MlgNumeroDeExitos});
   std::vector<std::string> items;
-  for (Texto t : ids) items.emplace_back(TextoDe(t));
+  for (IdTexto t : ids) items.emplace_back(TextoDe(t));
   return items;
 }
 
@@ -478,7 +479,7 @@ void GrabarColumnasMLG(TOperGen& op, const TModeloLinealGeneralizado& rp, const 
   if (tabla == nullptr) return;
   const TVectorEntero& registros = op.RegistrosDe;
   const int n = std::min(registros.Count(), rp.w.Count());
-  const auto grabar = [&](Texto etiqueta, const auto& valor) {
+  const auto grabar = [&](IdTexto etiqueta, const auto& valor) {
     const int c = ColumnaParaGuardar(*tabla, std::string(TextoDe(etiqueta)), true);
     for (int i = 1; i <= n; ++i) GrabarCeldaGuardada(*tabla, registros.Getvalue(i), c, valor(i));
     tabla->AjustarAnchoColumna(c);

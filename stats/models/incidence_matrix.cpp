@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "analysis/analysis_operator.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "stats/models/term_pieces.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "stats/models/contrast_coefficients.h"
+#include "texts/models.h"
 
 namespace corvana {
 

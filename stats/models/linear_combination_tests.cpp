@@ -6,9 +6,10 @@
 #include "core/missing_value.h"
 #include "core/numeric/chi_square_distribution.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "r/r_connector.h"
 #include "stats/models/linear_combination_lines.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -92,7 +93,7 @@ const char* SeleccionDelAjuste(TAjustePvalores ajuste) {
 }  // namespace
 
 std::string TextoDelAjuste(TAjustePvalores ajuste) {
-  static const Texto textos[] = {Texto::BotonNo, Texto::MetodoBonferroni, Texto::MlgAjusteSidak,
+  static const IdTexto textos[] = {Texto::BotonNo, Texto::MetodoBonferroni, Texto::MlgAjusteSidak,
                                  Texto::MlgAjusteBH, Texto::MlgAjusteBY};
   const int fila = static_cast<int>(ajuste);
   return std::string(TextoDe(textos[fila >= 0 && fila <= 4 ? fila : 0]));

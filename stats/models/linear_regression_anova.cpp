@@ -9,16 +9,17 @@
 #include "core/constants.h"
 #include "core/missing_value.h"
 #include "core/numeric/f_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/models/linear_regression_run.h"
 #include "stats/models/regression_sums_of_squares.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
 void Encabezado(TResultado& r) {
-  for (Texto t : {Texto::RegLinFV, Texto::RegLinSC, Texto::PruebaTGl, Texto::RegLinCM,
+  for (IdTexto t : {Texto::RegLinFV, Texto::RegLinSC, Texto::PruebaTGl, Texto::RegLinCM,
                   Texto::PruebaFF, Texto::TextoPValor})
     r.AddStr(std::string(TextoDe(t)));
 }
@@ -43,7 +44,7 @@ void Fila(TResultado& r, const std::string& fuente, double sc, int gl, double cm
 }
 
 // A row whose last `blancos` cells are blank.
-void FilaSinPrueba(TResultado& r, Texto fuente, double sc, int gl, const double* cm, int blancos) {
+void FilaSinPrueba(TResultado& r, IdTexto fuente, double sc, int gl, const double* cm, int blancos) {
   r.InsertNewTableRow();
   r.AddStr(std::string(TextoDe(fuente)));
   r.AddFloat(sc);

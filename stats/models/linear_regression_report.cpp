@@ -12,18 +12,19 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "stats/models/linear_regression_run.h"
 #include "stats/models/regression_charts.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-void Encabezado(TResultado& r, std::initializer_list<Texto> textos) {
-  for (Texto t : textos) r.AddStr(std::string(TextoDe(t)));
+void Encabezado(TResultado& r, std::initializer_list<IdTexto> textos) {
+  for (IdTexto t : textos) r.AddStr(std::string(TextoDe(t)));
 }
 
 void PorVariables(TOperGen& op) {
@@ -248,7 +249,7 @@ void TRegresionLineal::MostrarResumenDiagnostico(TOperGen& op) {
   r.Title("");
   r.Title(std::string(TextoDe(Texto::RegLinResumenDiagnostico)));
   r.BeginTable();
-  for (Texto t : {Texto::RegLinRsMin, Texto::RegLinRsMax, Texto::RegLinResMin, Texto::RegLinResMax,
+  for (IdTexto t : {Texto::RegLinRsMin, Texto::RegLinRsMax, Texto::RegLinResMin, Texto::RegLinResMax,
                   Texto::RegLinLevMax, Texto::RegLinCookMax}) {
     r.AddStr(std::string(TextoDe(Texto::Caso)));
     r.AddStr(std::string(TextoDe(t)));

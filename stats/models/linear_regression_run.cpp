@@ -12,13 +12,14 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "data/table/grilla.h"
 #include "data/table/label_text.h"
 #include "stats/models/regression_threads.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -391,7 +392,7 @@ void TRegresionLineal::GuardarColumnas(TOperGen& op, int y) {
   TLinearRegressionModel& m = *Modelo;
   const bool o = opciones.cbSobreEscribir;
   const std::string ylab = op.LeerListaYEtiqueta(y - 1);
-  const auto nombre = [&](Texto prefijo) {
+  const auto nombre = [&](IdTexto prefijo) {
     return PrepararEtiqueta(ylab, std::string(TextoDe(prefijo)), 1, kAnchoDeEtiqueta);
   };
   if (opciones.cbResiduos) m.GrabarResiduos(nombre(Texto::RegLinGuardarResiduos), o);

@@ -7,10 +7,10 @@
 
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/random_generator.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
+#include "texts/models.h"
 
 namespace corvana {
 

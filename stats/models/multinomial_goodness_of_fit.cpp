@@ -5,12 +5,13 @@
 
 #include "core/missing_value.h"
 #include "core/numeric/chi_square_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

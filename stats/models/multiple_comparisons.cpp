@@ -9,13 +9,14 @@
 #include "core/numeric/stat_matrix.h"
 #include "core/numeric/student_t_distribution.h"
 #include "core/numeric/studentized_range_distribution.h"
-#include "core/resource_strings.h"
 #include "stats/models/critical_value_tables.h"
 #include "stats/models/linear_model.h"
 #include "stats/models/model_terms.h"
 #include "stats/multivariate/average_linkage_tree.h"
 #include "stats/multivariate/distance_matrix.h"
 #include "stats/multivariate/hierarchical_clustering.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -33,7 +34,7 @@ double TamanoDe(const Tmatriz& M, int r) { return M.Getvalue(r, kTamano); }
 
 std::vector<std::string> MetodosDeComparacion() {
   std::vector<std::string> items;
-  for (const Texto t :
+  for (const IdTexto t :
        {Texto::KWNinguna, Texto::MetodoLsdFisher, Texto::MetodoDgc, Texto::MetodoJollife,
         Texto::MetodoBonferroni, Texto::MetodoTukey, Texto::MetodoDuncan, Texto::MetodoSnk,
         Texto::MetodoBss, Texto::MetodoScottKnott, Texto::MetodoScheffe})

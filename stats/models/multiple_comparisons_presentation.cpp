@@ -7,7 +7,6 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
@@ -15,6 +14,8 @@
 #include "stats/models/linear_model.h"
 #include "stats/models/model_terms.h"
 #include "stats/models/multiple_comparisons.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -9,6 +9,8 @@
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 #include "stats/models/straight_line_fit.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

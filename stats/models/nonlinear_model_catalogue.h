@@ -11,7 +11,7 @@
 namespace corvana {
 
 struct TEntradaDeCatalogoNoLineal {
-  Texto nombre;
+  IdTexto nombre;
   // Every "%s" stands for the regressor's label.
   const char* formula;
 };

@@ -13,12 +13,12 @@
 #include "charts/scale.h"
 #include "charts/series_factory.h"
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
 #include "stats/descriptive/scatter_thinning.h"
 #include "stats/models/nonlinear_regression_model.h"
 #include "stats/models/nonlinear_regression_run.h"
+#include "texts/models.h"
 
 namespace corvana {
 

@@ -9,10 +9,10 @@
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/numeric/function_minimiser.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
 #include "stats/models/saved_column.h"
+#include "texts/models.h"
 
 namespace corvana {
 

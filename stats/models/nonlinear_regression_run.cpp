@@ -8,17 +8,18 @@
 #include "core/errors.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "stats/models/compiled_formula.h"
 #include "stats/models/nonlinear_model_catalogue.h"
 #include "stats/models/nonlinear_regression_graph.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-std::string T(Texto t) { return std::string(TextoDe(t)); }
+std::string T(IdTexto t) { return std::string(TextoDe(t)); }
 
 int Validos(const TvectorReal& v) {
   int n = 0;
@@ -61,7 +62,7 @@ bool CovarianzasValidas(const TNonlinearRegressionModel& m, int p) {
   return true;
 }
 
-void EscribirMatriz(TResultado& r, const TNonlinearRegressionModel& m, int p, Texto titulo,
+void EscribirMatriz(TResultado& r, const TNonlinearRegressionModel& m, int p, IdTexto titulo,
                     bool valida, const auto& celda) {
   r.SubTitle("");
   r.SubTitle(T(titulo));
@@ -95,7 +96,7 @@ void EscribirAjuste(TOperGen& op, const TNonlinearRegressionModel& m, const TOpc
 
   r.BeginTable();
   for (int b = 0; b < op.ListaB.Count(); ++b) r.AddStr(op.LeerListaByEtiqueta(b));
-  for (Texto t : {Texto::RegLinVariable, Texto::RegLinN, Texto::SelCMError, Texto::NlSigma,
+  for (IdTexto t : {Texto::RegLinVariable, Texto::RegLinN, Texto::SelCMError, Texto::NlSigma,
                   Texto::SelAIC, Texto::SelBIC, Texto::NlIteracion})
     r.AddStr(T(t));
   r.InsertNewTableRow();
@@ -115,7 +116,7 @@ void EscribirAjuste(TOperGen& op, const TNonlinearRegressionModel& m, const TOpc
 
   r.Title("");
   r.BeginTable();
-  for (Texto t : {Texto::Parametros, Texto::NlCotaInf, Texto::NlCotaSup, Texto::NlValIni,
+  for (IdTexto t : {Texto::Parametros, Texto::NlCotaInf, Texto::NlCotaSup, Texto::NlValIni,
                   Texto::CmdMLMEstimacion, Texto::MedResEE, Texto::PruebaTT, Texto::TextoPValor})
     r.AddStr(T(t));
   for (int i = 1; i <= p; ++i) {
@@ -153,7 +154,7 @@ void EscribirFilaCompacta(TOperGen& op, const TNonlinearRegressionModel& m, TEst
   if (!e.tablaCompactaAbierta) {
     r.BeginTable();
     for (int b = 0; b < op.ListaB.Count(); ++b) r.AddStr(op.LeerListaByEtiqueta(b));
-    for (Texto t : {Texto::MedResN, Texto::NlSigma, Texto::SelAIC, Texto::SelBIC}) r.AddStr(T(t));
+    for (IdTexto t : {Texto::MedResN, Texto::NlSigma, Texto::SelAIC, Texto::SelBIC}) r.AddStr(T(t));
     for (int i = 0; i < p; ++i) r.AddStr(m.VectorDeParametros.listaDeNombres[i]);
     e.tablaCompactaAbierta = true;
   }
@@ -175,7 +176,7 @@ void EscribirFilaCompacta(TOperGen& op, const TNonlinearRegressionModel& m, TEst
 void GrabarColumnas(TOperGen& op, TNonlinearRegressionModel& m, const TOpcionesNoLineal& o,
                     int j) {
   const std::string y = op.LeerListaYEtiqueta(j - 1);
-  const auto etiqueta = [&](Texto caja) { return Formatear(Texto::RegLinPValorDe, T(caja), y); };
+  const auto etiqueta = [&](IdTexto caja) { return Formatear(Texto::RegLinPValorDe, T(caja), y); };
   if (o.residuos) m.grabar(etiqueta(Texto::RegDlgResiduos), m.Residuos, o.sobrescribir);
   if (o.residuosEstandarizados)
     m.grabar(etiqueta(Texto::NlResiduosEstandarizados), m.REstud, o.sobrescribir);

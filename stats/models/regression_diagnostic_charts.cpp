@@ -20,7 +20,6 @@
 #include "core/numeric/normal_distribution.h"
 #include "core/numeric/student_t_distribution.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
@@ -29,6 +28,8 @@
 #include "stats/descriptive/qq_plot_run.h"
 #include "stats/models/linear_model.h"
 #include "stats/models/linear_regression_options.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -139,7 +140,7 @@ std::unique_ptr<TGrafico> GraficoDeCasos(const TModeloGraficable& m, const std::
 
 bool SorteoDeCaso(double proporcion) { return PlatformRandom::Uniforme() <= proporcion; }
 
-std::string EtiquetaConRespuesta(Texto texto, const TModeloGraficable& m) {
+std::string EtiquetaConRespuesta(IdTexto texto, const TModeloGraficable& m) {
   return Formatear(Texto::RegLinPValorDe, std::string(TextoDe(texto)), Ylab(m));
 }
 
@@ -326,7 +327,7 @@ void GenerarGraficosdeAjustes(const TModeloGraficable& m) {
       return propio;
     };
     const std::string nivel = std::to_string(L);
-    const auto banda = [&](Texto superior, Texto inferior, auto arriba, auto abajo) {
+    const auto banda = [&](IdTexto superior, IdTexto inferior, auto arriba, auto abajo) {
       TColor color = linea(Formatear(superior, nivel, "%", ylab), nullptr, arriba);
       linea(Formatear(inferior, nivel, "%", ylab), &color, abajo);
     };

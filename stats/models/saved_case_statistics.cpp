@@ -8,7 +8,6 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/student_t_distribution.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
@@ -17,6 +16,8 @@
 #include "stats/models/linear_model.h"
 #include "stats/models/saved_column.h"
 #include "stats/models/studentized_colour.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -115,7 +116,7 @@ void TLinearRegressionModel::GrabarResiduosJackniffe(const std::string& etiqueta
 namespace {
 
 // "ICON(LI)", ...: the prefix, then the limit in parentheses.
-std::string PrefijoDeLimite(Texto intervalo, Texto limite) {
+std::string PrefijoDeLimite(IdTexto intervalo, IdTexto limite) {
   return std::string(TextoDe(intervalo)) + "(" + std::string(TextoDe(limite)) + ")";
 }
 
@@ -124,7 +125,7 @@ std::string PrefijoDeLimite(Texto intervalo, Texto limite) {
 void TLinearRegressionModel::GrabarLimites(const std::string& etiqueta, bool sobrescribir,
                                            int nivel, bool prediccion) {
   const double q = InverseTStudentDFunction(1 - (1 - nivel / 100.0) / 2, GetGLSCE());
-  const Texto intervalo =
+  const IdTexto intervalo =
       prediccion ? Texto::GuardarIntervaloPrediccion : Texto::GuardarIntervaloConfianza;
   for (const bool superior : {false, true}) {
     const std::string nombre =

@@ -22,13 +22,13 @@
 #include "core/missing_value.h"
 #include "core/numeric/list_index.h"
 #include "core/numeric/stat_matrix.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
 #include "data/table/grilla.h"
 #include "stats/descriptive/partition_graphs.h"
 #include "stats/models/saved_column.h"
+#include "texts/models.h"
 
 namespace corvana {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/resource_strings.h"
+#include "texts/multivariate.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -11,7 +12,7 @@ namespace {
 
 using T = TTipoDistancia;
 
-std::string Nombre(Texto id) { return std::string(TextoDe(id)); }
+std::string Nombre(IdTexto id) { return std::string(TextoDe(id)); }
 
 }  // namespace
 

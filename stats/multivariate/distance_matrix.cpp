@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/multivariate.h"
 
 namespace corvana {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
+#include "texts/multivariate.h"
 
 namespace corvana {
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "stats/multivariate/distance_matrix.h"
+#include "texts/multivariate.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

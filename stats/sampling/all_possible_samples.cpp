@@ -7,11 +7,12 @@
 
 #include "core/missing_value.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/services/arithmetic_helpers.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -239,7 +240,7 @@ std::string EncabezadoDeResultado(TResultadoDeMuestra r, int j, int k) {
 }
 
 std::string NombreDeResultado(TResultadoDeMuestra r) {
-  static constexpr Texto nombres[] = {
+  static constexpr IdTexto nombres[] = {
       Texto::MpIndiceDeLosValores, Texto::MpValoresObservados,  Texto::UnaMediaHintMedia,
       Texto::MpTotalEstimado,      Texto::MpVarianzaMuestral,   Texto::MpVarianzaMuestralCorregida,
       Texto::MuestreoProporcionDeExitos};

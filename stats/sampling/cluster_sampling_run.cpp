@@ -5,10 +5,10 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "stats/sampling/cluster_sampling.h"
+#include "texts/sampling.h"
 
 namespace corvana {
 
@@ -19,7 +19,7 @@ void Encabezado(TOperGen& op, const TOpcionesMCong& o) {
   r.SubTitle("");
   r.BeginTable();
   for (int i = 0; i < op.ListaB.Count(); ++i) r.AddStr(op.LeerListaByEtiqueta(i));
-  for (Texto t : {Texto::MuestreoEncabezadoVariable, Texto::MuestreoEncabezadoN,
+  for (IdTexto t : {Texto::MuestreoEncabezadoVariable, Texto::MuestreoEncabezadoN,
                   Texto::MconEncabezadoTamanioPromedio, Texto::MuestreoEncabezadon,
                   Texto::MconEncabezadoPromedioMuestral})
     r.AddStr(std::string(TextoDe(t)));

@@ -11,7 +11,6 @@
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
 #include "core/platform/platform_random.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
@@ -19,6 +18,8 @@
 #include "data/table/grilla.h"
 #include "stats/models/regression_threads.h"
 #include "stats/sampling/new_data_table.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/progress_window.h"
@@ -13,6 +12,7 @@
 #include "data/table/grilla.h"
 #include "stats/sampling/all_possible_samples.h"
 #include "stats/sampling/new_data_table.h"
+#include "texts/sampling.h"
 
 namespace corvana {
 

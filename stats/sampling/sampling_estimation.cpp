@@ -12,6 +12,8 @@
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "stats/inference/sample_size.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

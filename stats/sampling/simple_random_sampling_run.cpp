@@ -7,10 +7,11 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/ui_services.h"
 #include "stats/sampling/simple_random_sampling.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

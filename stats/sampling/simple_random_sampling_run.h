@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stats/sampling/sampling_estimation.h"
+#include "texts/sampling.h"
 
 namespace corvana {
 

@@ -6,10 +6,11 @@
 #include "core/errors.h"
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/real_vector.h"
-#include "core/resource_strings.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "stats/sampling/stratified_sampling.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

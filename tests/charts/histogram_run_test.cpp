@@ -14,7 +14,6 @@
 #include "charts/graph_collection.h"
 #include "charts/histogram.h"
 #include "charts/plot_frame.h"
-#include "core/resource_strings.h"
 #include "data/table/grid_column.h"
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/charts/graph_window_double.h"
@@ -22,6 +21,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "texts/charts.h"
 
 namespace corvana {
 namespace {

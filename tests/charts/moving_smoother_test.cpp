@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "charts/moving_smoother.h"
-#include "core/resource_strings.h"
 #include "core/services/progress_window.h"
 #include "tests/charts/smoother_fixture.h"
 #include "tests/charts/smoothers_reference.h"
 #include "tests/support/recording_ui.h"
+#include "texts/charts.h"
 
 namespace corvana {
 namespace {

@@ -1,4 +1,5 @@
-#include "core/resource_strings.h"
+#include "texts/core.h"
+#include "texts/shared.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "r/r_connector.h"
@@ -22,6 +21,8 @@
 #include "tests/r/r_session_fixture.h"
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
+#include "texts/r.h"
+#include "texts/shared.h"
 
 namespace corvana {
 namespace {

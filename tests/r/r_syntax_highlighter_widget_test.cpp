@@ -5,6 +5,7 @@
 #include <QtTest/QtTest>
 
 #include "r/ui/r_syntax_highlighter.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -145,5 +146,5 @@ class RSyntaxHighlighterTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RSyntaxHighlighterTest)
+CORVANA_WIDGET_TEST(corvana::RSyntaxHighlighterTest)
 #include "r_syntax_highlighter_widget_test.moc"

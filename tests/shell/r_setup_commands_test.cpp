@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "r/r_session.h"
 #include "shell/child_windows.h"
@@ -22,6 +21,8 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "texts/shared.h"
+#include "texts/shell.h"
 
 namespace corvana {
 namespace {

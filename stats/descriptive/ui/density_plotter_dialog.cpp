@@ -9,9 +9,9 @@
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "charts/graph_collection.h"
 #include "charts/ui/tool_controls_qt.h"
@@ -20,17 +20,19 @@
 #include "core/services/number_conversion.h"
 #include "core/ui/qt_text.h"
 #include "stats/descriptive/density_plot.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-constexpr std::array<Texto, kItemsDeDensidad> kItems{
+constexpr std::array<IdTexto, kItemsDeDensidad> kItems{
     Texto::MlgDistribucionNormal, Texto::DensNombreTStudent, Texto::DensNombreFSnedecor,
     Texto::DistChiCuadrado,       Texto::FrecGama,           Texto::FrecBeta,
     Texto::FrecWeibull,           Texto::FrecExponencial,    Texto::FrecGumbel,
     Texto::HistPareto};
-constexpr std::array<Texto, 4> kEventos{Texto::RegDlgNinguno, Texto::FDensMayoresOIguales,
+constexpr std::array<IdTexto, 4> kEventos{Texto::RegDlgNinguno, Texto::FDensMayoresOIguales,
                                         Texto::FDensMenoresOIguales, Texto::FDensEntre};
 constexpr int kAnchoDeCaja = 70;
 constexpr int kAltoDeCaja = 18;
@@ -42,7 +44,7 @@ W* Nombrado(W* w, const QString& nombre) {
 }
 
 // A radio group of the items in `columnas` columns inside the box.
-QButtonGroup* Grupo(QGroupBox* caja, const std::vector<Texto>& items, int columnas, int ancho) {
+QButtonGroup* Grupo(QGroupBox* caja, const std::vector<IdTexto>& items, int columnas, int ancho) {
   auto* grupo = new QButtonGroup(caja);
   const int filas = (static_cast<int>(items.size()) + columnas - 1) / columnas;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {

@@ -21,6 +21,8 @@
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
 #include "stats/descriptive/frequency_table.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -108,8 +110,8 @@ TFrequencyDialog::~TFrequencyDialog() {
 QWidget* TFrequencyDialog::PaginaOpciones() {
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("TabOpciones"));
-  const auto casilla = [pagina](const char* nombre, Texto rotulo, bool marcada,
-                                std::optional<Texto> ayuda = std::nullopt) {
+  const auto casilla = [pagina](const char* nombre, IdTexto rotulo, bool marcada,
+                                std::optional<IdTexto> ayuda = std::nullopt) {
     auto* c = new QCheckBox(QTexto(rotulo), pagina);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setChecked(marcada);
@@ -121,7 +123,7 @@ QWidget* TFrequencyDialog::PaginaOpciones() {
     e->setObjectName(QString::fromLatin1(nombre));
     return e;
   };
-  const auto rotulo = [pagina](const char* nombre, Texto texto, QLineEdit* edit) {
+  const auto rotulo = [pagina](const char* nombre, IdTexto texto, QLineEdit* edit) {
     auto* l = new QLabel(QTexto(texto), pagina);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setBuddy(edit);

@@ -15,6 +15,8 @@
 #include "core/ui/radio_group.h"
 #include "stats/descriptive/frequency_fit.h"
 #include "stats/descriptive/ui/frequency_dialog.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -24,9 +26,9 @@ namespace {
 // label hides its box (the exponential still shows the empty label); `medio` is 0.5 in the
 // locale's format.
 struct ParametrosPorDefecto {
-  std::optional<Texto> rotulo1;
+  std::optional<IdTexto> rotulo1;
   QString texto1;
-  std::optional<Texto> rotulo2;
+  std::optional<IdTexto> rotulo2;
   QString texto2;
 };
 
@@ -116,7 +118,7 @@ QWidget* TFrequencyDialog::PaginaAjustes() {
   p->addWidget(RbEstimarParametros);
   p->addWidget(gbparam);
 
-  const auto casilla = [pagina](const char* nombre, Texto rotulo) {
+  const auto casilla = [pagina](const char* nombre, IdTexto rotulo) {
     auto* c = new QCheckBox(QTexto(rotulo), pagina);
     c->setObjectName(QString::fromLatin1(nombre));
     return c;

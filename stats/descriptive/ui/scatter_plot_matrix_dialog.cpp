@@ -7,9 +7,10 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "charts/graph_collection.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "stats/descriptive/scatter_plot_matrix_run.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

@@ -13,9 +13,11 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/services/globals.h"
-#include "core/ui/radio_group.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/radio_group.h"
 #include "stats/descriptive/summary_measures_run.h"
+#include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -97,10 +99,10 @@ TDescEstatDialog::~TDescEstatDialog() {
   Metodo.reset();
 }
 
-GrupoDeRadio* TDescEstatDialog::GrupoDeOpciones(const char* nombre, Texto titulo,
-                                               std::initializer_list<Texto> items, int columnas) {
+GrupoDeRadio* TDescEstatDialog::GrupoDeOpciones(const char* nombre, IdTexto titulo,
+                                               std::initializer_list<IdTexto> items, int columnas) {
   QStringList textos;
-  for (Texto item : items) textos << QTexto(item);
+  for (IdTexto item : items) textos << QTexto(item);
   auto* caja = new GrupoDeRadio(QTexto(titulo), textos, columnas, this);
   caja->setObjectName(QString::fromLatin1(nombre));
   return caja;

@@ -54,7 +54,7 @@ class TDescEstatDialog : public QDialog {
   std::vector<std::string> LP;
 
  private:
-  GrupoDeRadio* GrupoDeOpciones(const char* nombre, Texto titulo, std::initializer_list<Texto> items,
+  GrupoDeRadio* GrupoDeOpciones(const char* nombre, IdTexto titulo, std::initializer_list<IdTexto> items,
                                int columnas);
   // Configures the operator for this analysis.
   void ConfigurarMetodo();

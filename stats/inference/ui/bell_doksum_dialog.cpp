@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/ui/list_box_qt.h"
 #include "analysis/ui/packed_date_delegate.h"
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -11,12 +11,14 @@
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-QLabel* Rotulo(Texto t, QWidget* buddy, QWidget* padre) {
+QLabel* Rotulo(IdTexto t, QWidget* buddy, QWidget* padre) {
   auto* l = new QLabel(QTexto(t), padre);
   l->setBuddy(buddy);
   return l;

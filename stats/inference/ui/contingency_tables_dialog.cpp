@@ -19,6 +19,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/inference/contingency_tables_run.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -67,7 +69,7 @@ std::string NombreEnCarpeta(const std::string& carpeta, const std::string& nombr
   return nombre;
 }
 
-QLabel* Rotulo(Texto texto, QWidget* companero) {
+QLabel* Rotulo(IdTexto texto, QWidget* companero) {
   auto* l = new QLabel(QTexto(texto));
   l->setBuddy(companero);
   return l;

@@ -13,6 +13,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -22,12 +24,12 @@ constexpr const char* kPreferenciaDePresentacion = "prf_corr_present";
 constexpr const char* kPreferenciaDeFormatoCompacto = "prf_corr_formatocompacto";
 
 // The items of "Retener p-valores <= que..", in their order.
-constexpr Texto kUmbrales[] = {Texto::CorrUmbral1,      Texto::FriedmanNivel010,
+constexpr IdTexto kUmbrales[] = {Texto::CorrUmbral1,      Texto::FriedmanNivel010,
                                Texto::FriedmanNivel005, Texto::FriedmanNivel001,
                                Texto::CorrUmbral0001,   Texto::CorrUmbral00001,
                                Texto::CorrUmbral000001, Texto::CorrUmbral0000001};
 
-GrupoDeRadio* Grupo(QWidget* padre, const char* nombre, Texto titulo, QStringList items,
+GrupoDeRadio* Grupo(QWidget* padre, const char* nombre, IdTexto titulo, QStringList items,
                     int columnas) {
   auto* g = new GrupoDeRadio(QTexto(titulo), items, columnas, padre);
   g->setObjectName(QString::fromLatin1(nombre));
@@ -57,7 +59,7 @@ TFcorrelacionDialog::TFcorrelacionDialog(QWidget* parent)
   rgTipoTabla = Grupo(GroupBox1, "rgTipoTabla", Texto::CorrGuardarComo,
                       {QTexto(Texto::TituloAplicacion), QTexto(Texto::MenuArchivoDeTexto)}, 1);
   QStringList umbrales;
-  for (Texto t : kUmbrales) umbrales << QTexto(t);
+  for (IdTexto t : kUmbrales) umbrales << QTexto(t);
   rgSignificacion = Grupo(GroupBox1, "rgSignificacion", Texto::CorrRetenerPValores, umbrales, 2);
   auto* tabla = new QHBoxLayout(GroupBox1);
   tabla->addWidget(rgTipoTabla);

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "analysis/analysis_operator.h"
-#include "core/resource_strings.h"
 #include "stats/inference/partial_correlations.h"
 #include "stats/inference/path_analysis.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-std::unique_ptr<TOperGen> Operador(Texto titulo, const char* apodo, Texto y, Texto z) {
+std::unique_ptr<TOperGen> Operador(IdTexto titulo, const char* apodo, IdTexto y, IdTexto z) {
   auto m = std::make_unique<TOperGen>();
   m->MethodTitle = TextoDe(titulo);
   m->MethodNickName = apodo;

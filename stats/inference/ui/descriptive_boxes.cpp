@@ -4,6 +4,7 @@
 #include <QtWidgets/QGridLayout>
 
 #include "stats/inference/ui/test_dialog_frame.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -17,6 +17,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "stats/inference/ui/comparison_controls_qt.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +34,7 @@ QSpinBox* Nivel(QWidget* padre, const char* nombre, int minimo, int maximo, int 
   return s;
 }
 
-QGroupBox* Caja(QWidget* padre, Texto titulo, QWidget* contenido) {
+QGroupBox* Caja(QWidget* padre, IdTexto titulo, QWidget* contenido) {
   auto* caja = new QGroupBox(QTexto(titulo), padre);
   auto* l = new QVBoxLayout(caja);
   l->addWidget(contenido);
@@ -123,7 +125,7 @@ TTestTMuestrasIndependientesDialog::TTestTMuestrasIndependientesDialog(QWidget* 
 
 TTestTMuestrasIndependientesDialog::~TTestTMuestrasIndependientesDialog() { Metodo.reset(); }
 
-QCheckBox* TTestTMuestrasIndependientesDialog::Casilla(const char* nombre, Texto rotulo,
+QCheckBox* TTestTMuestrasIndependientesDialog::Casilla(const char* nombre, IdTexto rotulo,
                                                        bool marcada) {
   auto* c = new QCheckBox(QTexto(rotulo), this);
   c->setObjectName(QString::fromLatin1(nombre));

@@ -53,7 +53,7 @@ class TTestTMuestrasIndependientesDialog : public QDialog {
 
  private:
   void EscribirLabel1(int nivel);
-  QCheckBox* Casilla(const char* nombre, Texto rotulo, bool marcada);
+  QCheckBox* Casilla(const char* nombre, IdTexto rotulo, bool marcada);
   void ConfigurarMetodo();
 
   FormularioQt* formulario_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "stats/inference/success_criteria.h"
+#include "texts/inference.h"
 
 namespace corvana {
 namespace {

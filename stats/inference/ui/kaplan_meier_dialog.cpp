@@ -4,8 +4,9 @@
 
 #include "analysis/analysis_operator.h"
 #include "charts/graph_collection.h"
-#include "core/resource_strings.h"
 #include "stats/inference/kaplan_meier_run.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

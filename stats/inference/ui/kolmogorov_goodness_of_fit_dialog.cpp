@@ -11,6 +11,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "stats/inference/kolmogorov_goodness_of_fit.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -18,7 +19,7 @@ namespace {
 
 QStringList Items() {
   QStringList items;
-  for (Texto t : {Texto::MlgDistribucionNormal, Texto::DensNombreTStudent,
+  for (IdTexto t : {Texto::MlgDistribucionNormal, Texto::DensNombreTStudent,
                   Texto::DensNombreFSnedecor, Texto::MultinomialChiCuadrado, Texto::FrecGama,
                   Texto::FrecBeta, Texto::FrecWeibull, Texto::FrecExponencial,
                   Texto::FrecGumbel})

@@ -18,6 +18,8 @@
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
 #include "stats/inference/kruskal_wallis_run.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -26,7 +28,7 @@ namespace {
 // The levels of rgplnivel's items, in their order.
 constexpr double kNiveles[] = {0.10, 0.05, 0.01};
 
-QGroupBox* Grupo(Texto titulo, QWidget* hijo) {
+QGroupBox* Grupo(IdTexto titulo, QWidget* hijo) {
   auto* g = new QGroupBox(QTexto(titulo));
   auto* l = new QVBoxLayout(g);
   l->addWidget(hijo);

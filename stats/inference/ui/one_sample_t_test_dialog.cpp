@@ -9,6 +9,8 @@
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

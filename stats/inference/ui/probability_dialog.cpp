@@ -23,6 +23,8 @@
 #include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

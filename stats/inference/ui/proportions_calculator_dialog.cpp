@@ -14,6 +14,8 @@
 #include "core/services/number_conversion.h"
 #include "core/ui/qt_text.h"
 #include "stats/inference/two_proportions.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -22,7 +24,7 @@ namespace {
 constexpr int TamanoMinimo = 2;
 constexpr int TamanoMaximo = 10000;
 
-QSpinBox* Caja(QWidget* padre, const char* nombre, int minimo, int maximo, Texto ayuda) {
+QSpinBox* Caja(QWidget* padre, const char* nombre, int minimo, int maximo, IdTexto ayuda) {
   auto* caja = new QSpinBox(padre);
   caja->setObjectName(QString::fromLatin1(nombre));
   caja->setRange(minimo, maximo);

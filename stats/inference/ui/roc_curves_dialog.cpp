@@ -15,6 +15,8 @@
 #include "core/ui/radio_group.h"
 #include "data/table/grilla.h"
 #include "stats/inference/success_criteria.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 namespace {

@@ -7,6 +7,7 @@
 #include "analysis/analysis_operator.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

@@ -30,6 +30,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/inference/sample_size.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -333,7 +335,7 @@ void TFTamanioMuestralDMSDialog::ActualizarTamanioFijo() {
 
 QString TFTamanioMuestralDMSDialog::EncabezadoDelListado() {
   QStringList captions;
-  for (Texto t : {Texto::TamTratamientos, Texto::TamRepeticiones, Texto::TamNivel,
+  for (IdTexto t : {Texto::TamTratamientos, Texto::TamRepeticiones, Texto::TamNivel,
                   Texto::TamDiferenciaMinima, Texto::TamVarianzaComun, Texto::TamPotencia})
     captions << QTexto(t);
   return captions.join('\t');
@@ -466,7 +468,7 @@ bool TFTamanioMuestralDMSDialog::ComprobarAlPulsarEnter(QLineEdit* caja) {
     caja->setText(inicial);
     return false;
   }
-  std::optional<Texto> fueraDeRango;
+  std::optional<IdTexto> fueraDeRango;
   if (esAlfa) {
     if (!(*v > 0 && *v < 1)) fueraDeRango = Texto::TamNivelEntre;
   } else if (caja == edVarianza) {

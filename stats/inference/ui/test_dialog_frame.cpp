@@ -9,6 +9,7 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/ui/qt_text.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -22,8 +23,8 @@ TDialogoDePrueba::TDialogoDePrueba(QWidget* parent, const char* nombre)
 
 TDialogoDePrueba::~TDialogoDePrueba() { Metodo.reset(); }
 
-QCheckBox* TDialogoDePrueba::Casilla(const char* nombre, Texto rotulo, bool marcada,
-                                     std::optional<Texto> ayuda) {
+QCheckBox* TDialogoDePrueba::Casilla(const char* nombre, IdTexto rotulo, bool marcada,
+                                     std::optional<IdTexto> ayuda) {
   auto* caja = new QCheckBox(QTexto(rotulo), Bevel1);
   caja->setObjectName(QString::fromLatin1(nombre));
   caja->setChecked(marcada);
@@ -39,7 +40,7 @@ QSpinBox* TDialogoDePrueba::CajaNumerica(const char* nombre, int minimo, int max
   return caja;
 }
 
-void TDialogoDePrueba::Armar(QLayout* opciones, Texto titulo, const char* apodo,
+void TDialogoDePrueba::Armar(QLayout* opciones, IdTexto titulo, const char* apodo,
                              const char* ayuda) {
   Bevel1->setLayout(opciones);
   QDialogButtonBox* botones = BotonesDeAnalisis(this);

@@ -33,14 +33,14 @@ class TDialogoDePrueba : public QDialog {
   TDialogoDePrueba(QWidget* parent, const char* nombre);
 
   // A check box named as its component, captioned from the resources.
-  QCheckBox* Casilla(const char* nombre, Texto rotulo, bool marcada,
-                     std::optional<Texto> ayuda = std::nullopt);
+  QCheckBox* Casilla(const char* nombre, IdTexto rotulo, bool marcada,
+                     std::optional<IdTexto> ayuda = std::nullopt);
   // A spin box on the options panel, named as its component.
   QSpinBox* CajaNumerica(const char* nombre, int minimo, int maximo, int valor);
   // Lays the options panel out above the buttons and creates the operator; the algorithm,
   // title, nickname and help document are the caller's; without a nickname the operator
   // keeps its default one.
-  void Armar(QLayout* opciones, Texto titulo, const char* apodo, const char* ayuda);
+  void Armar(QLayout* opciones, IdTexto titulo, const char* apodo, const char* ayuda);
   // The settings of the two-sample tests: classification variables and variables.
   void ComoPruebaDeDosMuestras();
   // Shows the dialog on the first call of a run; true while the run goes on.

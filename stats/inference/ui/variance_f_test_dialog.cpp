@@ -15,6 +15,8 @@
 #include "core/ui_services.h"
 #include "stats/inference/ui/comparison_controls_qt.h"
 #include "stats/inference/variance_f_test.h"
+#include "texts/inference.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

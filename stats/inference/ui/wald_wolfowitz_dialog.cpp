@@ -4,6 +4,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "analysis/analysis_operator.h"
+#include "texts/inference.h"
 
 namespace corvana {
 

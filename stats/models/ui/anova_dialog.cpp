@@ -24,7 +24,6 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "analysis/variable_selector.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/text_helpers.h"
@@ -39,6 +38,8 @@
 #include "stats/models/multiple_comparisons.h"
 #include "stats/models/ui/marked_item_delegate.h"
 #include "stats/models/ui/typed_coefficient_line.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -54,7 +55,7 @@ constexpr int kAnchoDeLasPestanias = 486;
 constexpr int kListaAscendente = 0, kListaDescendente = 1, kMatricial = 2;
 constexpr int kNivel010 = 0, kNivel005 = 1;
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto texto, bool marcada = false) {
+QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto texto, bool marcada = false) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);
@@ -67,7 +68,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
   return b;
 }
 
-QListWidget* Lista(QWidget* padre, const char* nombre, Texto pista) {
+QListWidget* Lista(QWidget* padre, const char* nombre, IdTexto pista) {
   auto* l = new QListWidget(padre);
   l->setObjectName(QString::fromLatin1(nombre));
   l->setToolTip(QTexto(pista));

@@ -45,6 +45,8 @@
 #include "stats/models/linear_combination_lines.h"
 #include "stats/models/ui/marked_item_delegate.h"
 #include "stats/models/ui/typed_coefficient_line.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -58,17 +60,17 @@ constexpr const char* kArchivoDePalabras = "syncMLGNONKEYWORDS.txt";
 constexpr const char* kAyudas[] = {"", "Regresión logística", "Regresión Probit",
                                    "Regresión Poisson"};
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto texto, bool marcada) {
+QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);
   return c;
 }
 
-QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<Texto> items) {
+QComboBox* Lista(QWidget* padre, const char* nombre, std::initializer_list<IdTexto> items) {
   auto* c = new QComboBox(padre);
   c->setObjectName(QString::fromLatin1(nombre));
-  for (Texto t : items) c->addItem(QTexto(t));
+  for (IdTexto t : items) c->addItem(QTexto(t));
   return c;
 }
 

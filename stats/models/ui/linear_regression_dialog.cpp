@@ -29,6 +29,8 @@
 #include "data/table/grilla.h"
 #include "stats/models/regression_hypothesis.h"
 #include "stats/models/ui/typed_coefficient_line.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -50,7 +52,7 @@ bool EnLaMascara(const TIndice& e, bool categoricas) {
   return categoricas ? e.EsCategorica() : e.EsNumerica();
 }
 
-QListWidget* Lista(const char* nombre, Texto pista, bool ordenada, QWidget* padre) {
+QListWidget* Lista(const char* nombre, IdTexto pista, bool ordenada, QWidget* padre) {
   auto* l = new QListWidget(padre);
   l->setObjectName(QString::fromLatin1(nombre));
   l->setToolTip(QTexto(pista));
@@ -59,7 +61,7 @@ QListWidget* Lista(const char* nombre, Texto pista, bool ordenada, QWidget* padr
   return l;
 }
 
-QPushButton* Boton(const char* nombre, Texto rotulo, Texto pista, QWidget* padre) {
+QPushButton* Boton(const char* nombre, IdTexto rotulo, IdTexto pista, QWidget* padre) {
   auto* b = new QPushButton(QTexto(rotulo), padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setToolTip(QTexto(pista));
@@ -81,16 +83,16 @@ QLabel* Rotulo(const char* nombre, const QString& texto, QWidget* padre) {
   return l;
 }
 
-GrupoDeRadio* Radio(const char* nombre, const QString& titulo, std::initializer_list<Texto> items,
+GrupoDeRadio* Radio(const char* nombre, const QString& titulo, std::initializer_list<IdTexto> items,
                     int columnas, QWidget* padre) {
   QStringList textos;
-  for (Texto t : items) textos << QTexto(t);
+  for (IdTexto t : items) textos << QTexto(t);
   auto* g = new GrupoDeRadio(titulo, textos, columnas, padre);
   g->setObjectName(QString::fromLatin1(nombre));
   return g;
 }
 
-QGroupBox* Grupo(const char* nombre, Texto titulo, QWidget* padre) {
+QGroupBox* Grupo(const char* nombre, IdTexto titulo, QWidget* padre) {
   auto* g = new QGroupBox(QTexto(titulo), padre);
   g->setObjectName(QString::fromLatin1(nombre));
   return g;
@@ -146,8 +148,8 @@ TRegresionDialog::TRegresionDialog(QWidget* parent) : QDialog(parent) {
 
 TRegresionDialog::~TRegresionDialog() { Metodo.reset(); }
 
-QCheckBox* TRegresionDialog::Casilla(const char* nombre, Texto rotulo, bool marcada,
-                                     std::optional<Texto> pista) {
+QCheckBox* TRegresionDialog::Casilla(const char* nombre, IdTexto rotulo, bool marcada,
+                                     std::optional<IdTexto> pista) {
   auto* c = new QCheckBox(QTexto(rotulo), this);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);

@@ -127,8 +127,8 @@ class TRegresionDialog : public QDialog {
   QWidget* PaginaPolinomios();
   QWidget* PaginaHipotesis();
   QWidget* PaginaSeleccion();
-  QCheckBox* Casilla(const char* nombre, Texto rotulo, bool marcada,
-                     std::optional<Texto> pista = std::nullopt);
+  QCheckBox* Casilla(const char* nombre, IdTexto rotulo, bool marcada,
+                     std::optional<IdTexto> pista = std::nullopt);
   // The polynomial order a list stands for.
   int Tag(const QListWidget& lista) const;
   // Copies the selected items of the types in the mask into the target, as new entries.

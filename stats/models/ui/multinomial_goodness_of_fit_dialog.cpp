@@ -27,6 +27,8 @@
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
 #include "data/ui/command_icons.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -55,7 +57,7 @@ QLineEdit* CampoDeResultado(QWidget* padre, const char* nombre) {
   return campo;
 }
 
-QAction* AccionDeEdicion(QWidget* padre, const char* nombre, const char* icono, Texto texto,
+QAction* AccionDeEdicion(QWidget* padre, const char* nombre, const char* icono, IdTexto texto,
                          const QKeySequence& tecla) {
   auto* accion = new QAction(IconoDeComando(icono), QTexto(texto), padre);
   accion->setObjectName(QString::fromLatin1(nombre));

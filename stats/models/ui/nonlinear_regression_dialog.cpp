@@ -35,6 +35,8 @@
 #include "core/ui_services.h"
 #include "r/ui/r_syntax_highlighter.h"
 #include "stats/models/nonlinear_model_catalogue.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -43,7 +45,7 @@ namespace {
 constexpr const char* kArchivoDePalabras = "syncNonLinearModelNONKEYWORDS.txt";
 constexpr const char* kPalabrasModificadoras = "recursos/syncCorvaFormulasMODIFIERWORDS.txt";
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto texto, bool marcada) {
+QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);

@@ -12,12 +12,13 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "charts/graph_collection.h"
-#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "stats/models/smoothing_run.h"
+#include "texts/models.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

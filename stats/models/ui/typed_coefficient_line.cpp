@@ -5,10 +5,10 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 
-#include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/models/regression_hypothesis.h"
+#include "texts/models.h"
 
 namespace corvana {
 

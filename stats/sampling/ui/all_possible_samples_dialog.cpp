@@ -23,6 +23,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/sampling/possible_samples_table.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -34,12 +36,12 @@ QString Real(double x) {
 }
 
 // A titled group of radio buttons, in `columnas` columns; the first is checked.
-QButtonGroup* GrupoDeOpciones(QWidget* padre, QGroupBox* caja, std::initializer_list<Texto> items,
+QButtonGroup* GrupoDeOpciones(QWidget* padre, QGroupBox* caja, std::initializer_list<IdTexto> items,
                               int columnas) {
   auto* grupo = new QButtonGroup(padre);
   auto* rejilla = new QGridLayout(caja);
   int id = 0;
-  for (const Texto t : items) {
+  for (const IdTexto t : items) {
     auto* boton = new QRadioButton(QTexto(t), caja);
     grupo->addButton(boton, id);
     rejilla->addWidget(boton, id / columnas, id % columnas);

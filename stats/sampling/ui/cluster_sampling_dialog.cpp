@@ -14,6 +14,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -84,7 +86,7 @@ TOpcionesMCong TMConglomeradosDialog::Opciones() const {
 void TMConglomeradosDialog::OKBtnClick() {
   bool bien = true;
   // Ñ is read with either decimal separator, as the run reads it; M as typed.
-  const auto comprobar = [this, &bien](QLineEdit* edicion, bool reparar, Texto mensaje) {
+  const auto comprobar = [this, &bien](QLineEdit* edicion, bool reparar, IdTexto mensaje) {
     const std::string texto = Utf8DesdeQ(edicion->text());
     if (EsUnNumero(reparar ? convertirnumeromalescrito(texto) : texto)) return;
     Ui().Error(std::string(TextoDe(mensaje)));

@@ -11,6 +11,8 @@
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
 #include "core/ui/qt_text.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -32,7 +34,7 @@ TMuestrearDesdeDistribribucionEmpiricaDialog::TMuestrearDesdeDistribribucionEmpi
   auto* columnas = new QVBoxLayout(caja);
   Disposicion = new QButtonGroup(this);
   int id = 0;
-  for (const Texto t : {Texto::MdeDistintasColumnas, Texto::MdeUnicaColumna}) {
+  for (const IdTexto t : {Texto::MdeDistintasColumnas, Texto::MdeUnicaColumna}) {
     auto* boton = new QRadioButton(QTexto(t), caja);
     Disposicion->addButton(boton, id++);
     columnas->addWidget(boton);

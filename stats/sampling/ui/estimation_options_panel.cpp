@@ -12,12 +12,14 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
 #include "core/ui_services.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
 namespace {
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto rotulo) {
+QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto rotulo) {
   auto* c = new QCheckBox(QTexto(rotulo), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(true);
@@ -27,7 +29,7 @@ QCheckBox* Casilla(QWidget* padre, const char* nombre, Texto rotulo) {
 }  // namespace
 
 TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
-                                       Texto avisoSinTotales, QWidget* parent)
+                                       IdTexto avisoSinTotales, QWidget* parent)
     : QWidget(parent),
       PageControl1(new QTabWidget(this)),
       TabCaracteristicas(new QWidget),

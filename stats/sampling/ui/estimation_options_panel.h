@@ -24,7 +24,7 @@ class TPanelDeEstimacion : public QWidget {
  public:
   // `totalesPosibles` says whether the form's population size allows totals; when it does
   // not, choosing a total shows `avisoSinTotales` and falls back to the item without it.
-  TPanelDeEstimacion(std::function<bool()> totalesPosibles, Texto avisoSinTotales,
+  TPanelDeEstimacion(std::function<bool()> totalesPosibles, IdTexto avisoSinTotales,
                      QWidget* parent = nullptr);
   // A panel of a form that types every size its totals need: they are always possible.
   explicit TPanelDeEstimacion(QWidget* parent);
@@ -54,7 +54,7 @@ class TPanelDeEstimacion : public QWidget {
 
  private:
   std::function<bool()> totalesPosibles_;
-  Texto avisoSinTotales_;
+  IdTexto avisoSinTotales_;
 };
 
 }  // namespace corvana

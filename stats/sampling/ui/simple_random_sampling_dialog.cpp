@@ -11,6 +11,8 @@
 #include "core/services/number_text.h"
 #include "core/ui/qt_text.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

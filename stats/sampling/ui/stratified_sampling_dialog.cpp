@@ -15,6 +15,8 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "stats/sampling/ui/estimation_options_panel.h"
+#include "texts/sampling.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

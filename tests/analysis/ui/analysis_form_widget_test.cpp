@@ -16,6 +16,7 @@
 #include "analysis/ui/list_box_qt.h"
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -121,5 +122,5 @@ class AnalysisFormTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::AnalysisFormTest)
+CORVANA_WIDGET_TEST(corvana::AnalysisFormTest)
 #include "analysis_form_widget_test.moc"

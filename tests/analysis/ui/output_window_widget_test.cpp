@@ -22,6 +22,7 @@
 #include "tests/analysis/analysis_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -474,5 +475,5 @@ class OutputWindowTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::OutputWindowTest)
+CORVANA_WIDGET_TEST(corvana::OutputWindowTest)
 #include "output_window_widget_test.moc"

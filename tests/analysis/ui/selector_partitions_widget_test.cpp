@@ -25,6 +25,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -262,5 +263,5 @@ class SelectorPartitionsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SelectorPartitionsTest)
+CORVANA_WIDGET_TEST(corvana::SelectorPartitionsTest)
 #include "selector_partitions_widget_test.moc"

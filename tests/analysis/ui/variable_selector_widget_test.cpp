@@ -18,6 +18,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/beside_text.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -264,5 +265,5 @@ class VariableSelectorTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::VariableSelectorTest)
+CORVANA_WIDGET_TEST(corvana::VariableSelectorTest)
 #include "variable_selector_widget_test.moc"

@@ -22,6 +22,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -209,5 +210,5 @@ class BarChartDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::BarChartDialogTest)
+CORVANA_WIDGET_TEST(corvana::BarChartDialogTest)
 #include "bar_chart_dialog_widget_test.moc"

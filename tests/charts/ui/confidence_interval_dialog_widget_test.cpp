@@ -24,6 +24,7 @@
 #include "tests/charts/graph_window_double.h"
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -192,5 +193,5 @@ class ConfidenceIntervalDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ConfidenceIntervalDialogTest)
+CORVANA_WIDGET_TEST(corvana::ConfidenceIntervalDialogTest)
 #include "confidence_interval_dialog_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "charts/ui/tool_controls_qt.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -149,5 +150,5 @@ class DensityControlsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DensityControlsTest)
+CORVANA_WIDGET_TEST(corvana::DensityControlsTest)
 #include "density_controls_widget_test.moc"

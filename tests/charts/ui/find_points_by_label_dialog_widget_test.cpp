@@ -22,6 +22,7 @@
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/clipboard_double.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -336,5 +337,5 @@ class FindPointsByLabelDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::FindPointsByLabelDialogTest)
+CORVANA_WIDGET_TEST(corvana::FindPointsByLabelDialogTest)
 #include "find_points_by_label_dialog_widget_test.moc"

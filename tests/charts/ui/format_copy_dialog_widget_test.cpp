@@ -23,6 +23,7 @@
 #include "charts/ui/graph_window.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -297,5 +298,5 @@ class FormatCopyDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::FormatCopyDialogTest)
+CORVANA_WIDGET_TEST(corvana::FormatCopyDialogTest)
 #include "format_copy_dialog_widget_test.moc"

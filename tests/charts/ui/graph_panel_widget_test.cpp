@@ -12,6 +12,7 @@
 #include "charts/graph_panel_link.h"
 #include "charts/ui/graph_panel.h"
 #include "tests/charts/ui/graph_tools_scene.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -231,5 +232,5 @@ class GraphPanelTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphPanelTest)
+CORVANA_WIDGET_TEST(corvana::GraphPanelTest)
 #include "graph_panel_widget_test.moc"

@@ -29,6 +29,7 @@
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -754,5 +755,5 @@ class GraphToolsAxisPagesTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsAxisPagesTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsAxisPagesTest)
 #include "graph_tools_axis_pages_widget_test.moc"

@@ -26,6 +26,7 @@
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -305,5 +306,5 @@ class GraphToolsCutLinesTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsCutLinesTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsCutLinesTest)
 #include "graph_tools_cut_lines_widget_test.moc"

@@ -35,6 +35,7 @@
 #endif
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -716,5 +717,5 @@ class GraphToolsOptionPanelsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsOptionPanelsTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsOptionPanelsTest)
 #include "graph_tools_option_panels_widget_test.moc"

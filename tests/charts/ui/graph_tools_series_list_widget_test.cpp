@@ -17,6 +17,7 @@
 #include "core/ui/name_entry_dialog.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -340,5 +341,5 @@ class GraphToolsSeriesListTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsSeriesListTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsSeriesListTest)
 #include "graph_tools_series_list_widget_test.moc"

@@ -24,6 +24,7 @@
 #include "core/ui/my_edit.h"
 #include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/ui/graph_editing_scene.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -837,5 +838,5 @@ class GraphToolsSeriesMenuTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsSeriesMenuTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsSeriesMenuTest)
 #include "graph_tools_series_menu_widget_test.moc"

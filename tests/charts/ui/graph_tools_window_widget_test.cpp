@@ -20,6 +20,7 @@
 #include "core/ui/my_edit.h"
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -430,5 +431,5 @@ class GraphToolsWindowTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsWindowTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsWindowTest)
 #include "graph_tools_window_widget_test.moc"

@@ -16,6 +16,7 @@
 #include "tests/charts/ui/graph_window_scene.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -218,5 +219,5 @@ class GraphUnitsDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphUnitsDialogTest)
+CORVANA_WIDGET_TEST(corvana::GraphUnitsDialogTest)
 #include "graph_units_dialog_widget_test.moc"

@@ -32,6 +32,7 @@
 #include "tests/charts/ui/graph_tools_scene.h"
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -788,5 +789,5 @@ class GraphWindowCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowCommandsTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowCommandsTest)
 #include "graph_window_commands_widget_test.moc"

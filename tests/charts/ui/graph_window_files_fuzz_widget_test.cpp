@@ -9,6 +9,7 @@
 #include "charts/ui/graph_window.h"
 #include "tests/charts/ui/graph_window_scene.h"
 #include "tests/fuzz/mutator.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -75,5 +76,5 @@ class GraphWindowFilesFuzzTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowFilesFuzzTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowFilesFuzzTest)
 #include "graph_window_files_fuzz_widget_test.moc"

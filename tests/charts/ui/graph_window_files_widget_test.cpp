@@ -9,6 +9,7 @@
 #include "charts/graph_collection.h"
 #include "charts/ui/graph_window.h"
 #include "tests/charts/ui/graph_window_scene.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -153,5 +154,5 @@ class GraphWindowFilesTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowFilesTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowFilesTest)
 #include "graph_window_files_widget_test.moc"

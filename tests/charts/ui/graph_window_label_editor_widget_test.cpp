@@ -13,6 +13,7 @@
 #include "tests/charts/format_inheritance_double.h"
 #include "tests/charts/ui/graph_editing_scene.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -564,5 +565,5 @@ class GraphWindowLabelEditorTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowLabelEditorTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowLabelEditorTest)
 #include "graph_window_label_editor_widget_test.moc"

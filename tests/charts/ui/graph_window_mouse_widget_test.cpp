@@ -11,6 +11,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "tests/charts/ui/graph_editing_scene.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -316,5 +317,5 @@ class GraphWindowMouseTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowMouseTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowMouseTest)
 #include "graph_window_mouse_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "core/ui/my_edit.h"
 #include "tests/charts/ui/graph_window_scene.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -352,5 +353,5 @@ class GraphWindowPicturesTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowPicturesTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowPicturesTest)
 #include "graph_window_pictures_widget_test.moc"

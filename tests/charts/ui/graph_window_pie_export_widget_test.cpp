@@ -10,6 +10,7 @@
 #include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "tests/charts/ui/graph_tools_scene.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -85,5 +86,5 @@ class GraphWindowPieExportTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowPieExportTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowPieExportTest)
 #include "graph_window_pie_export_widget_test.moc"

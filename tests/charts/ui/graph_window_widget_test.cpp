@@ -28,6 +28,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -683,5 +684,5 @@ class GraphWindowTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowTest)
 #include "graph_window_widget_test.moc"

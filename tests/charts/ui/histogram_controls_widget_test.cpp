@@ -22,6 +22,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -239,5 +240,5 @@ class HistogramControlsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::HistogramControlsTest)
+CORVANA_WIDGET_TEST(corvana::HistogramControlsTest)
 #include "histogram_controls_widget_test.moc"

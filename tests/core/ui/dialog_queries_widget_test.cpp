@@ -5,6 +5,7 @@
 
 #include "core/ui/dialog_queries.h"
 #include "core/ui/screen_capture.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -79,5 +80,5 @@ class DialogQueriesTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DialogQueriesTest)
+CORVANA_WIDGET_TEST(corvana::DialogQueriesTest)
 #include "dialog_queries_widget_test.moc"

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/ui/name_entry_dialog.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -170,5 +171,5 @@ class NameEntryDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::NameEntryDialogTest)
+CORVANA_WIDGET_TEST(corvana::NameEntryDialogTest)
 #include "name_entry_dialog_widget_test.moc"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/resource_strings.h"
 #include "core/services/color_blend.h"
 #include "core/services/globals.h"
 #include "data/table/grid_geometry.h"
@@ -19,6 +18,7 @@
 #include "tests/data/table/table_contents.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "texts/shared.h"
 
 namespace corvana {
 namespace {

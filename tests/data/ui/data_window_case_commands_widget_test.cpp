@@ -23,6 +23,7 @@
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -233,5 +234,5 @@ class DataWindowCaseCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowCaseCommandsTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowCaseCommandsTest)
 #include "data_window_case_commands_widget_test.moc"

@@ -14,6 +14,7 @@
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -142,5 +143,5 @@ class DataWindowCategoryCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowCategoryCommandsTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowCategoryCommandsTest)
 #include "data_window_category_commands_widget_test.moc"

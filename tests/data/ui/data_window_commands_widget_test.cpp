@@ -19,6 +19,7 @@
 #include "tests/support/data_window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -306,5 +307,5 @@ class DataWindowCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowCommandsTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowCommandsTest)
 #include "data_window_commands_widget_test.moc"

@@ -15,6 +15,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/search_dialog_double.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -113,5 +114,5 @@ class DataWindowSearchTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowSearchTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowSearchTest)
 #include "data_window_search_widget_test.moc"

@@ -28,6 +28,7 @@
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -244,5 +245,5 @@ class DataWindowTableCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowTableCommandsTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowTableCommandsTest)
 #include "data_window_table_commands_widget_test.moc"

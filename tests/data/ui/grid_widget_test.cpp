@@ -17,6 +17,7 @@
 #include "tests/data/table/table_contents.h"
 #include "tests/support/beside_text.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -223,5 +224,5 @@ class GridWidgetTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GridWidgetTest)
+CORVANA_WIDGET_TEST(corvana::GridWidgetTest)
 #include "grid_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "data/ui/label_dialog_qt.h"
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -118,5 +119,5 @@ class LabelDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::LabelDialogTest)
+CORVANA_WIDGET_TEST(corvana::LabelDialogTest)
 #include "label_dialog_widget_test.moc"

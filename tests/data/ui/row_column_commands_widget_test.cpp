@@ -31,6 +31,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -454,5 +455,5 @@ class RowColumnCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RowColumnCommandsTest)
+CORVANA_WIDGET_TEST(corvana::RowColumnCommandsTest)
 #include "row_column_commands_widget_test.moc"

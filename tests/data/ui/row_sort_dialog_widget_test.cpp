@@ -31,6 +31,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -329,5 +330,5 @@ class RowSortDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RowSortDialogTest)
+CORVANA_WIDGET_TEST(corvana::RowSortDialogTest)
 #include "row_sort_dialog_widget_test.moc"

@@ -20,6 +20,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -120,5 +121,5 @@ class SeparatorDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SeparatorDialogTest)
+CORVANA_WIDGET_TEST(corvana::SeparatorDialogTest)
 #include "separator_dialog_widget_test.moc"

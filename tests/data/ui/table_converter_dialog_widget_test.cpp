@@ -21,6 +21,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -161,5 +162,5 @@ class TableConverterTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TableConverterTest)
+CORVANA_WIDGET_TEST(corvana::TableConverterTest)
 #include "table_converter_dialog_widget_test.moc"

@@ -25,6 +25,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -267,5 +268,5 @@ class TextImportDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TextImportDialogTest)
+CORVANA_WIDGET_TEST(corvana::TextImportDialogTest)
 #include "text_import_dialog_widget_test.moc"

@@ -24,6 +24,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -296,5 +297,5 @@ class VariableGeneratorDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::VariableGeneratorDialogTest)
+CORVANA_WIDGET_TEST(corvana::VariableGeneratorDialogTest)
 #include "variable_generator_dialog_widget_test.moc"

@@ -13,7 +13,7 @@
 namespace corvana {
 namespace {
 
-std::string Texto_(const std::optional<Texto>& t) { return t ? std::string(TextoDe(*t)) : ""; }
+std::string Texto_(const std::optional<IdTexto>& t) { return t ? std::string(TextoDe(*t)) : ""; }
 
 // Object name, caption, hint ("" none), shortcut; typed from the command list.
 struct Esperado {

@@ -28,6 +28,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/stats/models/anova_pvalue_table_reference.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -205,5 +206,5 @@ class AnovaRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::AnovaRoadTest)
+CORVANA_WIDGET_TEST(corvana::AnovaRoadTest)
 #include "anova_road_widget_test.moc"

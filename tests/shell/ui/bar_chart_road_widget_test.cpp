@@ -22,6 +22,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -179,5 +180,5 @@ class BarChartRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::BarChartRoadTest)
+CORVANA_WIDGET_TEST(corvana::BarChartRoadTest)
 #include "bar_chart_road_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "data/ui/data_window.h"
 #include "data/window/table_types.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -112,5 +113,5 @@ class CaseExtractionRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::CaseExtractionRoadTest)
+CORVANA_WIDGET_TEST(corvana::CaseExtractionRoadTest)
 #include "case_extraction_road_widget_test.moc"

@@ -10,6 +10,7 @@
 #include "data/table/grilla.h"
 #include "data/ui/data_window.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -68,5 +69,5 @@ class CategoryCommandsRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::CategoryCommandsRoadTest)
+CORVANA_WIDGET_TEST(corvana::CategoryCommandsRoadTest)
 #include "category_commands_road_widget_test.moc"

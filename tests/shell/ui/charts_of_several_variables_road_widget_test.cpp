@@ -20,6 +20,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -155,5 +156,5 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ChartsOfSeveralVariablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::ChartsOfSeveralVariablesRoadTest)
 #include "charts_of_several_variables_road_widget_test.moc"

@@ -11,6 +11,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/shell/ui/window_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -75,5 +76,5 @@ class ConfidenceIntervalRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ConfidenceIntervalRoadTest)
+CORVANA_WIDGET_TEST(corvana::ConfidenceIntervalRoadTest)
 #include "confidence_interval_road_widget_test.moc"

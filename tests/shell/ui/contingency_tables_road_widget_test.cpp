@@ -16,6 +16,7 @@
 #include "stats/inference/ui/contingency_tables_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -127,5 +128,5 @@ class ContingencyTablesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ContingencyTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::ContingencyTablesRoadTest)
 #include "contingency_tables_road_widget_test.moc"

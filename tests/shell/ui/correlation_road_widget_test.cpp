@@ -16,6 +16,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -136,5 +137,5 @@ class CorrelationRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::CorrelationRoadTest)
+CORVANA_WIDGET_TEST(corvana::CorrelationRoadTest)
 #include "correlation_road_widget_test.moc"

@@ -26,6 +26,7 @@
 #include "tests/stats/descriptive/density_plot_reference.h"
 #include "tests/stats/descriptive/formula_curves_reference.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -195,5 +196,5 @@ class CurvePlottersRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::CurvePlottersRoadTest)
+CORVANA_WIDGET_TEST(corvana::CurvePlottersRoadTest)
 #include "curve_plotters_road_widget_test.moc"

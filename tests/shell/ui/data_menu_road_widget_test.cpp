@@ -20,6 +20,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -99,5 +100,5 @@ class DataMenuRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataMenuRoadTest)
+CORVANA_WIDGET_TEST(corvana::DataMenuRoadTest)
 #include "data_menu_road_widget_test.moc"

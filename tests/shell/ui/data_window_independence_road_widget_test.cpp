@@ -13,6 +13,7 @@
 #include "data/ui/data_window.h"
 #include "shell/ui/main_window.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -86,5 +87,5 @@ class DataWindowIndependenceRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DataWindowIndependenceRoadTest)
+CORVANA_WIDGET_TEST(corvana::DataWindowIndependenceRoadTest)
 #include "data_window_independence_road_widget_test.moc"

@@ -23,6 +23,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/empirical_distribution_reference.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -196,5 +197,5 @@ class EmpiricalDistributionRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::EmpiricalDistributionRoadTest)
+CORVANA_WIDGET_TEST(corvana::EmpiricalDistributionRoadTest)
 #include "empirical_distribution_road_widget_test.moc"

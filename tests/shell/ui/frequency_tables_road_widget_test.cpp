@@ -27,6 +27,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/frequency_fit_reference.h"
 #include "tests/stats/descriptive/frequency_table_reference.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -217,5 +218,5 @@ class FrequencyTablesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::FrequencyTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::FrequencyTablesRoadTest)
 #include "frequency_tables_road_widget_test.moc"

@@ -29,6 +29,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/models/generalized_linear_model_run_reference.h"
 #include "tests/stats/models/linear_combinations_reference.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -302,5 +303,5 @@ class GeneralizedLinearModelRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GeneralizedLinearModelRoadTest)
+CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelRoadTest)
 #include "generalized_linear_model_road_widget_test.moc"

@@ -12,6 +12,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -96,5 +97,5 @@ class GoodnessOfFitRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GoodnessOfFitRoadTest)
+CORVANA_WIDGET_TEST(corvana::GoodnessOfFitRoadTest)
 #include "goodness_of_fit_road_widget_test.moc"

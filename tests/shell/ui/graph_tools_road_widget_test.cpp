@@ -13,6 +13,7 @@
 #include "charts/ui/graph_window.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -80,5 +81,5 @@ class GraphToolsRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphToolsRoadTest)
+CORVANA_WIDGET_TEST(corvana::GraphToolsRoadTest)
 #include "graph_tools_road_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "core/services/globals.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -117,5 +118,5 @@ class GraphWindowRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GraphWindowRoadTest)
+CORVANA_WIDGET_TEST(corvana::GraphWindowRoadTest)
 #include "graph_window_road_widget_test.moc"

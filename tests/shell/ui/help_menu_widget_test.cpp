@@ -14,6 +14,7 @@
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/support/clipboard_double.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -98,5 +99,5 @@ class HelpMenuTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::HelpMenuTest)
+CORVANA_WIDGET_TEST(corvana::HelpMenuTest)
 #include "help_menu_widget_test.moc"

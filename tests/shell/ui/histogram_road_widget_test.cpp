@@ -19,6 +19,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/shell/ui/window_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -112,5 +113,5 @@ class HistogramRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::HistogramRoadTest)
+CORVANA_WIDGET_TEST(corvana::HistogramRoadTest)
 #include "histogram_road_widget_test.moc"

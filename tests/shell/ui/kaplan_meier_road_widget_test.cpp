@@ -16,6 +16,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/shell/ui/window_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -111,5 +112,5 @@ class KaplanMeierRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::KaplanMeierRoadTest)
+CORVANA_WIDGET_TEST(corvana::KaplanMeierRoadTest)
 #include "kaplan_meier_road_widget_test.moc"

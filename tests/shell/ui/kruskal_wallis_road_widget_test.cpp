@@ -16,6 +16,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -132,5 +133,5 @@ class KruskalWallisRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::KruskalWallisRoadTest)
+CORVANA_WIDGET_TEST(corvana::KruskalWallisRoadTest)
 #include "kruskal_wallis_road_widget_test.moc"

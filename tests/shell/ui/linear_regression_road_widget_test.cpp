@@ -29,6 +29,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -250,5 +251,5 @@ class LinearRegressionRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::LinearRegressionRoadTest)
+CORVANA_WIDGET_TEST(corvana::LinearRegressionRoadTest)
 #include "linear_regression_road_widget_test.moc"

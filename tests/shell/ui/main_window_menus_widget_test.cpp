@@ -8,6 +8,7 @@
 #include "data/table/grilla.h"
 #include "shell/ui/analysis_launch.h"
 #include "tests/shell/ui/main_window_scenario.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -184,5 +185,5 @@ class MainWindowMenusTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MainWindowMenusTest)
+CORVANA_WIDGET_TEST(corvana::MainWindowMenusTest)
 #include "main_window_menus_widget_test.moc"

@@ -15,6 +15,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -105,5 +106,5 @@ class MainWindowRunTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MainWindowRunTest)
+CORVANA_WIDGET_TEST(corvana::MainWindowRunTest)
 #include "main_window_run_widget_test.moc"

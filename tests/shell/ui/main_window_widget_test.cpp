@@ -7,8 +7,8 @@
 #include <QtWidgets/QMenuBar>
 #include <memory>
 
-#include "core/platform/file_system.h"
 #include "core/errors.h"
+#include "core/platform/file_system.h"
 #include "core/platform/instance_handover.h"
 #include "core/platform/r_installation.h"
 #include "core/platform/text_file.h"
@@ -21,6 +21,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -694,5 +695,5 @@ class MainWindowTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MainWindowTest)
+CORVANA_WIDGET_TEST(corvana::MainWindowTest)
 #include "main_window_widget_test.moc"

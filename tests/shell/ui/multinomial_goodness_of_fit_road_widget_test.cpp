@@ -12,6 +12,7 @@
 #include "core/ui/radio_group.h"
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "tests/shell/ui/road_program.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -119,5 +120,5 @@ class MultinomialRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MultinomialRoadTest)
+CORVANA_WIDGET_TEST(corvana::MultinomialRoadTest)
 #include "multinomial_goodness_of_fit_road_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -71,5 +72,5 @@ class NewRowsRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::NewRowsRoadTest)
+CORVANA_WIDGET_TEST(corvana::NewRowsRoadTest)
 #include "new_rows_road_widget_test.moc"

@@ -24,6 +24,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/models/nonlinear_regression_run_reference.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -136,5 +137,5 @@ class NonlinearRegressionRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::NonlinearRegressionRoadTest)
+CORVANA_WIDGET_TEST(corvana::NonlinearRegressionRoadTest)
 #include "nonlinear_regression_road_widget_test.moc"

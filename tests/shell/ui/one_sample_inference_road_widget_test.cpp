@@ -16,6 +16,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -149,5 +150,5 @@ class OneSampleInferenceRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::OneSampleInferenceRoadTest)
+CORVANA_WIDGET_TEST(corvana::OneSampleInferenceRoadTest)
 #include "one_sample_inference_road_widget_test.moc"

@@ -21,6 +21,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -125,5 +126,5 @@ class PieStarRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::PieStarRoadTest)
+CORVANA_WIDGET_TEST(corvana::PieStarRoadTest)
 #include "pie_star_road_widget_test.moc"

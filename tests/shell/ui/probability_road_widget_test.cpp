@@ -12,6 +12,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -86,5 +87,5 @@ class ProbabilityRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ProbabilityRoadTest)
+CORVANA_WIDGET_TEST(corvana::ProbabilityRoadTest)
 #include "probability_road_widget_test.moc"

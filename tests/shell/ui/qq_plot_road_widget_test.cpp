@@ -27,6 +27,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/stats/descriptive/qq_plot_reference.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -200,5 +201,5 @@ class QQPlotRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::QQPlotRoadTest)
+CORVANA_WIDGET_TEST(corvana::QQPlotRoadTest)
 #include "qq_plot_road_widget_test.moc"

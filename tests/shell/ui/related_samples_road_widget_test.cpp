@@ -13,6 +13,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -130,5 +131,5 @@ class RelatedSamplesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RelatedSamplesRoadTest)
+CORVANA_WIDGET_TEST(corvana::RelatedSamplesRoadTest)
 #include "related_samples_road_widget_test.moc"

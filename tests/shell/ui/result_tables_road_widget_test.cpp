@@ -21,6 +21,7 @@
 #include "shell/ui/result_import_link.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -180,5 +181,5 @@ class ResultTablesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ResultTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::ResultTablesRoadTest)
 #include "result_tables_road_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/shell/ui/window_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -108,5 +109,5 @@ class RocCurvesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RocCurvesRoadTest)
+CORVANA_WIDGET_TEST(corvana::RocCurvesRoadTest)
 #include "roc_curves_road_widget_test.moc"

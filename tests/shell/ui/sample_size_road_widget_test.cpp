@@ -12,6 +12,7 @@
 #include "tests/support/clipboard_double.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -79,5 +80,5 @@ class SampleSizeRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SampleSizeRoadTest)
+CORVANA_WIDGET_TEST(corvana::SampleSizeRoadTest)
 #include "sample_size_road_widget_test.moc"

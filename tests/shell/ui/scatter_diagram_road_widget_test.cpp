@@ -23,6 +23,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -194,5 +195,5 @@ class ScatterDiagramRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ScatterDiagramRoadTest)
+CORVANA_WIDGET_TEST(corvana::ScatterDiagramRoadTest)
 #include "scatter_diagram_road_widget_test.moc"

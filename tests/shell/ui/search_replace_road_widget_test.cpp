@@ -13,6 +13,7 @@
 #include "tests/data/table/table_contents.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/search_dialog_double.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -66,5 +67,5 @@ class SearchReplaceRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SearchReplaceRoadTest)
+CORVANA_WIDGET_TEST(corvana::SearchReplaceRoadTest)
 #include "search_replace_road_widget_test.moc"

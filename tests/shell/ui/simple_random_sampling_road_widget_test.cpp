@@ -19,6 +19,7 @@
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -113,5 +114,5 @@ class SimpleRandomSamplingRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SimpleRandomSamplingRoadTest)
+CORVANA_WIDGET_TEST(corvana::SimpleRandomSamplingRoadTest)
 #include "simple_random_sampling_road_widget_test.moc"

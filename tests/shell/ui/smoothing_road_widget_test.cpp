@@ -16,6 +16,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/empty_graph_collection.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -113,5 +114,5 @@ class SmoothingRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SmoothingRoadTest)
+CORVANA_WIDGET_TEST(corvana::SmoothingRoadTest)
 #include "smoothing_road_widget_test.moc"

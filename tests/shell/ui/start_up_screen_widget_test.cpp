@@ -6,6 +6,7 @@
 #include "shell/program_settings.h"
 #include "shell/ui/start_up_screen.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -70,5 +71,5 @@ class StartUpScreenTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::StartUpScreenTest)
+CORVANA_WIDGET_TEST(corvana::StartUpScreenTest)
 #include "start_up_screen_widget_test.moc"

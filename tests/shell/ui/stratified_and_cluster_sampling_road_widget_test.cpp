@@ -20,6 +20,7 @@
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -135,5 +136,5 @@ class StratifiedAndClusterSamplingRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::StratifiedAndClusterSamplingRoadTest)
+CORVANA_WIDGET_TEST(corvana::StratifiedAndClusterSamplingRoadTest)
 #include "stratified_and_cluster_sampling_road_widget_test.moc"

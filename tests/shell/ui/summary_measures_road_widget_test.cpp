@@ -16,6 +16,7 @@
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -107,5 +108,5 @@ class SummaryMeasuresRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SummaryMeasuresRoadTest)
+CORVANA_WIDGET_TEST(corvana::SummaryMeasuresRoadTest)
 #include "summary_measures_road_widget_test.moc"

@@ -28,6 +28,7 @@
 #include "stats/sampling/ui/empirical_sampling_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -247,5 +248,5 @@ class TeachingSamplesRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TeachingSamplesRoadTest)
+CORVANA_WIDGET_TEST(corvana::TeachingSamplesRoadTest)
 #include "teaching_samples_road_widget_test.moc"

@@ -15,6 +15,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -102,5 +103,5 @@ class TwoProportionsRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TwoProportionsRoadTest)
+CORVANA_WIDGET_TEST(corvana::TwoProportionsRoadTest)
 #include "two_proportions_road_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "data/table/grilla.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -136,5 +137,5 @@ class TwoSampleRankRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TwoSampleRankRoadTest)
+CORVANA_WIDGET_TEST(corvana::TwoSampleRankRoadTest)
 #include "two_sample_rank_road_widget_test.moc"

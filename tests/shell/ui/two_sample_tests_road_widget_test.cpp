@@ -15,6 +15,7 @@
 #include "stats/inference/ui/variance_f_test_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -126,5 +127,5 @@ class TwoSampleTestsRoadTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TwoSampleTestsRoadTest)
+CORVANA_WIDGET_TEST(corvana::TwoSampleTestsRoadTest)
 #include "two_sample_tests_road_widget_test.moc"

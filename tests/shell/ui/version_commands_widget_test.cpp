@@ -15,6 +15,7 @@
 #include "tests/shell/local_http_server.h"
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/support/desktop_doubles.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -144,5 +145,5 @@ class VersionCommandsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::VersionCommandsTest)
+CORVANA_WIDGET_TEST(corvana::VersionCommandsTest)
 #include "version_commands_widget_test.moc"

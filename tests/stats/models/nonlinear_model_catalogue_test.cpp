@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/missing_value.h"
-#include "core/resource_strings.h"
 #include "stats/models/nonlinear_model_catalogue.h"
 #include "tests/stats/models/nonlinear_regression_reference.h"
 #include "tests/support/model_editor_double.h"
 #include "tests/support/recording_ui.h"
+#include "texts/models.h"
 
 namespace corvana {
 namespace {

@@ -17,6 +17,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -159,5 +160,5 @@ class DensityPlotterDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::DensityPlotterDialogTest)
+CORVANA_WIDGET_TEST(corvana::DensityPlotterDialogTest)
 #include "density_plotter_dialog_widget_test.moc"

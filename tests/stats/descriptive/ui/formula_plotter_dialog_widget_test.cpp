@@ -20,6 +20,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
 namespace corvana {
@@ -131,5 +132,5 @@ class FormulaPlotterDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::FormulaPlotterDialogTest)
+CORVANA_WIDGET_TEST(corvana::FormulaPlotterDialogTest)
 #include "formula_plotter_dialog_widget_test.moc"

@@ -20,6 +20,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -349,5 +350,5 @@ class FrequencyDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::FrequencyDialogTest)
+CORVANA_WIDGET_TEST(corvana::FrequencyDialogTest)
 #include "frequency_dialog_widget_test.moc"

@@ -14,6 +14,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -133,5 +134,5 @@ class SummaryMeasuresDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SummaryMeasuresDialogTest)
+CORVANA_WIDGET_TEST(corvana::SummaryMeasuresDialogTest)
 #include "summary_measures_dialog_widget_test.moc"

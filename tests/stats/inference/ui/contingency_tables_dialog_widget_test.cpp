@@ -16,6 +16,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -214,5 +215,5 @@ class ContingencyTablesDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ContingencyTablesDialogTest)
+CORVANA_WIDGET_TEST(corvana::ContingencyTablesDialogTest)
 #include "contingency_tables_dialog_widget_test.moc"

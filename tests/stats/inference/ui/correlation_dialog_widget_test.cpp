@@ -13,6 +13,7 @@
 #include "stats/inference/ui/correlation_forms.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -131,5 +132,5 @@ class CorrelationDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::CorrelationDialogTest)
+CORVANA_WIDGET_TEST(corvana::CorrelationDialogTest)
 #include "correlation_dialog_widget_test.moc"

@@ -11,6 +11,7 @@
 #include "stats/inference/ui/kolmogorov_goodness_of_fit_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -102,5 +103,5 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::KolmogorovGoodnessOfFitDialogTest)
+CORVANA_WIDGET_TEST(corvana::KolmogorovGoodnessOfFitDialogTest)
 #include "kolmogorov_goodness_of_fit_dialog_widget_test.moc"

@@ -13,6 +13,7 @@
 #include "core/ui/radio_group.h"
 #include "stats/inference/ui/kruskal_wallis_dialog.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -131,5 +132,5 @@ class KruskalWallisDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::KruskalWallisDialogTest)
+CORVANA_WIDGET_TEST(corvana::KruskalWallisDialogTest)
 #include "kruskal_wallis_dialog_widget_test.moc"

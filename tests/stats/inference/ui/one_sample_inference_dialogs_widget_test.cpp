@@ -13,6 +13,7 @@
 #include "stats/inference/ui/one_sample_t_test_dialog.h"
 #include "stats/inference/ui/paired_t_test_dialog.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -118,5 +119,5 @@ class OneSampleInferenceDialogsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::OneSampleInferenceDialogsTest)
+CORVANA_WIDGET_TEST(corvana::OneSampleInferenceDialogsTest)
 #include "one_sample_inference_dialogs_widget_test.moc"

@@ -18,6 +18,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -423,5 +424,5 @@ class ProbabilityDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ProbabilityDialogTest)
+CORVANA_WIDGET_TEST(corvana::ProbabilityDialogTest)
 #include "probability_dialog_widget_test.moc"

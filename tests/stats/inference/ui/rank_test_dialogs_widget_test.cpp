@@ -20,6 +20,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -240,5 +241,5 @@ class RankTestDialogsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RankTestDialogsTest)
+CORVANA_WIDGET_TEST(corvana::RankTestDialogsTest)
 #include "rank_test_dialogs_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -158,5 +159,5 @@ class RocCurvesDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::RocCurvesDialogTest)
+CORVANA_WIDGET_TEST(corvana::RocCurvesDialogTest)
 #include "roc_curves_dialog_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -290,5 +291,5 @@ class SampleSizeDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SampleSizeDialogTest)
+CORVANA_WIDGET_TEST(corvana::SampleSizeDialogTest)
 #include "sample_size_dialog_widget_test.moc"

@@ -19,6 +19,7 @@
 #include "stats/inference/ui/variance_f_test_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -106,5 +107,5 @@ class TwoSampleDialogsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TwoSampleDialogsTest)
+CORVANA_WIDGET_TEST(corvana::TwoSampleDialogsTest)
 #include "two_sample_dialogs_widget_test.moc"

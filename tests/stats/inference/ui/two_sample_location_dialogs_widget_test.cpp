@@ -12,6 +12,7 @@
 #include "stats/inference/ui/kolmogorov_smirnov_dialog.h"
 #include "stats/inference/ui/median_test_dialog.h"
 #include "stats/inference/ui/van_der_waerden_dialog.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -132,5 +133,5 @@ class TwoSampleLocationDialogsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::TwoSampleLocationDialogsTest)
+CORVANA_WIDGET_TEST(corvana::TwoSampleLocationDialogsTest)
 #include "two_sample_location_dialogs_widget_test.moc"

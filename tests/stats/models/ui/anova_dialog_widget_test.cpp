@@ -33,6 +33,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -459,5 +460,5 @@ class AnovaDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::AnovaDialogTest)
+CORVANA_WIDGET_TEST(corvana::AnovaDialogTest)
 #include "anova_dialog_widget_test.moc"

@@ -35,6 +35,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -292,5 +293,5 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GeneralizedLinearModelCombinationsTest)
+CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelCombinationsTest)
 #include "generalized_linear_model_combinations_widget_test.moc"

@@ -13,10 +13,11 @@
 #include <QtWidgets/QListWidget>
 
 #include "analysis/analysis_operator.h"
-#include "core/resource_strings.h"
 #include "core/services/preferences.h"
 #include "stats/models/ui/generalized_linear_model_dialog.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
+#include "texts/models.h"
 
 namespace corvana {
 
@@ -196,7 +197,7 @@ class GeneralizedLinearModelDialogTest : public QObject {
 
   void thresholdFieldOnlyForTheThresholdCodings() {
     TMLGeneralizadoDialog d;
-    for (Texto t : {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia, Texto::MlgMayoresQue,
+    for (IdTexto t : {Texto::MlgMayoresQueLaMedia, Texto::MlgMenoresQueLaMedia, Texto::MlgMayoresQue,
                     Texto::MlgNenoresQue})
       d.cbExitos->addItem(
           QString::fromUtf8(TextoDe(t).data(), static_cast<int>(TextoDe(t).size())));
@@ -215,5 +216,5 @@ class GeneralizedLinearModelDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::GeneralizedLinearModelDialogTest)
+CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelDialogTest)
 #include "generalized_linear_model_dialog_widget_test.moc"

@@ -27,6 +27,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -652,5 +653,5 @@ class LinearRegressionDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::LinearRegressionDialogTest)
+CORVANA_WIDGET_TEST(corvana::LinearRegressionDialogTest)
 #include "linear_regression_dialog_widget_test.moc"

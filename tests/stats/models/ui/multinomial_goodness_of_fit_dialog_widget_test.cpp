@@ -16,6 +16,7 @@
 #include "tests/data/table/table_fixture.h"
 #include "tests/support/clipboard_double.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -239,5 +240,5 @@ class MultinomialDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MultinomialDialogTest)
+CORVANA_WIDGET_TEST(corvana::MultinomialDialogTest)
 #include "multinomial_goodness_of_fit_dialog_widget_test.moc"

@@ -18,6 +18,7 @@
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "tests/stats/models/nonlinear_regression_run_reference.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -257,5 +258,5 @@ class NonlinearRegressionDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::NonlinearRegressionDialogTest)
+CORVANA_WIDGET_TEST(corvana::NonlinearRegressionDialogTest)
 #include "nonlinear_regression_dialog_widget_test.moc"

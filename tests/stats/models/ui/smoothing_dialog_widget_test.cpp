@@ -14,6 +14,7 @@
 #include "stats/models/ui/smoothing_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -175,5 +176,5 @@ class SmoothingDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SmoothingDialogTest)
+CORVANA_WIDGET_TEST(corvana::SmoothingDialogTest)
 #include "smoothing_dialog_widget_test.moc"

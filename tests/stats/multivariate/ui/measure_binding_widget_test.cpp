@@ -10,6 +10,7 @@
 
 #include "stats/multivariate/distance_matrix.h"
 #include "stats/multivariate/ui/measure_controls_qt.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -139,5 +140,5 @@ class MeasureBindingTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::MeasureBindingTest)
+CORVANA_WIDGET_TEST(corvana::MeasureBindingTest)
 #include "measure_binding_widget_test.moc"

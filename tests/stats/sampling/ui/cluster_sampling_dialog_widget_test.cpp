@@ -18,6 +18,7 @@
 #include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -127,5 +128,5 @@ class ClusterSamplingDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::ClusterSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::ClusterSamplingDialogTest)
 #include "cluster_sampling_dialog_widget_test.moc"

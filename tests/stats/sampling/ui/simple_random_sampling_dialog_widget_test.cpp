@@ -19,6 +19,7 @@
 #include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -161,5 +162,5 @@ class SimpleRandomSamplingDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::SimpleRandomSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::SimpleRandomSamplingDialogTest)
 #include "simple_random_sampling_dialog_widget_test.moc"

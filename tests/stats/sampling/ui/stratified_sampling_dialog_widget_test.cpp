@@ -25,6 +25,7 @@
 #include "tests/stats/sampling/ui/sampling_form_checks.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
+#include "tests/support/widget_tests.h"
 
 namespace corvana {
 
@@ -185,5 +186,5 @@ class StratifiedSamplingDialogTest : public QObject {
 
 }  // namespace corvana
 
-QTEST_MAIN(corvana::StratifiedSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::StratifiedSamplingDialogTest)
 #include "stratified_sampling_dialog_widget_test.moc"
