@@ -28,10 +28,10 @@ function(corvana_library target)
 endfunction()
 
 # corvana_test_batches(<target>)
-# A test program compiles its sources in batches of eight (a unity build): the test framework's
-# and the standard library's headers, most of every test file's cost, are then parsed once a
-# batch. Each test file keeps its helpers in an anonymous namespace of its own name, so that
-# files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
+# A GoogleTest program compiles its sources in batches of eight (a unity build): the test
+# framework's and the standard library's headers, most of every test file's cost, are then
+# parsed once a batch. Each test file keeps its helpers in a namespace named after the file, so
+# that the files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
 option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
 function(corvana_test_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
@@ -76,7 +76,6 @@ function(corvana_qtests target)
     return()
   endif()
   add_executable(${target} ${sources} "${CMAKE_CURRENT_SOURCE_DIR}/support/widget_test_main.cpp")
-  corvana_test_batches(${target})
   target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS} Qt6::Test)
   string(REPLACE "/" "_" prefix "${ARG_DIR}")
   foreach(src IN LISTS sources)

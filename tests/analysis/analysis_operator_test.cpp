@@ -16,7 +16,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace analysis_operator_test {
 
 using Lineas = std::vector<std::string>;
 
@@ -477,5 +477,5 @@ TEST_F(Operador, ClavesYEncabezamientoDeLasParticiones) {
   EXPECT_EQ(op.ClaveDe(3), "2");
 }
 
-}  // namespace
+}  // namespace analysis_operator_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "analysis/headless_list_box.h"
 
 namespace corvana {
-namespace {
+namespace coded_list_test {
 
 TEST(ListaCodificada, SinCajaDevuelveElIndiceYNoGuardaNada) {
   TListaCod lista(nullptr);
@@ -86,5 +86,5 @@ TEST(ListaCodificada, SeleccionFocoYPrimerItemVisible) {
   EXPECT_TRUE(lista.getshowhint());
 }
 
-}  // namespace
+}  // namespace coded_list_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace partitions_test {
 
 using Textos = std::vector<std::string>;
 using Registros = std::vector<std::vector<int>>;
@@ -411,5 +411,5 @@ TEST_F(BuscarVariables, LaMemoriaPrefiereElRangoCopiado) {
   EXPECT_EQ(ui.ui.Textos().back(), "Número de variables seleccionadas: 2 ");
 }
 
-}  // namespace
+}  // namespace partitions_test
 }  // namespace corvana

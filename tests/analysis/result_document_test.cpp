@@ -11,7 +11,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace result_document_test {
 
 using Lineas = std::vector<std::string>;
 
@@ -197,5 +197,5 @@ TEST_F(DocumentoDeResultados, ValoresAlCrearse) {
   EXPECT_LT(r.GetHora(), r.GetFecha() + 1);
 }
 
-}  // namespace
+}  // namespace result_document_test
 }  // namespace corvana

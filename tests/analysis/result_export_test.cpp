@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace result_export_test {
 
 class VistaDeTexto final : public VistaDeResultados {
  public:
@@ -61,5 +61,5 @@ TEST(LineasParaImportar, TheViewsLinesWithoutTheNameLine) {
   EXPECT_TRUE(LineasParaImportar("solo el nombre").empty());
 }
 
-}  // namespace
+}  // namespace result_export_test
 }  // namespace corvana

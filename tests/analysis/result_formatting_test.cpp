@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace result_formatting_test {
 
 constexpr TColor kFuente = 0x336699;  // the view's own font colour
 constexpr TColor kAzul = 0xFF0000;
@@ -353,5 +353,5 @@ TEST_F(Renderizado, UnFalloAlRenderizarDejaLaVistaActivaYCierraElProgreso) {
   EXPECT_FALSE(r.previamenteformateado);
 }
 
-}  // namespace
+}  // namespace result_formatting_test
 }  // namespace corvana

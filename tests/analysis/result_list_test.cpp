@@ -6,7 +6,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace result_list_test {
 
 TResultados Lista(std::initializer_list<const char*> apodos) {
   TResultados lista;
@@ -71,5 +71,5 @@ TEST(TResultados, RenamingATabKeepsTheNickname) {
   EXPECT_EQ(lista.GetNickName(0), "A");
 }
 
-}  // namespace
+}  // namespace result_list_test
 }  // namespace corvana

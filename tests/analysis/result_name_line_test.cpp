@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace result_name_line_test {
 
 class LineaDeNombre : public ::testing::Test {
  protected:
@@ -94,5 +94,5 @@ TEST_F(LineaDeNombre, ElNombreDeLaTablaNoSacaElArchivoDeLaCarpetaTemporal) {
       << r.GetSwapName();
 }
 
-}  // namespace
+}  // namespace result_name_line_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace result_table_test {
 
 class FormatoDeCeldas : public ::testing::TestWithParam<char> {
  protected:
@@ -202,5 +202,5 @@ TEST(Decimales, SeMantienenEntreCeroYNueve) {
   EXPECT_EQ(r.GetDecimals(), 0);
 }
 
-}  // namespace
+}  // namespace result_table_test
 }  // namespace corvana

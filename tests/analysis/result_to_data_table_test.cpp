@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace result_to_data_table_test {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -149,5 +149,5 @@ TEST_F(TablaDeResultadoADatos, ElProgresoMuestraElNombreYUnPasoPorFila) {
   EXPECT_EQ(datos->LeerNroRegistros(), 2);
 }
 
-}  // namespace
+}  // namespace result_to_data_table_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace results_file_test {
 
 std::unique_ptr<TResultado> Documento(const std::vector<std::string>& lineas) {
   auto r = std::make_unique<TResultado>();
@@ -151,5 +151,5 @@ TEST_F(ArchivoDeResultadosTest, AFileThatCannotBeWrittenRaises) {
   EXPECT_THROW(lista.guardar(c.Ruta("no/existe/r.CXRES")), ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace results_file_test
 }  // namespace corvana

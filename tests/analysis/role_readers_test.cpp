@@ -15,7 +15,7 @@
 #include "tests/analysis/operator_table.h"
 
 namespace corvana {
-namespace {
+namespace role_readers_test {
 
 using Textos = std::vector<std::string>;
 
@@ -256,5 +256,5 @@ TEST_F(LecturaPorRol, LasLecturasDeXTomanLaColumnaDelSelector) {
   EXPECT_EQ(op.LeerDatosX(1, 1), 1);
 }
 
-}  // namespace
+}  // namespace role_readers_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "core/services/globals.h"
 
 namespace corvana {
-namespace {
+namespace rtf_writer_test {
 
 TEST(EscribirRtf, OneFontAColourTableAndTheStylesOfEachRun) {
   const AtributosDeTexto azulNegrita{0xFF0000, fsBold, 10};
@@ -48,5 +48,5 @@ TEST(EscribirRtf, EscapesKeepTheFileAscii) {
   }
 }
 
-}  // namespace
+}  // namespace rtf_writer_test
 }  // namespace corvana

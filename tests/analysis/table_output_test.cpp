@@ -11,7 +11,7 @@
 #include "tests/analysis/operator_table.h"
 
 namespace corvana {
-namespace {
+namespace table_output_test {
 
 using Textos = std::vector<std::string>;
 
@@ -134,5 +134,5 @@ TEST_F(TablasDelOperador, MatrizConNombresCompactados) {
   EXPECT_TRUE(Lineas().empty());
 }
 
-}  // namespace
+}  // namespace table_output_test
 }  // namespace corvana

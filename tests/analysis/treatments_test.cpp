@@ -15,7 +15,7 @@
 #include "tests/analysis/operator_table.h"
 
 namespace corvana {
-namespace {
+namespace treatments_test {
 
 using Textos = std::vector<std::string>;
 using Enteros = std::vector<int>;
@@ -400,5 +400,5 @@ TEST_F(CargaPorColumnas, Estandarizada) {
   EXPECT_NEAR(data.Getvalue(4, 1), 1.1618950038622251, 1e-14);
 }
 
-}  // namespace
+}  // namespace treatments_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace variable_selector_test {
 
 using Textos = std::vector<std::string>;
 
@@ -467,5 +467,5 @@ TEST_F(Selector, OrdenarColoresYFiltro) {
   EXPECT_EQ(s.ContadorDeVariables, "6(1)");
 }
 
-}  // namespace
+}  // namespace variable_selector_test
 }  // namespace corvana

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace axis_decimals_test {
 
 TEST(DecimalesDelEje, Casos) {
   struct Caso {
@@ -27,5 +27,5 @@ TEST(DecimalesDelEje, Casos) {
         << c.minimo << " - " << c.maximo;
 }
 
-}  // namespace
+}  // namespace axis_decimals_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/charts/axes_fixture.h"
 
 namespace corvana {
-namespace {
+namespace axis_drawing_test {
 
 using prueba::GraficoConEjes;
 
@@ -177,5 +177,5 @@ TEST_F(DibujoDeEjes, EjeXCentradoSinSeriesNiItems) {
   EXPECT_EQ(g.x.FilaDelCentroDelEjeY(), centro);
 }
 
-}  // namespace
+}  // namespace axis_drawing_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/charts/axes_fixture.h"
 
 namespace corvana {
-namespace {
+namespace axis_test {
 
 using prueba::GraficoConEjes;
 
@@ -266,5 +266,5 @@ TEST(OtrosDelEje, ValoresAlCrearse) {
                                 grafico.TextHeight("Eje Coordenado", x.etiqueta->Font) + 4);
 }
 
-}  // namespace
+}  // namespace axis_test
 }  // namespace corvana

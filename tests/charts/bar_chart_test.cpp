@@ -26,7 +26,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace bar_chart_test {
 
 using Textos = std::vector<std::string>;
 using Valores = std::vector<double>;
@@ -447,5 +447,5 @@ TEST_F(DiagramaDeBarrasTest, EmptyPartitionsBuildNoItems) {
   EXPECT_EQ(grafico.coordenadas->FShiftLeft, 7);
 }
 
-}  // namespace
+}  // namespace bar_chart_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace biplot_series_test {
 
 using prueba::kVerde;
 
@@ -235,5 +235,5 @@ TEST(TSerieGraficaBiplot, LeidaDeUnArchivoVuelveA19YTomaSusPosicionesComoBase) {
   EXPECT_DOUBLE_EQ(leido->Item(0)->vector.Direccion.y, 2 / 20.0);
 }
 
-}  // namespace
+}  // namespace biplot_series_test
 }  // namespace corvana

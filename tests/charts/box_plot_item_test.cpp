@@ -10,7 +10,7 @@
 #include "tests/charts/item_drawing_fixture.h"
 
 namespace corvana {
-namespace {
+namespace box_plot_item_test {
 
 using prueba::kAzul;
 using prueba::kRojo;
@@ -148,5 +148,5 @@ TEST_F(Cajas, UnaCajaHuecaTapaLosBigotesDentro) {
   }
 }
 
-}  // namespace
+}  // namespace box_plot_item_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "charts/canvas.h"
 
 namespace corvana {
-namespace {
+namespace canvas_stamps_test {
 
 constexpr int kAncho = 331;
 constexpr int kAlto = 197;
@@ -110,5 +110,5 @@ TEST(TSellos, EstampaSoloDondeDaLosPixelesDelPintor) {
   }
 }
 
-}  // namespace
+}  // namespace canvas_stamps_test
 }  // namespace corvana

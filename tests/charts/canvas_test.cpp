@@ -11,7 +11,7 @@
 #include "core/ui/qt_color.h"
 
 namespace corvana {
-namespace {
+namespace canvas_test {
 
 constexpr TColor kRojo = 0x0000FF;
 constexpr TColor kAzul = 0xFF0000;
@@ -162,5 +162,5 @@ TEST(TCanvas, UnaEscalaLlevaLasCoordenadasDelModeloAlDispositivo) {
   EXPECT_NEAR(propia.Escala(), 2.0, 0.01);
 }
 
-}  // namespace
+}  // namespace canvas_test
 }  // namespace corvana

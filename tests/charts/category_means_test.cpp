@@ -17,7 +17,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace category_means_test {
 
 using prueba::GraficoConEjes;
 
@@ -59,5 +59,5 @@ TEST(MediasDeYPorCategoria, SinSeriesOSinCategoriasTodoFalta) {
   EXPECT_EQ(MediasDeYPorCategoria(g.x, {s}).Count(), 0);
 }
 
-}  // namespace
+}  // namespace category_means_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace category_renaming_test {
 
 using prueba::GraficoConEjes;
 
@@ -121,5 +121,5 @@ TEST_F(RenombrarCategorias, LosSeguidoresSiguenConAmbosLimitesDelEjeX) {
   EXPECT_EQ(seguidor.Categorias(), (Lista{"C", "A"}));
 }
 
-}  // namespace
+}  // namespace category_renaming_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "core/missing_value.h"
 
 namespace corvana {
-namespace {
+namespace chart_numerics_test {
 
 TEST(TransformaciondePotencia, Casos) {
   struct Caso {
@@ -86,5 +86,5 @@ TEST(LimpiarEspacios, QuitaLosBlancosTrasCadaComa) {
   for (const auto& [texto, esperado] : casos) EXPECT_EQ(LimpiarEspacios(texto), esperado) << texto;
 }
 
-}  // namespace
+}  // namespace chart_numerics_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace connector_envelope_test {
 
 using prueba::kAzul;
 using prueba::kRojo;
@@ -221,5 +221,5 @@ TEST_F(Envolventes, RellenoTranslucidoOPleno) {
   }
 }
 
-}  // namespace
+}  // namespace connector_envelope_test
 }  // namespace corvana

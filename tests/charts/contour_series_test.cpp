@@ -23,7 +23,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace contour_series_test {
 
 struct Punto {
   double x, y;
@@ -405,5 +405,5 @@ TEST_F(SerieDeContornos, UnRegistroDanadoEsUnErrorDelArchivo) {
   EXPECT_THROW(leida->cargar(lector), ErrorDeIndice);
 }
 
-}  // namespace
+}  // namespace contour_series_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cut_line_edits_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -125,5 +125,5 @@ TEST_F(ListaDeCortes, UnRestiloAlcanzaCadaEntradaDeLaLinea) {
   EXPECT_TRUE(PlumasDeLinea(lista(), "no aplicada").empty());
 }
 
-}  // namespace
+}  // namespace cut_line_edits_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cut_lines_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -304,5 +304,5 @@ TEST_F(DibujoDeCortes, ElCaminoQueMezclaDejaVerElFondo) {
   }
 }
 
-}  // namespace
+}  // namespace cut_lines_test
 }  // namespace corvana

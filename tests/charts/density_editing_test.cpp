@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace density_editing_test {
 
 using prueba::BarraDePrueba;
 using prueba::EdicionDePrueba;
@@ -391,5 +391,5 @@ TEST_F(EdicionDeDensidad, LaCasillaComplementarioGuardaSuMarcaYVerifica) {
   EXPECT_NEAR(d.probabilidaddelevento(), 0.5, 1e-7);
 }
 
-}  // namespace
+}  // namespace density_editing_test
 }  // namespace corvana

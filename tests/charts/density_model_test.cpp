@@ -12,7 +12,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace density_model_test {
 
 // Sets the model with these parameter values (in list order).
 void Preparar(Tdensidad& d, int modelo, const std::vector<double>& valores) {
@@ -324,5 +324,5 @@ TEST(CatalogoDeDensidades, CentroYEscalaSinMomentosUsanDivisoresAcotadosOLaMedia
   }
 }
 
-}  // namespace
+}  // namespace density_model_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace density_series_record_test {
 
 int Lineas(const std::string& texto) {
   return static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
@@ -147,5 +147,5 @@ TEST_F(RegistroDeDensidad, UnNumeroDePuntosImposibleEsUnErrorDelArchivo) {
   }
 }
 
-}  // namespace
+}  // namespace density_series_record_test
 }  // namespace corvana

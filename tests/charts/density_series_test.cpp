@@ -13,7 +13,7 @@
 #include "tests/charts/item_drawing_fixture.h"
 
 namespace corvana {
-namespace {
+namespace density_series_test {
 
 class SerieDeDensidad : public prueba::DibujoDeItems {
  protected:
@@ -233,5 +233,5 @@ TEST_F(SerieDeDensidad, CopiarDaOtraSerieIgualConSuItemCentral) {
   EXPECT_NEAR(otra->f.Getvalue(101), 0.91260434667941781, 1e-8);
 }
 
-}  // namespace
+}  // namespace density_series_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace error_bars_and_vectors_test {
 
 TEST(TError, ValoresAlCrearseYCopia) {
   TError e(nullptr);
@@ -206,5 +206,5 @@ TEST_F(BarrasYVectores, LaFlechaSigueLaConfiguracionDeSuSerieSalvoEditada) {
   EXPECT_EQ(En(borde.X - 3, borde.Y + 2), clWhite);
 }
 
-}  // namespace
+}  // namespace error_bars_and_vectors_test
 }  // namespace corvana

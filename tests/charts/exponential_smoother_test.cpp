@@ -11,7 +11,7 @@
 #include "tests/charts/smoothers_reference.h"
 
 namespace corvana {
-namespace {
+namespace exponential_smoother_test {
 
 namespace ref = prueba::referencia_suavizadores;
 using prueba::Columna;
@@ -88,5 +88,5 @@ TEST(SuavizadoExponencial, UnYFaltanteNoEntraEnLaCuenta) {
   EXPECT_EQ(Columna(m, 3), (std::vector<double>{1, 2.5, MissingValue, MissingValue}));
 }
 
-}  // namespace
+}  // namespace exponential_smoother_test
 }  // namespace corvana

@@ -22,7 +22,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace format_copy_test {
 
 using prueba::Punto;
 
@@ -643,5 +643,5 @@ TEST(SubscripcionDeFormato, CadaDibujoDelSeguidorCopiaElFormatoActualDeSuFuente)
   EXPECT_EQ(seguidor->FColor, 0x654321u);
 }
 
-}  // namespace
+}  // namespace format_copy_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_collection_test {
 
 using prueba::VentanaDeGraficosDePrueba;
 
@@ -191,5 +191,5 @@ TEST(TGraficos, AlDestruirseNoDejaActualAUnoDeSusGraficos) {
   EXPECT_EQ(G, ajeno);
 }
 
-}  // namespace
+}  // namespace graph_collection_test
 }  // namespace corvana

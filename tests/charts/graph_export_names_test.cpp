@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace graph_export_names_test {
 
 TEST(NombrePropuestoDeExportacion, TituloIndiceDeDosCifrasYPestana) {
   struct Caso {
@@ -51,5 +51,5 @@ TEST(ConExtension, ReemplazaLaUltimaExtensionDelNombre) {
             "/tmp/Gráficos ( 357 x 353 Pixeles)_02_ 2 .svg");
 }
 
-}  // namespace
+}  // namespace graph_export_names_test
 }  // namespace corvana

@@ -22,7 +22,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace graph_file_codec_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -364,5 +364,5 @@ TEST(TextoDelimitado, EntreComillasLasEntradasConBlancosOComillas) {
   EXPECT_TRUE(EntradasDelimitadas("").empty());
 }
 
-}  // namespace
+}  // namespace graph_file_codec_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_file_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::VentanaDeGraficosDePrueba;
@@ -562,5 +562,5 @@ TEST_F(ArchivoGrafico, LaOpacidadSeEscribeEnLaConfiguracionDelUsuarioYSeLeeConCu
   EXPECT_DOUBLE_EQ(leidos.GetGrafico(0)->getSerie(1)->Fopacity, 0.6);
 }
 
-}  // namespace
+}  // namespace graph_file_test
 }  // namespace corvana

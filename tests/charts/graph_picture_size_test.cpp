@@ -6,7 +6,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace graph_picture_size_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -64,5 +64,5 @@ TEST(NombreDeColeccion, HastaElPrimerPuntoSinCarpeta) {
   EXPECT_EQ(NombreDeColeccion(".oculto"), "");
 }
 
-}  // namespace
+}  // namespace graph_picture_size_test
 }  // namespace corvana

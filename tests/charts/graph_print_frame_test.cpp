@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace graph_print_frame_test {
 
 TEST(MarcoDeImpresion, EscalaEnteraCentradoYMargenes) {
   struct Caso {
@@ -36,5 +36,5 @@ TEST(MarcoDeImpresion, UnaPantallaSinResolucionNoDivideEntreCero) {
   EXPECT_GT(r.Right, r.Left);
 }
 
-}  // namespace
+}  // namespace graph_print_frame_test
 }  // namespace corvana

@@ -24,7 +24,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_snapshot_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::VentanaDeGraficosDePrueba;
@@ -383,5 +383,5 @@ TEST_F(Instantaneas, UnaInstantaneaQueNoSeEscribeEnteraDaElErrorYNoSeLista) {
   EXPECT_EQ(g.listaundofiles.size(), 2u);
 }
 
-}  // namespace
+}  // namespace graph_snapshot_test
 }  // namespace corvana

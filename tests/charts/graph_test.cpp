@@ -19,7 +19,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_test {
 
 using prueba::SinEjes;
 using prueba::VentanaDeGraficosDePrueba;
@@ -410,5 +410,5 @@ TEST(EliminarDeLaListaUndoFiles, UnArchivoQueFaltaConservaSuEntrada) {
   EXPECT_FALSE(std::ifstream(otra).good());
 }
 
-}  // namespace
+}  // namespace graph_test
 }  // namespace corvana

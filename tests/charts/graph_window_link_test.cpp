@@ -9,7 +9,7 @@
 #include "tests/charts/graph_window_double.h"
 
 namespace corvana {
-namespace {
+namespace graph_window_link_test {
 
 using prueba::VentanaDeGraficosDePrueba;
 
@@ -45,5 +45,5 @@ TEST(CreadorDeVentanaDeGraficos, SinCreadorElGraficoTieneSuPropiaSuperficie) {
   EXPECT_EQ(grafico.ElLienzo->Tamanio(), QSize(313, 313));
 }
 
-}  // namespace
+}  // namespace graph_window_link_test
 }  // namespace corvana

@@ -18,7 +18,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace histogram_fit_test {
 
 namespace ref = referencia_ajuste;
 
@@ -173,5 +173,5 @@ TEST_F(Ajuste, PointsWithoutAValidValueAreNotDrawn) {
   EXPECT_TRUE(gumbel.puntos.empty());
 }
 
-}  // namespace
+}  // namespace histogram_fit_test
 }  // namespace corvana

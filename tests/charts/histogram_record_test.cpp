@@ -16,7 +16,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace histogram_record_test {
 
 int Lineas(const std::string& texto) {
   return static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
@@ -93,5 +93,5 @@ TEST(RegistroDeHistograma, TheOwnRecordRoundTripsAndReadingRecomputesNothing) {
   EXPECT_PRED2(cerca, l->d, h.d);
 }
 
-}  // namespace
+}  // namespace histogram_record_test
 }  // namespace corvana

@@ -24,7 +24,7 @@
 #include "texts/charts.h"
 
 namespace corvana {
-namespace {
+namespace histogram_run_test {
 
 class CorridaDeHistogramas : public ::testing::Test {
  protected:
@@ -114,5 +114,5 @@ TEST_F(CorridaDeHistogramas, ManualClassesAtMost25AndScaleDecimalsByKindAndFit) 
   }
 }
 
-}  // namespace
+}  // namespace histogram_run_test
 }  // namespace corvana

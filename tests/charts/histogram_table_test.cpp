@@ -20,7 +20,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace histogram_table_test {
 
 namespace ref = referencia_histograma;
 
@@ -233,5 +233,5 @@ TEST_F(TablaDeClases, DegenerateDataGetOneClassOfWidthOneAndNoDivisionByZero) {
   }
 }
 
-}  // namespace
+}  // namespace histogram_table_test
 }  // namespace corvana

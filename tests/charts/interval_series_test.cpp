@@ -26,7 +26,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace interval_series_test {
 
 // A spin edit that records what the series sets on it and lets a test act as the user.
 class SpinDePrueba final : public TControlNumerico {
@@ -370,5 +370,5 @@ TEST_F(SimulacionDeIntervalos, UnRegistroConAjustesImposiblesSeRechaza) {
   }
 }
 
-}  // namespace
+}  // namespace interval_series_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace item_body_test {
 
 using prueba::kAzul;
 using prueba::kRojo;
@@ -166,5 +166,5 @@ TEST_F(Cuerpos, ElEptagonoNoTieneCuerpoPeroSiBarrasVectorYEtiqueta) {
   }
 }
 
-}  // namespace
+}  // namespace item_body_test
 }  // namespace corvana

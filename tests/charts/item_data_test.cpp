@@ -15,7 +15,7 @@
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-namespace {
+namespace item_data_test {
 
 constexpr double NA = MissingValue;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -144,5 +144,5 @@ TEST(DatosDelItem, AsAVectorForItsRecordWithoutMakingOne) {
   EXPECT_EQ(&varios.ComoVector(aqui), &varios.Vector());
 }
 
-}  // namespace
+}  // namespace item_data_test
 }  // namespace corvana

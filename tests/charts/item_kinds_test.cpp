@@ -18,7 +18,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace item_kinds_test {
 
 using prueba::kAzul;
 using prueba::kRojo;
@@ -377,5 +377,5 @@ TEST_F(Clases, ElDetalleDeUnPoligono) {
   EXPECT_FALSE(centro->Etiqueta().GetVisible());
 }
 
-}  // namespace
+}  // namespace item_kinds_test
 }  // namespace corvana

@@ -18,7 +18,7 @@
 #include "tests/charts/axes_fixture.h"
 
 namespace corvana {
-namespace {
+namespace item_memory_test {
 
 namespace memoria = memoria_de_items;
 
@@ -120,5 +120,5 @@ TEST(MemoriaDeItems, ALargeScattersPiecesGoWithItsItems) {
   EXPECT_LE(memoria::PiezasTomadas(), antes + 1);
 }
 
-}  // namespace
+}  // namespace item_memory_test
 }  // namespace corvana

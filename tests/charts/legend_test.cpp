@@ -21,7 +21,7 @@
 #include "tests/charts/graph_window_double.h"
 
 namespace corvana {
-namespace {
+namespace legend_test {
 
 using prueba::VentanaDeGraficosDePrueba;
 
@@ -540,5 +540,5 @@ TEST_F(Leyenda, AgrandarYAchicar) {
   EXPECT_EQ(leyenda().Font.Height, alto);
 }
 
-}  // namespace
+}  // namespace legend_test
 }  // namespace corvana

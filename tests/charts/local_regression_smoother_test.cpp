@@ -11,7 +11,7 @@
 #include "tests/charts/smoothers_reference.h"
 
 namespace corvana {
-namespace {
+namespace local_regression_smoother_test {
 
 namespace ref = prueba::referencia_suavizadores;
 using prueba::Columna;
@@ -77,5 +77,5 @@ TEST(RegresionLocal, XIgualesPesanTodosUno) {
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(r[i], esperado[i]) << i + 1;
 }
 
-}  // namespace
+}  // namespace local_regression_smoother_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/charts/graph_window_double.h"
 
 namespace corvana {
-namespace {
+namespace movable_text_test {
 
 using prueba::GraficoConEjes;
 
@@ -577,5 +577,5 @@ TEST(TListadeEtiquetas, DibujaEnOrdenYLimpiaDesdeElFinal) {
   EXPECT_EQ(lista.Count(), 0);
 }
 
-}  // namespace
+}  // namespace movable_text_test
 }  // namespace corvana

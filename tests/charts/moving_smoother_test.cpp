@@ -20,7 +20,7 @@
 #include "texts/charts.h"
 
 namespace corvana {
-namespace {
+namespace moving_smoother_test {
 
 namespace ref = prueba::referencia_suavizadores;
 using prueba::Columna;
@@ -236,5 +236,5 @@ TEST(SuavizadoMovil, LaBaseNoTieneFuncionYUsaSuPropiaMatrizHastaRecibirLaDeLaSer
   EXPECT_NO_THROW(s.execute());
 }
 
-}  // namespace
+}  // namespace moving_smoother_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "core/ui/qt_color.h"
 
 namespace corvana {
-namespace {
+namespace palette_test {
 
 struct Entrada {
   const char* nombre;
@@ -143,5 +143,5 @@ TEST(Paleta, ElMenuDeColoresTieneTreintaItems) {
   delete ajena;
 }
 
-}  // namespace
+}  // namespace palette_test
 }  // namespace corvana

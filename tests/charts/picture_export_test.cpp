@@ -20,7 +20,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace picture_export_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -239,5 +239,5 @@ TEST_F(Imagenes, SiElDibujoVectorialFallaElGraficoVuelveASuBufer) {
   EXPECT_EQ(portapapeles.imagenes, 0);
 }
 
-}  // namespace
+}  // namespace picture_export_test
 }  // namespace corvana

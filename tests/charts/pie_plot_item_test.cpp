@@ -13,7 +13,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace pie_plot_item_test {
 
 using prueba::kAzul;
 using prueba::kRojo;
@@ -177,5 +177,5 @@ TEST_F(Tortas, UnaCantidadDeTortasPorFilaDaniadaCuentaComoUna) {
   EXPECT_EQ(g.grafico.LaImagen, conUna);
 }
 
-}  // namespace
+}  // namespace pie_plot_item_test
 }  // namespace corvana

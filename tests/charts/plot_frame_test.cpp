@@ -14,7 +14,7 @@
 #include "tests/charts/graph_window_double.h"
 
 namespace corvana {
-namespace {
+namespace plot_frame_test {
 
 using prueba::VentanaDeGraficosDePrueba;
 
@@ -278,5 +278,5 @@ TEST_F(Marco, UnaImagenMasChicaQueSusMargenesDaEjesInvertidos) {
   EXPECT_LT(marco().GetWidth(), 0);
 }
 
-}  // namespace
+}  // namespace plot_frame_test
 }  // namespace corvana

@@ -29,7 +29,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace plotted_item_test {
 
 using prueba::GraficoConEjes;
 using prueba::Punto;
@@ -412,5 +412,5 @@ TEST_F(Items, UnaBarraConErrorEstandarYSuEtiqueta) {
   EXPECT_GT(tinta, 0);
 }
 
-}  // namespace
+}  // namespace plotted_item_test
 }  // namespace corvana

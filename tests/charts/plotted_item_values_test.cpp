@@ -12,7 +12,7 @@
 #include "tests/charts/graph_window_double.h"
 
 namespace corvana {
-namespace {
+namespace plotted_item_values_test {
 
 using prueba::VentanaDeGraficosDePrueba;
 
@@ -221,5 +221,5 @@ TEST_F(Valores, UnaCajaSinValoresNoTieneBigotes) {
   }
 }
 
-}  // namespace
+}  // namespace plotted_item_values_test
 }  // namespace corvana

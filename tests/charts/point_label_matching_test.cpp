@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace corvana {
-namespace {
+namespace point_label_matching_test {
 
 struct Caso {
   const char* nombre;
@@ -58,5 +58,5 @@ TEST(TBuscadorDeRotulosTest, LasMayusculasDeAntemanoDanLoMismo) {
   EXPECT_FALSE(buscador.CoincideEnMayusculas("la eñe"));
 }
 
-}  // namespace
+}  // namespace point_label_matching_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/charts/test_points.h"
 
 namespace corvana {
-namespace {
+namespace point_labels_test {
 
 using prueba::Punto;
 
@@ -72,5 +72,5 @@ TEST(Tidentificador, AssignCopiaElAjusteYLaVisibilidad) {
   for (int i = 0; i < destino->Count(); ++i) EXPECT_TRUE(destino->Item(i)->Etiqueta().GetVisible());
 }
 
-}  // namespace
+}  // namespace point_labels_test
 }  // namespace corvana

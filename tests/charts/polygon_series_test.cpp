@@ -17,7 +17,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace polygon_series_test {
 
 class SerieDePoligonos : public prueba::DibujoDeItems {
  protected:
@@ -131,5 +131,5 @@ TEST_F(SerieDePoligonos, UnTamanioQueElArchivoNoLlenaEsUnError) {
   }
 }
 
-}  // namespace
+}  // namespace polygon_series_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/charts/smoothers_reference.h"
 
 namespace corvana {
-namespace {
+namespace polynomial_smoother_test {
 
 namespace ref = prueba::referencia_suavizadores;
 using prueba::Columna;
@@ -55,5 +55,5 @@ TEST(SuavizadoPolinomial, CasosCortos) {
   for (double v : r) EXPECT_DOUBLE_EQ(v, 3);
 }
 
-}  // namespace
+}  // namespace polynomial_smoother_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace r_drawn_series_test {
 
 using prueba::ConSeparadorDecimal;
 
@@ -244,5 +244,5 @@ TEST_F(SerieDeR, UnArchivoDeGraficosLaGuardaComoSerieSimpleDeUnItemSinDibujoDeR)
   EXPECT_TRUE(r.comandos.empty());
 }
 
-}  // namespace
+}  // namespace r_drawn_series_test
 }  // namespace corvana

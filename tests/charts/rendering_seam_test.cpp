@@ -12,7 +12,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace rendering_seam_test {
 
 constexpr TColor kAzul = 0xFF0000;
 constexpr TColor kRojo = 0x0000FF;
@@ -80,5 +80,5 @@ TEST(CosturaDeDibujo, LasCoordenadasDelModeloValenEnCadaDispositivo) {
   EXPECT_EQ(grafico.TextHeight("x$^2", fuente), alto);
 }
 
-}  // namespace
+}  // namespace rendering_seam_test
 }  // namespace corvana

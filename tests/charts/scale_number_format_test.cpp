@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace scale_number_format_test {
 
 struct Caso {
   double valor;
@@ -52,5 +52,5 @@ TEST(TextoDeEscala, EscribeCadaFormato) {
         << c.valor << " " << c.formato << " " << c.precision << " " << c.digitos;
 }
 
-}  // namespace
+}  // namespace scale_number_format_test
 }  // namespace corvana

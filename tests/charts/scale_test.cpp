@@ -12,7 +12,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace scale_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -275,5 +275,5 @@ TEST(EtiquetasDeEscala, ElAreaDeLasEtiquetasResponde) {
   EXPECT_FALSE(g.x.LaEscala->Selected(200, 100));
 }
 
-}  // namespace
+}  // namespace scale_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace series_copy_test {
 
 namespace stdfs = std::filesystem;
 
@@ -206,5 +206,5 @@ TEST_F(CopiaDeSeries, SinCarpetaDeTrabajoDaElErrorYNoAgregaNada) {
   EXPECT_EQ(destino.Count(), 0);
 }
 
-}  // namespace
+}  // namespace series_copy_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "charts/star_plot_series.h"
 
 namespace corvana {
-namespace {
+namespace series_kinds_test {
 
 struct Tipo {
   TSerieTipo tipo;
@@ -128,5 +128,5 @@ TEST(TChart, SusOchoCamposVanEnOrdenYSuConstruccionBaseNoHaceNada) {
   EXPECT_EQ(grafico.Count(), 0);
 }
 
-}  // namespace
+}  // namespace series_kinds_test
 }  // namespace corvana

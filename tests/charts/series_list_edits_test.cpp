@@ -13,7 +13,7 @@
 #include "charts/graph.h"
 
 namespace corvana {
-namespace {
+namespace series_list_edits_test {
 
 // Followers take series attributes by the choice set for each of them.
 class HerenciaDePrueba final : public EnlaceConHerenciaDeFormato {
@@ -155,5 +155,5 @@ TEST(RenombrarSerie, RecortaElNombreYRenombraEnLosSeguidores) {
   EXPECT_EQ(porPosicion->Strings(2), "c");
 }
 
-}  // namespace
+}  // namespace series_list_edits_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace series_test {
 
 using prueba::Punto;
 using prueba::VentanaDeGraficosDePrueba;
@@ -409,5 +409,5 @@ TEST_F(Series, LosColoresDeSeriesRecorrenVeintiseisEntradas) {
   EXPECT_EQ(paleta.Getcolor(26), 0xFF80FFu);
 }
 
-}  // namespace
+}  // namespace series_test
 }  // namespace corvana

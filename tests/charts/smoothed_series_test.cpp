@@ -24,7 +24,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace smoothed_series_test {
 
 namespace ref = prueba::referencia_suavizadores;
 
@@ -233,5 +233,5 @@ TEST_F(SerieSuavizada, UnRegistroDanadoEsUnErrorDelArchivo) {
   }
 }
 
-}  // namespace
+}  // namespace smoothed_series_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace smoother_preparation_test {
 
 using prueba::Columna;
 using prueba::MatrizSuavizador;
@@ -275,5 +275,5 @@ TEST(PreparacionDelSuavizador, VentanasDeProgreso) {
   }
 }
 
-}  // namespace
+}  // namespace smoother_preparation_test
 }  // namespace corvana

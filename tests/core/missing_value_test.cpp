@@ -10,7 +10,7 @@
 #include "core/constants.h"
 
 namespace corvana {
-namespace {
+namespace missing_value_test {
 
 TEST(MissingValue, IsMinusTwoToTheHundred) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(MissingValue), 0xC630000000000000ULL);
@@ -61,5 +61,5 @@ TEST(Constants, CarryTheirStoredValues) {
   EXPECT_EQ(caracterparaempaquetarfechas, 255);
 }
 
-}  // namespace
+}  // namespace missing_value_test
 }  // namespace corvana

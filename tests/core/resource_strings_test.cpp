@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace resource_strings_test {
 
 TEST(ResourceStrings, LookUpByIdentifier) {
   EXPECT_EQ(TextoDe(Texto::NoSePuedeCrearElDirectorio), "No se puede crear el directorio %s");
@@ -27,5 +27,5 @@ TEST(ResourceStrings, FillPlaceholdersInOrder) {
   for (const Caso& c : casos) EXPECT_EQ(c.obtenido, c.esperado);
 }
 
-}  // namespace
+}  // namespace resource_strings_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace services_test {
 
 class SelectorFalso final : public SelectorDeVariables {
  public:
@@ -103,5 +103,5 @@ TEST(ServiciosDeLaVentanaPrincipal, SeInstalanYRecibenLasLlamadas) {
                                       "ActualizarListadeArchivosUsados", "Edit1(Registro 10)"}));
 }
 
-}  // namespace
+}  // namespace services_test
 }  // namespace corvana

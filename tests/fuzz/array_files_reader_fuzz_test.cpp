@@ -8,7 +8,7 @@
 #include "tests/fuzz/new_table_fuzzing.h"
 
 namespace corvana {
-namespace {
+namespace array_files_reader_fuzz_test {
 
 class LectoresDeMicromatricesBajoFuzz : public prueba::LectorDeTablaNuevaBajoFuzz {};
 
@@ -26,5 +26,5 @@ TEST_F(LectoresDeMicromatricesBajoFuzz, MevDaUnaTablaOLaDejaVacia) {
   });
 }
 
-}  // namespace
+}  // namespace array_files_reader_fuzz_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace axis_limit_field_fuzz_test {
 
 TEST(CampoDeLimiteBajoFuzz, SoloNumerosOFechasDanValor) {
   const prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
@@ -47,5 +47,5 @@ TEST(CampoDeLimiteBajoFuzz, SoloNumerosOFechasDanValor) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace axis_limit_field_fuzz_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace cdb2_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
@@ -82,5 +82,5 @@ TEST(LectorCDB2BajoFuzz, CadaVarianteDaUnaTablaOElResultado3) {
   EXPECT_GT(informe.probadas, 6000u);
 }
 
-}  // namespace
+}  // namespace cdb2_fuzz_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace connector_replies_fuzz_test {
 
 TEST(RespuestasDelConectorBajoFuzz, CadaRegistroDaSuValorOSuError) {
   const auto variantes = prueba::VariantesDe({
@@ -48,5 +48,5 @@ TEST(RespuestasDelConectorBajoFuzz, CadaRegistroDaSuValorOSuError) {
   EXPECT_GT(informe.probadas, 9000u);
 }
 
-}  // namespace
+}  // namespace connector_replies_fuzz_test
 }  // namespace corvana

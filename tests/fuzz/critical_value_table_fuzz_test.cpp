@@ -8,7 +8,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace critical_value_table_fuzz_test {
 
 const std::string kTabla =
     "gl\t2\t3\t4\n1\t17.9693\t26.9755\t32.8187\n2\t6.0849\t8.3308\t9.7980\n"
@@ -37,5 +37,5 @@ TEST(TablasDeValoresCriticosBajoFuzz, DanLosValoresOSeRechazan) {
   EXPECT_GT(informe.probadas, 500u);
 }
 
-}  // namespace
+}  // namespace critical_value_table_fuzz_test
 }  // namespace corvana

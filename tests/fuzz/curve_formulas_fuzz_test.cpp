@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace curve_formulas_fuzz_test {
 
 TEST(GraficadorDeFormulasFuzz, SoloGraficosConSeriesYPuntosFinitos) {
   const prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
@@ -68,5 +68,5 @@ TEST(GraficadorDeFormulasFuzz, SoloGraficosConSeriesYPuntosFinitos) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace curve_formulas_fuzz_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cut_line_notation_fuzz_test {
 
 std::size_t ValoresDe(TClaseDeCorte clase) {
   switch (clase) {
@@ -110,5 +110,5 @@ TEST(NotacionDeCortesFuzz, LeeDibujaYAplicaSinFallar) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace cut_line_notation_fuzz_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace density_series_record_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -51,5 +51,5 @@ TEST(RegistroDeDensidadBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace density_series_record_fuzz_test
 }  // namespace corvana

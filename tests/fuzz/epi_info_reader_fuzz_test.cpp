@@ -8,7 +8,7 @@
 #include "tests/fuzz/new_table_fuzzing.h"
 
 namespace corvana {
-namespace {
+namespace epi_info_reader_fuzz_test {
 
 class LectorEpiInfoBajoFuzz : public prueba::LectorDeTablaNuevaBajoFuzz {};
 
@@ -19,5 +19,5 @@ TEST_F(LectorEpiInfoBajoFuzz, EpiInfoDaUnaTablaOElResultado3) {
   });
 }
 
-}  // namespace
+}  // namespace epi_info_reader_fuzz_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/fuzz/excel_fuzzing.h"
 
 namespace corvana {
-namespace {
+namespace excel_table_reader_fuzz_test {
 
 using prueba::LibroXlsxDePrueba;
 
@@ -45,5 +45,5 @@ TEST_F(LectorDeTablaExcelBajoFuzz, CadaEleccionDelDialogoDaUnaTablaOElResultado3
   EXPECT_GT(informe.probadas, 4000u);
 }
 
-}  // namespace
+}  // namespace excel_table_reader_fuzz_test
 }  // namespace corvana

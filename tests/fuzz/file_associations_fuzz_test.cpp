@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace file_associations_fuzz_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -141,5 +141,5 @@ TEST_F(AsociacionesBajoFuzz, EveryDamagedFileStillGetsTheTypeRegisteredAndKeepsT
   }
 }
 
-}  // namespace
+}  // namespace file_associations_fuzz_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace formula_fuzz_test {
 
 TEST(FormulasBajoFuzz, CadaFormulaDaUnValorOSuError) {
   const auto variantes = prueba::VariantesDe({
@@ -42,5 +42,5 @@ TEST(FormulasBajoFuzz, CadaFormulaDaUnValorOSuError) {
   EXPECT_GT(informe.probadas, 7000u);
 }
 
-}  // namespace
+}  // namespace formula_fuzz_test
 }  // namespace corvana

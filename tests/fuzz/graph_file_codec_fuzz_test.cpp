@@ -14,7 +14,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace graph_file_codec_fuzz_test {
 
 // One of each kind of value line, in the order the reader below takes them.
 std::string LineasDeValores() {
@@ -75,5 +75,5 @@ TEST(CodificadorGraficoBajoFuzz, CadaLineaDaSuValorOElErrorDelLector) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace graph_file_codec_fuzz_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_file_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -72,5 +72,5 @@ TEST(ArchivoGraficoBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   EXPECT_GT(informe.probadas, 4000u);
 }
 
-}  // namespace
+}  // namespace graph_file_fuzz_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace graph_snapshot_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -49,5 +49,5 @@ TEST(InstantaneaBajoFuzz, CadaVarianteSeLeeSeDibujaYSeReescribeODaSuError) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace graph_snapshot_fuzz_test
 }  // namespace corvana

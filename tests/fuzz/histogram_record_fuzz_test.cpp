@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace histogram_record_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -43,5 +43,5 @@ TEST(RegistroDeHistogramaBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace histogram_record_fuzz_test
 }  // namespace corvana

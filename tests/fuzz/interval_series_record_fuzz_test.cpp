@@ -13,7 +13,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace interval_series_record_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -49,5 +49,5 @@ TEST(RegistroDeIntervalosBajoFuzz, CadaVarianteSeLeeYSeReescribeODaSuError) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace interval_series_record_fuzz_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace label_file_fuzz_test {
 
 // Three visible columns and a hidden one; one line per visible column.
 const std::string kEtiquetas = "Parcela\r\nPeso=peso seco en kg\r\nA\xF1o=a\xF1o de siembra\r\n";
@@ -52,5 +52,5 @@ TEST(ArchivosDeEtiquetasBajoFuzz, EtiquetanLasColumnasOSeRechazanConSuMensaje) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace label_file_fuzz_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace multinomial_paste_fuzz_test {
 
 TEST(PegadoMultinomialBajoFuzz, CeldasDentroDeLaGrillaYValoresLeidos) {
   const auto variantes = prueba::VariantesDe({
@@ -47,5 +47,5 @@ TEST(PegadoMultinomialBajoFuzz, CeldasDentroDeLaGrillaYValoresLeidos) {
   EXPECT_GT(informe.probadas, 3000u);
 }
 
-}  // namespace
+}  // namespace multinomial_paste_fuzz_test
 }  // namespace corvana

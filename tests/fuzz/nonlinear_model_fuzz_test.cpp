@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_model_fuzz_test {
 
 using Editor = prueba::EditorDeModeloDePrueba;
 
@@ -69,5 +69,5 @@ TEST(ModeloNoLinealFuzz, RechazoClaroOAjusteFinito) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace nonlinear_model_fuzz_test
 }  // namespace corvana

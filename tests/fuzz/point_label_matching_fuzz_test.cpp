@@ -12,7 +12,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace point_label_matching_fuzz_test {
 
 bool Contiene(const std::vector<int>& v, int i) {
   return std::binary_search(v.begin(), v.end(), i);
@@ -48,5 +48,5 @@ TEST(BusquedaDeRotulosBajoFuzz, LosCriteriosSeRespetanEntreSi) {
   EXPECT_GT(informe.probadas, 3000u);
 }
 
-}  // namespace
+}  // namespace point_label_matching_fuzz_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_code_scanner_fuzz_test {
 
 const std::string kPalabras = "peso\r\naltura\r\nrend\r\nvariedad\r\nbloque\r\n";
 
@@ -81,5 +81,5 @@ TEST(EscanerRBajoFuzz, CortaCadaLineaEnTokensYLeeLasPalabras) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace r_code_scanner_fuzz_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace r_drawn_picture_fuzz_test {
 
 std::string Png() {
   QImage dibujo(90, 70, QImage::Format_RGB32);
@@ -59,5 +59,5 @@ TEST(DibujoDeRBajoFuzz, CadaVarianteSeMuestraODaSuErrorYSeBorra) {
   EXPECT_GT(informe.probadas, 500u);
 }
 
-}  // namespace
+}  // namespace r_drawn_picture_fuzz_test
 }  // namespace corvana

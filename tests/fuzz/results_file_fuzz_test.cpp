@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace results_file_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -87,5 +87,5 @@ TEST(ArchivoDeResultadosBajoFuzz, CadaVarianteSeLeeYSeMuestraODaSuError) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace results_file_fuzz_test
 }  // namespace corvana

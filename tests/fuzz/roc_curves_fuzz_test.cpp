@@ -18,7 +18,7 @@
 #include "tests/fuzz/variant_runner.h"
 
 namespace corvana {
-namespace {
+namespace roc_curves_fuzz_test {
 
 struct Aceptada final : TPreguntaDeSensibilidad {
   bool Mostrar(TOperGen&, int) override { return true; }
@@ -115,5 +115,5 @@ TEST(CurvasRocBajoFuzz, MedidasYAreaDentroDeSusRangos) {
   EXPECT_GT(informe.probadas, 3000u);
 }
 
-}  // namespace
+}  // namespace roc_curves_fuzz_test
 }  // namespace corvana

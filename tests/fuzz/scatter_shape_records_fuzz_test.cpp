@@ -19,7 +19,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace scatter_shape_records_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -92,5 +92,5 @@ TEST(RegistrosDeFigurasBajoFuzz, CadaInstantaneaSeLeeSeDibujaYSeReescribeODaSuEr
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace scatter_shape_records_fuzz_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace settings_files_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -100,5 +100,5 @@ TEST(ArchivosDeAjustesBajoFuzz, ElArchivoDePuertosDaCuatroPuertosOSuError) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace settings_files_fuzz_test
 }  // namespace corvana

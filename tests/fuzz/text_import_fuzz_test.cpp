@@ -16,7 +16,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_import_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
@@ -88,5 +88,5 @@ TEST_F(ImportacionDeTextoBajoFuzz, LasTablasDeRDanUnaTablaOSuError) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace text_import_fuzz_test
 }  // namespace corvana

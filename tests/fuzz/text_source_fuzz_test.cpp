@@ -13,7 +13,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_source_fuzz_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -63,5 +63,5 @@ TEST(FuenteDeTextoBajoFuzz, LeeLasMismasLineasQueElArchivoEntero) {
   EXPECT_GT(informe.probadas, 1000u);
 }
 
-}  // namespace
+}  // namespace text_source_fuzz_test
 }  // namespace corvana

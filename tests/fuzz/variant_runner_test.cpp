@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace variant_runner_test {
 
 TEST(EjecutorDeVariantes, CadaFallaCuestaSoloSuVarianteYQuedaEscrita) {
   prueba::CarpetasDePrueba carpeta;
@@ -71,5 +71,5 @@ TEST(EjecutorDeVariantes, CadaFallaCuestaSoloSuVarianteYQuedaEscrita) {
   EXPECT_NE(informe.fallas[5].motivo.find("instead of the reader's error"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace variant_runner_test
 }  // namespace corvana

@@ -6,7 +6,7 @@
 #include "tests/fuzz/mutator.h"
 
 namespace corvana {
-namespace {
+namespace xls_reader_fuzz_test {
 
 class LectorXlsBajoFuzz : public prueba::LectorExcelBajoFuzz {};
 
@@ -43,5 +43,5 @@ TEST_F(LectorXlsBajoFuzz, XlsDaUnaTablaOElResultado3) {
   EXPECT_GT(informe.probadas, 2000u);
 }
 
-}  // namespace
+}  // namespace xls_reader_fuzz_test
 }  // namespace corvana

@@ -4,7 +4,7 @@
 #include "tests/fuzz/excel_fuzzing.h"
 
 namespace corvana {
-namespace {
+namespace xlsx_reader_fuzz_test {
 
 using prueba::LibroXlsxDePrueba;
 
@@ -33,5 +33,5 @@ TEST_F(LectorXlsxBajoFuzz, XlsxDaUnaTablaOElResultado3) {
   EXPECT_GT(informe.probadas, 4000u);
 }
 
-}  // namespace
+}  // namespace xlsx_reader_fuzz_test
 }  // namespace corvana

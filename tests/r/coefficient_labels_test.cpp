@@ -7,7 +7,7 @@
 #include "r/coefficient_labels.h"
 
 namespace corvana {
-namespace {
+namespace coefficient_labels_test {
 
 using Lineas = std::vector<std::string>;
 
@@ -40,5 +40,5 @@ TEST(CoefficientLabels, EachNameLosesItsTerm) {
         << c.terminos << " | " << c.nombre;
 }
 
-}  // namespace
+}  // namespace coefficient_labels_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace connector_files_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -104,5 +104,5 @@ TEST(ConnectorLog, FileNameIsTheDateWithSeparatorsMadeUnderscores) {
   }
 }
 
-}  // namespace
+}  // namespace connector_files_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/child_parent.h"
 
 namespace corvana {
-namespace {
+namespace connector_lifetime_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -183,5 +183,5 @@ TEST_F(ConnectorLifetime, TheProgramEndedByASignalStopsItsConnectorAndRemovesIts
   }
 }
 
-}  // namespace
+}  // namespace connector_lifetime_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/r/connector_folder.h"
 
 namespace corvana {
-namespace {
+namespace connector_process_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -201,5 +201,5 @@ TEST_F(RealConnector, RefusesRequestsFromElsewhereAndRunsNothingOfThem) {
             (std::vector<std::string>{"propio1", "propio2"}));
 }
 
-}  // namespace
+}  // namespace connector_process_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/r/fake_connector.h"
 
 namespace corvana {
-namespace {
+namespace connector_start_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -120,5 +120,5 @@ TEST_F(ConnectorStart, ASecondClientHasItsOwnSubdomainAndStopsTheFirstsProcess) 
   }
 }
 
-}  // namespace
+}  // namespace connector_start_test
 }  // namespace corvana

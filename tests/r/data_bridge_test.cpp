@@ -25,7 +25,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace data_bridge_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -276,5 +276,5 @@ TEST_F(DataBridge, EmptyTextsAndLineBreaksKeepEveryValueInItsColumn) {
   EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
 }
 
-}  // namespace
+}  // namespace data_bridge_test
 }  // namespace corvana

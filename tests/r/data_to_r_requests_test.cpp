@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace data_to_r_requests_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -179,5 +179,5 @@ TEST_F(RolesToR, ProgressOnlyAboveThreeThousandRowsAndTheCombinedFrames) {
   EXPECT_EQ(codigos.back(), "datos[,2]=as.factor(datos[,2])");
 }
 
-}  // namespace
+}  // namespace data_to_r_requests_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "r/ui/picture_viewer.h"
 
 namespace corvana {
-namespace {
+namespace picture_viewer_test {
 
 TEST(PictureViewer, AFloatingToolWindowWithAStretchedPicture) {
   TViewerForm visor;
@@ -58,5 +58,5 @@ TEST(PictureViewer, AResizeFiresTheButtonThenTheListOnceEach) {
   EXPECT_EQ(remitente, &visor);
 }
 
-}  // namespace
+}  // namespace picture_viewer_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_batch_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -56,5 +56,5 @@ TEST_F(BatchRun, TheInstalledRRunsAScriptOfTheWorkingFolder) {
   EXPECT_TRUE(fs::Existe(carpeta + "corrida.Rout"));
 }
 
-}  // namespace
+}  // namespace r_batch_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/r/fake_connector.h"
 
 namespace corvana {
-namespace {
+namespace r_connector_requests_test {
 
 using prueba::ConectorFalso;
 using prueba::PedidoRecibido;
@@ -241,5 +241,5 @@ TEST(RequestsWithoutAConnector, NoAnswerRaisesAnEmptyTextAndEnrItsCode) {
   port = anterior;
 }
 
-}  // namespace
+}  // namespace r_connector_requests_test
 }  // namespace corvana

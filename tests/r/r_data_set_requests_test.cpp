@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace r_data_set_requests_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -204,5 +204,5 @@ TEST_F(RDataSetRequests, NamesThatAreNoRNamesFailWithoutARequest) {
   EXPECT_TRUE(servidor.Pedidos().empty());
 }
 
-}  // namespace
+}  // namespace r_data_set_requests_test
 }  // namespace corvana

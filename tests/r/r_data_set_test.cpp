@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace r_data_set_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -115,5 +115,5 @@ TEST_F(RDataSet, APackageOrDataSetRCannotLoadFails) {
   EXPECT_FALSE(R().booleanEvaluate("exists('noHayTalConjunto')"));
 }
 
-}  // namespace
+}  // namespace r_data_set_test
 }  // namespace corvana

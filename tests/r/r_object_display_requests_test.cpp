@@ -13,7 +13,7 @@
 #include "tests/r/bridge_requests.h"
 
 namespace corvana {
-namespace {
+namespace r_object_display_requests_test {
 
 using prueba::RespuestaGuionada;
 using Lineas = std::vector<std::string>;
@@ -127,5 +127,5 @@ TEST_F(ObjectDisplayRequests, AboveThreeHundredRowsTheOperatorsFormShowsProgress
   }
 }
 
-}  // namespace
+}  // namespace r_object_display_requests_test
 }  // namespace corvana

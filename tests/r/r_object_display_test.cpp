@@ -24,7 +24,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace r_object_display_test {
 
 using Lineas = std::vector<std::string>;
 
@@ -315,5 +315,5 @@ TEST_F(ObjectDisplay, CoefficientLabelsOfARealModel) {
   EXPECT_EQ(R().getStringVector("etiquetas"), (Lineas{"a\"b", "dry"}));
 }
 
-}  // namespace
+}  // namespace r_object_display_test
 }  // namespace corvana

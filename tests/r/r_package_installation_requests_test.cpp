@@ -14,7 +14,7 @@
 #include "tests/support/desktop_doubles.h"
 
 namespace corvana {
-namespace {
+namespace r_package_installation_requests_test {
 
 using prueba::RespuestaGuionada;
 using Lineas = std::vector<std::string>;
@@ -108,5 +108,5 @@ TEST_F(PackageRequests, RepositoriesOnceMirrorSettingEveryTimeNeverAnInteractive
   EXPECT_EQ(ui.ui.mensajes.size(), 4u);
 }
 
-}  // namespace
+}  // namespace r_package_installation_requests_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "texts/shared.h"
 
 namespace corvana {
-namespace {
+namespace r_package_installation_test {
 
 namespace stdfs = std::filesystem;
 using Lineas = std::vector<std::string>;
@@ -250,5 +250,5 @@ TEST_F(PackageInstallation, MaintenanceRunsTheScriptOnTheConnectorOrInBatch) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace r_package_installation_test
 }  // namespace corvana

@@ -9,7 +9,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_results_display_test {
 
 using prueba::LineasEnMemoria;
 
@@ -79,5 +79,5 @@ TEST_F(ResultsDisplay, NoOrEmptyResultsLeaveTheEditorAndNoEditorLeavesTheFile) {
   EXPECT_TRUE(fs::Existe(misRresultados));
 }
 
-}  // namespace
+}  // namespace r_results_display_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "r/r_scanner.h"
 
 namespace corvana {
-namespace {
+namespace r_scanner_against_r_test {
 
 // Line, first and last column (from 1), and 'w' word, 'n' number, 's' string, 'c' comment.
 using Tramo = std::tuple<int, int, int, char>;
@@ -108,5 +108,5 @@ TEST(EscanerRFrenteAR, LosTramosCoincidenConLosDelAnalizadorDeR) {
   EXPECT_EQ(Texto(nuestros), Texto(deR));
 }
 
-}  // namespace
+}  // namespace r_scanner_against_r_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_scanner_test {
 
 using prueba::TokenR;
 using prueba::TokensDeLinea;
@@ -355,5 +355,5 @@ TEST(EscanerR, ElTextoDeMuestraTieneQuinceLineasYComentariosAlineados) {
   EXPECT_EQ(lineas[14], "string = \"This is\" 'a string'");
 }
 
-}  // namespace
+}  // namespace r_scanner_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace r_start_up_test {
 
 using prueba::RespuestaGuionada;
 
@@ -135,5 +135,5 @@ TEST_F(RStartUp, AnyFailureReleasesTheClientAndGivesFalseWithoutRaising) {
   EXPECT_TRUE(fs::Existe(RutaRoaming + "logs"));  // the start was tried
 }
 
-}  // namespace
+}  // namespace r_start_up_test
 }  // namespace corvana

@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace corvana {
-namespace {
+namespace r_syntax_highlighter_test {
 
 struct Estilo {
   std::optional<QColor> color;  // nothing: the editor's own text colour
@@ -139,5 +139,5 @@ TEST(TSynRSyn, UnaVentanaCambiaElColorYElEstiloDeUnAtributo) {
   EXPECT_EQ(resaltador.Foreground(tkSymbol), QColor(255, 0, 0));
 }
 
-}  // namespace
+}  // namespace r_syntax_highlighter_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "r/ui/text_lines_qt.h"
 
 namespace corvana {
-namespace {
+namespace r_window_controls_test {
 
 TEST(RMenu, AddedOnceWithGroupIndex20AndBoundToTheAction) {
   QMenuBar menu;
@@ -56,5 +56,5 @@ TEST(RWindowControls, EditorAndListAreSeenAsTheirLines) {
   EXPECT_EQ(lista.count(), 0);
 }
 
-}  // namespace
+}  // namespace r_window_controls_test
 }  // namespace corvana

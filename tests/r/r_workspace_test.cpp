@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace r_workspace_test {
 
 using prueba::LineasEnMemoria;
 
@@ -117,5 +117,5 @@ TEST_F(RWorkspace, TheObjectListFollowsRsOrderAndTheOutputComesBack) {
   EXPECT_EQ(sinR.lineas, std::vector<std::string>{"queda"});
 }
 
-}  // namespace
+}  // namespace r_workspace_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace citations_test {
 
 class Citas : public ::testing::Test {
  protected:
@@ -101,5 +101,5 @@ TEST(CitasInstaladas, TheProgramFolderShipsTheCitationFilesAndTheHelpDocuments) 
     EXPECT_TRUE(std::filesystem::is_regular_file(programa + archivo)) << archivo;
 }
 
-}  // namespace
+}  // namespace citations_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "shell/ui/custom_colours.h"
 
 namespace corvana {
-namespace {
+namespace colour_dialog_link_test {
 
 // Answers the colour dialog once it is showing: with the colour, or a cancel without one.
 void ResponderAlDialogoDeColor(std::optional<QColor> color) {
@@ -38,5 +38,5 @@ TEST(DialogoDeColor, LaPaletaTomaElColorElegidoOBlancoAlCancelar) {
   EXPECT_FALSE(ElegirColorConElDialogo().has_value());
 }
 
-}  // namespace
+}  // namespace colour_dialog_link_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace data_window_child_test {
 
 class VentanaDeDatosRegistrada : public ::testing::Test {
  protected:
@@ -99,5 +99,5 @@ TEST_F(VentanaDeDatosRegistrada, UnArchivoDanadoDiceLaLineaYDejaLaTablaAbiertaCo
   EXPECT_EQ(principal.windowTitle(), titulo);
 }
 
-}  // namespace
+}  // namespace data_window_child_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace estimated_models_test {
 
 TEST(ModelosEstimados, TheClassTestLooksTheNameUpAsAStringSoANameCannotRunCode) {
   // Checked in R: with m <- lm(dist ~ speed, cars), the expression for "m" gives TRUE, for
@@ -65,5 +65,5 @@ TEST(ModelosEstimados, ModelFilesOfTheBatchRoadAreFoundByTheirPatterns) {
   }
 }
 
-}  // namespace
+}  // namespace estimated_models_test
 }  // namespace corvana

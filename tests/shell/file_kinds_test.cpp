@@ -5,7 +5,7 @@
 #include "shell/status_cell.h"
 
 namespace corvana {
-namespace {
+namespace file_kinds_test {
 
 TEST(DestinoDeArchivo, PorTipoYEnElDialogo) {
   struct Caso {
@@ -53,5 +53,5 @@ TEST(PanelDeEstado, DerechosPuertoYTipoDeR) {
   EXPECT_EQ(TextoDelPanelDeEstado(true, true, "9000", "LR"), "A-R Port = 9000/LR");
 }
 
-}  // namespace
+}  // namespace file_kinds_test
 }  // namespace corvana

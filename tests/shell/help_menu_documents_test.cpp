@@ -25,7 +25,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace help_menu_documents_test {
 
 using prueba::AperturaRegistrada;
 
@@ -121,5 +121,5 @@ TEST_F(DocumentosDeAyuda, TheReferencesSubmenuListsTheFolderAndOpensTheItemsDocu
   EXPECT_TRUE(ui.ui.Textos().empty());
 }
 
-}  // namespace
+}  // namespace help_menu_documents_test
 }  // namespace corvana

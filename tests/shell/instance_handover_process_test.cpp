@@ -26,7 +26,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace instance_handover_process_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -179,5 +179,5 @@ TEST_F(SegundoArranque, AnInstanceThatNeverAnswersIsWaitedForOnlyUntilTheSetting
   EXPECT_FALSE(stdfs::exists(trabajo));
 }
 
-}  // namespace
+}  // namespace instance_handover_process_test
 }  // namespace corvana

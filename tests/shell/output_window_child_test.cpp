@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace output_window_child_test {
 
 class VentanaDeResultadosRegistrada : public ::testing::Test {
  protected:
@@ -73,5 +73,5 @@ TEST_F(VentanaDeResultadosRegistrada, AResultsFileGivenToTheMainWindowOpensInThe
   EXPECT_TRUE(ui_.ui.Textos().empty());
 }
 
-}  // namespace
+}  // namespace output_window_child_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace r_link_test {
 
 class RLink : public prueba::SesionDeR {
  protected:
@@ -73,5 +73,5 @@ TEST_F(RLink, AStartedConnectorAnswersTheVersionUntilAStartFailsAndIsStoppedAtTh
   EXPECT_THROW(VersionDeR(), ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace r_link_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "texts/shell.h"
 
 namespace corvana {
-namespace {
+namespace r_setup_commands_test {
 
 class ComandosDeR : public ::testing::Test {
  protected:
@@ -164,5 +164,5 @@ TEST_F(ComandosDeR, InstallationCommandsOpenTheInstructionsAndRunThePackageMaint
                                       std::string(TextoDe(Texto::RpSinInternetOPrivilegios))}));
 }
 
-}  // namespace
+}  // namespace r_setup_commands_test
 }  // namespace corvana

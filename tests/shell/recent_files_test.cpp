@@ -6,7 +6,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace recent_files_test {
 
 TEST(ArchivosRecientes, SeGuardanLosCuatroPrimerosYSeLeenIgual) {
   prueba::CarpetasDePrueba carpetas;
@@ -33,5 +33,5 @@ TEST(ColoresPersonalizados, LineasDeIdaYVuelta) {
   EXPECT_EQ(otros, (std::vector<TColor>{7, 0x00FF00}));
 }
 
-}  // namespace
+}  // namespace recent_files_test
 }  // namespace corvana

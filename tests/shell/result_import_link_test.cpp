@@ -13,7 +13,7 @@
 #include "data/window/table_formats.h"
 
 namespace corvana {
-namespace {
+namespace result_import_link_test {
 
 // Answers the next modal dialog with OK or Cancel once it is showing.
 void ResponderAlDialogo(bool aceptar) {
@@ -54,5 +54,5 @@ TEST(ImportacionDeResultados, ElAsistenteMuestraLasLineasYConstruyeLaTablaAlAcep
   InstalarAsistenteDeImportacionDeResultado({});
 }
 
-}  // namespace
+}  // namespace result_import_link_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace version_check_test {
 
 using prueba::RespuestaHttp;
 using prueba::ServidorLocal;
@@ -206,5 +206,5 @@ TEST_F(DocumentoDeVersion, AFolderThatCannotBeWrittenGivesTheWriteErrorOnly) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(carpetas.Ruta("no"))));
 }
 
-}  // namespace
+}  // namespace version_check_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 
 namespace corvana::prueba {
 
-class VentanaPrincipalDePrueba : public ServiciosDeVentanaPrincipal {
+class ServiciosDeVentanaDePrueba : public ServiciosDeVentanaPrincipal {
  public:
   void FijarTitulo(const std::string& t) override { titulo = t; }
   std::vector<std::string>& TablasAbiertas() override { return abiertas; }
@@ -53,10 +53,10 @@ class CalculadoraDePrueba final : public VentanaCalculadora {
   int& ocultada_;
 };
 
-class SelectorDePrueba final : public SelectorDeVariables {
+class SelectorDeVariablesDePrueba final : public SelectorDeVariables {
  public:
-  SelectorDePrueba(int& reinicios, int& liberados) : reinicios_(reinicios), liberados_(liberados) {}
-  ~SelectorDePrueba() override { ++liberados_; }
+  SelectorDeVariablesDePrueba(int& reinicios, int& liberados) : reinicios_(reinicios), liberados_(liberados) {}
+  ~SelectorDeVariablesDePrueba() override { ++liberados_; }
   void BtnResetClick() override { ++reinicios_; }
   void eliminardelaslistas(const std::string&) override {}
 
@@ -76,7 +76,7 @@ class EntornoDeVentanaDeDatos {
     };
     CrearCalcularDialog();
     InstalarFabricaDeSelectorDeAnalisis([this](TGrilla&) {
-      return std::make_unique<SelectorDePrueba>(reiniciosDeSelector, selectoresLiberados);
+      return std::make_unique<SelectorDeVariablesDePrueba>(reiniciosDeSelector, selectoresLiberados);
     });
     FormatosRegistrados() = {};
     lastdata = nullptr;
@@ -95,7 +95,7 @@ class EntornoDeVentanaDeDatos {
   EntornoDeVentanaDeDatos(const EntornoDeVentanaDeDatos&) = delete;
   EntornoDeVentanaDeDatos& operator=(const EntornoDeVentanaDeDatos&) = delete;
 
-  VentanaPrincipalDePrueba principal;
+  ServiciosDeVentanaDePrueba principal;
   int calculadoraOcultada = 0;
   int reiniciosDeSelector = 0;
   int selectoresLiberados = 0;

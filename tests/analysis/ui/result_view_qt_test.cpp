@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace result_view_qt_test {
 
 QTextCharFormat FormatoDelBloque(const QTextDocument& d, int bloque) {
   const QTextBlock b = d.findBlockByNumber(bloque);
@@ -91,5 +91,5 @@ TEST_F(VistasQt, ElControlSuspendeSusActualizaciones) {
   EXPECT_EQ(vista.ColorDeFuente(), 0x1E140Au);
 }
 
-}  // namespace
+}  // namespace result_view_qt_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/core/formula/formula_test_support.h"
 
 namespace corvana {
-namespace {
+namespace exp_parser_test {
 
 using Tokens = std::vector<std::pair<TTokenType, std::string>>;
 
@@ -169,5 +169,5 @@ TEST(TExpNode, FormaDelArbol) {
   }
 }
 
-}  // namespace
+}  // namespace exp_parser_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/core/formula/formula_test_support.h"
 
 namespace corvana {
-namespace {
+namespace fat_expression_test {
 
 using prueba::Evaluar;
 
@@ -304,5 +304,5 @@ TEST(TFatExpression, ElArbolGuardadoNoQuedaViejo) {
   }
 }
 
-}  // namespace
+}  // namespace fat_expression_test
 }  // namespace corvana

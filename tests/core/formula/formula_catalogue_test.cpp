@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace formula_catalogue_test {
 
 constexpr double M = MissingValue;
 
@@ -361,5 +361,5 @@ TEST(EvaluarFormula, LosNombresPasanAMayusculasDelLocale) {
   EXPECT_EQ(valor, 3);
 }
 
-}  // namespace
+}  // namespace formula_catalogue_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "core/formula/fat_expression.h"
 
 namespace corvana {
-namespace {
+namespace name_resolution_test {
 
 // A handler that answers every name with `valor`, reports `hecho`, and records its calls.
 struct Manejador {
@@ -79,5 +79,5 @@ TEST(ResolucionDeNombres, LosNombresEntreCorchetesVanAOnVariable) {
   EXPECT_EQ(visto, "PESO SECO");
 }
 
-}  // namespace
+}  // namespace name_resolution_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/core/formula/formula_test_support.h"
 
 namespace corvana {
-namespace {
+namespace user_function_test {
 
 using prueba::Evaluar;
 
@@ -89,5 +89,5 @@ TEST(FuncionesDeUsuario, LaCabeceraDaNombreYParametros) {
   EXPECT_EQ(f.Name(), "");
 }
 
-}  // namespace
+}  // namespace user_function_test
 }  // namespace corvana

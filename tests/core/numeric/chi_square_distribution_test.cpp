@@ -8,7 +8,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace chi_square_distribution_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -80,5 +80,5 @@ TEST(InverseChiSquareDFunction, CuantilesDentroDeLaToleranciaDeLaBiseccion) {
       ui.ui);
 }
 
-}  // namespace
+}  // namespace chi_square_distribution_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace discrete_distributions_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -255,5 +255,5 @@ TEST(DistribucionesDiscretas, CadaCuantilEsElPrimerConteoQueAlcanzaP) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace discrete_distributions_test
 }  // namespace corvana

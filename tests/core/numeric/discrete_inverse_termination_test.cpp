@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace discrete_inverse_termination_test {
 
 using prueba::UiDePrueba;
 
@@ -146,5 +146,5 @@ TEST(DistribucionesDiscretas, ConteosEnormesTerminan) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace discrete_inverse_termination_test
 }  // namespace corvana

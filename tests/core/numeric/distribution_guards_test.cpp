@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace distribution_guards_test {
 
 using prueba::UiDePrueba;
 
@@ -140,5 +140,5 @@ TEST(GuardasDeLasDistribuciones, DanSusResultadosFijosSinMensajes) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace distribution_guards_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace distribution_integrands_test {
 
 using prueba::UiDePrueba;
 
@@ -125,5 +125,5 @@ TEST(ObjetivosDeLosCuantiles, DanLaFuncionDeDistribucionMenosLaProbabilidad) {
   }
 }
 
-}  // namespace
+}  // namespace distribution_integrands_test
 }  // namespace corvana

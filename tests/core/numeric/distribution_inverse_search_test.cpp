@@ -9,7 +9,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace distribution_inverse_search_test {
 
 using prueba::UiDePrueba;
 
@@ -77,5 +77,5 @@ TEST(CuantilesPorBiseccion, CuarentaBiseccionesNoAlcanzanYElCuantilSigue) {
             std::vector<std::string>{"RTBIS - no converge, resultados aproximados"});
 }
 
-}  // namespace
+}  // namespace distribution_inverse_search_test
 }  // namespace corvana

@@ -12,9 +12,9 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace eigen_decomposition_test {
 
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::ValoresDe;
@@ -162,7 +162,7 @@ TEST(TStatMatrixEigen, AMultipleOfTheIdentity) {
 TEST(TStatMatrixEigen, BalanceScalesByPowersOfTwo) {
   auto a = Matriz<TStatMatrix>({{1, 1024}, {1.0 / 1024, 1}});
   a.Balance();
-  EXPECT_EQ(FilasDe(a), (Filas{{1, 1}, {1, 1}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1, 1}, {1, 1}}));
 }
 
 TEST(TStatMatrixEigen, HQRStopsAfterThirtyIterations) {
@@ -191,5 +191,5 @@ TEST(TMiBuscadordeAutovectores, ScoresThePlainSumOfSquares) {
   EXPECT_EQ(f.Evaluar(Vector({3, -5})), 0);
 }
 
-}  // namespace
+}  // namespace eigen_decomposition_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace function_minimiser_test {
 
 using prueba::Vector;
 
@@ -310,5 +310,5 @@ TEST(TMinMax, HidesTheWindowWhenTheObjectiveThrows) {
   EXPECT_EQ(ui.ui.progreso.back(), "Ocultar()");
 }
 
-}  // namespace
+}  // namespace function_minimiser_test
 }  // namespace corvana

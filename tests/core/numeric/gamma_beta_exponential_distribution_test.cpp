@@ -6,7 +6,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace gamma_beta_exponential_distribution_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -67,5 +67,5 @@ TEST(Beta, DistribucionDensidadYCuantilCoincidenConR) {
       ui.ui);
 }
 
-}  // namespace
+}  // namespace gamma_beta_exponential_distribution_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-namespace {
+namespace integer_vector_test {
 
 TVectorEntero Enteros(std::initializer_list<std::int32_t> valores) {
   TVectorEntero v;
@@ -111,5 +111,5 @@ TEST(TVectorEntero, FillsCopiesAndSort) {
   EXPECT_THROW(s.ordenar(0, 3), ErrorDeIndice);
 }
 
-}  // namespace
+}  // namespace integer_vector_test
 }  // namespace corvana

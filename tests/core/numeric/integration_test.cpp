@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace integration_test {
 
 using prueba::FuncionDePrueba;
 using prueba::UiDePrueba;
@@ -149,5 +149,5 @@ TEST(TIntegral, UnMetodoDesconocidoDejaSIntacta) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace integration_test
 }  // namespace corvana

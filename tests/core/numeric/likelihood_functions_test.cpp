@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace likelihood_functions_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -130,5 +130,5 @@ TEST(Likelihoods, KeepOnlyTheValidValuesOfTheSample) {
   EXPECT_EQ(f.M.GetCol(1).GetFreq(2), 4);
 }
 
-}  // namespace
+}  // namespace likelihood_functions_test
 }  // namespace corvana

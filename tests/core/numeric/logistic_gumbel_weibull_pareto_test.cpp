@@ -10,7 +10,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace logistic_gumbel_weibull_pareto_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -81,5 +81,5 @@ TEST(WeibullYPareto, DistribucionDensidadYCuantilCoincidenConR) {
       ui.ui);
 }
 
-}  // namespace
+}  // namespace logistic_gumbel_weibull_pareto_test
 }  // namespace corvana

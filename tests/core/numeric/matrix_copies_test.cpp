@@ -7,9 +7,9 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace matrix_copies_test {
 
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -28,7 +28,7 @@ TEST(TmatrizCopias, CopiarEnCopiesColumnsWithFrequenciesAndLabels) {
   c.CopiarDesde(a);
   EXPECT_EQ(FilasDe(c), FilasDe(a));
   a.CopiarEn(a);
-  EXPECT_EQ(FilasDe(a), (Filas{{1, 2}, {3, 4}})) << "into itself";
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1, 2}, {3, 4}})) << "into itself";
 }
 
 TEST(TmatrizCopias, TransposeGivesValuesOnly) {
@@ -36,10 +36,10 @@ TEST(TmatrizCopias, TransposeGivesValuesOnly) {
   a.GetCol(1).SetFreq(1, 3);
   Tmatriz t;
   a.transpuesta(t);
-  EXPECT_EQ(FilasDe(t), (Filas{{1, 4}, {2, 5}, {3, 6}}));
-  EXPECT_EQ(FilasDe(a), (Filas{{1, 2, 3}, {4, 5, 6}})) << "transpuesta leaves the source";
+  EXPECT_EQ(FilasDe(t), (FilasDeMatriz{{1, 4}, {2, 5}, {3, 6}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1, 2, 3}, {4, 5, 6}})) << "transpuesta leaves the source";
   a.transponer();
-  EXPECT_EQ(FilasDe(a), (Filas{{1, 4}, {2, 5}, {3, 6}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1, 4}, {2, 5}, {3, 6}}));
   EXPECT_EQ(a.GetCol(1).GetFreq(1), 1);
 }
 
@@ -48,19 +48,19 @@ TEST(TmatrizCopias, TransposeGivesValuesOnly) {
 TEST(TmatrizCopias, ASymmetricMatrixMirrorsItsLowerTriangle) {
   Tmatriz a;
   Matriz({{1, 2}, {3, 4}}).XprimaX(a);
-  EXPECT_EQ(FilasDe(a), (Filas{{10, 14}, {14, 20}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{10, 14}, {14, 20}}));
   a.GetCol(2).Setvalue(1, 99);  // the upper element (1, 2)
   a.transponer();
-  EXPECT_EQ(FilasDe(a), (Filas{{10, 99}, {14, 20}})) << "transponer does nothing";
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{10, 99}, {14, 20}})) << "transponer does nothing";
   Tmatriz b;
   a.CopiarEn(b);
-  EXPECT_EQ(FilasDe(b), (Filas{{10, 14}, {14, 20}}));
+  EXPECT_EQ(FilasDe(b), (FilasDeMatriz{{10, 14}, {14, 20}}));
   Tmatriz c;
   c.CopiarDesde(a);
-  EXPECT_EQ(FilasDe(c), (Filas{{10, 14}, {14, 20}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{10, 14}, {14, 20}}));
   Tmatriz d;
   a.transpuesta(d);
-  EXPECT_EQ(FilasDe(d), (Filas{{10, 14}, {14, 20}}));
+  EXPECT_EQ(FilasDe(d), (FilasDeMatriz{{10, 14}, {14, 20}}));
 }
 
 // A write that can break the symmetry clears the flag: a cross-product matrix changed in
@@ -72,9 +72,9 @@ TEST(TmatrizCopias, WritesAndReshapesClearTheSymmetricFlag) {
   a.Setvalue(2, 1, -0.7);
   Tmatriz b;
   a.CopiarEn(b);
-  EXPECT_EQ(FilasDe(b), (Filas{{10, 0.7}, {-0.7, 20}})) << "both signs kept";
+  EXPECT_EQ(FilasDe(b), (FilasDeMatriz{{10, 0.7}, {-0.7, 20}})) << "both signs kept";
   a.transponer();
-  EXPECT_EQ(FilasDe(a), (Filas{{10, -0.7}, {0.7, 20}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{10, -0.7}, {0.7, 20}}));
 
   Tmatriz c;
   Matriz({{1, 2}, {3, 4}}).XprimaX(c);
@@ -86,7 +86,7 @@ TEST(TmatrizCopias, WritesAndReshapesClearTheSymmetricFlag) {
   Matriz({{1, 2}, {3, 4}}).XprimaX(d);
   d.ExchangeRows(1, 2);
   d.transponer();
-  EXPECT_EQ(FilasDe(d), (Filas{{14, 10}, {20, 14}}));
+  EXPECT_EQ(FilasDe(d), (FilasDeMatriz{{14, 10}, {20, 14}}));
 }
 
 TEST(TmatrizCopias, VectStacksTheColumns) {
@@ -105,17 +105,17 @@ TEST(TmatrizCopias, ElementWiseResults) {
   const Tmatriz a = Matriz({{1, -2}, {NA, 4}});
   Tmatriz r;
   a.Diagonalizar(r);
-  EXPECT_EQ(FilasDe(r), (Filas{{1, 0}, {0, 4}}));
+  EXPECT_EQ(FilasDe(r), (FilasDeMatriz{{1, 0}, {0, 4}}));
   a.absM(r);
-  EXPECT_EQ(FilasDe(r), (Filas{{1, 2}, {NA, 4}})) << "a missing element stays missing";
+  EXPECT_EQ(FilasDe(r), (FilasDeMatriz{{1, 2}, {NA, 4}})) << "a missing element stays missing";
   a.MultiplicacionElementoPorElemento(Matriz({{3, 3}, {3, 0.5}}), r);
-  EXPECT_EQ(FilasDe(r), (Filas{{3, -6}, {NA * 3, 2}})) << "no missing-value test";
+  EXPECT_EQ(FilasDe(r), (FilasDeMatriz{{3, -6}, {NA * 3, 2}})) << "no missing-value test";
   a.productopuntoapunto(Matriz({{2}}), r);
   EXPECT_EQ(r.Getvalue(1, 1), 2);
   EXPECT_EQ(r.Getvalue(2, 2), 4 * NA) << "a smaller operand reads missing";
   Tmatriz b = Matriz({{1, 2}, {3, 4}});
   b.Diagonalizar(b);
-  EXPECT_EQ(FilasDe(b), (Filas{{1, 0}, {0, 4}})) << "into itself";
+  EXPECT_EQ(FilasDe(b), (FilasDeMatriz{{1, 0}, {0, 4}})) << "into itself";
 }
 
 TEST(TmatrizCopias, KroneckerProduct) {
@@ -123,7 +123,7 @@ TEST(TmatrizCopias, KroneckerProduct) {
   i2.SetToIdentity(2);
   Tmatriz k;
   i2.ProductoKroneker(Matriz({{1, 2}}), k);
-  EXPECT_EQ(FilasDe(k), (Filas{{1, 2, 0, 0}, {0, 0, 1, 2}}));
+  EXPECT_EQ(FilasDe(k), (FilasDeMatriz{{1, 2, 0, 0}, {0, 0, 1, 2}}));
   // kronecker(A, B)[5, 4] in R, A = matrix(c(1.5,-2.25,3.1,0.7,-4.2,5.5),3,byrow=TRUE),
   // B = matrix(c(0.3,1.1,-2,4.4,-0.6,0.25),2,byrow=TRUE)
   const Tmatriz a = Matriz({{1.5, -2.25}, {3.1, 0.7}, {-4.2, 5.5}});
@@ -137,14 +137,14 @@ TEST(TmatrizAritmetica, InPlaceOperationsKeepFrequencies) {
   Tmatriz a = Matriz({{1, 2}, {3, NA}});
   a.GetCol(1).SetFreq(2, 4);
   a.SumarMatriz(Matriz({{10, 20}, {30, 40}}));
-  EXPECT_EQ(FilasDe(a), (Filas{{11, 22}, {33, NA + 40}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{11, 22}, {33, NA + 40}}));
   EXPECT_EQ(a.GetCol(1).GetFreq(2), 4);
   a.RestarMatriz(Matriz({{1, 2}, {3, 0}}));
   a.SumarMatriz(0.5, Matriz({{2, 2}, {2, 0}}));
   EXPECT_EQ(a.Getvalue(1, 1), 11);
   EXPECT_EQ(a.Getvalue(2, 1), 31);
   a.MultiplicarPorEscalar(2);
-  EXPECT_EQ(FilasDe(a), (Filas{{22, 42}, {62, NA + 40}})) << "missing elements stay";
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{22, 42}, {62, NA + 40}})) << "missing elements stay";
 }
 
 TEST(TmatrizAritmetica, TotalAndTraces) {
@@ -166,5 +166,5 @@ TEST(TmatrizAritmetica, TotalAndTraces) {
   EXPECT_EQ(Tmatriz().TrazaDelProductoMatrizPorArgumentoTranspuesto(y), 0);
 }
 
-}  // namespace
+}  // namespace matrix_copies_test
 }  // namespace corvana

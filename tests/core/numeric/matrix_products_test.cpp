@@ -10,9 +10,9 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace matrix_products_test {
 
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -33,7 +33,7 @@ const Tmatriz& B() {
 }
 const TvectorReal w = Vector({1, 2, 0.5});
 
-void EsperarCerca(const Filas& calculado, const Filas& deR) {
+void EsperarCerca(const FilasDeMatriz& calculado, const FilasDeMatriz& deR) {
   ASSERT_EQ(calculado.size(), deR.size());
   for (std::size_t i = 0; i < deR.size(); ++i) {
     ASSERT_EQ(calculado[i].size(), deR[i].size());
@@ -43,7 +43,7 @@ void EsperarCerca(const Filas& calculado, const Filas& deR) {
 }
 
 void EsperarCerca(const TvectorReal& calculado, const std::vector<double>& deR) {
-  EsperarCerca(Filas{ValoresDe(calculado)}, Filas{deR});
+  EsperarCerca(FilasDeMatriz{ValoresDe(calculado)}, FilasDeMatriz{deR});
 }
 
 TEST(TmatrizProductos, MatrixProductsAgreeWithR) {
@@ -113,34 +113,34 @@ TEST(TmatrizProductos, FrequenciesWeighTheTermsOfThisMatrix) {
   EXPECT_EQ(ValoresDe(r), (std::vector<double>{4, 6})) << "nor A'x";
   Tmatriz c;
   a.PosMultiplicarPor(Matriz({{1}, {1}}), c);
-  EXPECT_EQ(FilasDe(c), (Filas{{5}, {7}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{5}, {7}}));
   a.PosMultiplicarTranspuestaPor(Matriz({{1}, {1}}), c);
-  EXPECT_EQ(FilasDe(c), (Filas{{6}, {6}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{6}, {6}}));
   a.PosMultiplicarPorTranspuesta(Matriz({{1, 1}}), c);
-  EXPECT_EQ(FilasDe(c), (Filas{{5}, {7}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{5}, {7}}));
   Matriz({{1, 1}, {1, 1}}).PosMultiplicarPor(a, c);
-  EXPECT_EQ(FilasDe(c), (Filas{{4, 6}, {4, 6}})) << "the operand's frequencies do not";
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{4, 6}, {4, 6}})) << "the operand's frequencies do not";
 
   // X'X: term k of a(i, j), i <= j, carries the frequency of X(k, j).
   Tmatriz x = Matriz({{1, 2}, {3, 4}});
   x.GetCol(2).SetFreq(1, 2);
   x.XprimaX(c);
-  EXPECT_EQ(FilasDe(c), (Filas{{10, 16}, {16, 24}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{10, 16}, {16, 24}}));
 }
 
 TEST(TmatrizProductos, TheTransposedProductSkipsTermsWithMissingValues) {
   Tmatriz c;
   Matriz({{1, NA, 3}}).PosMultiplicarPorTranspuesta(Matriz({{2, 5, 1}, {NA, 1, 1}}), c);
-  EXPECT_EQ(FilasDe(c), (Filas{{5, 3}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{5, 3}}));
 }
 
 TEST(TmatrizProductos, TheTargetMayBeAnOperand) {
   Tmatriz a = Matriz({{1, 2}, {3, 4}});
   a.PosMultiplicarPor(Matriz({{0, 1}, {1, 0}}), a);
-  EXPECT_EQ(FilasDe(a), (Filas{{2, 1}, {4, 3}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{2, 1}, {4, 3}}));
   Tmatriz b = Matriz({{1, 2}, {3, 4}});
   b.PosMultiplicarPor(b, b);
-  EXPECT_EQ(FilasDe(b), (Filas{{7, 10}, {15, 22}}));
+  EXPECT_EQ(FilasDe(b), (FilasDeMatriz{{7, 10}, {15, 22}}));
   b.XprimaX(b);
   EXPECT_EQ(b.Getvalue(1, 2), 7 * 10 + 15 * 22);
   TvectorReal x = Vector({1, 1});
@@ -205,7 +205,7 @@ TEST(TmatrizProductos, NonConformableProductsShowTheirMessageAndLeaveTheTarget) 
     TvectorReal y = Vector({9});
     caso.producto(a23, objetivo, y);
     EXPECT_EQ(ui.ui.Textos(), (std::vector<std::string>{caso.mensaje}));
-    EXPECT_EQ(FilasDe(objetivo), (Filas{{9}}));
+    EXPECT_EQ(FilasDe(objetivo), (FilasDeMatriz{{9}}));
     EXPECT_EQ(ValoresDe(y), (std::vector<double>{9}));
   }
 }
@@ -213,13 +213,13 @@ TEST(TmatrizProductos, NonConformableProductsShowTheirMessageAndLeaveTheTarget) 
 TEST(TvectorRealMatrices, OuterProductAndDiagonal) {
   Tmatriz m = Matriz({{7}});
   Vector({1, 2}).ProductoExterno(Vector({3, NA, 5}), &m);
-  EXPECT_EQ(FilasDe(m), (Filas{{3, NA, 5}, {6, 2 * NA, 10}})) << "no missing-value test";
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{3, NA, 5}, {6, 2 * NA, 10}})) << "no missing-value test";
   Vector({1, 2}).ProductoExterno(Vector({3}), nullptr);
   Vector({4, 5}).Diagonalizar(m);
-  EXPECT_EQ(FilasDe(m), (Filas{{4, 0}, {0, 5}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{4, 0}, {0, 5}}));
   Vector({6}).diag(m);
-  EXPECT_EQ(FilasDe(m), (Filas{{6}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{6}}));
 }
 
-}  // namespace
+}  // namespace matrix_products_test
 }  // namespace corvana

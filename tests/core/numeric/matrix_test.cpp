@@ -10,9 +10,9 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace matrix_test {
 
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -52,7 +52,7 @@ TEST(Tmatriz, WritingPastAColumnsEndLengthensThatColumnOnly) {
   EXPECT_EQ(m.Getvalue(2, 2), NA) << "outside 1..rows";
   m.Setvalue(1, 1, 1);
   m.Setvalue(2, 1, 2);
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 10}, {2, 20}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 10}, {2, 20}}));
 }
 
 TEST(Tmatriz, ColumnsAreVectorsThatCarryFrequenciesAndLabels) {
@@ -61,9 +61,9 @@ TEST(Tmatriz, ColumnsAreVectorsThatCarryFrequenciesAndLabels) {
   m.GetCol(1).SetCaso(2, 77);
   EXPECT_EQ(m.GetCol(1).NumeroDeObservaciones(), 6);
   m.SetCol(2, prueba::Vector({8, 9, 10}));
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 8}, {3, 9}})) << "only rows 1..GetRows";
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 8}, {3, 9}})) << "only rows 1..GetRows";
   m.SetCol(2, prueba::Vector({5}));
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 5}, {3, 9}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 5}, {3, 9}}));
 }
 
 TEST(Tmatriz, TheRowViewIsOneObjectThatWritesThrough) {
@@ -83,43 +83,43 @@ TEST(Tmatriz, TheRowViewIsOneObjectThatWritesThrough) {
   // A block written to the view goes through its Setvalue, to the matrix.
   const double bloque[] = {20, 30};
   fila.SetValores(2, bloque);
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 2, 3}, {4, 20, 30}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 2, 3}, {4, 20, 30}}));
   EXPECT_EQ(fila.Media(), 18);
   EXPECT_THROW(fila.SetValores(3, bloque), ErrorDeIndice);
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 2, 3}, {4, 20, 30}})) << "nothing of a refused block";
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 2, 3}, {4, 20, 30}})) << "nothing of a refused block";
 }
 
 TEST(Tmatriz, ShapeOperations) {
   Tmatriz m = Matriz({{1, 2}, {3, 4}, {5, 6}});
   m.AddRow();
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 2}, {3, 4}, {5, 6}, {NA, NA}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 2}, {3, 4}, {5, 6}, {NA, NA}}));
   m.AddColumn();
   EXPECT_EQ(m.GetColumns(), 3);
   EXPECT_EQ(m.GetCol(3).Count(), 4);
   m.DeleteRow(4);
   m.DeleteColumn(3);
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 2}, {3, 4}, {5, 6}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 2}, {3, 4}, {5, 6}}));
   m.GetCol(1).SetFreq(1, 4);
   m.ExchangeRows(1, 3);
-  EXPECT_EQ(FilasDe(m), (Filas{{5, 6}, {3, 4}, {1, 2}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{5, 6}, {3, 4}, {1, 2}}));
   EXPECT_EQ(m.GetCol(1).GetFreq(3), 4) << "the frequency travels with its value";
   TvectorReal& primera = m.GetCol(1);
   m.ExchangeColumns(1, 2);
   EXPECT_EQ(&m.GetCol(2), &primera) << "the column objects themselves";
-  EXPECT_EQ(FilasDe(m), (Filas{{6, 5}, {4, 3}, {2, 1}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{6, 5}, {4, 3}, {2, 1}}));
   m.DeleteRow(2);
-  EXPECT_EQ(FilasDe(m), (Filas{{6, 5}, {2, 1}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{6, 5}, {2, 1}}));
   EXPECT_THROW(m.DeleteRow(3), ErrorDeIndice);
   EXPECT_THROW(m.DeleteColumn(3), ErrorDeIndice);
   EXPECT_THROW(m.ExchangeColumns(1, 3), ErrorDeIndice);
   m.InserColumn(1);
   m.Append(m);
   m.Merge(m);
-  EXPECT_EQ(FilasDe(m), (Filas{{6, 5}, {2, 1}})) << "the three that do nothing";
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{6, 5}, {2, 1}})) << "the three that do nothing";
   m.SetToZero();
-  EXPECT_EQ(FilasDe(m), (Filas{{0, 0}, {0, 0}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{0, 0}, {0, 0}}));
   m.SetToIdentity(3);
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
   m.colapsar();
   EXPECT_EQ(m.GetColumns(), 0);
   EXPECT_EQ(m.GetRows(), 0);
@@ -129,20 +129,20 @@ TEST(Tmatriz, DragSortReordersTheColumns) {
   Tmatriz m = Matriz({{10, 20, 30}});
   TvectorReal clave = prueba::Vector({3, 1, 2});
   clave.OrdenarArrastrando(m, 1, 3);
-  EXPECT_EQ(FilasDe(m), (Filas{{20, 30, 10}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{20, 30, 10}}));
 }
 
 TEST(Tmatriz, DropMissingDeletesRowsHoldingTheMissingCode) {
   Tmatriz m = Matriz({{1, 2}, {NA, 3}, {4, 5}});
   m.GetCol(2).SetCaso(3, 33);
   m.DropMissing();
-  EXPECT_EQ(FilasDe(m), (Filas{{1, 2}, {4, 5}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{1, 2}, {4, 5}}));
   EXPECT_EQ(m.GetCol(2).GetCaso(2), 33) << "labels stay with their rows";
 
   Tmatriz n = Matriz({{1, 2}, {NA, 3}, {4, NA}, {6, 7}});
   std::vector<std::string> rotulos{"a", "b", "c", "d"};
   n.DropMissing(rotulos);
-  EXPECT_EQ(FilasDe(n), (Filas{{1, 2}, {6, 7}}));
+  EXPECT_EQ(FilasDe(n), (FilasDeMatriz{{1, 2}, {6, 7}}));
   EXPECT_EQ(rotulos, (std::vector<std::string>{"a", "d"}));
 
   Tmatriz corta = Matriz({{1}, {NA}, {3}});
@@ -155,8 +155,8 @@ TEST(Tmatriz, DropMissingSimultaneoDeletesARowMissingInEither) {
   Tmatriz a = Matriz({{1}, {2}, {NA}, {4}});
   Tmatriz b = Matriz({{10, 11}, {NA, 21}, {30, 31}, {40, 41}});
   a.DropMissingSimultaneo(b);
-  EXPECT_EQ(FilasDe(a), (Filas{{1}, {4}}));
-  EXPECT_EQ(FilasDe(b), (Filas{{10, 11}, {40, 41}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1}, {4}}));
+  EXPECT_EQ(FilasDe(b), (FilasDeMatriz{{10, 11}, {40, 41}}));
 
   prueba::UiDePrueba ui;
   Tmatriz c = Matriz({{1}, {NA}});
@@ -254,7 +254,7 @@ TEST(Tmatriz, AMoveHandsTheColumnsOverAndLeavesTheSourceEmpty) {
   static_cast<Tmatriz&>(b) = std::move(static_cast<Tmatriz&>(a));
   EXPECT_GT(b.reseteos, antes) << "the target drops its caches";
   EXPECT_EQ(&b.GetCol(1), columna) << "the columns move, not their elements";
-  EXPECT_EQ(FilasDe(b), Filas({{1, NA}, {NA, 4}}));
+  EXPECT_EQ(FilasDe(b), FilasDeMatriz({{1, NA}, {NA, 4}}));
   EXPECT_EQ(b.GetCol(1).GetFreq(2), 3);
   EXPECT_EQ(b.GetCol(2).GetCaso(1), 7);
   EXPECT_EQ(b.GetRow(2).Getvalue(2), 4) << "the target's own row view shows the target";
@@ -266,7 +266,7 @@ TEST(Tmatriz, AMoveHandsTheColumnsOverAndLeavesTheSourceEmpty) {
   EXPECT_EQ(b.Getvalue(1, 1), 1);
 
   Tmatriz c(std::move(b));
-  EXPECT_EQ(FilasDe(c), Filas({{1, NA}, {NA, 4}}));
+  EXPECT_EQ(FilasDe(c), FilasDeMatriz({{1, NA}, {NA, 4}}));
   EXPECT_EQ(b.GetColumns(), 0);
 }
 
@@ -280,5 +280,5 @@ TEST(EsIdentidad, ExactOnesAndZerosOnASquare) {
   EXPECT_FALSE(EsIdentidad(Tmatriz())) << "no rows";
 }
 
-}  // namespace
+}  // namespace matrix_test
 }  // namespace corvana

@@ -26,10 +26,10 @@ M Matriz(std::initializer_list<std::initializer_list<double>> filas) {
   return m;
 }
 
-using Filas = std::vector<std::vector<double>>;
+using FilasDeMatriz = std::vector<std::vector<double>>;
 
-inline Filas FilasDe(const Tmatriz& m) {
-  Filas f(static_cast<std::size_t>(m.GetRows()));
+inline FilasDeMatriz FilasDe(const Tmatriz& m) {
+  FilasDeMatriz f(static_cast<std::size_t>(m.GetRows()));
   for (int i = 1; i <= m.GetRows(); ++i) {
     for (int j = 1; j <= m.GetColumns(); ++j)
       f[static_cast<std::size_t>(i - 1)].push_back(m.Getvalue(i, j));
@@ -44,7 +44,7 @@ inline std::vector<double> ValoresDe(const TvectorReal& v) {
 }
 
 // Element by element within tol, with the position in the failure message.
-inline void EsperarFilasCerca(const Filas& calculado, const Filas& esperado, double tol) {
+inline void EsperarFilasCerca(const FilasDeMatriz& calculado, const FilasDeMatriz& esperado, double tol) {
   ASSERT_EQ(calculado.size(), esperado.size());
   for (std::size_t i = 0; i < esperado.size(); ++i) {
     ASSERT_EQ(calculado[i].size(), esperado[i].size()) << "row " << i + 1;

@@ -12,7 +12,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace maximum_likelihood_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -290,5 +290,5 @@ TEST(MaximumLikelihood, ShowsTheMinimisersWindowDuringTheSearch) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace maximum_likelihood_test
 }  // namespace corvana

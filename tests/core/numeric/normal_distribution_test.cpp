@@ -8,7 +8,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace normal_distribution_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -69,5 +69,5 @@ TEST(UniformDFunction, RectaEntreLosExtremosYCuantilLineal) {
   EXPECT_EQ(InverseUniformDFunction(1, 2, 6), 6);
 }
 
-}  // namespace
+}  // namespace normal_distribution_test
 }  // namespace corvana

@@ -5,7 +5,7 @@
 #include "tests/core/numeric/funciones_de_prueba.h"
 
 namespace corvana {
-namespace {
+namespace numerical_derivative_test {
 
 using prueba::FuncionDePrueba;
 
@@ -37,5 +37,5 @@ TEST(TDerivada, DiferenciaCentralConPasoFijo) {
   EXPECT_EQ(cubo.evaluaciones, 2 + 4);
 }
 
-}  // namespace
+}  // namespace numerical_derivative_test
 }  // namespace corvana

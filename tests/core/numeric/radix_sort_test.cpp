@@ -16,7 +16,7 @@
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-namespace {
+namespace radix_sort_test {
 
 using Elementos = std::vector<std::pair<double, int>>;
 
@@ -147,5 +147,5 @@ TEST(OrdenarPorBits, PutsMinusZeroBeforePlusZero) {
   }
 }
 
-}  // namespace
+}  // namespace radix_sort_test
 }  // namespace corvana

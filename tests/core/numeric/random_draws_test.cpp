@@ -21,7 +21,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace random_draws_test {
 
 using prueba::UiDePrueba;
 
@@ -167,5 +167,5 @@ TEST(TRandGen, DrawsOutsideTheirLawsHaveFixedResults) {
   EXPECT_DOUBLE_EQ(u, 2 + 3 * PlatformRandom::Uniforme());
 }
 
-}  // namespace
+}  // namespace random_draws_test
 }  // namespace corvana

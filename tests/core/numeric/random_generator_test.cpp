@@ -11,7 +11,7 @@
 #include "core/platform/platform_random.h"
 
 namespace corvana {
-namespace {
+namespace random_generator_test {
 
 std::vector<double> Sorteos(TRandGen& g, int cuantos) {
   std::vector<double> u;
@@ -119,5 +119,5 @@ TEST(TRandGen, OnlySetSeedAtRandomTouchesThePlatformGenerator) {
   EXPECT_NE(g.Ran3(), siguiente) << "the table is rebuilt from the clock";
 }
 
-}  // namespace
+}  // namespace random_generator_test
 }  // namespace corvana

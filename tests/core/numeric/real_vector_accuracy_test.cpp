@@ -11,7 +11,7 @@
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_accuracy_test {
 
 struct Conjunto {
   const char* nombre;
@@ -62,5 +62,5 @@ TEST(TvectorRealExactitud, MeanAndStandardDeviationOfTheReferenceSets) {
   }
 }
 
-}  // namespace
+}  // namespace real_vector_accuracy_test
 }  // namespace corvana

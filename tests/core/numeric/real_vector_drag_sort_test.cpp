@@ -8,7 +8,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_drag_sort_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -115,5 +115,5 @@ TEST(TvectorRealArrastrando, ExchangeMovesWholeElements) {
   EXPECT_THROW(v.Exchange(1, 4), ErrorDeIndice);
 }
 
-}  // namespace
+}  // namespace real_vector_drag_sort_test
 }  // namespace corvana

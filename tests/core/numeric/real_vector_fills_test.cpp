@@ -8,7 +8,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_fills_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -146,5 +146,5 @@ TEST(TvectorRealRellenos, CategoriseCutsAtSampleQuantiles) {
   EXPECT_EQ(Valores(v), (std::vector<double>{3, 1})) << "k < 1 changes nothing";
 }
 
-}  // namespace
+}  // namespace real_vector_fills_test
 }  // namespace corvana

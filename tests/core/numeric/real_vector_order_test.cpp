@@ -10,7 +10,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_order_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -193,5 +193,5 @@ TEST(TvectorRealOrden, MadAndDeviance) {
   EXPECT_NEAR(Vector({1e-300, 7, 7, 7}).deviance(), 4.4986811569504663, 1e-12);
 }
 
-}  // namespace
+}  // namespace real_vector_order_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_products_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -86,5 +86,5 @@ TEST(TvectorRealProductos, FrequencyVectorInOrderOfFirstAppearance) {
   EXPECT_EQ(v.GetFreq(1), 2);
 }
 
-}  // namespace
+}  // namespace real_vector_products_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_ranks_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -118,5 +118,5 @@ TEST(TvectorRealRangos, NormalPercentileRanksUseTheMeanAndVariance) {
   EXPECT_EQ(Valores(p), (std::vector<double>{NA, NA})) << "no standard deviation";
 }
 
-}  // namespace
+}  // namespace real_vector_ranks_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace real_vector_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -529,5 +529,5 @@ TEST(TvectorReal, EveryStatisticReadsThroughGetvalue) {
   EXPECT_EQ(vista.Count(), static_cast<int>(datos.size()) - 1);
 }
 
-}  // namespace
+}  // namespace real_vector_test
 }  // namespace corvana

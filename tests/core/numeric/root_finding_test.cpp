@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace root_finding_test {
 
 using prueba::ObjetivoDePrueba;
 using prueba::UiDePrueba;
@@ -164,5 +164,5 @@ TEST(Rtbis, CuarentaBiseccionesSinAlcanzarLaPrecisionAvisan) {
   EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Error);
 }
 
-}  // namespace
+}  // namespace root_finding_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace sampler_test {
 
 using prueba::NA;
 using prueba::Vector;
@@ -105,5 +105,5 @@ TEST(TSampler, SmoothedBootstrapInterpolatesTheExtendedSample) {
   }
 }
 
-}  // namespace
+}  // namespace sampler_test
 }  // namespace corvana

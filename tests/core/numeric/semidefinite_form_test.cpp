@@ -15,7 +15,7 @@
 #include "core/numeric/stat_matrix.h"
 
 namespace corvana {
-namespace {
+namespace semidefinite_form_test {
 
 // A = B B' for the n x k matrix B of fixed pseudo-random entries (rank k when k <= n), and
 // x = B z, which lies in A's column space.
@@ -65,5 +65,5 @@ TEST(FormaCuadraticaInversaGeneralizada, TheZeroMatrixHasNoForm) {
   EXPECT_FALSE(EsValido(FormaCuadraticaInversaGeneralizada(a, 3, x)));
 }
 
-}  // namespace
+}  // namespace semidefinite_form_test
 }  // namespace corvana

@@ -9,10 +9,10 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace simplex_test {
 
 using prueba::EsperarFilasCerca;
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::Vector;
@@ -71,7 +71,7 @@ TEST(Amoeba, StopsOnEqualValuesFromTheRightTriangle) {
   amoeba(p, y, 2, 1e-9, iter, f);
   EXPECT_EQ(iter, 3);
   EXPECT_EQ(prueba::ValoresDe(y), (std::vector<double>{0.5, 0.5, 0.5}));
-  Filas vertices = FilasDe(p);
+  FilasDeMatriz vertices = FilasDe(p);
   std::sort(vertices.begin(), vertices.end());
   EsperarFilasCerca(vertices, {{0.5, 1.5}, {0.5, 2.5}, {1.5, 1.5}}, 0);
 }
@@ -85,7 +85,7 @@ TEST(Amoeba, ConvergedAtOnce) {
     int iter = -1;
     amoeba(p, y, 2, 1e-9, iter, f);
     EXPECT_EQ(iter, 0);
-    EXPECT_EQ(FilasDe(p), (Filas{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(FilasDe(p), (FilasDeMatriz{{0, 0}, {1, 0}, {0, 1}}));
   }
   // Values near 0 that differ still count as converged when their magnitudes are tiny.
   Paraboloide f;
@@ -116,5 +116,5 @@ TEST(TfuncionRealArgumentoVectorial, TheBaseEvaluatesToZero) {
   EXPECT_EQ(f.M.GetRows(), 0);
 }
 
-}  // namespace
+}  // namespace simplex_test
 }  // namespace corvana

@@ -10,10 +10,10 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace singular_value_decomposition_test {
 
 using prueba::EsperarFilasCerca;
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::ValoresDe;
@@ -22,8 +22,8 @@ struct CasoDiagonal {
   const char* nombre;
   TStatMatrix a;
   std::vector<double> w;
-  Filas u;
-  Filas v;
+  FilasDeMatriz u;
+  FilasDeMatriz v;
   int rango;
   double determinante;
 };
@@ -68,11 +68,11 @@ TEST(TStatMatrixSVD, NormalisedDecompositions) {
 }
 
 // U diag(w) V' read back.
-Filas Reconstruir(TStatMatrix& a) {
+FilasDeMatriz Reconstruir(TStatMatrix& a) {
   const Tmatriz& u = a.GetAutovecX();
   const Tmatriz& v = a.GetAutovecXprima();
   const TvectorReal& w = a.GetAutovalores();
-  Filas r(static_cast<std::size_t>(u.GetRows()),
+  FilasDeMatriz r(static_cast<std::size_t>(u.GetRows()),
           std::vector<double>(static_cast<std::size_t>(v.GetRows()), 0.0));
   for (int i = 1; i <= u.GetRows(); ++i) {
     for (int j = 1; j <= v.GetRows(); ++j) {
@@ -86,7 +86,7 @@ Filas Reconstruir(TStatMatrix& a) {
 TEST(TStatMatrixSVD, AgreesWithR) {
   // S <- matrix(c(2,-1,0.5,3, 1,4,-2,0, 0,1.5,1,-1),4); s <- svd(S), with the columns of
   // s$v (and s$u) negated where the entry of largest magnitude is negative.
-  const Filas filas = {{2, 1, 0}, {-1, 4, 1.5}, {0.5, -2, 1}, {3, 0, -1}};
+  const FilasDeMatriz filas = {{2, 1, 0}, {-1, 4, 1.5}, {0.5, -2, 1}, {3, 0, -1}};
   auto s = Matriz<TStatMatrix>({{2, 1, 0}, {-1, 4, 1.5}, {0.5, -2, 1}, {3, 0, -1}});
   const std::vector<double> w = ValoresDe(s.GetAutovalores());
   const std::vector<double> deR = {4.8536132738824307, 3.6800579210540616, 1.5490680699309225};
@@ -181,5 +181,5 @@ TEST(TStatMatrixSVD, AnEmptyMatrixHasNoDecomposition) {
   EXPECT_FALSE(a.GInvertir());
 }
 
-}  // namespace
+}  // namespace singular_value_decomposition_test
 }  // namespace corvana

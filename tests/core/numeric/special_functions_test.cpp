@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace special_functions_test {
 
 using prueba::UiDePrueba;
 using Textos = std::vector<std::string>;
@@ -161,5 +161,5 @@ TEST(Betacf, AvisaTrasDoscientasRondasYDevuelveLaUltimaEstimacion) {
   EXPECT_TRUE(std::isfinite(az));
 }
 
-}  // namespace
+}  // namespace special_functions_test
 }  // namespace corvana

@@ -8,10 +8,10 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace stat_matrix_inverse_test {
 
 using prueba::EsperarFilasCerca;
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -51,8 +51,8 @@ TEST(TStatMatrixInvertir, PivotsRowsAndAgreesWithR) {
 }
 
 TEST(TStatMatrixInvertir, SingularMatricesKeepTheirContent) {
-  const Filas casos[] = {{{1, 2}, {2, 4}}, {{1, 2}, {0, 0}}, {{0, 0}, {0, 0}}};
-  for (const Filas& filas : casos) {
+  const FilasDeMatriz casos[] = {{{1, 2}, {2, 4}}, {{1, 2}, {0, 0}}, {{0, 0}, {0, 0}}};
+  for (const FilasDeMatriz& filas : casos) {
     TStatMatrix a;
     a.dim(2, 2);
     for (int i = 1; i <= 2; ++i) {
@@ -72,7 +72,7 @@ TEST(TStatMatrixInvertir, SingularMatricesKeepTheirContent) {
   EXPECT_EQ(conCeros.GetRango(), 1);
   auto rectangular = Matriz<TStatMatrix>({{1, 2, 3}, {4, 5, 6}});
   EXPECT_FALSE(rectangular.Invertir());
-  EXPECT_EQ(FilasDe(rectangular), (Filas{{1, 2, 3}, {4, 5, 6}}));
+  EXPECT_EQ(FilasDe(rectangular), (FilasDeMatriz{{1, 2, 3}, {4, 5, 6}}));
 }
 
 TEST(TStatMatrixGInvertir, MoorePenroseInverses) {
@@ -99,16 +99,16 @@ TEST(TStatMatrixGInvertir, MoorePenroseInverses) {
 TEST(TStatMatrixGInvertir, AZeroMatrixBecomesMissingValues) {
   auto cero = Matriz<TStatMatrix>({{0, 0, 0}, {0, 0, 0}});
   EXPECT_FALSE(cero.GInvertir());
-  EXPECT_EQ(FilasDe(cero), (Filas{{NA, NA}, {NA, NA}, {NA, NA}}));
+  EXPECT_EQ(FilasDe(cero), (FilasDeMatriz{{NA, NA}, {NA, NA}, {NA, NA}}));
   EXPECT_EQ(cero.GetRango(), 0);
 }
 
 TEST(TStatMatrixSweep, SweepsAndRestores) {
   auto a = Matriz<TStatMatrix>({{2, 1}, {1, 3}});
   ASSERT_TRUE(a.Sweep(1));
-  EXPECT_EQ(FilasDe(a), (Filas{{0.5, 0.5}, {-0.5, 2.5}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{0.5, 0.5}, {-0.5, 2.5}}));
   ASSERT_TRUE(a.Sweep(1));
-  EXPECT_EQ(FilasDe(a), (Filas{{2, 1}, {1, 3}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{2, 1}, {1, 3}}));
 }
 
 TEST(TStatMatrixSweep, SweepingEveryPivotInverts) {
@@ -126,7 +126,7 @@ TEST(TStatMatrixSweep, ASmallPivotChangesNothing) {
   auto a = Matriz<TStatMatrix>({{1e-13, 1}, {1, 3}});
   a.SetCaso(2, 2, 7);
   EXPECT_FALSE(a.Sweep(1));
-  EXPECT_EQ(FilasDe(a), (Filas{{1e-13, 1}, {1, 3}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1e-13, 1}, {1, 3}}));
   EXPECT_FALSE(a.Sweep(3));
   ASSERT_TRUE(a.Sweep(2));
   EXPECT_EQ(a.GetCaso(2, 2), 7) << "a sweep rewrites values in place";
@@ -154,10 +154,10 @@ TEST(TStatMatrixInvXprimaX, SingularCrossProductGivesMissingValues) {
       {{0.16666666666666666, -0.33333333333333331}, {-0.33333333333333331, 1.16666666666666652}},
       1e-15);
   EXPECT_FALSE(Matriz<TStatMatrix>({{1, 2}, {2, 4}, {3, 6}}).InvXprimaX(a));
-  EXPECT_EQ(FilasDe(a), (Filas{{NA, NA}, {NA, NA}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{NA, NA}, {NA, NA}}));
   EXPECT_FALSE(
       Matriz<TStatMatrix>({{1, 2}, {2, 4}, {3, 6}}).InvXprimaX(a, prueba::Vector({1, 2, 3})));
 }
 
-}  // namespace
+}  // namespace stat_matrix_inverse_test
 }  // namespace corvana

@@ -8,10 +8,10 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace stat_matrix_least_squares_test {
 
 using prueba::EsperarFilasCerca;
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -27,7 +27,7 @@ const TvectorReal y = Vector({1.2, 1.9, 3.2, 3.8, 5.1});
 const TvectorReal w = Vector({1, 2, 1, 0.5, 3});
 
 void EsperarCerca(const TvectorReal& calculado, const std::vector<double>& deR, double tol) {
-  EsperarFilasCerca(Filas{ValoresDe(calculado)}, Filas{deR}, tol);
+  EsperarFilasCerca(FilasDeMatriz{ValoresDe(calculado)}, FilasDeMatriz{deR}, tol);
 }
 
 TEST(TStatMatrixMinimosCuadrados, AgreesWithLm) {
@@ -95,7 +95,7 @@ TEST(TStatMatrixMinimosCuadrados, ASingularDesignGivesMissingValues) {
   EXPECT_EQ(ValoresDe(z), (std::vector<double>{NA, NA, NA}));
   TStatMatrix h;
   EXPECT_FALSE(x.HAT(h));
-  EXPECT_EQ(FilasDe(h), (Filas(3, std::vector<double>(3, NA))));
+  EXPECT_EQ(FilasDe(h), (FilasDeMatriz(3, std::vector<double>(3, NA))));
 }
 
 TEST(TStatMatrixMinimosCuadrados, AResponseOfTheWrongLengthLeavesTheTarget) {
@@ -144,5 +144,5 @@ TEST(TStatMatrixFormas, GeneralisedDistance) {
             (std::vector<std::string>{"Matriz A por vector x no conforman para (Ax)"}));
 }
 
-}  // namespace
+}  // namespace stat_matrix_least_squares_test
 }  // namespace corvana

@@ -8,10 +8,10 @@
 #include "tests/core/numeric/real_vector_test_support.h"
 
 namespace corvana {
-namespace {
+namespace stat_matrix_statistics_test {
 
 using prueba::EsperarFilasCerca;
-using prueba::Filas;
+using prueba::FilasDeMatriz;
 using prueba::FilasDe;
 using prueba::Matriz;
 using prueba::NA;
@@ -49,9 +49,9 @@ TEST(TStatMatrixEstadisticas, CovariancesOfProportionalColumns) {
   const auto d = Matriz<TStatMatrix>({{1, 2}, {2, 4}, {3, 6}});
   TStatMatrix c;
   d.Covarianzas(&c);
-  EXPECT_EQ(FilasDe(c), (Filas{{1, 2}, {2, 4}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{1, 2}, {2, 4}}));
   d.Correlaciones(&c);
-  EXPECT_EQ(FilasDe(c), (Filas{{1, 1}, {1, 1}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{1, 1}, {1, 1}}));
 }
 
 TEST(TStatMatrixEstadisticas, DegenerateSamples) {
@@ -62,7 +62,7 @@ TEST(TStatMatrixEstadisticas, DegenerateSamples) {
   una.SumadeCuadradosyProductosCruzados(&c, gl);
   EXPECT_EQ(gl, 0);
   una.Covarianzas(&c);
-  EXPECT_EQ(FilasDe(c), (Filas{{0, 0}, {0, 0}}));
+  EXPECT_EQ(FilasDe(c), (FilasDeMatriz{{0, 0}, {0, 0}}));
   const auto constante = Matriz<TStatMatrix>({{1, 7}, {2, 7}, {4, 7}});
   constante.Correlaciones(&c);
   EXPECT_EQ(c.Getvalue(1, 1), 1);
@@ -95,18 +95,18 @@ TEST(TStatMatrixEstadisticas, CentrarUsesTheWeightedMean) {
   auto m = Matriz<TStatMatrix>({{1, NA}, {4, 2}});
   m.GetCol(1).SetFreq(2, 2);  // weighted mean of column 1: (1 + 8) / 3 = 3
   m.centrar();
-  EXPECT_EQ(FilasDe(m), (Filas{{-2, NA}, {1, 0}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{-2, NA}, {1, 0}}));
 }
 
 TEST(TStatMatrixForma, SubmatrixAndDiagonalExtension) {
   const auto m = Matriz<TStatMatrix>({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
   TStatMatrix s;
   m.Submatriz({.Left = 2, .Top = 1, .Right = 3, .Bottom = 2}, s);
-  EXPECT_EQ(FilasDe(s), (Filas{{2, 3}, {5, 6}}));
+  EXPECT_EQ(FilasDe(s), (FilasDeMatriz{{2, 3}, {5, 6}}));
 
   auto a = Matriz<TStatMatrix>({{1, 2}});
   a.ExtenderDiagonalmente(Matriz({{3}, {4}}));
-  EXPECT_EQ(FilasDe(a), (Filas{{1, 2, 0}, {0, 0, 3}, {0, 0, 4}}));
+  EXPECT_EQ(FilasDe(a), (FilasDeMatriz{{1, 2, 0}, {0, 0, 3}, {0, 0, 4}}));
 }
 
 TEST(TStatMatrixForma, SortbyMovesWholeRows) {
@@ -114,16 +114,16 @@ TEST(TStatMatrixForma, SortbyMovesWholeRows) {
   for (int i = 1; i <= 3; ++i) m.SetCaso(i, 1, 10 * i);
   m.GetCol(2).SetFreq(1, 4);
   m.sortby(2);
-  EXPECT_EQ(FilasDe(m), (Filas{{2, 3}, {3, 5}, {1, 9}}));
+  EXPECT_EQ(FilasDe(m), (FilasDeMatriz{{2, 3}, {3, 5}, {1, 9}}));
   EXPECT_EQ(m.GetCaso(1, 1), 20);
   EXPECT_EQ(m.GetCaso(3, 1), 10);
   EXPECT_EQ(m.GetCol(2).GetFreq(3), 4);
   // Missing values first.
   auto conFaltantes = Matriz<TStatMatrix>({{5}, {NA}, {1}});
   conFaltantes.sortby(1);
-  EXPECT_EQ(FilasDe(conFaltantes), (Filas{{NA}, {1}, {5}}));
+  EXPECT_EQ(FilasDe(conFaltantes), (FilasDeMatriz{{NA}, {1}, {5}}));
   EXPECT_THROW(m.sortby(3), ErrorDeIndice);
 }
 
-}  // namespace
+}  // namespace stat_matrix_statistics_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace studentized_range_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -141,5 +141,5 @@ TEST(RangosEstudentizados, CortesLimitesYSinIntervalo) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace studentized_range_test
 }  // namespace corvana

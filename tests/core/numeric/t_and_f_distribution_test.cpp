@@ -5,7 +5,7 @@
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
-namespace {
+namespace t_and_f_distribution_test {
 
 using prueba::CompararConR;
 using prueba::UiDePrueba;
@@ -56,5 +56,5 @@ TEST(FSnedecor, DistribucionDensidadYCuantilCoincidenConR) {
       ui.ui);
 }
 
-}  // namespace
+}  // namespace t_and_f_distribution_test
 }  // namespace corvana

@@ -6,7 +6,7 @@
 #include <utility>
 
 namespace corvana {
-namespace {
+namespace codepage1252_test {
 
 TEST(CodePage1252, MapsTheUpperHalfBothWays) {
   struct Caso {
@@ -123,5 +123,5 @@ TEST(CodePage1252, Utf8BytesAreSeenInPlace) {
   EXPECT_EQ(CodePage1252::DecodificarArchivo("\xEF\xBB\xBF" "A\xF1o"), "ï»¿Año");
 }
 
-}  // namespace
+}  // namespace codepage1252_test
 }  // namespace corvana

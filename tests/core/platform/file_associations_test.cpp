@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace file_associations_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -191,5 +191,5 @@ TEST(ComandoDeAperturaDelEscritorio, TypesOfTheExtensions) {
   EXPECT_EQ(TipoDeArchivoDeExtension("r"), "text/x-r");
 }
 
-}  // namespace
+}  // namespace file_associations_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace instance_handover_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -119,5 +119,5 @@ TEST_F(EntregaDesdeUnSegundoArranque, AHandOverFileThatCannotBeWrittenEndsTheSta
   EXPECT_FALSE(stdfs::exists(ArchivoDeEntrega() + ".lock"));
 }
 
-}  // namespace
+}  // namespace instance_handover_test
 }  // namespace corvana

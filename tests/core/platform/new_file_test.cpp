@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace new_file_test {
 
 namespace stdfs = std::filesystem;
 
@@ -47,5 +47,5 @@ TEST(CrearArchivoNuevo, SoloUnNombreLibreSeCreaYNadaOcupadoSeToca) {
   EXPECT_FALSE(stdfs::exists(carpeta.Ruta("cortado.tmp")));
 }
 
-}  // namespace
+}  // namespace new_file_test
 }  // namespace corvana

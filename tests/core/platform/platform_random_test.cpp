@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace platform_random_test {
 
 TEST(PlatformRandom, FollowsTheLinearCongruence) {
   PlatformRandom::FijarSemilla(0);
@@ -18,5 +18,5 @@ TEST(PlatformRandom, FollowsTheLinearCongruence) {
   EXPECT_EQ(PlatformRandom::Entero(0), 0);
 }
 
-}  // namespace
+}  // namespace platform_random_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace process_control_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -129,5 +129,5 @@ TEST(ProcessControl, SystemErrorsCarryTheSystemText) {
   EXPECT_STREQ(ESystemError().what(), "Permission denied");
 }
 
-}  // namespace
+}  // namespace process_control_test
 }  // namespace corvana

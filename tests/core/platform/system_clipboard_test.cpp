@@ -11,7 +11,7 @@
 #include <QtGui/QImage>
 
 namespace corvana {
-namespace {
+namespace system_clipboard_test {
 
 class PortapapelesDelEscritorio : public ::testing::Test {
  protected:
@@ -66,5 +66,5 @@ TEST_F(PortapapelesDelEscritorio, UnaImagenVaConLosBytesDeSuFormatoYComoImagen) 
   EXPECT_FALSE(Portapapeles().TieneTexto());
 }
 
-}  // namespace
+}  // namespace system_clipboard_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace system_queries_test {
 
 TEST(SystemQueries, EnvironmentUserAndRights) {
   qputenv("CORVANA_PRUEBA_VAR", "valor con espacios");
@@ -36,5 +36,5 @@ TEST(SystemQueries, RIsFoundThroughRHomeFirst) {
     qputenv("R_HOME", anterior);
 }
 
-}  // namespace
+}  // namespace system_queries_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace corvana {
-namespace {
+namespace termination_signals_test {
 
 void AtenderDurante(int plazoMs, const std::function<bool()>& hasta) {
   QElapsedTimer reloj;
@@ -56,5 +56,5 @@ TEST(TerminationSignals, ASignalIgnoredFromTheStartStaysIgnored) {
   ::signal(SIGHUP, SIG_DFL);
 }
 
-}  // namespace
+}  // namespace termination_signals_test
 }  // namespace corvana

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana::utf8 {
-namespace {
+namespace utf8_test {
 
 TEST(Utf8, CodePointsRoundTripAndStrayBytesReadAsTheCodePage) {
   const std::string texto = "añ€𝄞";
@@ -14,5 +14,5 @@ TEST(Utf8, CodePointsRoundTripAndStrayBytesReadAsTheCodePage) {
   EXPECT_EQ(Largo("a\xF1\x80"), 3u);
 }
 
-}  // namespace
+}  // namespace utf8_test
 }  // namespace corvana::utf8

@@ -12,7 +12,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace whole_file_test {
 
 TEST(EscribirArchivoAtomico, UnaEscrituraCortadaFallaYDejaElArchivoAnterior) {
   const prueba::CarpetasDePrueba carpeta;
@@ -72,5 +72,5 @@ TEST(EscrituraDeTrabajo, LasPiezasSeEscribenYSeLeenDondeEstan) {
   }
 }
 
-}  // namespace
+}  // namespace whole_file_test
 }  // namespace corvana

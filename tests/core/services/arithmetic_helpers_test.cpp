@@ -7,7 +7,7 @@
 #include "core/missing_value.h"
 
 namespace corvana {
-namespace {
+namespace arithmetic_helpers_test {
 
 TEST(MaxMin, RespectTheMissingValueCode) {
   const struct {
@@ -49,5 +49,5 @@ TEST(Arithmetic, PowersAndCombinations) {
   EXPECT_EQ(sign(1e-300), 1);
 }
 
-}  // namespace
+}  // namespace arithmetic_helpers_test
 }  // namespace corvana

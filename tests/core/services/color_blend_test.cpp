@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace color_blend_test {
 
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clNavy = 0x800000;
@@ -34,5 +34,5 @@ TEST(ColorBlend, DarkAndLight) {
   EXPECT_EQ(Dark(0xFF80FF, 200), 0xFFFFFFu);  // a channel saturates, never spills over
 }
 
-}  // namespace
+}  // namespace color_blend_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "core/errors.h"
 
 namespace corvana::RtlFormat {
-namespace {
+namespace date_conversion_test {
 
 FormatSettings Con(const char* corto, char separador = '/') {
   FormatSettings fs;
@@ -117,5 +117,5 @@ TEST(DesdeLocale, TranslatesTheLocalesPatterns) {
   EXPECT_EQ(TextoAFecha("12/25/2019", us), CodificarFecha(2019, 12, 25));
 }
 
-}  // namespace
+}  // namespace date_conversion_test
 }  // namespace corvana::RtlFormat

@@ -7,7 +7,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace date_helpers_test {
 
 // The locale writes dates dd/mm/yyyy with "/" and the given decimal separator.
 prueba::ConfiguracionRegionalDePrueba Regional(char decimal = '.') {
@@ -82,5 +82,5 @@ TEST(FechaEmpaquetada, APackedTextThatIsNoNumberRaises) {
   EXPECT_THROW(FechaEmpaquetada2Fecha("a ÿ"), ErrorDeConversion);
 }
 
-}  // namespace
+}  // namespace date_helpers_test
 }  // namespace corvana

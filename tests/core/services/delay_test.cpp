@@ -6,7 +6,7 @@
 #include <QtCore/QTimer>
 
 namespace corvana {
-namespace {
+namespace delay_test {
 
 TEST(delay, WaitsWhileEventsKeepRunning) {
   bool atendido = false;
@@ -22,5 +22,5 @@ TEST(delay, WaitsWhileEventsKeepRunning) {
   EXPECT_LT(reloj.elapsed(), 20);
 }
 
-}  // namespace
+}  // namespace delay_test
 }  // namespace corvana

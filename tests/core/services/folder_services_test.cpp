@@ -9,7 +9,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace folder_services_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -137,5 +137,5 @@ TEST(CoincideConMascara, WildcardsMatchLikeTheFileDialogs) {
     EXPECT_EQ(CoincideConMascara(k.nombre, k.mascara), k.coincide) << k.nombre << " " << k.mascara;
 }
 
-}  // namespace
+}  // namespace folder_services_test
 }  // namespace corvana

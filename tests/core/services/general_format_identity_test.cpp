@@ -16,7 +16,7 @@
 #include "core/services/number_conversion.h"
 
 namespace corvana::RtlFormat {
-namespace {
+namespace general_format_identity_test {
 
 // The general format through std::to_chars' scientific form with `significativos - 1`
 // decimals, as the program wrote it before the integer rounding.
@@ -194,5 +194,5 @@ TEST(EscribirGeneral, IdenticalToTheStandardConversionOnRandomValues) {
   }
 }
 
-}  // namespace
+}  // namespace general_format_identity_test
 }  // namespace corvana::RtlFormat

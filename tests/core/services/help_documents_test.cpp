@@ -10,7 +10,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace help_documents_test {
 
 using prueba::AperturaRegistrada;
 
@@ -188,5 +188,5 @@ TEST(NombresDeReferencias, EntriesWithoutDotNamesSubfoldersIncluded) {
   DirectorioReferencias.clear();
 }
 
-}  // namespace
+}  // namespace help_documents_test
 }  // namespace corvana

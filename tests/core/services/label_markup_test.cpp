@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace label_markup_test {
 
 using U = UsoDeEtiqueta;
 
@@ -81,5 +81,5 @@ TEST(LabelMarkup, PlacementOfThePieces) {
   EXPECT_EQ(DesplazamientoGirado(stsymbol, -11, -13).dx, -5);
 }
 
-}  // namespace
+}  // namespace label_markup_test
 }  // namespace corvana

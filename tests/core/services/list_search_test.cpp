@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace list_search_test {
 
 using M = ModoDeBusqueda;
 
@@ -64,5 +64,5 @@ TEST(ListSearch, ModeOfTheRadioGroupIndex) {
   EXPECT_EQ(ModoDeIndice(-1), M::EnCualquierParte);
 }
 
-}  // namespace
+}  // namespace list_search_test
 }  // namespace corvana

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace corvana {
-namespace {
+namespace menu_rules_test {
 
 // A plain menu tree: items live in a deque, handles are indices, -1 is the root's parent.
 struct Item {
@@ -102,5 +102,5 @@ TEST(MenuRules, PathOfCaptionsBelowTheRoot) {
   EXPECT_EQ(result, "Archivo\\x");
 }
 
-}  // namespace
+}  // namespace menu_rules_test
 }  // namespace corvana

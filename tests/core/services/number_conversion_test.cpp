@@ -11,7 +11,7 @@
 #include <string>
 
 namespace corvana::RtlFormat {
-namespace {
+namespace number_conversion_test {
 
 struct Lectura {
   const char* texto;
@@ -228,5 +228,5 @@ TEST(EscribirExponente, SignificantDigitsAndTwoExponentDigits) {
   }
 }
 
-}  // namespace
+}  // namespace number_conversion_test
 }  // namespace corvana::RtlFormat

@@ -9,7 +9,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace number_text_test {
 
 struct Numero {
   const char* texto;
@@ -133,5 +133,5 @@ TEST(LabelComparaciones, SixtyLettersThenPoints) {
   for (int n = 0; n < 200; ++n) EXPECT_EQ(LabelComparaciones(n).find('V'), std::string::npos);
 }
 
-}  // namespace
+}  // namespace number_text_test
 }  // namespace corvana

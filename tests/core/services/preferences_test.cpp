@@ -7,7 +7,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace preferences_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -180,5 +180,5 @@ TEST_F(Preferencias, DataDescriptionCollectsItsBlock) {
   EXPECT_EQ(BuscarEnListaparametros(abierta, "DataDescription").Rotulo, "a\r\nb");
 }
 
-}  // namespace
+}  // namespace preferences_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace progress_window_test {
 
 class ProgressWindow : public ::testing::Test {
  protected:
@@ -131,5 +131,5 @@ TEST_F(ProgressWindow, CerrarFillsAndHidesResetAllowsASecondPhase) {
   EXPECT_EQ(Dibujo([&] { barra.next(); }), (Lineas{"FijarPosicion(1,1)", "ProcesarEventos()"}));
 }
 
-}  // namespace
+}  // namespace progress_window_test
 }  // namespace corvana

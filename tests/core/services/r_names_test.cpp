@@ -7,7 +7,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace r_names_test {
 
 std::string Caracter(char32_t c) { return utf8::Texto(std::u32string(1, c)); }
 
@@ -96,5 +96,5 @@ TEST(EliminarCaracter, RemovesEveryOccurrence) {
   EXPECT_EQ(EliminarCaracter("", U'x'), "");
 }
 
-}  // namespace
+}  // namespace r_names_test
 }  // namespace corvana

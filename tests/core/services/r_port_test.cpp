@@ -8,7 +8,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_port_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -51,5 +51,5 @@ TEST_F(RPort, TheConnectorsOwnPortFileGivesItsPort) {
   EXPECT_EQ(getRPort(), "8080");
 }
 
-}  // namespace
+}  // namespace r_port_test
 }  // namespace corvana

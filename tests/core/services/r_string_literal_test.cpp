@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace r_string_literal_test {
 
 TEST(RStringLiteral, EscapesWhatWouldEndOrBendTheLiteral) {
   const struct {
@@ -25,5 +25,5 @@ TEST(RStringLiteral, EscapesWhatWouldEndOrBendTheLiteral) {
   for (const auto& c : casos) EXPECT_EQ(EscaparCadenaDeR(c.texto), c.escapado) << c.texto;
 }
 
-}  // namespace
+}  // namespace r_string_literal_test
 }  // namespace corvana

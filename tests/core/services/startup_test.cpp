@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace startup_test {
 
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
@@ -201,5 +201,5 @@ TEST_F(Arranque, MainBlockRunsItsStepsInOrder) {
   }
 }
 
-}  // namespace
+}  // namespace startup_test
 }  // namespace corvana

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvana {
-namespace {
+namespace text_helpers_test {
 
 TEST(proximocampo, CutsFieldsOffTheFront) {
   const struct {
@@ -60,5 +60,5 @@ TEST(TextHelpers, Paths) {
   EXPECT_EQ(ShortToLongFileName("/tmp/año"), "/tmp/año");
 }
 
-}  // namespace
+}  // namespace text_helpers_test
 }  // namespace corvana

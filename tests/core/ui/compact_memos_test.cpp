@@ -9,7 +9,7 @@
 #include <QtWidgets/QWidget>
 
 namespace corvana {
-namespace {
+namespace compact_memos_test {
 
 TEST(compactarMemos, TrimsLinesAndDropsEmptyOnesWithoutChangeSignals) {
   QWidget formulario;
@@ -42,5 +42,5 @@ TEST(compactarMemos, AMemoOfBlanksBecomesEmpty) {
   EXPECT_EQ(memo->toPlainText(), QString());
 }
 
-}  // namespace
+}  // namespace compact_memos_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "core/ui/menu_font.h"
 
 namespace corvana {
-namespace {
+namespace fonts_test {
 
 class MenuFont : public ::testing::Test {
  protected:
@@ -109,5 +109,5 @@ TEST(FontGrowth, OnlyWithCtrlAndOnlyForItsKindsOfControl) {
   EXPECT_EQ(codigo->SendScintilla(QsciScintillaBase::SCI_GETZOOM), -2);
 }
 
-}  // namespace
+}  // namespace fonts_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include <QtGui/QPainter>
 
 namespace corvana {
-namespace {
+namespace label_painter_test {
 
 // Labels are drawn from the top of their rectangle: normal pieces are clipped to it.
 constexpr QRect kRectangulo(0, 10, 200, 50);
@@ -126,5 +126,5 @@ TEST(LabelPainter, WidthAtAGivenResolutionIgnoresTheDevice) {
   }
 }
 
-}  // namespace
+}  // namespace label_painter_test
 }  // namespace corvana

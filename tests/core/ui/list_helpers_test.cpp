@@ -12,7 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace corvana {
-namespace {
+namespace list_helpers_test {
 
 // The search row of a variable list: the list, the text, the count and the mode.
 struct Busqueda {
@@ -112,5 +112,5 @@ TEST(ListHelpers, RadioGroupIndexAndHorizontalExtent) {
   EXPECT_EQ(barra->maximum() + lista.viewport()->width(), esperado);
 }
 
-}  // namespace
+}  // namespace list_helpers_test
 }  // namespace corvana

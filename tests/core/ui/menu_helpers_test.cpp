@@ -12,7 +12,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace menu_helpers_test {
 
 // Archivo > (Abrir, Ayuda -128, Oculto -1, Exportar > (Texto, Siempre -128)); Ayuda > Acerca.
 struct Barra {
@@ -117,5 +117,5 @@ TEST(ReferenceMenu, WithoutAHelpMenuNothingHappens) {
   DirectorioReferencias.clear();
 }
 
-}  // namespace
+}  // namespace menu_helpers_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/support/clipboard_double.h"
 
 namespace corvana {
-namespace {
+namespace my_edit_test {
 
 TEST(TMyEdit, ReenviaAlControlSinTocarLasBanderas) {
   QLineEdit edit;
@@ -62,5 +62,5 @@ TEST(TMyEdit, CopiarYPegarPorElPortapapeles) {
   EXPECT_EQ(envoltura.getText(), "Peso seco ñ");
 }
 
-}  // namespace
+}  // namespace my_edit_test
 }  // namespace corvana

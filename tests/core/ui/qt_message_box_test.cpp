@@ -10,7 +10,7 @@
 #include "core/ui/qt_ui_services.h"
 
 namespace corvana {
-namespace {
+namespace qt_message_box_test {
 
 // The text of the next box that comes up, which is then closed.
 class TextoDeLaCaja {
@@ -48,5 +48,5 @@ TEST(QtMessageBox, ALoneCarriageReturnIsShownAsALineBreak) {
   }
 }
 
-}  // namespace
+}  // namespace qt_message_box_test
 }  // namespace corvana

@@ -9,7 +9,7 @@
 #include "core/ui/qt_ui_services.h"
 
 namespace corvana {
-namespace {
+namespace qt_progress_view_test {
 
 QWidget* VentanaDeProgreso() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -54,5 +54,5 @@ TEST(QtProgressView, ShowsModalBarsThatFollowTheWindowsLogic) {
   InstalarUi(nullptr);
 }
 
-}  // namespace
+}  // namespace qt_progress_view_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace rich_text_printing_test {
 
 // A PDF printer in the scratch folder that counts the page breaks it is asked for.
 class ImpresoraDePrueba : public QPrinter {
@@ -74,5 +74,5 @@ TEST(PrintRichText, WithoutUnitsTheMarginsStay) {
   EXPECT_EQ(impresora.saltos, 0);
 }
 
-}  // namespace
+}  // namespace rich_text_printing_test
 }  // namespace corvana

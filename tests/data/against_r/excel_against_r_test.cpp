@@ -22,7 +22,7 @@
 #include "tests/support/excel_doubles.h"
 
 namespace corvana {
-namespace {
+namespace excel_against_r_test {
 
 struct Ventana {
   GrillaSinVentana grilla;
@@ -152,5 +152,5 @@ TEST_F(ExcelContraR, WrittenValuesAndFillsReadByOtherPrograms) {
             esperados);
 }
 
-}  // namespace
+}  // namespace excel_against_r_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace file_readers_against_r_test {
 
 using prueba::Filas;
 using prueba::LectoresContraR;
@@ -46,5 +46,5 @@ TEST_F(LectoresContraR, MevAgreesWithReadDelim) {
   Comparar(*t, r);
 }
 
-}  // namespace
+}  // namespace file_readers_against_r_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace array_files_reader_test {
 
 std::string Lineas(const std::vector<std::string>& lineas) {
   std::string s;
@@ -126,5 +126,5 @@ TEST_F(ArchivosDeMicromatricesTest, FilesWithoutTheirHeaderLeaveTheTableEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace array_files_reader_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace cdb2_file_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::ConfiguracionRegionalDePrueba;
@@ -673,5 +673,5 @@ TEST(LectorDeLineas, AceptaLosTresFinesDeLinea) {
   }
 }
 
-}  // namespace
+}  // namespace cdb2_file_test
 }  // namespace corvana

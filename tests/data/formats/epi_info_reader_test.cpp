@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace epi_info_reader_test {
 
 using prueba::ArchivoEpi;
 using prueba::CampoEpi;
@@ -139,5 +139,5 @@ TEST(procesarepiinfofechasTest, ReadsInTheFieldTypesOrder) {
   }
 }
 
-}  // namespace
+}  // namespace epi_info_reader_test
 }  // namespace corvana

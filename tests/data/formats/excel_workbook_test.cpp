@@ -26,7 +26,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace excel_workbook_test {
 
 using prueba::DialogoExcelDePrueba;
 using prueba::LibroXlsxDePrueba;
@@ -375,5 +375,5 @@ TEST_F(TablasAExcel, ATableTooLargeForXlsOrAnUnwritableFileLeavesEverythingAsItW
   EXPECT_FALSE(fs::Existe(sinCarpeta));
 }
 
-}  // namespace
+}  // namespace excel_workbook_test
 }  // namespace corvana

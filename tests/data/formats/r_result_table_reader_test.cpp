@@ -13,7 +13,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_result_table_reader_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
@@ -162,5 +162,5 @@ TEST_F(RResultTable, AFileThatCannotBeOpenedRaises) {
                ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace r_result_table_reader_test
 }  // namespace corvana

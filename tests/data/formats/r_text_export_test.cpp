@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace r_text_export_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
@@ -72,5 +72,5 @@ TEST_F(RTextExport, ADateCellThatIsNoDateStopsTheExportWithoutAFile) {
   EXPECT_FALSE(std::filesystem::exists(c.Ruta("datos")));
 }
 
-}  // namespace
+}  // namespace r_text_export_test
 }  // namespace corvana

@@ -9,7 +9,7 @@
 #include "data/formats/text_fields.h"
 
 namespace corvana {
-namespace {
+namespace text_fields_test {
 
 using Campos = std::vector<std::string>;
 
@@ -129,5 +129,5 @@ TEST(ReglaDeCampos, CountsSeparatorsWithRunsOnceWhenMerging) {
   EXPECT_EQ(ContarSeparadores("abc", separada), 0);
 }
 
-}  // namespace
+}  // namespace text_fields_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_import_wizard_test {
 
 std::string Lineas(const std::vector<std::string>& lineas) {
   std::string s;
@@ -226,5 +226,5 @@ TEST_F(AsistenteDeTextoTest, MovesTheGaugeToItsMaximum) {
   EXPECT_EQ(posiciones.back(), 59);
 }
 
-}  // namespace
+}  // namespace text_import_wizard_test
 }  // namespace corvana

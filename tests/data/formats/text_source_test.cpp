@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_source_test {
 
 using prueba::CarpetasDePrueba;
 
@@ -109,5 +109,5 @@ TEST(FuenteDeTextoEnBloques, UnArchivoQueNoSeAbreEsUnError) {
   EXPECT_THROW(FuenteDeTexto(carpeta.Ruta("no-existe.csv")), ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace text_source_test
 }  // namespace corvana

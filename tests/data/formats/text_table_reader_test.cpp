@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_table_reader_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::TablaDePrueba;
@@ -218,5 +218,5 @@ TEST_F(LeerTablaTXTTest, AMissingFileRaises) {
   EXPECT_THROW(LeerTablaTXT(*t, Opciones(carpetas.Ruta("no.txt"), 1, 2)), ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace text_table_reader_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace text_table_writer_test {
 
 using prueba::TablaDePrueba;
 
@@ -177,5 +177,5 @@ TEST_F(ExportacionTest, AMultiCharacterSeparatorReadsBackWithItsCharactersMerged
   EXPECT_EQ(vuelta->LeerCelda(Row{1}, Col{3}), "2.50");
 }
 
-}  // namespace
+}  // namespace text_table_writer_test
 }  // namespace corvana

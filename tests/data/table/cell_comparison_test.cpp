@@ -5,7 +5,7 @@
 #include <QtCore/QLocale>
 
 namespace corvana {
-namespace {
+namespace cell_comparison_test {
 
 TEST(CompareValues, NumerosConPuntoPorValorYTextosSegunElLocale) {
   const QLocale anterior;
@@ -31,5 +31,5 @@ TEST(CompareValues, NumerosConPuntoPorValorYTextosSegunElLocale) {
   EXPECT_EQ(CompareNumber(2, 2), 0);
 }
 
-}  // namespace
+}  // namespace cell_comparison_test
 }  // namespace corvana

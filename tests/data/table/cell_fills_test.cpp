@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cell_fills_test {
 
 using prueba::Columna;
 using prueba::TablaDePrueba;
@@ -141,5 +141,5 @@ TEST_F(Rellenar, SeleccionDemasiadoGrandeNoSeGrabaEnUnPasoAnterior) {
   EXPECT_EQ(c->Strings(filas), "A");
 }
 
-}  // namespace
+}  // namespace cell_fills_test
 }  // namespace corvana

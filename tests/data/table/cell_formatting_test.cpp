@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cell_formatting_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -190,5 +190,5 @@ TEST(AjustarAnchoColumnas, TodasBajoLaVentanaDeProgreso) {
   EXPECT_GT(t.grilla.ventana->width(), 10);
 }
 
-}  // namespace
+}  // namespace cell_formatting_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace cell_values_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -473,5 +473,5 @@ TEST(ValoresParaFormulas, NumerosTextosYFaltantes) {
   EXPECT_EQ(items[0].numero, MissingValue);  // an empty cell is no zero in a fit
 }
 
-}  // namespace
+}  // namespace cell_values_test
 }  // namespace corvana

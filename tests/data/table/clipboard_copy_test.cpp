@@ -12,7 +12,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace clipboard_copy_test {
 
 using prueba::Llenar;
 using TablaDePrueba = prueba::Tabla;
@@ -235,5 +235,5 @@ TEST_F(Copiar, MarcarParaCortarRecuerdaLaVistaYNoDejaNadaSeleccionado) {
   }
 }
 
-}  // namespace
+}  // namespace clipboard_copy_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace clipboard_paste_test {
 
 using prueba::Celdas;
 using prueba::Columna;
@@ -311,5 +311,5 @@ TEST_F(Pegar, ElEditorAbiertoMuestraLaUltimaCeldaPegada) {
   EXPECT_EQ(destino.grilla.editor, "f2c2");
 }
 
-}  // namespace
+}  // namespace clipboard_paste_test
 }  // namespace corvana

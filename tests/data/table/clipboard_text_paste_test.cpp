@@ -13,7 +13,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace clipboard_text_paste_test {
 
 using prueba::Celdas;
 using TablaDePrueba = prueba::Tabla;
@@ -198,5 +198,5 @@ TEST_F(PegarTextoDelPortapapeles, ElTextoNoSeLimitaAlJuegoDeCaracteresDeOchoBits
   EXPECT_EQ(t->LeerCelda(Row{1}, Col{2}), "łódź");
 }
 
-}  // namespace
+}  // namespace clipboard_text_paste_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/data/table/table_contents.h"
 
 namespace corvana {
-namespace {
+namespace column_numbers_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -291,5 +291,5 @@ TEST(SelloDeUnaLista, CambiaConCadaCambioYViajaConElContenido) {
   EXPECT_NE(c.Sello(), deA);  // NOLINT(bugprone-use-after-move): the emptied list
 }
 
-}  // namespace
+}  // namespace column_numbers_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace column_operations_test {
 
 using prueba::Columna;
 using prueba::ComprobarForma;
@@ -139,5 +139,5 @@ TEST(OrdenarColumnas, OrdenaCualquierTramoComoUnOrdenEstricto) {
   }
 }
 
-}  // namespace
+}  // namespace column_operations_test
 }  // namespace corvana

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace corvana {
-namespace {
+namespace compact_text_test {
 
 static_assert(std::is_nothrow_move_constructible_v<TextoCompacto>);
 static_assert(std::is_nothrow_move_assignable_v<TextoCompacto>);
@@ -157,5 +157,5 @@ TEST(TextoCompacto, UnVectorLosCorreComoUnBloque) {
   for (std::size_t k = 0; k < columna.size(); ++k) EXPECT_EQ(columna[k].Vista(), esperado[k]);
 }
 
-}  // namespace
+}  // namespace compact_text_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace data_types_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -181,5 +181,5 @@ TEST(Identificartiposdedatos, TipaPorLaPrimeraCeldaYParaEnLaPrimeraColumnaVacia)
   EXPECT_EQ(ui.ui.progreso.back(), "Ocultar()");
 }
 
-}  // namespace
+}  // namespace data_types_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace formula_binding_test {
 
 using prueba::TablaDePrueba;
 
@@ -120,5 +120,5 @@ TEST(EnlaceConTabla, UnNumeroDeColumnaQueNoEsEnteroLanzaAlLectorDirecto) {
   EXPECT_EQ(valor, 7);  // left as it was
 }
 
-}  // namespace
+}  // namespace formula_binding_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "texts/shared.h"
 
 namespace corvana {
-namespace {
+namespace grid_events_test {
 
 using Boton = TGrilla::BotonDeRaton;
 
@@ -478,5 +478,5 @@ TEST_F(EventosDeGrilla, SeleccionarTodo) {
   EXPECT_EQ(t->FSeleccionInicial, (TGridRect{1, 1, 5, 5}));
 }
 
-}  // namespace
+}  // namespace grid_events_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace grilla_test {
 
 using prueba::TablaDePrueba;
 
@@ -495,5 +495,5 @@ TEST(FueraDeLaTabla, LasEscriturasNoHacenNada) {
 }
 #endif
 
-}  // namespace
+}  // namespace grilla_test
 }  // namespace corvana

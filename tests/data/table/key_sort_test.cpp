@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace key_sort_test {
 
 using prueba::Columna;
 using prueba::TablaDePrueba;
@@ -116,5 +116,5 @@ TEST_F(OrdenarPorClaves, MuchasFilasComoUnOrdenEstable) {
     ASSERT_EQ(t->LeerColumnas(3)->Strings(i), std::to_string(std::get<2>(filas[i - 1]))) << i;
 }
 
-}  // namespace
+}  // namespace key_sort_test
 }  // namespace corvana

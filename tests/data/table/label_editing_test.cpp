@@ -16,7 +16,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace label_editing_test {
 
 using prueba::TablaDePrueba;
 using prueba::UiDePrueba;
@@ -252,5 +252,5 @@ TEST(CopiarNombreyDescripciondeVariables, UnaLineaPorColumnaVisible) {
   EXPECT_TRUE(texto.contains(QStringLiteral("Columna3\tFecha\t\r\n")));
 }
 
-}  // namespace
+}  // namespace label_editing_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace label_rule_test {
 
 using prueba::TablaDePrueba;
 
@@ -83,5 +83,5 @@ TEST(LeerEtiquetaDBF, AnteponeCAlSignoOAlDigitoInicial) {
   EXPECT_EQ(t->LeerEtiquetaDBF(0), "Caso");
 }
 
-}  // namespace
+}  // namespace label_rule_test
 }  // namespace corvana

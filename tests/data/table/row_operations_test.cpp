@@ -13,7 +13,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace row_operations_test {
 
 using prueba::Columna;
 using prueba::ComprobarForma;
@@ -246,5 +246,5 @@ TEST(IntercambiarFila, CambiaCeldasColoresYBanderasSinCambiarLaCuenta) {
   ComprobarForma(*t);
 }
 
-}  // namespace
+}  // namespace row_operations_test
 }  // namespace corvana

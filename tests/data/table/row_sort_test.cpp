@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace row_sort_test {
 
 using prueba::Columna;
 using prueba::LlenarColumna;
@@ -239,5 +239,5 @@ TEST_F(OrdenarFilas, MuchasFilasAlAzarQuedanOrdenadasSinPerderNinguna) {
   }
 }
 
-}  // namespace
+}  // namespace row_sort_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace selection_summary_test {
 
 using prueba::TablaDePrueba;
 
@@ -226,5 +226,5 @@ TEST_F(ResumenDeSeleccion, LaVentanaLoRecibeDelRegistro) {
   EXPECT_DOUBLE_EQ(registrado(*t).sum, 15);
 }
 
-}  // namespace
+}  // namespace selection_summary_test
 }  // namespace corvana

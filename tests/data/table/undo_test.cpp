@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace undo_test {
 
 using prueba::Columna;
 using prueba::ComprobarForma;
@@ -261,5 +261,5 @@ TEST_F(Deshacer, CeldasDeFilasQueYaNoExistenSeOmiten) {
   ComprobarForma(*t);
 }
 
-}  // namespace
+}  // namespace undo_test
 }  // namespace corvana

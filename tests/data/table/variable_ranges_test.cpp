@@ -8,7 +8,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace variable_ranges_test {
 
 TEST(CompactarFormula, QuitaLosBlancosAlrededorDeDosPuntosYPorciento) {
   EXPECT_EQ(compactarformula("  SUMA( % 1 : % 3 ) "), "SUMA(%1:%3 )");
@@ -57,5 +57,5 @@ TEST(ConvertirSecuenciaDeVariables, SinTablaUnRangoNoSeResuelve) {
   EXPECT_EQ(formula, "");
 }
 
-}  // namespace
+}  // namespace variable_ranges_test
 }  // namespace corvana

@@ -49,7 +49,7 @@ class MarcoDeCasos final : public QMdiSubWindow {
 
 // The main window's opening of new tables: a data window in a frame of the area, named
 // "Nueva tabla", read as a new table, at the top left corner, active and edited.
-class VentanaPrincipalDeCasos final : public prueba::VentanaPrincipalDePrueba {
+class VentanaPrincipalDeCasos final : public prueba::ServiciosDeVentanaDePrueba {
  public:
   VentanaPrincipalDeCasos() { area.resize(1400, 900); }
   QSize TamanioDeVentana() const override { return {1400, 900}; }

@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace data_window_test {
 
 class TDatosTest : public ::testing::Test {
  protected:
@@ -113,5 +113,5 @@ TEST_F(TDatosTest, ActivarYPintar) {
   EXPECT_EQ(grilla.Tag(), 0);
 }
 
-}  // namespace
+}  // namespace data_window_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace table_printer_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::PaginasDePdf;
@@ -159,5 +159,5 @@ TEST_F(ImpresionDeTablaTest, CancelarElDialogoNoImprimeNada) {
   EXPECT_FALSE(std::filesystem::exists(archivo));
 }
 
-}  // namespace
+}  // namespace table_printer_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace active_case_extraction_test {
 
 using Textos = std::vector<std::string>;
 
@@ -47,7 +47,7 @@ class GrillaQueAnota final : public GrillaSinVentana {
 
 // The windows the main window opens for new tables, without widgets: each new table is
 // named, read as a new table and made the active table, as the program's main window does.
-class VentanaPrincipalDeExtraccion final : public prueba::VentanaPrincipalDePrueba {
+class VentanaPrincipalDeExtraccion final : public prueba::ServiciosDeVentanaDePrueba {
  public:
   struct Ventana {
     GrillaQueAnota grilla;
@@ -227,5 +227,5 @@ TEST(ExtraerCasosActivos, SinVentanaPrincipalNoHaceNada) {
   EXPECT_EQ(ExtraerCasosActivos(*t), nullptr);
 }
 
-}  // namespace
+}  // namespace active_case_extraction_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace case_activation_test {
 
 // The flags of rows 1.. as a text: "T" active, "F" inactive.
 std::string Banderas(const TGrilla& t) {
@@ -96,7 +96,7 @@ TEST(InvertirActivacion, DosVecesDevuelveLasBanderasDeAntes) {
 }
 
 // The main window's hand-over of a pending copy, counted.
-class VentanaPrincipalDeActivacion final : public prueba::VentanaPrincipalDePrueba {
+class VentanaPrincipalDeActivacion final : public prueba::ServiciosDeVentanaDePrueba {
  public:
   void ApplicationEvents1Deactivate() override {
     // The flags must not have changed yet when the copy is handed over.
@@ -151,5 +151,5 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeFaltantes{"VariasColumnas", {3, 10, 1, 1}, false, "TFFTTFTTTT"}),
     [](const ::testing::TestParamInfo<CasoDeFaltantes>& i) { return std::string(i.param.nombre); });
 
-}  // namespace
+}  // namespace case_activation_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace categorise_intervals_test {
 
 using prueba::Columna;
 using prueba::Etiquetas;
@@ -270,5 +270,5 @@ TEST_F(CategorizarPorIntervalosTest, WithoutTheDialogNothingHappens) {
   EXPECT_EQ(t_->LeerNroCampos(), 3);
 }
 
-}  // namespace
+}  // namespace categorise_intervals_test
 }  // namespace corvana

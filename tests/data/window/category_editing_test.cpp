@@ -17,7 +17,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace category_editing_test {
 
 using prueba::Columna;
 using prueba::LlenarColumna;
@@ -177,5 +177,5 @@ TEST_F(EditarCategoriasTest, WithoutAnActiveTableNothingHappens) {
   EXPECT_TRUE(dialogos_.editor.etiquetas.empty());
 }
 
-}  // namespace
+}  // namespace category_editing_test
 }  // namespace corvana

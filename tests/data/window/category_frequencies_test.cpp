@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace category_frequencies_test {
 
 using prueba::LlenarColumna;
 using V = std::vector<std::string>;
@@ -126,5 +126,5 @@ TEST(FrecuenciasDeCategorias, TheMessageBox) {
   }
 }
 
-}  // namespace
+}  // namespace category_frequencies_test
 }  // namespace corvana

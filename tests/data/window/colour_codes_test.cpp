@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace colour_codes_test {
 
 using Textos = std::vector<std::string>;
 
@@ -145,5 +145,5 @@ TEST_F(Clasificacion, DosColumnasAdyacentesQuedanCadaUnaConSuCodigoAlLado) {
   EXPECT_EQ(t->getAnchoColumna(3), -1);
 }
 
-}  // namespace
+}  // namespace colour_codes_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace column_filler_test {
 
 using prueba::Columna;
 using Textos = std::vector<std::string>;
@@ -279,5 +279,5 @@ TEST_F(Relleno, UnRellenoDerivadoVeLaCeldaQueLlena) {
   EXPECT_EQ(Columna(t(), 3), (Textos{"", "302", "303"}));
 }
 
-}  // namespace
+}  // namespace column_filler_test
 }  // namespace corvana

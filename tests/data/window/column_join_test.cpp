@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace column_join_test {
 
 using prueba::Columna;
 using prueba::Etiquetas;
@@ -108,5 +108,5 @@ TEST_F(CruzarColumnasTest, AnyOtherSelectionRunsTheCrossingDialog) {
   }
 }
 
-}  // namespace
+}  // namespace column_join_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace data_commands_test {
 
 std::string Texto_(const std::optional<IdTexto>& t) { return t ? std::string(TextoDe(*t)) : ""; }
 
@@ -319,5 +319,5 @@ TEST(ReglasDeHabilitacion, LaSeleccionDadaAlReves) {
   EXPECT_EQ(e.seleccion.Bottom, 3);
 }
 
-}  // namespace
+}  // namespace data_commands_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/clipboard_double.h"
 
 namespace corvana {
-namespace {
+namespace data_tool_launchers_test {
 
 using Registro = std::vector<std::string>;
 
@@ -282,5 +282,5 @@ TEST_F(LanzadoresTest, SinFabricaElLanzadorNoEstaDisponible) {
   EXPECT_EQ(std::count(r_.begin(), r_.end(), "ShowModal"), 0);
 }
 
-}  // namespace
+}  // namespace data_tool_launchers_test
 }  // namespace corvana

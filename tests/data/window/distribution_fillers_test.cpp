@@ -18,7 +18,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace distribution_fillers_test {
 
 std::unique_ptr<TFiller> Crear(std::string_view clase) {
 #define CORVANA_CREAR(Clase) \
@@ -185,5 +185,5 @@ TEST_F(UnaCelda, LasCondicionesDejanLaCeldaVaciaYLosEnterosSonEnteros) {
   }
 }
 
-}  // namespace
+}  // namespace distribution_fillers_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace label_file_test {
 
 using prueba::Etiquetas;
 using prueba::TablaDePrueba;
@@ -106,5 +106,5 @@ TEST(LeerEtiquetasDesdeArchivo, LeeUtf8OWindows1252YAvisaSiNoPuedeLeer) {
   EXPECT_EQ(tabla.ui.ui.mensajes.front().tipo, TipoMensaje::Error);
 }
 
-}  // namespace
+}  // namespace label_file_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace matrix_to_table_test {
 
 using Textos = std::vector<std::string>;
 
@@ -72,5 +72,5 @@ TEST(MostrarMatriz, SinAgregarNoQuitaFilas) {
   EXPECT_EQ(prueba::Columna(*t, 2), (Textos{"1,5", "2", "", ""}));
 }
 
-}  // namespace
+}  // namespace matrix_to_table_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/data/table/table_fixture.h"
 
 namespace corvana {
-namespace {
+namespace print_plan_test {
 
 using prueba::TablaDePrueba;
 
@@ -364,5 +364,5 @@ TEST(PlanDeImpresion, CadaTextoSeMideUnaSolaVezEnCadaLetra) {
   EXPECT_EQ(medidas.medidos.count({LetraDeImpresion::Negrita, "Caso "}), 1u);
 }
 
-}  // namespace
+}  // namespace print_plan_test
 }  // namespace corvana

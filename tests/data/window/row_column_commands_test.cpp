@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace row_column_commands_test {
 
 using prueba::Columna;
 using prueba::ComprobarForma;
@@ -289,5 +289,5 @@ TEST(AgruparSeleccion, LasColumnasVisiblesSeleccionadasSeSumanAlGrupoConSuColor)
   EXPECT_TRUE(t.FEditada);
 }
 
-}  // namespace
+}  // namespace row_column_commands_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "tests/support/search_dialog_double.h"
 
 namespace corvana {
-namespace {
+namespace search_replace_test {
 
 using prueba::Columna;
 using prueba::DialogoDeBusquedaDePrueba;
@@ -486,5 +486,5 @@ TEST(FilaExtrema, ScrollsMarksAndWithCtrlDeactivates) {
   EXPECT_GT(t.grilla.pinturasDelDueno, pinturas);
 }
 
-}  // namespace
+}  // namespace search_replace_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace status_line_test {
 
 using prueba::ConfiguracionRegionalDePrueba;
 using prueba::ConSeparadorDecimal;
@@ -175,5 +175,5 @@ TEST_F(BarraDeEstadoTest, FechasOtrasSeleccionesYNada) {
   EXPECT_EQ(b.indiceminimo, -1);
 }
 
-}  // namespace
+}  // namespace status_line_test
 }  // namespace corvana

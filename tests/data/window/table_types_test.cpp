@@ -10,7 +10,7 @@
 #include "data/window/table_types.h"
 
 namespace corvana {
-namespace {
+namespace table_types_test {
 
 TEST(TiposDeTabla, CadaExtensionDaSuTipoSinMirarMayusculas) {
   struct Caso {
@@ -97,5 +97,5 @@ TEST(NombresDeTabla, LasListasSeRenombranYLosRecientesVanAlFrente) {
   EXPECT_EQ(recientes, (std::vector<std::string>{"w", "y", "x"}));
 }
 
-}  // namespace
+}  // namespace table_types_test
 }  // namespace corvana

@@ -18,7 +18,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace type_change_test {
 
 using prueba::Columna;
 using prueba::LlenarColumna;
@@ -146,5 +146,5 @@ TEST(TipoDeDato, WithoutTheQuestionCategoriesThatAreNumbersStay) {
   EXPECT_EQ(Columna(*t, 1), V({"1", "2", ""}));
 }
 
-}  // namespace
+}  // namespace type_change_test
 }  // namespace corvana

@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace window_table_test {
 
 using prueba::CarpetasDePrueba;
 using prueba::ConfiguracionRegionalDePrueba;
@@ -417,7 +417,7 @@ TEST_F(VentanaDeDatosTest, DestruirLiberaLosSelectoresYLaTablaActiva) {
   auto v = Abrir("Nueva tabla");
   ASSERT_NE(v->datos.Tabla().MiPSelvar, nullptr);
   v->datos.Tabla().MiDSelvar =
-      new prueba::SelectorDePrueba(entorno_.reiniciosDeSelector, entorno_.selectoresLiberados);
+      new prueba::SelectorDeVariablesDePrueba(entorno_.reiniciosDeSelector, entorno_.selectoresLiberados);
   v->datos.ResetearSelvar();
   EXPECT_EQ(entorno_.reiniciosDeSelector, 2);
   v->datos.Activar();
@@ -426,5 +426,5 @@ TEST_F(VentanaDeDatosTest, DestruirLiberaLosSelectoresYLaTablaActiva) {
   EXPECT_EQ(lastdata, nullptr);
 }
 
-}  // namespace
+}  // namespace window_table_test
 }  // namespace corvana

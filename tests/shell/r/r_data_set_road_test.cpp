@@ -19,7 +19,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace r_data_set_road_test {
 
 class RDataSetRoad : public prueba::SesionDeR {
  protected:
@@ -81,5 +81,5 @@ TEST_F(RDataSetRoad, TheMainWindowOpensTheDataSetInADataWindow) {
   EXPECT_EQ(lastdata, &t);
 }
 
-}  // namespace
+}  // namespace r_data_set_road_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace r_drawn_series_road_test {
 
 // The picture holds drawing: many pixels are neither white nor transparent, and dark ink
 // (axes, lines, text) is among them.
@@ -105,5 +105,5 @@ TEST_F(SerieDeRConR, CadaVistaLlenaElDibujoYNoDejaArchivos) {
   }
 }
 
-}  // namespace
+}  // namespace r_drawn_series_road_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace analysis_launch_test {
 
 // What the fake dialogs and the host saw, in order.
 std::vector<std::string>* gPasos = nullptr;
@@ -301,5 +301,5 @@ TEST(CaminoDeR, ConnectorBeforeBatchBeforeNone) {
   EXPECT_EQ(ElegirCaminoDeR(false, false), CaminoDeR::Ninguno);
 }
 
-}  // namespace
+}  // namespace analysis_launch_test
 }  // namespace corvana

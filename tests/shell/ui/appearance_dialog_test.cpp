@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace appearance_dialog_test {
 
 const std::string kAviso = "Los cambios tendrán efecto una vez que reinicie la aplicación";
 
@@ -125,5 +125,5 @@ TEST_F(SelectorDeApariencias, TheStoredStyleIsAppliedAtTheNextStart) {
   EliminarCarpetaTemporal();
 }
 
-}  // namespace
+}  // namespace appearance_dialog_test
 }  // namespace corvana

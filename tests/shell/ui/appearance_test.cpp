@@ -8,7 +8,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace appearance_test {
 
 TEST(AplicarEstiloVisual, UnNombreConocidoCambiaElAspectoYUnoDesconocidoSeInforma) {
   prueba::UiDePrueba ui;
@@ -20,5 +20,5 @@ TEST(AplicarEstiloVisual, UnNombreConocidoCambiaElAspectoYUnoDesconocidoSeInform
             (std::vector<std::string>{"El estilo visual \"Carbon Plus\" no existe"}));
 }
 
-}  // namespace
+}  // namespace appearance_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace array_list_road_test {
 
 class ListaDeMicromatrizDesdeElMenu : public ::testing::Test {
  protected:
@@ -46,5 +46,5 @@ TEST_F(ListaDeMicromatrizDesdeElMenu, ElComandoGalAbreUnaVentanaConLaLista) {
   EXPECT_TRUE(ui_.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace array_list_road_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/shell/ui/command_table_expected.h"
 
 namespace corvana {
-namespace {
+namespace command_menus_test {
 
 void Describir(const QList<QAction*>& acciones, int nivel, std::vector<std::string>& filas) {
   for (QAction* a : acciones) {
@@ -83,5 +83,5 @@ TEST(MenuPrincipal, ActionsOfTheActionListAreMarked) {
   EXPECT_FALSE(EsAccionDeLista(barra.findChild<QAction*>("ItemMedidasResumen")));
 }
 
-}  // namespace
+}  // namespace command_menus_test
 }  // namespace corvana

@@ -24,7 +24,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace credits_dialog_test {
 
 const char* const kNombres[] = {"Dirección del proyecto", "Desarrollo del programa",
                                 "Métodos estadísticos",   "Conexión con R",
@@ -187,5 +187,5 @@ TEST_F(Creditos, TheCommandShowsItModallyAndFreesIt) {
   EXPECT_TRUE(visto.isNull());
 }
 
-}  // namespace
+}  // namespace credits_dialog_test
 }  // namespace corvana

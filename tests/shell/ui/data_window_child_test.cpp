@@ -11,7 +11,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace data_window_child_test {
 
 class HijaDeDatosTest : public ::testing::Test {
  protected:
@@ -51,5 +51,5 @@ TEST_F(HijaDeDatosTest, CortarCopiarYPegarActuanSobreLaTablaDeLaVentana) {
   EXPECT_EQ(t.LeerCelda(Row{1}, Col{1}), "");
 }
 
-}  // namespace
+}  // namespace data_window_child_test
 }  // namespace corvana

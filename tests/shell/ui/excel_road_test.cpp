@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace excel_road_test {
 
 class LibroExcelDesdeElMenu : public ::testing::Test {
  protected:
@@ -78,5 +78,5 @@ TEST_F(LibroExcelDesdeElMenu, AbreLaHojaElegidaYLaGuardaComoLibro) {
   EXPECT_DOUBLE_EQ(copia.LeerValor(Row{2}, Col{2}), 7);
 }
 
-}  // namespace
+}  // namespace excel_road_test
 }  // namespace corvana

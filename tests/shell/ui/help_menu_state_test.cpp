@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace help_menu_state_test {
 
 bool Habilitado(QMenuBar& barra, const char* nombre) {
   return barra.findChild<QAction*>(QLatin1String(nombre))->isEnabled();
@@ -134,5 +134,5 @@ TEST_F(TamanioDelMenu, ChoosingASizeStoresItAndTheNextStartAppliesIt) {
   EliminarCarpetaTemporal();
 }
 
-}  // namespace
+}  // namespace help_menu_state_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "shell/ui/command_menus.h"
 
 namespace corvana {
-namespace {
+namespace menu_state_test {
 
 // The tag rule on a menu with nested submenus.
 TEST(ActivarDesactivarMenu, FollowsTheTagsDownNestedSubmenus) {
@@ -285,5 +285,5 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));
 }
 
-}  // namespace
+}  // namespace menu_state_test
 }  // namespace corvana

@@ -31,7 +31,7 @@ namespace corvana {
 using prueba::Elegir;
 using prueba::Guion;
 using prueba::Hijo;
-namespace ref = prueba::referencia_no_lineal;
+namespace ref = prueba::referencia_corrida_no_lineal;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace notice_dialog_test {
 
 TEST(Aviso, ShownUntilTheBoxIsCheckedThenNeverAgainEvenAfterARestart) {
   prueba::CarpetasDePrueba carpetas;
@@ -45,5 +45,5 @@ TEST(Aviso, ShownUntilTheBoxIsCheckedThenNeverAgainEvenAfterARestart) {
   RutaMisPreferencias = ruta;
 }
 
-}  // namespace
+}  // namespace notice_dialog_test
 }  // namespace corvana

@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace table_printing_road_test {
 
 class ImpresionDesdeElMenu : public ::testing::Test {
  protected:
@@ -70,5 +70,5 @@ TEST_F(ImpresionDesdeElMenu, ImprimirDelMenuArchivoImprimeLaSeleccionDeLaTablaAc
     EXPECT_EQ(texto.find(fuera), std::string::npos) << fuera << " in\n" << texto;
 }
 
-}  // namespace
+}  // namespace table_printing_road_test
 }  // namespace corvana

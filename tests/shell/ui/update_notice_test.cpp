@@ -18,7 +18,7 @@
 #include "tests/support/desktop_doubles.h"
 
 namespace corvana {
-namespace {
+namespace update_notice_test {
 
 class AvisoDeActualizacion : public ::testing::Test {
  protected:
@@ -77,5 +77,5 @@ TEST_F(AvisoDeActualizacion, TheCommandShowsItWithoutOwnerAndReleasesIt) {
   EXPECT_TRUE(visto.isNull());
 }
 
-}  // namespace
+}  // namespace update_notice_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/stats/descriptive/density_plot_reference.h"
 
 namespace corvana {
-namespace {
+namespace density_plot_test {
 
 namespace ref = prueba::referencia_densidades;
 
@@ -127,5 +127,5 @@ TEST_F(GraficoDeDensidad, TheGraphGetsItsOwnCopyOfTheParametersAndTheEvent) {
   EXPECT_EQ(s.getetiqueta(), "Normal(2,4)");
 }
 
-}  // namespace
+}  // namespace density_plot_test
 }  // namespace corvana

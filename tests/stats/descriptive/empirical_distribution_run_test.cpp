@@ -20,7 +20,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace empirical_distribution_run_test {
 
 using prueba::Celdas;
 using prueba::Textos;
@@ -202,5 +202,5 @@ TEST_F(ParticionesEmpiricas, CheckedOneGraphWithASeriesPerPartition) {
   EXPECT_EQ(g.coordenadas->FShiftBottom, 3);
 }
 
-}  // namespace
+}  // namespace empirical_distribution_run_test
 }  // namespace corvana

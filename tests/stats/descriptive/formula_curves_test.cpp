@@ -21,7 +21,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace formula_curves_test {
 
 namespace ref = prueba::referencia_curvas;
 
@@ -225,5 +225,5 @@ TEST_F(CurvasDeFormulas, ALimitWithASyntaxErrorDrawsNothing) {
   EXPECT_EQ(coleccion.Count(), 0);
 }
 
-}  // namespace
+}  // namespace formula_curves_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace frequency_fit_test {
 
 namespace ref = prueba::referencia_ajustes;
 namespace frec = prueba::referencia_frecuencias;
@@ -454,5 +454,5 @@ TEST(FrequencyFit, TitlesOfEveryDistributionEstimatedAndGiven) {
   currentdecimalseparator = anterior;
 }
 
-}  // namespace
+}  // namespace frequency_fit_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/stats/descriptive/frequency_table_reference.h"
 
 namespace corvana {
-namespace {
+namespace frequency_table_test {
 
 namespace ref = prueba::referencia_frecuencias;
 
@@ -184,5 +184,5 @@ TEST(FrequencyClasses, DatesAreOrderedByDayNumber) {
   EXPECT_EQ(OrdenDeFilas(textos, tdfecha, {43891, 44211, 43516}), (std::vector<int>{3, 1, 2}));
 }
 
-}  // namespace
+}  // namespace frequency_table_test
 }  // namespace corvana

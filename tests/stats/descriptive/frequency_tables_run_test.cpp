@@ -28,7 +28,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace frequency_tables_run_test {
 
 using Textos = std::vector<std::string>;
 using Filas = prueba::FilasDeTabla;
@@ -432,5 +432,5 @@ TEST_F(CorridaDeFrecuencias, NoFitColumnsWithoutSpreadButTheTitleStays) {
   EXPECT_EQ(TituloAntesDeLaTabla(op.Resultado->Lineas()).rfind("Ajuste", 0), std::string::npos);
 }
 
-}  // namespace
+}  // namespace frequency_tables_run_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace pie_chart_run_test {
 
 using prueba::Textos;
 
@@ -246,5 +246,5 @@ TEST(RegistroDeTorta, SevenLinesBackAndTheRotationAlwaysStartsAtTheTop) {
   EXPECT_DOUBLE_EQ(leida.PiePlotRotacion, -std::numbers::pi / 2);
 }
 
-}  // namespace
+}  // namespace pie_chart_run_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace profile_plot_run_test {
 
 using prueba::Textos;
 using Valores = std::vector<double>;
@@ -247,5 +247,5 @@ TEST_F(PerfilesDeCajasLargos, BoxesHoldTheirValuesInTheQuicksortsOrder) {
   EXPECT_GT(esperados[0].size(), 1024u);
 }
 
-}  // namespace
+}  // namespace profile_plot_run_test
 }  // namespace corvana

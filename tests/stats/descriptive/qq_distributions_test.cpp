@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace qq_distributions_test {
 
 namespace ref = prueba::referencia_qq;
 
@@ -156,5 +156,5 @@ TEST(QQDistributions, TitleParametersUseTheDecimalSeparatorAndThreeExponentDigit
   currentdecimalseparator = anterior;
 }
 
-}  // namespace
+}  // namespace qq_distributions_test
 }  // namespace corvana

@@ -21,7 +21,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace qq_plot_run_test {
 
 using prueba::Celdas;
 using prueba::Textos;
@@ -310,5 +310,5 @@ TEST_F(ParticionesQQ, CheckedThePartitionsShareOneGraphWithAWidenedRange) {
   EXPECT_EQ(g.coordenadas->PrimerEjeY().etiqueta->FText, "Cuantiles observados (x)");
 }
 
-}  // namespace
+}  // namespace qq_plot_run_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace scatter_diagram_run_test {
 
 using prueba::Textos;
 
@@ -309,5 +309,5 @@ TEST(EtiquetaConClave, AppendsTheKeyOrStandsForAnEmptyLabel) {
   for (const auto& c : casos) EXPECT_EQ(EtiquetaConClave(c.etiqueta, c.clave), c.esperada);
 }
 
-}  // namespace
+}  // namespace scatter_diagram_run_test
 }  // namespace corvana

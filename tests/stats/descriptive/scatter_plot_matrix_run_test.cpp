@@ -20,7 +20,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace scatter_plot_matrix_run_test {
 
 using prueba::Textos;
 constexpr double NA = MissingValue;
@@ -205,5 +205,5 @@ TEST_F(CorridaDeMatriz, FailuresAddNoGraph) {
   }
 }
 
-}  // namespace
+}  // namespace scatter_plot_matrix_run_test
 }  // namespace corvana

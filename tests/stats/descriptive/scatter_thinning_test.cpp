@@ -23,7 +23,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace scatter_thinning_test {
 
 // Record i: x = i mod 1000 (many records share each extreme), y = i * 15485863 mod 1000003;
 // every 1009th x and every 997th y missing.
@@ -115,5 +115,5 @@ TEST(RaleoDeDispersion, KeepsTheShareOfTheRecordCountAndEveryExtreme) {
   }
 }
 
-}  // namespace
+}  // namespace scatter_thinning_test
 }  // namespace corvana

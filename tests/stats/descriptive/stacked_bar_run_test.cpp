@@ -20,7 +20,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace stacked_bar_run_test {
 
 using prueba::Textos;
 using Valores = std::vector<double>;
@@ -237,5 +237,5 @@ TEST_F(CorridaDeApiladas, APartitionWithoutRecordsFailsWithAGraphWithoutSeries) 
   EXPECT_EQ(graficos.GetGrafico(0)->Count(), 0);
 }
 
-}  // namespace
+}  // namespace stacked_bar_run_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace star_plot_run_test {
 
 using prueba::Textos;
 constexpr double NA = MissingValue;
@@ -210,5 +210,5 @@ TEST(RegistroDeEstrella, ThreeLinesBack) {
   EXPECT_EQ(leida.columnasenelarreglo, 3);
 }
 
-}  // namespace
+}  // namespace star_plot_run_test
 }  // namespace corvana

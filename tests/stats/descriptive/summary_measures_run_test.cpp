@@ -25,7 +25,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace summary_measures_run_test {
 
 namespace ref = prueba::referencia_medidas;
 using Textos = std::vector<std::string>;
@@ -276,5 +276,5 @@ TEST_F(CorridaDeMedidas, AnAbsentLastPartitionStillEndsTheTable) {
   }
 }
 
-}  // namespace
+}  // namespace summary_measures_run_test
 }  // namespace corvana

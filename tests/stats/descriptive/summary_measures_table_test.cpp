@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace summary_measures_table_test {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -170,5 +170,5 @@ TEST_F(TablaDeMedidas, WithoutKeysTreatmentsOrFrequencies) {
   }
 }
 
-}  // namespace
+}  // namespace summary_measures_table_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace summary_measures_test {
 
 namespace ref = prueba::referencia_medidas;
 using M = TMedidaResumen;
@@ -278,5 +278,5 @@ TEST(SummaryMeasures, AgreeWithR) {
   }
 }
 
-}  // namespace
+}  // namespace summary_measures_test
 }  // namespace corvana

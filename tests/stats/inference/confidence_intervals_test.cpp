@@ -15,7 +15,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace confidence_intervals_test {
 
 namespace ref = prueba::referencia_una_muestra;
 using prueba::Celdas;
@@ -263,5 +263,5 @@ TEST_F(CorridaDeIntervalos, PartitionsFollowInOneTable) {
   EXPECT_EQ((Textos{f[3].begin(), f[3].begin() + 4}), (Textos{"CB", "CY", "CMedia", "R6"}));
 }
 
-}  // namespace
+}  // namespace confidence_intervals_test
 }  // namespace corvana

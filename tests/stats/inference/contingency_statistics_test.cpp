@@ -18,7 +18,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace contingency_statistics_test {
 
 namespace ref = prueba::referencia_contingencia;
 
@@ -260,5 +260,5 @@ TEST(TPruebaChiCuadradoEstratificada, TooLargeATableIsSaidOnce) {
   EXPECT_TRUE(EsValido(p.EstadisticoChi_p_value));
 }
 
-}  // namespace
+}  // namespace contingency_statistics_test
 }  // namespace corvana

@@ -16,7 +16,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace contingency_tables_run_test {
 
 namespace ref = prueba::referencia_tablas;
 namespace ref2 = prueba::referencia_contingencia;
@@ -535,5 +535,5 @@ TEST_F(CorridaTablas, PairsRunEveryRowWithEveryColumn) {
             ui.ui.progreso.end());
 }
 
-}  // namespace
+}  // namespace contingency_tables_run_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace correlation_coefficients_test {
 
 namespace ref = prueba::referencia_correlacion;
 using prueba::Celdas;
@@ -331,5 +331,5 @@ TEST_F(GuardadoDeCorrelaciones, ANewTableGetsThreeColumnsAndARowPerKeptPair) {
   EXPECT_FALSE(EsValido(t.LeerValor(Row{2}, Col{5})));
 }
 
-}  // namespace
+}  // namespace correlation_coefficients_test
 }  // namespace corvana

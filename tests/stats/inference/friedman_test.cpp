@@ -14,7 +14,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace friedman_test {
 
 namespace ref = prueba::referencia_apareadas;
 using prueba::Filas;
@@ -207,5 +207,5 @@ TEST_F(CorridaFriedman, EachPartitionWritesItsOwnTable) {
   EXPECT_EQ(t[1][1][0], "CY");
 }
 
-}  // namespace
+}  // namespace friedman_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "tests/stats/inference/two_proportions_reference.h"
 
 namespace corvana {
-namespace {
+namespace irwin_fisher_run_test {
 
 namespace ref = prueba::referencia_proporciones;
 using prueba::Filas;
@@ -140,5 +140,5 @@ TEST_F(CorridaDeIrwinFisher, FailedPairsKeepTheirRows) {
   EXPECT_EQ(Tabla().size(), 4u);
 }
 
-}  // namespace
+}  // namespace irwin_fisher_run_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace kaplan_meier_test {
 
 namespace ref = prueba::referencia_kaplan_meier;
 using prueba::Filas;
@@ -474,5 +474,5 @@ TEST_F(CorridaDeKaplanMeier, OneGroupCurveIsSobrevidaAndDeathsAtZeroStartLow) {
   EXPECT_EQ(PuntosDe(*g.getSerie(0)), (std::vector<Punto>{{0, 0.5, 0}, {1, 0.5, 0}, {1, 0.25, 3}}));
 }
 
-}  // namespace
+}  // namespace kaplan_meier_test
 }  // namespace corvana

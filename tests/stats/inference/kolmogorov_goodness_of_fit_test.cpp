@@ -16,7 +16,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace kolmogorov_goodness_of_fit_test {
 
 namespace ref = prueba::referencia_bondad;
 using prueba::Celdas;
@@ -186,5 +186,5 @@ TEST(ProbabilidadDeKolmogorov, AgainstRsAsymptoticSeries) {
   EXPECT_EQ(ProbabilidadDeKolmogorov(40), 0);
 }
 
-}  // namespace
+}  // namespace kolmogorov_goodness_of_fit_test
 }  // namespace corvana

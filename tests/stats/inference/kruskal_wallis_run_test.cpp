@@ -15,7 +15,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace kruskal_wallis_run_test {
 
 namespace ref = prueba::referencia_kruskal_wallis;
 using prueba::Filas;
@@ -299,5 +299,5 @@ TEST_F(CorridaKruskalWallis, VariablesAndPartitionsAreSeparatedByEmptyRows) {
   EXPECT_EQ(std::count(l.begin(), segunda, "<EMPTR>"), 2);
 }
 
-}  // namespace
+}  // namespace kruskal_wallis_run_test
 }  // namespace corvana

@@ -15,7 +15,7 @@
 #include "tests/stats/inference/kruskal_wallis_reference.h"
 
 namespace corvana {
-namespace {
+namespace kruskal_wallis_test {
 
 namespace ref = prueba::referencia_kruskal_wallis;
 
@@ -214,5 +214,5 @@ TEST(KruskalWallisComparaciones, ContrastSetsAreValidatedBeforeTheRun) {
   EXPECT_EQ(ValidarContrastes({"1 -1 0", "1 x+"}, 3, true), V::MalEspecificado);
 }
 
-}  // namespace
+}  // namespace kruskal_wallis_test
 }  // namespace corvana

@@ -10,7 +10,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace mann_whitney_test {
 
 namespace ref = prueba::referencia_rangos;
 
@@ -110,5 +110,5 @@ TEST(MannWhitney, FailuresKeepTheDescriptiveStatistics) {
   EXPECT_NEAR(k.P(), ref::WilcoxonExacta123, 1e-12);
 }
 
-}  // namespace
+}  // namespace mann_whitney_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace modified_shapiro_wilk_run_test {
 
 namespace ref = prueba::referencia_bondad;
 using prueba::Celdas;
@@ -84,5 +84,5 @@ TEST_F(CorridaDeShapiroWilks, SamplesWithoutAStatistic) {
   EXPECT_TRUE(falta(f[4][5]) && falta(f[4][6]));
 }
 
-}  // namespace
+}  // namespace modified_shapiro_wilk_run_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace one_sample_t_tests_test {
 
 namespace ref = prueba::referencia_una_muestra;
 using prueba::Celdas;
@@ -245,5 +245,5 @@ TEST_F(CorridaApareada, HeadingsAtFirstAndPairsTooFewToTest) {
   EXPECT_EQ(ui.ui.Textos().back(), kSinPares);
 }
 
-}  // namespace
+}  // namespace one_sample_t_tests_test
 }  // namespace corvana

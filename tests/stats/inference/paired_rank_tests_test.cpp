@@ -18,7 +18,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace paired_rank_tests_test {
 
 namespace ref = prueba::referencia_apareadas;
 using prueba::Celdas;
@@ -312,5 +312,5 @@ TEST_F(CorridaWilcoxon, NormalSubtitleAfterTheNormalRoadOrTooFewPairs) {
   }
 }
 
-}  // namespace
+}  // namespace paired_rank_tests_test
 }  // namespace corvana

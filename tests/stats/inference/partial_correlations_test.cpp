@@ -13,7 +13,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace partial_correlations_test {
 
 namespace ref = prueba::referencia_correlacion;
 using prueba::Celdas;
@@ -95,5 +95,5 @@ TEST_F(CorridaDeParciales, IdenticalFixedVariablesAreSingular) {
   EXPECT_TRUE(prueba::TablasDe(*op.Resultado).empty());
 }
 
-}  // namespace
+}  // namespace partial_correlations_test
 }  // namespace corvana

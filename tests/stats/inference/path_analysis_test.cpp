@@ -14,7 +14,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace path_analysis_test {
 
 namespace ref = prueba::referencia_correlacion;
 using prueba::Celdas;
@@ -147,5 +147,5 @@ TEST_F(CorridaDeSendero, IdenticalIndependentVariablesSkipTheirDependentVariable
   EXPECT_FALSE(HayLinea("Variable dependiente: w1; n=11"));
 }
 
-}  // namespace
+}  // namespace path_analysis_test
 }  // namespace corvana

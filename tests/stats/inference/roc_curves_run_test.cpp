@@ -20,7 +20,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace roc_curves_run_test {
 
 namespace ref = prueba::referencia_roc;
 using prueba::Filas;
@@ -395,5 +395,5 @@ TEST_F(CorridaDeSensibilidad, SuccessCoding) {
   }
 }
 
-}  // namespace
+}  // namespace roc_curves_run_test
 }  // namespace corvana

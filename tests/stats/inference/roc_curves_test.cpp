@@ -12,7 +12,7 @@
 #include "tests/stats/inference/roc_curves_reference.h"
 
 namespace corvana {
-namespace {
+namespace roc_curves_test {
 
 namespace ref = prueba::referencia_roc;
 
@@ -143,5 +143,5 @@ TEST(CurvasDiagnosticas, DegenerateCurves) {
   }
 }
 
-}  // namespace
+}  // namespace roc_curves_test
 }  // namespace corvana

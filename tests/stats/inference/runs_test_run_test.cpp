@@ -14,7 +14,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace runs_test_run_test {
 
 namespace ref = prueba::referencia_rangos;
 using prueba::Filas;
@@ -193,5 +193,5 @@ TEST_F(CorridaDeRachas, CountsWhileCodingAgreeWithTheCodedSequence) {
   }
 }
 
-}  // namespace
+}  // namespace runs_test_run_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/stats/inference/rank_tests_reference.h"
 
 namespace corvana {
-namespace {
+namespace runs_test_test {
 
 namespace ref = prueba::referencia_rangos;
 
@@ -94,5 +94,5 @@ TEST(PruebadeRachas, TooFewObservations) {
   EXPECT_EQ(uno.nn2, 1);
 }
 
-}  // namespace
+}  // namespace runs_test_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "tests/stats/inference/ui/sample_size_reference.h"
 
 namespace corvana {
-namespace {
+namespace sample_size_test {
 
 // The power is the core's central-F approximation of the noncentral F: against that
 // approximation written out in R to 1e-8, and within 2e-2 of the exact noncentral power
@@ -73,5 +73,5 @@ TEST(TamanioRedondeado, NearestHalvesToEvenAndChecked) {
   EXPECT_FALSE(TamanioRedondeado(std::numeric_limits<double>::quiet_NaN()));
 }
 
-}  // namespace
+}  // namespace sample_size_test
 }  // namespace corvana

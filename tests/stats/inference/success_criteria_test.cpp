@@ -10,7 +10,7 @@
 #include "core/numeric/real_vector.h"
 
 namespace corvana {
-namespace {
+namespace success_criteria_test {
 
 TEST(CriteriosDeExito, EveryItemOnOneFixture) {
   // Mean 3.8, median 3; typed threshold 3.
@@ -47,5 +47,5 @@ TEST(CriteriosDeExito, EveryItemOnOneFixture) {
   EXPECT_THROW(CriterioDeExito(15), ErrorDeIndice);
 }
 
-}  // namespace
+}  // namespace success_criteria_test
 }  // namespace corvana

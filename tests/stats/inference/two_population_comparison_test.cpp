@@ -22,7 +22,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace two_population_comparison_test {
 
 using Textos = std::vector<std::string>;
 constexpr const char* kFalta = "R-1.26765060022823E30";
@@ -352,5 +352,5 @@ TEST_F(CorridaDeDosGrupos, AOneValueGroup) {
                   }));
 }
 
-}  // namespace
+}  // namespace two_population_comparison_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/stats/inference/two_proportions_reference.h"
 
 namespace corvana {
-namespace {
+namespace two_proportions_test {
 
 namespace ref = prueba::referencia_proporciones;
 
@@ -108,5 +108,5 @@ TEST(IrwinFisher, CountsByGroupAndFails) {
   EXPECT_EQ(nn2, 2);
 }
 
-}  // namespace
+}  // namespace two_proportions_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/stats/inference/two_sample_location_reference.h"
 
 namespace corvana {
-namespace {
+namespace two_sample_location_run_test {
 
 namespace ref = prueba::referencia_posicion;
 using prueba::Filas;
@@ -202,5 +202,5 @@ TEST_F(CorridaDePosicion, FailuresOfTheLastPair) {
   }
 }
 
-}  // namespace
+}  // namespace two_sample_location_run_test
 }  // namespace corvana

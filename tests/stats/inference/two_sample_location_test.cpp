@@ -14,7 +14,7 @@
 #include "tests/stats/inference/two_sample_location_reference.h"
 
 namespace corvana {
-namespace {
+namespace two_sample_location_test {
 
 namespace ref = prueba::referencia_posicion;
 using Valores = std::vector<double>;
@@ -350,5 +350,5 @@ TEST(PruebaDeLaMediana, Failures) {
   EXPECT_DOUBLE_EQ(Med({1}, {2, 3}).mediana, 2);
 }
 
-}  // namespace
+}  // namespace two_sample_location_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace two_sample_rank_run_test {
 
 namespace ref = prueba::referencia_rangos;
 using prueba::Filas;
@@ -197,5 +197,5 @@ TEST_F(CorridaDeDosMuestras, WilcoxonRoadByTheNumberOfObservations) {
   EXPECT_EQ(Tabla()[2].back(), solo);
 }
 
-}  // namespace
+}  // namespace two_sample_rank_run_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/stats/inference/two_sample_tests_reference.h"
 
 namespace corvana {
-namespace {
+namespace two_sample_tests_test {
 
 namespace ref = prueba::referencia_dos_muestras;
 
@@ -108,5 +108,5 @@ TEST(PruebaFDosVarianzas, TwoSidedPutsTheLargerVarianceOverTheSmallerWithinOne) 
   }
 }
 
-}  // namespace
+}  // namespace two_sample_tests_test
 }  // namespace corvana

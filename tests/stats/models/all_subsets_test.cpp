@@ -18,7 +18,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace all_subsets_test {
 
 namespace ref = prueba::referencia_seleccion;
 using Nombres = std::vector<std::string>;
@@ -220,5 +220,5 @@ TEST_F(TodosLosModelos, AShortListKeepsTheBest) {
                "R² Aj");
 }
 
-}  // namespace
+}  // namespace all_subsets_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace anova_form_rules_test {
 
 using Textos = std::vector<std::string>;
 using M = TMarcaDeTratamiento;
@@ -133,5 +133,5 @@ TEST_F(ReglasDelAnava, HypothesisedValues) {
   EXPECT_FALSE(LeerValoresEsperados({"1", "2"}, 1, h));
 }
 
-}  // namespace
+}  // namespace anova_form_rules_test
 }  // namespace corvana

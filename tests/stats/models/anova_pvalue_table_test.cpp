@@ -23,7 +23,7 @@
 #include "tests/stats/models/anova_pvalue_table_reference.h"
 
 namespace corvana {
-namespace {
+namespace anova_pvalue_table_test {
 
 namespace ref = prueba::referencia_tabla_pvalores;
 using prueba::Textos;
@@ -176,5 +176,5 @@ TEST_F(TablaDePvalores, LayoutOfTheLines) {
   EXPECT_TRUE(ui.ui.progreso.empty());
 }
 
-}  // namespace
+}  // namespace anova_pvalue_table_test
 }  // namespace corvana

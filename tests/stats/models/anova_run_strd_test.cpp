@@ -13,7 +13,7 @@
 #include "tests/stats/models/strd_anova_data.h"
 
 namespace corvana {
-namespace {
+namespace anova_run_strd_test {
 
 using prueba::LRE;
 using prueba::Numero;
@@ -80,5 +80,5 @@ TEST_F(AnavaStRD, TwelveDigitOffsetsReachTheirDoublesExactF) {
   }
 }
 
-}  // namespace
+}  // namespace anova_run_strd_test
 }  // namespace corvana

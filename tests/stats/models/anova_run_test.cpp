@@ -28,7 +28,7 @@
 #include "tests/stats/models/result_reading.h"
 
 namespace corvana {
-namespace {
+namespace anova_run_test {
 
 namespace ref = prueba::referencia_anava;
 using prueba::Filas;
@@ -440,5 +440,5 @@ TEST_F(CorridaAnava, EdgeCases) {
   EXPECT_NE(std::find(titulos.begin(), titulos.end(), "z"), titulos.end());
 }
 
-}  // namespace
+}  // namespace anova_run_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace contrast_coefficients_test {
 
 std::vector<double> Valores(const TvectorReal& v) {
   std::vector<double> x;
@@ -158,5 +158,5 @@ TEST(CoeficientesEscritos, CountsThePiecesThatEvaluate) {
   for (const auto& [linea, n] : lineas) EXPECT_EQ(CoeficientesEscritos(linea), n) << linea;
 }
 
-}  // namespace
+}  // namespace contrast_coefficients_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "stats/models/dgc_thresholds.h"
 
 namespace corvana {
-namespace {
+namespace dgc_thresholds_test {
 
 TEST(UmbralesDGC, TheShippedTablesReproduceFromTheGeneratorAndSeed) {
   const std::string guardado = DefaultPath;
@@ -39,5 +39,5 @@ TEST(UmbralesDGC, ThresholdsFallWithReplicatesAndRiseWithConfidence) {
   EXPECT_GT(UmbralDGC(alturas, 5, 10, 0.01), UmbralDGC(alturas, 5, 10, 0.05));
 }
 
-}  // namespace
+}  // namespace dgc_thresholds_test
 }  // namespace corvana

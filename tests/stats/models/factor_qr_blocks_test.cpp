@@ -13,7 +13,7 @@
 #include "stats/models/givens_qr.h"
 
 namespace corvana {
-namespace {
+namespace factor_qr_blocks_test {
 
 using Largo = FactorQR::Largo;
 using Filas = std::vector<std::vector<Largo>>;
@@ -190,5 +190,5 @@ TEST(FactorQRPorBloques, AWeightScalesTheRowAndItsRightHandSide) {
   EXPECT_EQ(pesadas.Residuo(), escaladas.Residuo());
 }
 
-}  // namespace
+}  // namespace factor_qr_blocks_test
 }  // namespace corvana

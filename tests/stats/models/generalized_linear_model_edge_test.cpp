@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace generalized_linear_model_edge_test {
 
 // X from its columns, y, weight 1 (or the given weights), case numbers, offset 0 (or given).
 void Llenar(TModeloLinealGeneralizado& m, const std::vector<std::vector<double>>& columnas,
@@ -210,5 +210,5 @@ TEST(GeneralizedLinearModelTests, FailureInsideTheTestsLeavesTheFit) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(con.predicho(i), sin.predicho(i));
 }
 
-}  // namespace
+}  // namespace generalized_linear_model_edge_test
 }  // namespace corvana

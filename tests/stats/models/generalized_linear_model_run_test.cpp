@@ -12,7 +12,7 @@
 #include "tests/stats/models/generalized_linear_model_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace generalized_linear_model_run_test {
 
 // The coefficient rows of the first table: estimate and standard error.
 void Coeficientes(const prueba::FilasDeTabla& t, const std::vector<double>& beta,
@@ -405,5 +405,5 @@ TEST_F(CorridaMLG, PartitionsShareTheSavedColumns) {
   }
 }
 
-}  // namespace
+}  // namespace generalized_linear_model_run_test
 }  // namespace corvana

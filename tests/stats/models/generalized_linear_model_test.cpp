@@ -18,7 +18,7 @@
 #include "tests/stats/models/generalized_linear_model_reference.h"
 
 namespace corvana {
-namespace {
+namespace generalized_linear_model_test {
 
 namespace ref = prueba::referencia_mlg;
 using prueba::Celdas;
@@ -358,5 +358,5 @@ TEST_F(Ajuste, MaxiterOneStopsUnconverged) {
   EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
-}  // namespace
+}  // namespace generalized_linear_model_test
 }  // namespace corvana

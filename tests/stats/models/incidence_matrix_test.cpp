@@ -14,7 +14,7 @@
 #include "tests/stats/models/generalized_linear_model_reference.h"
 
 namespace corvana {
-namespace {
+namespace incidence_matrix_test {
 
 namespace ref = prueba::referencia_mlg;
 using prueba::Celdas;
@@ -240,5 +240,5 @@ TEST_F(Incidencia, HypothesisMatrices) {
   });
 }
 
-}  // namespace
+}  // namespace incidence_matrix_test
 }  // namespace corvana

@@ -13,7 +13,7 @@
 #include "tests/stats/models/strd_anova_data.h"
 
 namespace corvana {
-namespace {
+namespace linear_anova_strd_test {
 
 using prueba::LRE;
 using prueba::strd::ConjuntoAnova;
@@ -86,5 +86,5 @@ TEST_F(AnovaStRD, TwelveDigitOffsetsReachTheirDoublesExactF) {
   }
 }
 
-}  // namespace
+}  // namespace linear_anova_strd_test
 }  // namespace corvana

@@ -22,7 +22,7 @@
 #include "tests/stats/models/linear_combinations_reference.h"
 
 namespace corvana {
-namespace {
+namespace linear_combinations_test {
 
 namespace lc = prueba::referencia_combinaciones;
 using Lineas = std::vector<std::string>;
@@ -294,5 +294,5 @@ TEST(AjusteDePvalores, ChoiceTexts) {
   EXPECT_EQ(TextoDelAjuste(TAjustePvalores::BY), "B - Y ");
 }
 
-}  // namespace
+}  // namespace linear_combinations_test
 }  // namespace corvana

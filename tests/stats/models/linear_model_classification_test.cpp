@@ -12,7 +12,7 @@
 #include "tests/stats/models/linear_model_reference.h"
 
 namespace corvana {
-namespace {
+namespace linear_model_classification_test {
 
 namespace ref = prueba::referencia_modelo_lineal;
 using prueba::Celdas;
@@ -160,5 +160,5 @@ TEST_F(Clasificacion, CollinearFactors) {
   });
 }
 
-}  // namespace
+}  // namespace linear_model_classification_test
 }  // namespace corvana

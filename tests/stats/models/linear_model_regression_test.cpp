@@ -13,7 +13,7 @@
 #include "tests/stats/models/linear_model_test_support.h"
 
 namespace corvana {
-namespace {
+namespace linear_model_regression_test {
 
 namespace ref = prueba::referencia_modelo_lineal;
 
@@ -166,5 +166,5 @@ TEST_F(Regresion, SingularDesign) {
   EXPECT_EQ(gl, 0);
 }
 
-}  // namespace
+}  // namespace linear_model_regression_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/stats/models/strd_linear_data.h"
 
 namespace corvana {
-namespace {
+namespace linear_regression_run_strd_test {
 
 using prueba::Filas;
 using prueba::LRE;
@@ -108,5 +108,5 @@ TEST_F(CorridaStRD, CertifiedCoefficientsErrorsAndF) {
   }
 }
 
-}  // namespace
+}  // namespace linear_regression_run_strd_test
 }  // namespace corvana

@@ -23,7 +23,7 @@
 #include "tests/stats/models/result_reading.h"
 
 namespace corvana {
-namespace {
+namespace linear_regression_run_test {
 
 namespace ref = prueba::referencia_regresion_lineal;
 using prueba::Filas;
@@ -723,5 +723,5 @@ TEST_F(CorridaRegresion, TheFormIsShownOncePerRequest) {
   EXPECT_TRUE(Tablas().empty());
 }
 
-}  // namespace
+}  // namespace linear_regression_run_test
 }  // namespace corvana

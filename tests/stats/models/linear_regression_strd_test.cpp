@@ -13,7 +13,7 @@
 #include "tests/stats/models/strd_linear_data.h"
 
 namespace corvana {
-namespace {
+namespace linear_regression_strd_test {
 
 using prueba::LRE;
 
@@ -67,5 +67,5 @@ TEST(RegresionStRD, CertifiedValues) {
   }
 }
 
-}  // namespace
+}  // namespace linear_regression_strd_test
 }  // namespace corvana

@@ -7,7 +7,7 @@
 #include "stats/models/mean_groups.h"
 
 namespace corvana {
-namespace {
+namespace mean_groups_test {
 
 void Llenar(TGrupoMedias& g, const std::vector<double>& valores, int n) {
   for (std::size_t i = 0; i < valores.size(); ++i) {
@@ -72,5 +72,5 @@ TEST(GruposDeMedias, MergingTheClosestGroupsAndTheirMeanSquares) {
   EXPECT_FALSE(grupos.GetDiferencias(1, 4));
 }
 
-}  // namespace
+}  // namespace mean_groups_test
 }  // namespace corvana

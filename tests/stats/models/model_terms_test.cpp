@@ -11,7 +11,7 @@
 #include "tests/stats/inference/test_run_fixture.h"
 
 namespace corvana {
-namespace {
+namespace model_terms_test {
 
 using prueba::Textos;
 
@@ -166,5 +166,5 @@ TEST(Efectos, StoredSumsOfSquaresAndCopies) {
   EXPECT_FALSE(EsValido(copia.getpvalue(0)));  // Assign copies every field but the p-value
 }
 
-}  // namespace
+}  // namespace model_terms_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace modified_shapiro_wilk_test {
 
 namespace ref = prueba::referencia_shapiro_wilk;
 
@@ -209,5 +209,5 @@ TEST(ShapiroWilksModificado, WithoutThePValueNothingIsSimulated) {
   EXPECT_TRUE(ui.ui.progreso.empty());
 }
 
-}  // namespace
+}  // namespace modified_shapiro_wilk_test
 }  // namespace corvana

@@ -12,7 +12,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace multinomial_goodness_of_fit_test {
 
 using Filas = std::vector<TPruebaMultinomial::Fila>;
 
@@ -292,5 +292,5 @@ TEST(PruebaMultinomial, FieldSplitterReportsWhatEndedEachField) {
   EXPECT_EQ(fin, '\t');
 }
 
-}  // namespace
+}  // namespace multinomial_goodness_of_fit_test
 }  // namespace corvana

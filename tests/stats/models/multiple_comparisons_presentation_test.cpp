@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace multiple_comparisons_presentation_test {
 
 using Textos = std::vector<std::string>;
 
@@ -182,5 +182,5 @@ TEST_F(Presentacion, MatrixInCellOrder) {
             (Textos{"Los * indican diferencias significativas para el nivel elegido"}));
 }
 
-}  // namespace
+}  // namespace multiple_comparisons_presentation_test
 }  // namespace corvana

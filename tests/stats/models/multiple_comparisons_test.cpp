@@ -21,7 +21,7 @@
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
-namespace {
+namespace multiple_comparisons_test {
 
 constexpr double M = MissingValue;
 
@@ -333,5 +333,5 @@ TEST_F(DecodificadorDeCeldas, CellNumbersToLevelLabels) {
           {"a1", "b1"}, {"a1", "b2"}, {"a1", "b3"}, {"a2", "b1"}, {"a2", "b2"}, {"a2", "b3"}}));
 }
 
-}  // namespace
+}  // namespace multiple_comparisons_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/model_editor_double.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_formula_test {
 
 using EditorDePrueba = prueba::EditorDeModeloDePrueba;
 
@@ -146,5 +146,5 @@ TEST(FormulaNoLineal, DoscientosCincuentaYCincoNombresComoMaximo) {
   EXPECT_THROW(f.Compilar(suma + "+P255", otros, true), ErrorCorvana);
 }
 
-}  // namespace
+}  // namespace nonlinear_formula_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "texts/models.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_model_catalogue_test {
 
 namespace ref = prueba::referencia_no_lineal;
 
@@ -158,5 +158,5 @@ TEST(CatalogoNoLineal, TramosDesdeElSuavizado) {
   EXPECT_DOUBLE_EQ(SpanDeSuavizado(200), 0.25);
 }
 
-}  // namespace
+}  // namespace nonlinear_model_catalogue_test
 }  // namespace corvana

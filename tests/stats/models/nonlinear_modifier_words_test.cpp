@@ -11,7 +11,7 @@
 #include "core/platform/folders.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_modifier_words_test {
 
 TEST(PalabrasDeFormulas, TheShippedListHoldsEveryCatalogueName) {
   std::set<std::string> esperadas;
@@ -28,5 +28,5 @@ TEST(PalabrasDeFormulas, TheShippedListHoldsEveryCatalogueName) {
   EXPECT_EQ(leidas, esperadas);
 }
 
-}  // namespace
+}  // namespace nonlinear_modifier_words_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_regression_model_test {
 
 namespace ref = prueba::referencia_no_lineal;
 
@@ -273,5 +273,5 @@ TEST(RegresionNoLineal, GrabarEscribeCadaRegistroEnSuFilaYVaciaLosFaltantes) {
   EXPECT_EQ(celda(2), "7");
 }
 
-}  // namespace
+}  // namespace nonlinear_regression_model_test
 }  // namespace corvana

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace corvana::prueba::referencia_no_lineal {
+namespace corvana::prueba::referencia_corrida_no_lineal {
 
 struct AjusteNls {
   std::vector<double> coef, ee, t, p;
@@ -129,4 +129,4 @@ inline const std::vector<AjusteNls>& DNase() {
   return v;
 }
 
-}  // namespace corvana::prueba::referencia_no_lineal
+}  // namespace corvana::prueba::referencia_corrida_no_lineal

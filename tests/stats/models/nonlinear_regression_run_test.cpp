@@ -21,9 +21,9 @@
 #include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
-namespace {
+namespace nonlinear_regression_run_test {
 
-namespace ref = prueba::referencia_no_lineal;
+namespace ref = prueba::referencia_corrida_no_lineal;
 using prueba::Celdas;
 using prueba::Numero;
 using prueba::Textos;
@@ -454,5 +454,5 @@ TEST_F(CorridaNoLinealGrande, ALargeFitIsThinnedButKeepsItsExtremes) {
   EXPECT_EQ(Graficos->GetGrafico(0)->getSerie(1)->Count(), PuntosDeLaCurvaNoLineal);
 }
 
-}  // namespace
+}  // namespace nonlinear_regression_run_test
 }  // namespace corvana

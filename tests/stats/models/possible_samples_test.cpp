@@ -10,7 +10,7 @@
 #include "core/numeric/integer_vector.h"
 
 namespace corvana {
-namespace {
+namespace possible_samples_test {
 
 using Arreglos = std::vector<std::vector<double>>;
 
@@ -103,5 +103,5 @@ TEST(MuestrasPosibles, OneGroupIsOneArrangement) {
   EXPECT_EQ(c, 1);
 }
 
-}  // namespace
+}  // namespace possible_samples_test
 }  // namespace corvana

@@ -25,7 +25,7 @@
 #include "tests/support/empty_graph_collection.h"
 
 namespace corvana {
-namespace {
+namespace regression_diagnostic_charts_test {
 
 namespace ref = prueba::referencia_graficos_regresion;
 using prueba::Celdas;
@@ -403,5 +403,5 @@ TEST_F(GraficosDeRegresion, PartitionsDatesAndAnExactFit) {
   Iguales(Xs(*Grafico(2).getSerie(0)), {45000, 45001, 45002, 45003}, 1e-12, "dates");
 }
 
-}  // namespace
+}  // namespace regression_diagnostic_charts_test
 }  // namespace corvana

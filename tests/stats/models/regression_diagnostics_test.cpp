@@ -14,7 +14,7 @@
 #include "tests/stats/models/regression_diagnostics_reference.h"
 
 namespace corvana {
-namespace {
+namespace regression_diagnostics_test {
 
 namespace ref = prueba::referencia_diagnosticos;
 
@@ -168,5 +168,5 @@ TEST_F(Diagnosticos, NothingBeforeEstimation) {
   EXPECT_FALSE(EsValido(m.JackknifeCME()));
 }
 
-}  // namespace
+}  // namespace regression_diagnostics_test
 }  // namespace corvana

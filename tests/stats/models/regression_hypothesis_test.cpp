@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace regression_hypothesis_test {
 
 using Lineas = std::vector<std::string>;
 
@@ -102,5 +102,5 @@ TEST(HipotesisGeneral, NumbersOnALine) {
   for (const auto& [linea, numeros] : lineas) EXPECT_EQ(NumerosEscritos(linea), numeros) << linea;
 }
 
-}  // namespace
+}  // namespace regression_hypothesis_test
 }  // namespace corvana

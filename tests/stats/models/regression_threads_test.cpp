@@ -19,7 +19,7 @@
 #include "tests/stats/models/linear_model_test_support.h"
 
 namespace corvana {
-namespace {
+namespace regression_threads_test {
 
 // Puts the default thread count back however a test ends.
 struct ConHilos {
@@ -117,5 +117,5 @@ TEST(HilosDeRegresion, AFitOfSeveralStretchesIsTheSameWithOneThreadOrThree) {
     EXPECT_NEAR(uno.betas[j], hechos[j], tolerancias[j]) << "coefficient " << j;
 }
 
-}  // namespace
+}  // namespace regression_threads_test
 }  // namespace corvana

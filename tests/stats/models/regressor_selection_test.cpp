@@ -14,7 +14,7 @@
 #include "tests/stats/models/model_selection_test_support.h"
 
 namespace corvana {
-namespace {
+namespace regressor_selection_test {
 
 namespace ref = prueba::referencia_seleccion;
 using Nombres = std::vector<std::string>;
@@ -183,5 +183,5 @@ TEST(SeleccionDeRegresoras, PValueOfAColumn) {
   EXPECT_FALSE(EsValido(m.PValorDeColumna(2)));
 }
 
-}  // namespace
+}  // namespace regressor_selection_test
 }  // namespace corvana

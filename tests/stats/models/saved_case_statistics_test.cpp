@@ -17,7 +17,7 @@
 #include "tests/stats/models/regression_diagnostics_reference.h"
 
 namespace corvana {
-namespace {
+namespace saved_case_statistics_test {
 
 namespace ref = prueba::referencia_diagnosticos;
 
@@ -163,5 +163,5 @@ TEST_F(Guardar, IntervalColumns) {
   EXPECT_EQ(Tabla().LeerEtiqueta(Columnas()), "ICON(LS) y1");
 }
 
-}  // namespace
+}  // namespace saved_case_statistics_test
 }  // namespace corvana

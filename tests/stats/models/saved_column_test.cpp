@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace saved_column_test {
 
 using prueba::TablaDePrueba;
 
@@ -144,5 +144,5 @@ TEST(ColumnaGuardada, UndoAndNotificationsSeeEveryCell) {
   }
 }
 
-}  // namespace
+}  // namespace saved_column_test
 }  // namespace corvana

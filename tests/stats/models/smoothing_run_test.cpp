@@ -21,7 +21,7 @@
 #include "tests/stats/models/smoothing_run_reference.h"
 
 namespace corvana {
-namespace {
+namespace smoothing_run_test {
 
 namespace ref = prueba::referencia_suavizados;
 using prueba::Textos;
@@ -355,5 +355,5 @@ TEST(ParametrosDeSuavizado, TheFirstParameterAndTheProposedSpan) {
     EXPECT_EQ(FraccionPropuesta(casos), esperado) << casos;
 }
 
-}  // namespace
+}  // namespace smoothing_run_test
 }  // namespace corvana

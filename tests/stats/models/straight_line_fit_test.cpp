@@ -8,7 +8,7 @@
 #include "tests/stats/models/nonlinear_regression_reference.h"
 
 namespace corvana {
-namespace {
+namespace straight_line_fit_test {
 
 Trecta Recta(const std::vector<double>& x, const std::vector<double>& y) {
   Trecta r;
@@ -39,5 +39,5 @@ TEST(Recta, ComoLmConParesFaltantesYSinDispersion) {
   EXPECT_EQ(vacia.beta, 8);
 }
 
-}  // namespace
+}  // namespace straight_line_fit_test
 }  // namespace corvana

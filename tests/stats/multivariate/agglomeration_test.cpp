@@ -15,7 +15,7 @@
 #include "core/missing_value.h"
 
 namespace corvana {
-namespace {
+namespace agglomeration_test {
 
 using M = TMetodoConglomerado;
 
@@ -195,5 +195,5 @@ TEST(Aglomeracion, TamaniosYAbsorbidos) {
   EXPECT_EQ(q.front(), 4);
 }
 
-}  // namespace
+}  // namespace agglomeration_test
 }  // namespace corvana

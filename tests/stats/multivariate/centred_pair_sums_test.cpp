@@ -14,7 +14,7 @@
 #include "stats/multivariate/distance_matrix.h"
 
 namespace corvana {
-namespace {
+namespace centred_pair_sums_test {
 
 using T = TTipoDistancia;
 
@@ -74,5 +74,5 @@ TEST(SumasCentradasPorPares, LasMismasQuePorParesConPocosRegistros) {
   for (int registros : {0, 1, 2, 3}) ComoPorPares(registros);
 }
 
-}  // namespace
+}  // namespace centred_pair_sums_test
 }  // namespace corvana

@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace distance_matrix_test {
 
 namespace ref = prueba::referencia_distancias;
 using T = TTipoDistancia;
@@ -475,5 +475,5 @@ TEST(DistanciaReglas, ProgresoConElNombreDeLaMedida) {
   EXPECT_NE(std::find(p.begin(), p.end(), "FijarRango(1,0,5)"), p.end());
 }
 
-}  // namespace
+}  // namespace distance_matrix_test
 }  // namespace corvana

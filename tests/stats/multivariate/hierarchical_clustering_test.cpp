@@ -18,7 +18,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace hierarchical_clustering_test {
 
 namespace ref = prueba::referencia_conglomerados;
 using M = TMetodoConglomerado;
@@ -518,5 +518,5 @@ TEST(HCluster, LasDistanciasDadasQuedan) {
     for (int j = 1; j <= n; ++j) ASSERT_EQ(h.dcopia.Getvalue(i, j), e.d.Getvalue(i, j));
 }
 
-}  // namespace
+}  // namespace hierarchical_clustering_test
 }  // namespace corvana

@@ -11,7 +11,7 @@
 #include "tests/stats/multivariate/distance_matrix_reference.h"
 
 namespace corvana {
-namespace {
+namespace multivariate_descriptive_statistics_test {
 
 namespace ref = prueba::referencia_distancias;
 
@@ -125,5 +125,5 @@ TEST(EstadisticaMultivariada, SinGruposOSinGradosDeLibertad) {
   EXPECT_EQ(f.MetodoErrorMessage, "No hay grados de libertad suficientes para la estimación");
 }
 
-}  // namespace
+}  // namespace multivariate_descriptive_statistics_test
 }  // namespace corvana

@@ -17,7 +17,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace all_possible_samples_dialog_test {
 
 class FormularioDeMuestrasPosibles : public ::testing::Test {
  protected:
@@ -95,5 +95,5 @@ TEST_F(FormularioDeMuestrasPosibles, ABadThresholdOrAOneValuePopulationMakeNoTab
   EXPECT_EQ(principal.ventanas.size(), 1u);
 }
 
-}  // namespace
+}  // namespace all_possible_samples_dialog_test
 }  // namespace corvana

@@ -20,7 +20,7 @@
 #include "tests/support/regional_settings.h"
 
 namespace corvana {
-namespace {
+namespace all_possible_samples_test {
 
 using R = TResultadoDeMuestra;
 using Textos = std::vector<std::string>;
@@ -252,5 +252,5 @@ TEST_F(TablaDeMuestras, EachPressWritesANewTableNamedByTheResult) {
   EXPECT_EQ(principal.Tabla(4).LeerNroRegistros(), 3);
 }
 
-}  // namespace
+}  // namespace all_possible_samples_test
 }  // namespace corvana

@@ -85,7 +85,7 @@ lineas <- c(
   "",
   "#include <limits>",
   "",
-  "namespace corvana::prueba::referencia_conglomerados {",
+  "namespace corvana::prueba::referencia_muestreo_conglomerados {",
   "",
   "inline constexpr double NA = std::numeric_limits<double>::quiet_NaN();",
   sprintf("inline constexpr double Umbral = %s;", num(umbral)),
@@ -120,5 +120,5 @@ lineas <- c(
   filas,
   "};",
   "",
-  "}  // namespace corvana::prueba::referencia_conglomerados")
+  "}  // namespace corvana::prueba::referencia_muestreo_conglomerados")
 writeLines(lineas, "cluster_sampling_reference.h")

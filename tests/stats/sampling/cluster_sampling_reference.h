@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace corvana::prueba::referencia_conglomerados {
+namespace corvana::prueba::referencia_muestreo_conglomerados {
 
 inline constexpr double NA = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double Umbral = 9;
@@ -107,4 +107,4 @@ inline constexpr Estimacion Esperadas[] = {
     {"ejemplo", "y", 5, 3, 150, 15, 5, 0, 0, 0, 0, NA, NA},
 };
 
-}  // namespace corvana::prueba::referencia_conglomerados
+}  // namespace corvana::prueba::referencia_muestreo_conglomerados

@@ -16,9 +16,9 @@
 #include "tests/stats/sampling/sampling_cells.h"
 
 namespace corvana {
-namespace {
+namespace cluster_sampling_run_test {
 
-namespace ref = prueba::referencia_conglomerados;
+namespace ref = prueba::referencia_muestreo_conglomerados;
 using prueba::ExpectCerca;
 using prueba::Faltante;
 using prueba::Filas;
@@ -257,5 +257,5 @@ TEST_F(CorridaPorConglomerados, FailuresOfARun) {
   EXPECT_EQ(ui.ui.Textos().size(), 1u);
 }
 
-}  // namespace
+}  // namespace cluster_sampling_run_test
 }  // namespace corvana

@@ -19,7 +19,7 @@
 #include "tests/stats/sampling/new_table_windows.h"
 
 namespace corvana {
-namespace {
+namespace empirical_sampling_test {
 
 using Textos = std::vector<std::string>;
 
@@ -201,5 +201,5 @@ TEST_F(MuestreoEmpirico, AColumnWithoutValidValuesMakesNoTable) {
   EXPECT_TRUE(principal.ventanas.empty());
 }
 
-}  // namespace
+}  // namespace empirical_sampling_test
 }  // namespace corvana

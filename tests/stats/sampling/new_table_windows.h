@@ -15,7 +15,7 @@
 
 namespace corvana::prueba {
 
-class VentanaPrincipalDeTablasNuevas final : public VentanaPrincipalDePrueba {
+class VentanaPrincipalDeTablasNuevas final : public ServiciosDeVentanaDePrueba {
  public:
   VentanaPrincipalDeTablasNuevas() { InstalarCorvaMainForm(this); }
   ~VentanaPrincipalDeTablasNuevas() override {

@@ -20,7 +20,7 @@
 #include "tests/stats/sampling/simple_random_sampling_reference.h"
 
 namespace corvana {
-namespace {
+namespace simple_random_sampling_run_test {
 
 namespace ref = prueba::referencia_mas;
 using prueba::ExpectCerca;
@@ -414,5 +414,5 @@ TEST_F(CorridaMAS, FailuresOfARun) {
   EXPECT_EQ(ui.ui.Textos().size(), 1u);
 }
 
-}  // namespace
+}  // namespace simple_random_sampling_run_test
 }  // namespace corvana

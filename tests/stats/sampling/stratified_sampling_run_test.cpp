@@ -16,7 +16,7 @@
 #include "tests/stats/sampling/stratified_sampling_reference.h"
 
 namespace corvana {
-namespace {
+namespace stratified_sampling_run_test {
 
 namespace ref = prueba::referencia_estratificado;
 using prueba::ExpectCerca;
@@ -327,5 +327,5 @@ TEST_F(CorridaEstratificada, FailuresOfARun) {
   EXPECT_EQ(ui.ui.Textos().size(), 1u);
 }
 
-}  // namespace
+}  // namespace stratified_sampling_run_test
 }  // namespace corvana

@@ -8,7 +8,7 @@
 #include "core/platform/folders.h"
 
 namespace corvana {
-namespace {
+namespace critical_value_tables_against_r_test {
 
 TEST(TablasDeValoresCriticos, StudentizedRangeTablesAgreeWithR) {
   const std::string raiz = carpetas::Programa();
@@ -26,5 +26,5 @@ TEST(TablasDeValoresCriticos, StudentizedRangeTablesAgreeWithR) {
   EXPECT_NE(salida.find("checked 264 cells"), std::string::npos) << salida;
 }
 
-}  // namespace
+}  // namespace critical_value_tables_against_r_test
 }  // namespace corvana

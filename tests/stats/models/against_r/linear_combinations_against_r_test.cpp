@@ -16,7 +16,7 @@
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
-namespace {
+namespace linear_combinations_against_r_test {
 
 namespace lc = prueba::referencia_combinaciones;
 
@@ -63,5 +63,5 @@ TEST_F(AjusteEnR, MultTestAdjustsAsPAdjustAndLeavesNothingBehind) {
   EXPECT_NEAR(p[4], lc::PoissonBonferroni[3], 1e-14);
 }
 
-}  // namespace
+}  // namespace linear_combinations_against_r_test
 }  // namespace corvana

@@ -24,7 +24,7 @@ namespace corvana {
 
 namespace {
 
-namespace ref = prueba::referencia_no_lineal;
+namespace ref = prueba::referencia_corrida_no_lineal;
 
 // The model's records as the run loads them: Puromycin's treated rates against "conc".
 void Datos(TFNonLinearRegressionDialog& d) {
