@@ -10,8 +10,12 @@ std::string TokenDelConector() {
 }
 
 int EsperaDelConector() {
+  // R with its web packages starts in about a second on an idle machine and took over 20 s
+  // on a busy one; the wait ends as soon as the connector serves or its process ends, so
+  // only a connector that runs without ever serving is waited for this long.
+  constexpr int kEsperaPorDefecto = 60000;
   const auto r = BuscarEnListaparametros(preferencias, "prf_RConnectorStartWaitMs");
-  return r.indice >= 0 && r.Entero > 0 ? r.Entero : 20000;
+  return r.indice >= 0 && r.Entero > 0 ? r.Entero : kEsperaPorDefecto;
 }
 
 }  // namespace corvana

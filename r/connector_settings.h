@@ -11,7 +11,7 @@ namespace corvana {
 std::string TokenDelConector();
 
 // How long Create waits for a started connector to serve, in milliseconds: the preference
-// "prf_RConnectorStartWaitMs", by default 20000.
+// "prf_RConnectorStartWaitMs", by default 60000.
 int EsperaDelConector();
 
 }  // namespace corvana

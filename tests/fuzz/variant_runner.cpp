@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
@@ -34,7 +35,7 @@ std::size_t EspacioDeDirecciones() {
 }
 
 // The processor time a process has used, in seconds (user and system, from /proc): the
-// time limit of a variant counts this, so that a machine busy with other work does not
+// watch on a running variant counts this, so that a machine busy with other work does not
 // make a reader look hung.
 double SegundosDeProcesador(pid_t proceso) {
   std::ifstream stat("/proc/" + std::to_string(proceso) + "/stat");
@@ -49,6 +50,13 @@ double SegundosDeProcesador(pid_t proceso) {
   double usuario = 0, sistema = 0;
   campos >> usuario >> sistema;
   return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The processor time this process has used, in microseconds.
+long long MicrosegundosDeProcesadorPropios() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 // However loaded the machine, a variant that has not answered after this many times its
@@ -78,7 +86,9 @@ std::string UnaLinea(std::string s) {
 }
 
 // The child: runs the variants from `desde` on, telling the parent "S i" before variant i,
-// "E i why" for a fault and "T i" after it; "Z" when every variant ran.
+// "E i why" for a fault and "T i us" after it, with the processor time the reader took in
+// microseconds; "Z" when every variant ran. The child times itself so that the time is the
+// variant's alone however late the parent gets to read the line.
 [[noreturn]] void Hijo(int fd, std::size_t desde, const std::vector<Variante>& variantes,
                        const LectorBajoPrueba& leer, const LimitesDeVariante& limites) {
   const rlimit sinNucleo{0, 0};
@@ -92,6 +102,7 @@ std::string UnaLinea(std::string s) {
     FijarEspacio(EspacioDeDirecciones() + memoria + kHolgura);
     LimitarMemoria(memoria);
     std::string motivo;
+    const long long procesadorAntes = MicrosegundosDeProcesadorPropios();
     try {
       motivo = leer(v);
     } catch (const std::exception& e) {
@@ -99,6 +110,7 @@ std::string UnaLinea(std::string s) {
     } catch (...) {
       motivo = "unknown exception escaped the reader";
     }
+    const long long usados = MicrosegundosDeProcesadorPropios() - procesadorAntes;
     LiberarLimiteDeMemoria();
     FijarEspacio(RLIM_INFINITY);
     if (const std::size_t rechazada = ReservaRechazada())
@@ -107,7 +119,7 @@ std::string UnaLinea(std::string s) {
                 std::to_string(memoria) + " for a file of " + std::to_string(v.bytes.size()) +
                 " bytes";
     if (!motivo.empty()) Escribir(fd, "E " + std::to_string(i) + " " + UnaLinea(motivo) + "\n");
-    Escribir(fd, "T " + std::to_string(i) + "\n");
+    Escribir(fd, "T " + std::to_string(i) + " " + std::to_string(usados) + "\n");
   }
   Escribir(fd, "Z\n");
   _exit(0);
@@ -236,7 +248,12 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
         } else if (tipo == 'E') {
           fallar(i, linea.substr(linea.find(' ', 2) + 1));
         } else if (tipo == 'T') {
-          const double s = SegundosDeProcesador(hijo) - procesadorAlInicio;
+          // What the child counted for the reader alone.
+          const std::size_t blanco = linea.find(' ', 2);
+          const long long micro = blanco == std::string::npos
+                                      ? 0
+                                      : std::strtoll(linea.c_str() + blanco + 1, nullptr, 10);
+          const double s = static_cast<double>(micro) / 1e6;
           if (s > informe.segundosMaximo) informe.segundosMaximo = s;
           const double limite = limites.Segundos(variantes[i].bytes.size());
           if (s > limite)

@@ -1,6 +1,7 @@
 // The watched runner itself: a reader that crashes, hangs, asserts, takes memory beyond the
 // ceiling or says a variant is wrong costs only that variant, which is named and written out,
-// and the variants after it still run.
+// and the variants after it still run. A reader that is slow in real time but not in
+// processor time, as on a busy machine, is no hang.
 #include "tests/fuzz/variant_runner.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ TEST(EjecutorDeVariantes, CadaFallaCuestaSoloSuVarianteYQuedaEscrita) {
   prueba::CarpetasDePrueba carpeta;
   qputenv("CORVANA_FUZZ_FAILURES", QByteArray::fromStdString(carpeta.Ruta("fallas")));
   std::vector<prueba::Variante> variantes;
-  for (const char* que : {"bien", "error claro", "señal", "colgado", "memoria", "aborto", "mal",
-                          "otra excepción", "bien"})
+  for (const char* que : {"bien", "lento", "error claro", "señal", "colgado", "memoria", "aborto",
+                          "mal", "otra excepción", "bien"})
     variantes.push_back({que, std::string("bytes de ") + que});
   prueba::LimitesDeVariante limites;
   limites.segundos = 0.3;
@@ -34,6 +35,8 @@ TEST(EjecutorDeVariantes, CadaFallaCuestaSoloSuVarianteYQuedaEscrita) {
         return prueba::SoloErroresClaros([&]() -> std::string {
           if (v.nombre == "error claro") throw ErrorCorvana("línea 3: dañado");
           if (v.nombre == "señal") std::raise(SIGSEGV);
+          // Twice the processor time limit in real time, well within the real-time guard.
+          if (v.nombre == "lento") std::this_thread::sleep_for(std::chrono::milliseconds(600));
           if (v.nombre == "colgado") std::this_thread::sleep_for(std::chrono::seconds(5));
           if (v.nombre == "memoria") {
             try {

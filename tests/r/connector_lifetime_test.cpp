@@ -22,6 +22,10 @@ namespace connector_lifetime_test {
 namespace stdfs = std::filesystem;
 using prueba::CarpetasDePrueba;
 
+// How long a test waits for a connector to start serving: beyond the program's own wait, so
+// that a start on a busy machine is decided by the program and not cut short here.
+constexpr int kPlazoDeArranqueMs = 120000;
+
 // Nobody listens on the loopback port: a server of ours can take it.
 bool PuertoLibre(int puerto) {
   QTcpServer s;
@@ -89,7 +93,7 @@ class ConnectorLifetime : public prueba::CarpetaDelConector {};
 TEST_F(ConnectorLifetime, EndsWithinThreeSecondsOfItsParentsSigkillAndFreesItsPort) {
   InstalarConector(prueba::PuertoLibre());
   prueba::PadreDePrueba padre({"connector", QString::fromStdString(RutaRoaming)}, EntornoCon(c));
-  const std::string linea = padre.Linea(60000);
+  const std::string linea = padre.Linea(kPlazoDeArranqueMs);
   const std::size_t blanco = linea.find(' ');
   ASSERT_NE(blanco, std::string::npos) << linea << Log();
   const auto id = static_cast<std::uint32_t>(std::stoul(linea.substr(0, blanco)));
@@ -121,7 +125,7 @@ TEST_F(ConnectorLifetime, EndsByItselfOnceTheParentItWasGivenIsGone) {
                           QString::fromStdString(RutaRoaming + "RCorvana")});
   ASSERT_TRUE(padre.waitForReadyRead(10000));
   const auto id = static_cast<std::uint32_t>(padre.readLine().trimmed().toULong());
-  const int puerto = EsperarPuerto(puertos, antes, 60000);
+  const int puerto = EsperarPuerto(puertos, antes, kPlazoDeArranqueMs);
   ASSERT_NE(puerto, 0);
   ASSERT_TRUE(existsProcessByID(id));
 
@@ -164,7 +168,7 @@ TEST_F(ConnectorLifetime, TheProgramEndedByASignalStopsItsConnectorAndRemovesIts
     ASSERT_TRUE(programa.waitForStarted(10000));
     const std::string trabajo =
         carpetas.Ruta("tmp/instance-" + std::to_string(programa.processId()));
-    const int puerto = EsperarPuerto(puertos, antes, 60000);
+    const int puerto = EsperarPuerto(puertos, antes, kPlazoDeArranqueMs);
     ASSERT_NE(puerto, 0);
     const std::vector<std::uint32_t> hijos = HijosDe(programa.processId());
     ASSERT_EQ(hijos.size(), 1u);

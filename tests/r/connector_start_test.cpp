@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <regex>
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/platform/file_system.h"
 #include "core/platform/process_control.h"
 #include "core/platform/user.h"
 #include "tests/r/connector_folder.h"
@@ -76,6 +79,11 @@ TEST_F(ConnectorStart, TheTokenTravelsInTheEnvironmentOnlyAndIsNeverLogged) {
             std::string::npos)
       << Log();
   EXPECT_TRUE(port.empty());
+  // The stand-in writes what it was given at its own pace, which the client's short wait
+  // does not cover on a busy machine; the file appears whole (it is renamed into place).
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!fs::Existe(RutaRoaming + "entorno.txt") && reloj.elapsed() < 30000) QThread::msleep(10);
   EXPECT_EQ(CarpetasDePrueba::Leer(RutaRoaming + "entorno.txt"),
             "otroSecreto9\n" + SubdominioDelLog() + "\ntrue\n");
   EXPECT_EQ(Log().find("otroSecreto9"), std::string::npos);

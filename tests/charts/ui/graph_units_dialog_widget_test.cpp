@@ -89,7 +89,8 @@ class GraphUnitsDialogTest : public QObject {
         QCOMPARE(d.RadioGroup1->ItemIndex(), c.unidad);
         QCOMPARE(Leido(d.EdLabelWidth), c.ancho);
         QCOMPARE(Leido(d.EdLabelHeight), c.alto);
-        QVERIFY(d.EdLabelHeight->hasFocus());
+        // The focus follows the window's activation, which comes through the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(d.EdLabelHeight->hasFocus(), 10000);
         d.btCancel->click();
       });
       e.w.TamanioDelGraficoClick();
