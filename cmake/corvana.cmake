@@ -28,10 +28,10 @@ function(corvana_library target)
 endfunction()
 
 # corvana_test_batches(<target>)
-# A GoogleTest program compiles its sources in batches of eight (a unity build): the test
-# framework's and the standard library's headers, most of every test file's cost, are then
-# parsed once a batch. Each test file keeps its helpers in a namespace named after the file, so
-# that the files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
+# A test program compiles its sources in batches of eight (a unity build): the test framework's
+# and the standard library's headers, most of every test file's cost, are then parsed once a
+# batch. Each test file keeps its code in a namespace named after the file, so that the files of
+# one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
 option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
 function(corvana_test_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
@@ -75,7 +75,11 @@ function(corvana_qtests target)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources} "${CMAKE_CURRENT_SOURCE_DIR}/support/widget_test_main.cpp")
+  set(main "${CMAKE_CURRENT_SOURCE_DIR}/support/widget_test_main.cpp")
+  add_executable(${target} ${sources} "${main}")
+  corvana_test_batches(${target})
+  # The registry keeps its own names out of the tests' batches.
+  set_source_files_properties("${main}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS} Qt6::Test)
   string(REPLACE "/" "_" prefix "${ARG_DIR}")
   foreach(src IN LISTS sources)

@@ -7,7 +7,7 @@
 #include "r/ui/r_syntax_highlighter.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::r_syntax_highlighter_widget_test {
 
 class RSyntaxHighlighterTest : public QObject {
   Q_OBJECT
@@ -144,7 +144,7 @@ class RSyntaxHighlighterTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::r_syntax_highlighter_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RSyntaxHighlighterTest)
+CORVANA_WIDGET_TEST(corvana::r_syntax_highlighter_widget_test::RSyntaxHighlighterTest)
 #include "r_syntax_highlighter_widget_test.moc"

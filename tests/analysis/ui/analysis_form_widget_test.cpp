@@ -18,7 +18,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::analysis_form_widget_test {
 
 namespace {
 
@@ -120,7 +120,7 @@ class AnalysisFormTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::analysis_form_widget_test
 
-CORVANA_WIDGET_TEST(corvana::AnalysisFormTest)
+CORVANA_WIDGET_TEST(corvana::analysis_form_widget_test::AnalysisFormTest)
 #include "analysis_form_widget_test.moc"

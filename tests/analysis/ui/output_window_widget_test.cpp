@@ -24,7 +24,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::output_window_widget_test {
 
 namespace {
 
@@ -473,7 +473,7 @@ class OutputWindowTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::output_window_widget_test
 
-CORVANA_WIDGET_TEST(corvana::OutputWindowTest)
+CORVANA_WIDGET_TEST(corvana::output_window_widget_test::OutputWindowTest)
 #include "output_window_widget_test.moc"

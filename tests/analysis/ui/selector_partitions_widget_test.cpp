@@ -27,7 +27,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::selector_partitions_widget_test {
 
 namespace {
 
@@ -261,7 +261,7 @@ class SelectorPartitionsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::selector_partitions_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SelectorPartitionsTest)
+CORVANA_WIDGET_TEST(corvana::selector_partitions_widget_test::SelectorPartitionsTest)
 #include "selector_partitions_widget_test.moc"

@@ -20,7 +20,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::variable_selector_widget_test {
 
 namespace {
 
@@ -263,7 +263,7 @@ class VariableSelectorTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::variable_selector_widget_test
 
-CORVANA_WIDGET_TEST(corvana::VariableSelectorTest)
+CORVANA_WIDGET_TEST(corvana::variable_selector_widget_test::VariableSelectorTest)
 #include "variable_selector_widget_test.moc"

@@ -24,7 +24,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::bar_chart_dialog_widget_test {
 
 namespace {
 
@@ -208,7 +208,7 @@ class BarChartDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::bar_chart_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::BarChartDialogTest)
+CORVANA_WIDGET_TEST(corvana::bar_chart_dialog_widget_test::BarChartDialogTest)
 #include "bar_chart_dialog_widget_test.moc"

@@ -27,7 +27,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::confidence_interval_dialog_widget_test {
 
 namespace {
 
@@ -191,7 +191,7 @@ class ConfidenceIntervalDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::confidence_interval_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ConfidenceIntervalDialogTest)
+CORVANA_WIDGET_TEST(corvana::confidence_interval_dialog_widget_test::ConfidenceIntervalDialogTest)
 #include "confidence_interval_dialog_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::density_controls_widget_test {
 
 namespace {
 
@@ -148,7 +148,7 @@ class DensityControlsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::density_controls_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DensityControlsTest)
+CORVANA_WIDGET_TEST(corvana::density_controls_widget_test::DensityControlsTest)
 #include "density_controls_widget_test.moc"

@@ -25,7 +25,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::find_points_by_label_dialog_widget_test {
 
 namespace {
 
@@ -335,7 +335,7 @@ class FindPointsByLabelDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::find_points_by_label_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::FindPointsByLabelDialogTest)
+CORVANA_WIDGET_TEST(corvana::find_points_by_label_dialog_widget_test::FindPointsByLabelDialogTest)
 #include "find_points_by_label_dialog_widget_test.moc"

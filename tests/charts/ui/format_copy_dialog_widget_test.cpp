@@ -26,7 +26,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::format_copy_dialog_widget_test {
 
 namespace {
 
@@ -296,7 +296,7 @@ class FormatCopyDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::format_copy_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::FormatCopyDialogTest)
+CORVANA_WIDGET_TEST(corvana::format_copy_dialog_widget_test::FormatCopyDialogTest)
 #include "format_copy_dialog_widget_test.moc"

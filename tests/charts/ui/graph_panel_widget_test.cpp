@@ -15,7 +15,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_panel_widget_test {
 
 namespace {
 
@@ -230,7 +230,7 @@ class GraphPanelTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_panel_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphPanelTest)
+CORVANA_WIDGET_TEST(corvana::graph_panel_widget_test::GraphPanelTest)
 #include "graph_panel_widget_test.moc"

@@ -32,7 +32,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_axis_pages_widget_test {
 
 namespace {
 
@@ -753,7 +753,7 @@ class GraphToolsAxisPagesTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_axis_pages_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsAxisPagesTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_axis_pages_widget_test::GraphToolsAxisPagesTest)
 #include "graph_tools_axis_pages_widget_test.moc"

@@ -29,7 +29,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_cut_lines_widget_test {
 
 namespace {
 
@@ -304,7 +304,7 @@ class GraphToolsCutLinesTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_cut_lines_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsCutLinesTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_cut_lines_widget_test::GraphToolsCutLinesTest)
 #include "graph_tools_cut_lines_widget_test.moc"

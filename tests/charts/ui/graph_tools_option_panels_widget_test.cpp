@@ -38,7 +38,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_option_panels_widget_test {
 
 namespace {
 
@@ -715,7 +715,7 @@ class GraphToolsOptionPanelsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_option_panels_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsOptionPanelsTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_option_panels_widget_test::GraphToolsOptionPanelsTest)
 #include "graph_tools_option_panels_widget_test.moc"

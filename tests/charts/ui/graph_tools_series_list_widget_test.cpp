@@ -20,7 +20,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_series_list_widget_test {
 
 namespace {
 
@@ -339,7 +339,7 @@ class GraphToolsSeriesListTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_series_list_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsSeriesListTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_series_list_widget_test::GraphToolsSeriesListTest)
 #include "graph_tools_series_list_widget_test.moc"

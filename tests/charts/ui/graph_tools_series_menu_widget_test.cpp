@@ -27,7 +27,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_series_menu_widget_test {
 
 namespace {
 
@@ -836,7 +836,7 @@ class GraphToolsSeriesMenuTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_series_menu_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsSeriesMenuTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_series_menu_widget_test::GraphToolsSeriesMenuTest)
 #include "graph_tools_series_menu_widget_test.moc"

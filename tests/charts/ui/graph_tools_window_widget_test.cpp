@@ -23,7 +23,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_tools_window_widget_test {
 
 namespace {
 
@@ -429,7 +429,7 @@ class GraphToolsWindowTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_window_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsWindowTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_window_widget_test::GraphToolsWindowTest)
 #include "graph_tools_window_widget_test.moc"

@@ -18,7 +18,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_units_dialog_widget_test {
 
 namespace {
 
@@ -218,7 +218,7 @@ class GraphUnitsDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_units_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphUnitsDialogTest)
+CORVANA_WIDGET_TEST(corvana::graph_units_dialog_widget_test::GraphUnitsDialogTest)
 #include "graph_units_dialog_widget_test.moc"

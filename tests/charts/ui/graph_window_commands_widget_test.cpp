@@ -35,7 +35,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_window_commands_widget_test {
 
 namespace {
 
@@ -787,7 +787,7 @@ class GraphWindowCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowCommandsTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_commands_widget_test::GraphWindowCommandsTest)
 #include "graph_window_commands_widget_test.moc"

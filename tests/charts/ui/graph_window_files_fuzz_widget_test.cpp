@@ -11,7 +11,7 @@
 #include "tests/fuzz/mutator.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_files_fuzz_widget_test {
 
 class GraphWindowFilesFuzzTest : public QObject {
   Q_OBJECT
@@ -74,7 +74,7 @@ class GraphWindowFilesFuzzTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_files_fuzz_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowFilesFuzzTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_files_fuzz_widget_test::GraphWindowFilesFuzzTest)
 #include "graph_window_files_fuzz_widget_test.moc"

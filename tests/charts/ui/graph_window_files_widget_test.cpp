@@ -11,7 +11,7 @@
 #include "tests/charts/ui/graph_window_scene.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_files_widget_test {
 
 namespace {
 
@@ -152,7 +152,7 @@ class GraphWindowFilesTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_files_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowFilesTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_files_widget_test::GraphWindowFilesTest)
 #include "graph_window_files_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/support/modal_dialog.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_label_editor_widget_test {
 
 namespace {
 
@@ -563,7 +563,7 @@ class GraphWindowLabelEditorTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_label_editor_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowLabelEditorTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_label_editor_widget_test::GraphWindowLabelEditorTest)
 #include "graph_window_label_editor_widget_test.moc"

@@ -13,7 +13,7 @@
 #include "tests/charts/ui/graph_editing_scene.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_mouse_widget_test {
 
 namespace {
 
@@ -315,7 +315,7 @@ class GraphWindowMouseTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_mouse_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowMouseTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_mouse_widget_test::GraphWindowMouseTest)
 #include "graph_window_mouse_widget_test.moc"

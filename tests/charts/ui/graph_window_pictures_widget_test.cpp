@@ -21,7 +21,7 @@
 #include "tests/support/pdf_reading.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_pictures_widget_test {
 
 namespace {
 
@@ -351,7 +351,7 @@ class GraphWindowPicturesTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_pictures_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowPicturesTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_pictures_widget_test::GraphWindowPicturesTest)
 #include "graph_window_pictures_widget_test.moc"

@@ -13,7 +13,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_window_pie_export_widget_test {
 
 namespace {
 
@@ -84,7 +84,7 @@ class GraphWindowPieExportTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_pie_export_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowPieExportTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_pie_export_widget_test::GraphWindowPieExportTest)
 #include "graph_window_pie_export_widget_test.moc"

@@ -31,7 +31,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::graph_window_widget_test {
 
 namespace {
 
@@ -682,7 +682,7 @@ class GraphWindowTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_widget_test::GraphWindowTest)
 #include "graph_window_widget_test.moc"

@@ -25,7 +25,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::histogram_controls_widget_test {
 
 namespace {
 
@@ -238,7 +238,7 @@ class HistogramControlsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::histogram_controls_widget_test
 
-CORVANA_WIDGET_TEST(corvana::HistogramControlsTest)
+CORVANA_WIDGET_TEST(corvana::histogram_controls_widget_test::HistogramControlsTest)
 #include "histogram_controls_widget_test.moc"

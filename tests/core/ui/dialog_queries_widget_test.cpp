@@ -7,7 +7,7 @@
 #include "core/ui/screen_capture.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::dialog_queries_widget_test {
 
 class DialogQueriesTest : public QObject {
   Q_OBJECT
@@ -78,7 +78,7 @@ class DialogQueriesTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::dialog_queries_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DialogQueriesTest)
+CORVANA_WIDGET_TEST(corvana::dialog_queries_widget_test::DialogQueriesTest)
 #include "dialog_queries_widget_test.moc"

@@ -11,7 +11,7 @@
 #include "core/ui/name_entry_dialog.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::name_entry_dialog_widget_test {
 
 namespace {
 
@@ -169,7 +169,7 @@ class NameEntryDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::name_entry_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::NameEntryDialogTest)
+CORVANA_WIDGET_TEST(corvana::name_entry_dialog_widget_test::NameEntryDialogTest)
 #include "name_entry_dialog_widget_test.moc"

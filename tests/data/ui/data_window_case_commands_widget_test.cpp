@@ -25,7 +25,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_case_commands_widget_test {
 
 namespace {
 
@@ -232,7 +232,7 @@ class DataWindowCaseCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_case_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowCaseCommandsTest)
+CORVANA_WIDGET_TEST(corvana::data_window_case_commands_widget_test::DataWindowCaseCommandsTest)
 #include "data_window_case_commands_widget_test.moc"

@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_category_commands_widget_test {
 
 namespace {
 
@@ -141,7 +141,7 @@ class DataWindowCategoryCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_category_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowCategoryCommandsTest)
+CORVANA_WIDGET_TEST(corvana::data_window_category_commands_widget_test::DataWindowCategoryCommandsTest)
 #include "data_window_category_commands_widget_test.moc"

@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_commands_widget_test {
 
 namespace {
 
@@ -305,7 +305,7 @@ class DataWindowCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowCommandsTest)
+CORVANA_WIDGET_TEST(corvana::data_window_commands_widget_test::DataWindowCommandsTest)
 #include "data_window_commands_widget_test.moc"

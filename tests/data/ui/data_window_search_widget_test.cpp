@@ -17,7 +17,7 @@
 #include "tests/support/search_dialog_double.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_search_widget_test {
 
 namespace {
 
@@ -112,7 +112,7 @@ class DataWindowSearchTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_search_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowSearchTest)
+CORVANA_WIDGET_TEST(corvana::data_window_search_widget_test::DataWindowSearchTest)
 #include "data_window_search_widget_test.moc"

@@ -30,7 +30,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_table_commands_widget_test {
 
 namespace {
 
@@ -243,7 +243,7 @@ class DataWindowTableCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_table_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowTableCommandsTest)
+CORVANA_WIDGET_TEST(corvana::data_window_table_commands_widget_test::DataWindowTableCommandsTest)
 #include "data_window_table_commands_widget_test.moc"

@@ -19,7 +19,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::grid_widget_test {
 
 namespace {
 
@@ -222,7 +222,7 @@ class GridWidgetTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::grid_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GridWidgetTest)
+CORVANA_WIDGET_TEST(corvana::grid_widget_test::GridWidgetTest)
 #include "grid_widget_test.moc"

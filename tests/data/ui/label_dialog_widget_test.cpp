@@ -15,7 +15,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::label_dialog_widget_test {
 
 namespace {
 
@@ -117,7 +117,7 @@ class LabelDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::label_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::LabelDialogTest)
+CORVANA_WIDGET_TEST(corvana::label_dialog_widget_test::LabelDialogTest)
 #include "label_dialog_widget_test.moc"

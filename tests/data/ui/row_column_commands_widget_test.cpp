@@ -33,7 +33,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::row_column_commands_widget_test {
 
 namespace {
 
@@ -453,7 +453,7 @@ class RowColumnCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::row_column_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RowColumnCommandsTest)
+CORVANA_WIDGET_TEST(corvana::row_column_commands_widget_test::RowColumnCommandsTest)
 #include "row_column_commands_widget_test.moc"

@@ -33,7 +33,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::row_sort_dialog_widget_test {
 
 namespace {
 
@@ -328,7 +328,7 @@ class RowSortDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::row_sort_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RowSortDialogTest)
+CORVANA_WIDGET_TEST(corvana::row_sort_dialog_widget_test::RowSortDialogTest)
 #include "row_sort_dialog_widget_test.moc"

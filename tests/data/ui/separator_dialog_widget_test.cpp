@@ -22,7 +22,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::separator_dialog_widget_test {
 
 namespace {
 
@@ -119,7 +119,7 @@ class SeparatorDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::separator_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SeparatorDialogTest)
+CORVANA_WIDGET_TEST(corvana::separator_dialog_widget_test::SeparatorDialogTest)
 #include "separator_dialog_widget_test.moc"

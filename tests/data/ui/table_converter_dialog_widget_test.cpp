@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::table_converter_dialog_widget_test {
 
 namespace {
 
@@ -160,7 +160,7 @@ class TableConverterTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::table_converter_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TableConverterTest)
+CORVANA_WIDGET_TEST(corvana::table_converter_dialog_widget_test::TableConverterTest)
 #include "table_converter_dialog_widget_test.moc"

@@ -27,7 +27,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::text_import_dialog_widget_test {
 
 namespace {
 
@@ -266,7 +266,7 @@ class TextImportDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::text_import_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TextImportDialogTest)
+CORVANA_WIDGET_TEST(corvana::text_import_dialog_widget_test::TextImportDialogTest)
 #include "text_import_dialog_widget_test.moc"

@@ -26,7 +26,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::variable_generator_dialog_widget_test {
 
 namespace {
 
@@ -295,7 +295,7 @@ class VariableGeneratorDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::variable_generator_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::VariableGeneratorDialogTest)
+CORVANA_WIDGET_TEST(corvana::variable_generator_dialog_widget_test::VariableGeneratorDialogTest)
 #include "variable_generator_dialog_widget_test.moc"

@@ -30,7 +30,7 @@
 #include "tests/stats/models/anova_pvalue_table_reference.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::anova_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -204,7 +204,7 @@ class AnovaRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::anova_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::AnovaRoadTest)
+CORVANA_WIDGET_TEST(corvana::anova_road_widget_test::AnovaRoadTest)
 #include "anova_road_widget_test.moc"

@@ -24,7 +24,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::bar_chart_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -178,7 +178,7 @@ class BarChartRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::bar_chart_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::BarChartRoadTest)
+CORVANA_WIDGET_TEST(corvana::bar_chart_road_widget_test::BarChartRoadTest)
 #include "bar_chart_road_widget_test.moc"

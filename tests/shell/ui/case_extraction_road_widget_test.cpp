@@ -15,7 +15,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::case_extraction_road_widget_test {
 
 namespace {
 
@@ -111,7 +111,7 @@ class CaseExtractionRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::case_extraction_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::CaseExtractionRoadTest)
+CORVANA_WIDGET_TEST(corvana::case_extraction_road_widget_test::CaseExtractionRoadTest)
 #include "case_extraction_road_widget_test.moc"

@@ -12,7 +12,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::category_commands_road_widget_test {
 
 class CategoryCommandsRoadTest : public QObject {
   Q_OBJECT
@@ -67,7 +67,7 @@ class CategoryCommandsRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::category_commands_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::CategoryCommandsRoadTest)
+CORVANA_WIDGET_TEST(corvana::category_commands_road_widget_test::CategoryCommandsRoadTest)
 #include "category_commands_road_widget_test.moc"

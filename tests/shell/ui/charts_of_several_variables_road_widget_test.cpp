@@ -23,7 +23,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::charts_of_several_variables_road_widget_test {
 
 using prueba::Guion;
 using prueba::Hijo;
@@ -154,7 +154,7 @@ class ChartsOfSeveralVariablesRoadTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::charts_of_several_variables_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ChartsOfSeveralVariablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::charts_of_several_variables_road_widget_test::ChartsOfSeveralVariablesRoadTest)
 #include "charts_of_several_variables_road_widget_test.moc"

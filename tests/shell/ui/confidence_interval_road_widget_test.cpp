@@ -13,7 +13,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::confidence_interval_road_widget_test {
 
 using prueba::Guion;
 using prueba::Hijo;
@@ -74,7 +74,7 @@ class ConfidenceIntervalRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::confidence_interval_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ConfidenceIntervalRoadTest)
+CORVANA_WIDGET_TEST(corvana::confidence_interval_road_widget_test::ConfidenceIntervalRoadTest)
 #include "confidence_interval_road_widget_test.moc"

@@ -18,7 +18,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::contingency_tables_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -126,7 +126,7 @@ class ContingencyTablesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::contingency_tables_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ContingencyTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::contingency_tables_road_widget_test::ContingencyTablesRoadTest)
 #include "contingency_tables_road_widget_test.moc"

@@ -18,7 +18,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::correlation_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -135,7 +135,7 @@ class CorrelationRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::correlation_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::CorrelationRoadTest)
+CORVANA_WIDGET_TEST(corvana::correlation_road_widget_test::CorrelationRoadTest)
 #include "correlation_road_widget_test.moc"

@@ -29,7 +29,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::curve_plotters_road_widget_test {
 
 using prueba::Guion;
 using prueba::Hijo;
@@ -194,7 +194,7 @@ class CurvePlottersRoadTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::curve_plotters_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::CurvePlottersRoadTest)
+CORVANA_WIDGET_TEST(corvana::curve_plotters_road_widget_test::CurvePlottersRoadTest)
 #include "curve_plotters_road_widget_test.moc"

@@ -22,7 +22,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_menu_road_widget_test {
 
 class DataMenuRoadTest : public QObject {
   Q_OBJECT
@@ -98,7 +98,7 @@ class DataMenuRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_menu_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataMenuRoadTest)
+CORVANA_WIDGET_TEST(corvana::data_menu_road_widget_test::DataMenuRoadTest)
 #include "data_menu_road_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::data_window_independence_road_widget_test {
 
 class DataWindowIndependenceRoadTest : public QObject {
   Q_OBJECT
@@ -85,7 +85,7 @@ class DataWindowIndependenceRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::data_window_independence_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DataWindowIndependenceRoadTest)
+CORVANA_WIDGET_TEST(corvana::data_window_independence_road_widget_test::DataWindowIndependenceRoadTest)
 #include "data_window_independence_road_widget_test.moc"

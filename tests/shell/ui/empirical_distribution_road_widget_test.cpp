@@ -26,7 +26,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::empirical_distribution_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -195,7 +195,7 @@ class EmpiricalDistributionRoadTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::empirical_distribution_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::EmpiricalDistributionRoadTest)
+CORVANA_WIDGET_TEST(corvana::empirical_distribution_road_widget_test::EmpiricalDistributionRoadTest)
 #include "empirical_distribution_road_widget_test.moc"

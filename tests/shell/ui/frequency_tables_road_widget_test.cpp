@@ -29,7 +29,7 @@
 #include "tests/stats/descriptive/frequency_table_reference.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::frequency_tables_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Hijo;
@@ -216,7 +216,7 @@ class FrequencyTablesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::frequency_tables_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::FrequencyTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::frequency_tables_road_widget_test::FrequencyTablesRoadTest)
 #include "frequency_tables_road_widget_test.moc"

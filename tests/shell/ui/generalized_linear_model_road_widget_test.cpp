@@ -31,7 +31,7 @@
 #include "tests/stats/models/linear_combinations_reference.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::generalized_linear_model_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -301,7 +301,7 @@ class GeneralizedLinearModelRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::generalized_linear_model_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelRoadTest)
+CORVANA_WIDGET_TEST(corvana::generalized_linear_model_road_widget_test::GeneralizedLinearModelRoadTest)
 #include "generalized_linear_model_road_widget_test.moc"

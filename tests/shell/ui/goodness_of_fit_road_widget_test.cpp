@@ -14,7 +14,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::goodness_of_fit_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -95,7 +95,7 @@ class GoodnessOfFitRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::goodness_of_fit_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GoodnessOfFitRoadTest)
+CORVANA_WIDGET_TEST(corvana::goodness_of_fit_road_widget_test::GoodnessOfFitRoadTest)
 #include "goodness_of_fit_road_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_tools_road_widget_test {
 
 namespace {
 
@@ -79,7 +79,7 @@ class GraphToolsRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_tools_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphToolsRoadTest)
+CORVANA_WIDGET_TEST(corvana::graph_tools_road_widget_test::GraphToolsRoadTest)
 #include "graph_tools_road_widget_test.moc"

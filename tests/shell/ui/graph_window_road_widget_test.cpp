@@ -21,7 +21,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::graph_window_road_widget_test {
 
 namespace {
 
@@ -116,7 +116,7 @@ class GraphWindowRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::graph_window_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GraphWindowRoadTest)
+CORVANA_WIDGET_TEST(corvana::graph_window_road_widget_test::GraphWindowRoadTest)
 #include "graph_window_road_widget_test.moc"

@@ -16,7 +16,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::help_menu_widget_test {
 
 class HelpMenuTest : public QObject {
   Q_OBJECT
@@ -97,7 +97,7 @@ class HelpMenuTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::help_menu_widget_test
 
-CORVANA_WIDGET_TEST(corvana::HelpMenuTest)
+CORVANA_WIDGET_TEST(corvana::help_menu_widget_test::HelpMenuTest)
 #include "help_menu_widget_test.moc"

@@ -21,7 +21,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::histogram_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -111,7 +111,7 @@ class HistogramRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::histogram_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::HistogramRoadTest)
+CORVANA_WIDGET_TEST(corvana::histogram_road_widget_test::HistogramRoadTest)
 #include "histogram_road_widget_test.moc"

@@ -18,7 +18,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::kaplan_meier_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -110,7 +110,7 @@ class KaplanMeierRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::kaplan_meier_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::KaplanMeierRoadTest)
+CORVANA_WIDGET_TEST(corvana::kaplan_meier_road_widget_test::KaplanMeierRoadTest)
 #include "kaplan_meier_road_widget_test.moc"

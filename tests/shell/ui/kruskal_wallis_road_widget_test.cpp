@@ -18,7 +18,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::kruskal_wallis_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -131,7 +131,7 @@ class KruskalWallisRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::kruskal_wallis_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::KruskalWallisRoadTest)
+CORVANA_WIDGET_TEST(corvana::kruskal_wallis_road_widget_test::KruskalWallisRoadTest)
 #include "kruskal_wallis_road_widget_test.moc"

@@ -31,7 +31,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::linear_regression_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -249,7 +249,7 @@ class LinearRegressionRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::linear_regression_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::LinearRegressionRoadTest)
+CORVANA_WIDGET_TEST(corvana::linear_regression_road_widget_test::LinearRegressionRoadTest)
 #include "linear_regression_road_widget_test.moc"

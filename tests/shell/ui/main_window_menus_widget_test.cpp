@@ -10,7 +10,7 @@
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::main_window_menus_widget_test {
 
 namespace {
 
@@ -183,7 +183,7 @@ class MainWindowMenusTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::main_window_menus_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MainWindowMenusTest)
+CORVANA_WIDGET_TEST(corvana::main_window_menus_widget_test::MainWindowMenusTest)
 #include "main_window_menus_widget_test.moc"

@@ -17,7 +17,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::main_window_run_widget_test {
 
 namespace {
 
@@ -104,7 +104,7 @@ class MainWindowRunTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::main_window_run_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MainWindowRunTest)
+CORVANA_WIDGET_TEST(corvana::main_window_run_widget_test::MainWindowRunTest)
 #include "main_window_run_widget_test.moc"

@@ -23,7 +23,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::main_window_widget_test {
 
 using prueba::DatosDePrueba;
 using prueba::RegistroDePrueba;
@@ -693,7 +693,7 @@ class MainWindowTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::main_window_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MainWindowTest)
+CORVANA_WIDGET_TEST(corvana::main_window_widget_test::MainWindowTest)
 #include "main_window_widget_test.moc"

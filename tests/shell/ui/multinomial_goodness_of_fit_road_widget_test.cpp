@@ -14,7 +14,7 @@
 #include "tests/shell/ui/road_program.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::multinomial_goodness_of_fit_road_widget_test {
 
 namespace {
 
@@ -118,7 +118,7 @@ class MultinomialRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::multinomial_goodness_of_fit_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MultinomialRoadTest)
+CORVANA_WIDGET_TEST(corvana::multinomial_goodness_of_fit_road_widget_test::MultinomialRoadTest)
 #include "multinomial_goodness_of_fit_road_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::new_rows_road_widget_test {
 
 namespace {
 
@@ -70,7 +70,7 @@ class NewRowsRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::new_rows_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::NewRowsRoadTest)
+CORVANA_WIDGET_TEST(corvana::new_rows_road_widget_test::NewRowsRoadTest)
 #include "new_rows_road_widget_test.moc"

@@ -26,7 +26,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::nonlinear_regression_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -135,7 +135,7 @@ class NonlinearRegressionRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::nonlinear_regression_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::NonlinearRegressionRoadTest)
+CORVANA_WIDGET_TEST(corvana::nonlinear_regression_road_widget_test::NonlinearRegressionRoadTest)
 #include "nonlinear_regression_road_widget_test.moc"

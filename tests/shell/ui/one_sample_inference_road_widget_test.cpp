@@ -18,7 +18,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::one_sample_inference_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -148,7 +148,7 @@ class OneSampleInferenceRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::one_sample_inference_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::OneSampleInferenceRoadTest)
+CORVANA_WIDGET_TEST(corvana::one_sample_inference_road_widget_test::OneSampleInferenceRoadTest)
 #include "one_sample_inference_road_widget_test.moc"

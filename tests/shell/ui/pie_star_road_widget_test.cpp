@@ -24,7 +24,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::pie_star_road_widget_test {
 
 using prueba::Guion;
 using prueba::Hijo;
@@ -124,7 +124,7 @@ class PieStarRoadTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::pie_star_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::PieStarRoadTest)
+CORVANA_WIDGET_TEST(corvana::pie_star_road_widget_test::PieStarRoadTest)
 #include "pie_star_road_widget_test.moc"

@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::probability_road_widget_test {
 
 namespace {
 
@@ -85,7 +85,7 @@ class ProbabilityRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::probability_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ProbabilityRoadTest)
+CORVANA_WIDGET_TEST(corvana::probability_road_widget_test::ProbabilityRoadTest)
 #include "probability_road_widget_test.moc"

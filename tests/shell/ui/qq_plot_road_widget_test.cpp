@@ -30,7 +30,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::qq_plot_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -199,7 +199,7 @@ class QQPlotRoadTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::qq_plot_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::QQPlotRoadTest)
+CORVANA_WIDGET_TEST(corvana::qq_plot_road_widget_test::QQPlotRoadTest)
 #include "qq_plot_road_widget_test.moc"

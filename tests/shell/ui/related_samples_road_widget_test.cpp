@@ -15,7 +15,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::related_samples_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -129,7 +129,7 @@ class RelatedSamplesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::related_samples_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RelatedSamplesRoadTest)
+CORVANA_WIDGET_TEST(corvana::related_samples_road_widget_test::RelatedSamplesRoadTest)
 #include "related_samples_road_widget_test.moc"

@@ -23,7 +23,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::result_tables_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -179,7 +179,7 @@ class ResultTablesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::result_tables_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ResultTablesRoadTest)
+CORVANA_WIDGET_TEST(corvana::result_tables_road_widget_test::ResultTablesRoadTest)
 #include "result_tables_road_widget_test.moc"

@@ -21,7 +21,7 @@
 #include "tests/shell/ui/window_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::roc_curves_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -107,7 +107,7 @@ class RocCurvesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::roc_curves_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RocCurvesRoadTest)
+CORVANA_WIDGET_TEST(corvana::roc_curves_road_widget_test::RocCurvesRoadTest)
 #include "roc_curves_road_widget_test.moc"

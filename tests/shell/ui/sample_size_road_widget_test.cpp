@@ -14,7 +14,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::sample_size_road_widget_test {
 
 using Mostrado = prueba::AlMostrarse<TFTamanioMuestralDMSDialog>;
 
@@ -78,7 +78,7 @@ class SampleSizeRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::sample_size_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SampleSizeRoadTest)
+CORVANA_WIDGET_TEST(corvana::sample_size_road_widget_test::SampleSizeRoadTest)
 #include "sample_size_road_widget_test.moc"

@@ -25,7 +25,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::scatter_diagram_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -193,7 +193,7 @@ class ScatterDiagramRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::scatter_diagram_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ScatterDiagramRoadTest)
+CORVANA_WIDGET_TEST(corvana::scatter_diagram_road_widget_test::ScatterDiagramRoadTest)
 #include "scatter_diagram_road_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/support/search_dialog_double.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::search_replace_road_widget_test {
 
 using Textos = std::vector<std::string>;
 
@@ -65,7 +65,7 @@ class SearchReplaceRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::search_replace_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SearchReplaceRoadTest)
+CORVANA_WIDGET_TEST(corvana::search_replace_road_widget_test::SearchReplaceRoadTest)
 #include "search_replace_road_widget_test.moc"

@@ -21,7 +21,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::simple_random_sampling_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -112,7 +112,7 @@ class SimpleRandomSamplingRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::simple_random_sampling_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SimpleRandomSamplingRoadTest)
+CORVANA_WIDGET_TEST(corvana::simple_random_sampling_road_widget_test::SimpleRandomSamplingRoadTest)
 #include "simple_random_sampling_road_widget_test.moc"

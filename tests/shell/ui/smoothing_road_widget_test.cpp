@@ -18,7 +18,7 @@
 #include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::smoothing_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -112,7 +112,7 @@ class SmoothingRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::smoothing_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SmoothingRoadTest)
+CORVANA_WIDGET_TEST(corvana::smoothing_road_widget_test::SmoothingRoadTest)
 #include "smoothing_road_widget_test.moc"

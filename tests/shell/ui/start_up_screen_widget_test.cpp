@@ -8,7 +8,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::start_up_screen_widget_test {
 
 class StartUpScreenTest : public QObject {
   Q_OBJECT
@@ -69,7 +69,7 @@ class StartUpScreenTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::start_up_screen_widget_test
 
-CORVANA_WIDGET_TEST(corvana::StartUpScreenTest)
+CORVANA_WIDGET_TEST(corvana::start_up_screen_widget_test::StartUpScreenTest)
 #include "start_up_screen_widget_test.moc"

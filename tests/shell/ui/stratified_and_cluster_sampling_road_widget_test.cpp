@@ -22,7 +22,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::stratified_and_cluster_sampling_road_widget_test {
 
 using prueba::Elegir;
 using prueba::FilaQueEmpiezaCon;
@@ -134,7 +134,7 @@ class StratifiedAndClusterSamplingRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::stratified_and_cluster_sampling_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::StratifiedAndClusterSamplingRoadTest)
+CORVANA_WIDGET_TEST(corvana::stratified_and_cluster_sampling_road_widget_test::StratifiedAndClusterSamplingRoadTest)
 #include "stratified_and_cluster_sampling_road_widget_test.moc"

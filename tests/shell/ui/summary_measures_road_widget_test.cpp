@@ -18,7 +18,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::summary_measures_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -106,7 +106,7 @@ class SummaryMeasuresRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::summary_measures_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SummaryMeasuresRoadTest)
+CORVANA_WIDGET_TEST(corvana::summary_measures_road_widget_test::SummaryMeasuresRoadTest)
 #include "summary_measures_road_widget_test.moc"

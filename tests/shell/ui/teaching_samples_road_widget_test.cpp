@@ -30,7 +30,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::teaching_samples_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -246,7 +246,7 @@ class TeachingSamplesRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::teaching_samples_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TeachingSamplesRoadTest)
+CORVANA_WIDGET_TEST(corvana::teaching_samples_road_widget_test::TeachingSamplesRoadTest)
 #include "teaching_samples_road_widget_test.moc"

@@ -17,7 +17,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::two_proportions_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -101,7 +101,7 @@ class TwoProportionsRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::two_proportions_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TwoProportionsRoadTest)
+CORVANA_WIDGET_TEST(corvana::two_proportions_road_widget_test::TwoProportionsRoadTest)
 #include "two_proportions_road_widget_test.moc"

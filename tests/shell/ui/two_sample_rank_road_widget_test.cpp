@@ -15,7 +15,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::two_sample_rank_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -135,7 +135,7 @@ class TwoSampleRankRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::two_sample_rank_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TwoSampleRankRoadTest)
+CORVANA_WIDGET_TEST(corvana::two_sample_rank_road_widget_test::TwoSampleRankRoadTest)
 #include "two_sample_rank_road_widget_test.moc"

@@ -17,7 +17,7 @@
 #include "tests/shell/ui/road_script.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::two_sample_tests_road_widget_test {
 
 using prueba::Elegir;
 using prueba::Guion;
@@ -125,7 +125,7 @@ class TwoSampleTestsRoadTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::two_sample_tests_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TwoSampleTestsRoadTest)
+CORVANA_WIDGET_TEST(corvana::two_sample_tests_road_widget_test::TwoSampleTestsRoadTest)
 #include "two_sample_tests_road_widget_test.moc"

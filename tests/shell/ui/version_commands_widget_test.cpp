@@ -17,7 +17,7 @@
 #include "tests/support/desktop_doubles.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::version_commands_widget_test {
 
 namespace {
 
@@ -143,7 +143,7 @@ class VersionCommandsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::version_commands_widget_test
 
-CORVANA_WIDGET_TEST(corvana::VersionCommandsTest)
+CORVANA_WIDGET_TEST(corvana::version_commands_widget_test::VersionCommandsTest)
 #include "version_commands_widget_test.moc"

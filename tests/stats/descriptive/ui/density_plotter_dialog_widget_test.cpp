@@ -20,7 +20,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::density_plotter_dialog_widget_test {
 
 namespace ref = prueba::referencia_densidades;
 
@@ -158,7 +158,7 @@ class DensityPlotterDialogTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::density_plotter_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::DensityPlotterDialogTest)
+CORVANA_WIDGET_TEST(corvana::density_plotter_dialog_widget_test::DensityPlotterDialogTest)
 #include "density_plotter_dialog_widget_test.moc"

@@ -23,7 +23,7 @@
 #include "tests/support/widget_tests.h"
 #include "tests/support/working_folder.h"
 
-namespace corvana {
+namespace corvana::formula_plotter_dialog_widget_test {
 
 namespace {
 
@@ -130,7 +130,7 @@ class FormulaPlotterDialogTest : public QObject {
   prueba::CarpetaDeTrabajoDePrueba carpeta_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::formula_plotter_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::FormulaPlotterDialogTest)
+CORVANA_WIDGET_TEST(corvana::formula_plotter_dialog_widget_test::FormulaPlotterDialogTest)
 #include "formula_plotter_dialog_widget_test.moc"

@@ -22,7 +22,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::frequency_dialog_widget_test {
 
 namespace {
 
@@ -348,7 +348,7 @@ class FrequencyDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::frequency_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::FrequencyDialogTest)
+CORVANA_WIDGET_TEST(corvana::frequency_dialog_widget_test::FrequencyDialogTest)
 #include "frequency_dialog_widget_test.moc"

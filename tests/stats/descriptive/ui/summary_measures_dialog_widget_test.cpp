@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::summary_measures_dialog_widget_test {
 
 namespace {
 
@@ -132,7 +132,7 @@ class SummaryMeasuresDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::summary_measures_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SummaryMeasuresDialogTest)
+CORVANA_WIDGET_TEST(corvana::summary_measures_dialog_widget_test::SummaryMeasuresDialogTest)
 #include "summary_measures_dialog_widget_test.moc"

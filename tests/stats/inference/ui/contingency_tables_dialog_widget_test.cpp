@@ -18,7 +18,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::contingency_tables_dialog_widget_test {
 
 namespace {
 
@@ -213,7 +213,7 @@ class ContingencyTablesDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::contingency_tables_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ContingencyTablesDialogTest)
+CORVANA_WIDGET_TEST(corvana::contingency_tables_dialog_widget_test::ContingencyTablesDialogTest)
 #include "contingency_tables_dialog_widget_test.moc"

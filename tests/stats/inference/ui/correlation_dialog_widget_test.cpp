@@ -15,7 +15,7 @@
 #include "tests/support/scratch_environment.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::correlation_dialog_widget_test {
 
 namespace {
 
@@ -130,7 +130,7 @@ class CorrelationDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::correlation_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::CorrelationDialogTest)
+CORVANA_WIDGET_TEST(corvana::correlation_dialog_widget_test::CorrelationDialogTest)
 #include "correlation_dialog_widget_test.moc"

@@ -13,7 +13,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::kolmogorov_goodness_of_fit_dialog_widget_test {
 
 class KolmogorovGoodnessOfFitDialogTest : public QObject {
   Q_OBJECT
@@ -101,7 +101,7 @@ class KolmogorovGoodnessOfFitDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::kolmogorov_goodness_of_fit_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::KolmogorovGoodnessOfFitDialogTest)
+CORVANA_WIDGET_TEST(corvana::kolmogorov_goodness_of_fit_dialog_widget_test::KolmogorovGoodnessOfFitDialogTest)
 #include "kolmogorov_goodness_of_fit_dialog_widget_test.moc"

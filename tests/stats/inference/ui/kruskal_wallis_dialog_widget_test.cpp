@@ -15,7 +15,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::kruskal_wallis_dialog_widget_test {
 
 namespace {
 
@@ -130,7 +130,7 @@ class KruskalWallisDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::kruskal_wallis_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::KruskalWallisDialogTest)
+CORVANA_WIDGET_TEST(corvana::kruskal_wallis_dialog_widget_test::KruskalWallisDialogTest)
 #include "kruskal_wallis_dialog_widget_test.moc"

@@ -15,7 +15,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::one_sample_inference_dialogs_widget_test {
 
 namespace {
 
@@ -117,7 +117,7 @@ class OneSampleInferenceDialogsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::one_sample_inference_dialogs_widget_test
 
-CORVANA_WIDGET_TEST(corvana::OneSampleInferenceDialogsTest)
+CORVANA_WIDGET_TEST(corvana::one_sample_inference_dialogs_widget_test::OneSampleInferenceDialogsTest)
 #include "one_sample_inference_dialogs_widget_test.moc"

@@ -20,7 +20,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::probability_dialog_widget_test {
 
 namespace {
 
@@ -422,7 +422,7 @@ class ProbabilityDialogTest : public QObject {
   std::unique_ptr<prueba::ConfiguracionRegionalDePrueba> prueba_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::probability_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ProbabilityDialogTest)
+CORVANA_WIDGET_TEST(corvana::probability_dialog_widget_test::ProbabilityDialogTest)
 #include "probability_dialog_widget_test.moc"

@@ -22,7 +22,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::rank_test_dialogs_widget_test {
 
 namespace {
 
@@ -239,7 +239,7 @@ class RankTestDialogsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::rank_test_dialogs_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RankTestDialogsTest)
+CORVANA_WIDGET_TEST(corvana::rank_test_dialogs_widget_test::RankTestDialogsTest)
 #include "rank_test_dialogs_widget_test.moc"

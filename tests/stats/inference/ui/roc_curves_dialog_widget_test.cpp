@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::roc_curves_dialog_widget_test {
 
 namespace {
 
@@ -157,7 +157,7 @@ class RocCurvesDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::roc_curves_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::RocCurvesDialogTest)
+CORVANA_WIDGET_TEST(corvana::roc_curves_dialog_widget_test::RocCurvesDialogTest)
 #include "roc_curves_dialog_widget_test.moc"

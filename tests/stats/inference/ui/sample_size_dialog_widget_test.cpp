@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::sample_size_dialog_widget_test {
 
 namespace {
 
@@ -289,7 +289,7 @@ class SampleSizeDialogTest : public QObject {
   std::unique_ptr<prueba::ConfiguracionRegionalDePrueba> regional_;
 };
 
-}  // namespace corvana
+}  // namespace corvana::sample_size_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SampleSizeDialogTest)
+CORVANA_WIDGET_TEST(corvana::sample_size_dialog_widget_test::SampleSizeDialogTest)
 #include "sample_size_dialog_widget_test.moc"

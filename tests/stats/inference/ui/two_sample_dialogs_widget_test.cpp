@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::two_sample_dialogs_widget_test {
 
 class TwoSampleDialogsTest : public QObject {
   Q_OBJECT
@@ -105,7 +105,7 @@ class TwoSampleDialogsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::two_sample_dialogs_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TwoSampleDialogsTest)
+CORVANA_WIDGET_TEST(corvana::two_sample_dialogs_widget_test::TwoSampleDialogsTest)
 #include "two_sample_dialogs_widget_test.moc"

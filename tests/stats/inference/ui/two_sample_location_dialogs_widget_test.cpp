@@ -14,7 +14,7 @@
 #include "stats/inference/ui/van_der_waerden_dialog.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::two_sample_location_dialogs_widget_test {
 
 namespace {
 
@@ -131,7 +131,7 @@ class TwoSampleLocationDialogsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::two_sample_location_dialogs_widget_test
 
-CORVANA_WIDGET_TEST(corvana::TwoSampleLocationDialogsTest)
+CORVANA_WIDGET_TEST(corvana::two_sample_location_dialogs_widget_test::TwoSampleLocationDialogsTest)
 #include "two_sample_location_dialogs_widget_test.moc"

@@ -35,7 +35,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::anova_dialog_widget_test {
 
 namespace {
 
@@ -458,7 +458,7 @@ class AnovaDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::anova_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::AnovaDialogTest)
+CORVANA_WIDGET_TEST(corvana::anova_dialog_widget_test::AnovaDialogTest)
 #include "anova_dialog_widget_test.moc"

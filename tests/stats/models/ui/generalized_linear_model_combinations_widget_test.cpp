@@ -37,7 +37,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::generalized_linear_model_combinations_widget_test {
 
 namespace {
 
@@ -291,7 +291,7 @@ class GeneralizedLinearModelCombinationsTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::generalized_linear_model_combinations_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelCombinationsTest)
+CORVANA_WIDGET_TEST(corvana::generalized_linear_model_combinations_widget_test::GeneralizedLinearModelCombinationsTest)
 #include "generalized_linear_model_combinations_widget_test.moc"

@@ -19,7 +19,7 @@
 #include "tests/support/widget_tests.h"
 #include "texts/models.h"
 
-namespace corvana {
+namespace corvana::generalized_linear_model_dialog_widget_test {
 
 namespace {
 
@@ -214,7 +214,7 @@ class GeneralizedLinearModelDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::generalized_linear_model_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::GeneralizedLinearModelDialogTest)
+CORVANA_WIDGET_TEST(corvana::generalized_linear_model_dialog_widget_test::GeneralizedLinearModelDialogTest)
 #include "generalized_linear_model_dialog_widget_test.moc"

@@ -29,7 +29,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::linear_regression_dialog_widget_test {
 
 namespace {
 
@@ -651,7 +651,7 @@ class LinearRegressionDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::linear_regression_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::LinearRegressionDialogTest)
+CORVANA_WIDGET_TEST(corvana::linear_regression_dialog_widget_test::LinearRegressionDialogTest)
 #include "linear_regression_dialog_widget_test.moc"

@@ -18,7 +18,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::multinomial_goodness_of_fit_dialog_widget_test {
 
 namespace {
 
@@ -238,7 +238,7 @@ class MultinomialDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::multinomial_goodness_of_fit_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MultinomialDialogTest)
+CORVANA_WIDGET_TEST(corvana::multinomial_goodness_of_fit_dialog_widget_test::MultinomialDialogTest)
 #include "multinomial_goodness_of_fit_dialog_widget_test.moc"

@@ -20,7 +20,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::nonlinear_regression_dialog_widget_test {
 
 namespace {
 
@@ -256,7 +256,7 @@ class NonlinearRegressionDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::nonlinear_regression_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::NonlinearRegressionDialogTest)
+CORVANA_WIDGET_TEST(corvana::nonlinear_regression_dialog_widget_test::NonlinearRegressionDialogTest)
 #include "nonlinear_regression_dialog_widget_test.moc"

@@ -16,7 +16,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::smoothing_dialog_widget_test {
 
 namespace {
 
@@ -174,7 +174,7 @@ class SmoothingDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::smoothing_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SmoothingDialogTest)
+CORVANA_WIDGET_TEST(corvana::smoothing_dialog_widget_test::SmoothingDialogTest)
 #include "smoothing_dialog_widget_test.moc"

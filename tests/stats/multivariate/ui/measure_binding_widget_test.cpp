@@ -12,7 +12,7 @@
 #include "stats/multivariate/ui/measure_controls_qt.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::measure_binding_widget_test {
 
 class MeasureBindingTest : public QObject {
   Q_OBJECT
@@ -138,7 +138,7 @@ class MeasureBindingTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::measure_binding_widget_test
 
-CORVANA_WIDGET_TEST(corvana::MeasureBindingTest)
+CORVANA_WIDGET_TEST(corvana::measure_binding_widget_test::MeasureBindingTest)
 #include "measure_binding_widget_test.moc"

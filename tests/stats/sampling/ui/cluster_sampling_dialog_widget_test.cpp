@@ -20,7 +20,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::cluster_sampling_dialog_widget_test {
 
 namespace {
 
@@ -126,7 +126,7 @@ class ClusterSamplingDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::cluster_sampling_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::ClusterSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::cluster_sampling_dialog_widget_test::ClusterSamplingDialogTest)
 #include "cluster_sampling_dialog_widget_test.moc"

@@ -21,7 +21,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::simple_random_sampling_dialog_widget_test {
 
 namespace {
 
@@ -160,7 +160,7 @@ class SimpleRandomSamplingDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::simple_random_sampling_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::SimpleRandomSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::simple_random_sampling_dialog_widget_test::SimpleRandomSamplingDialogTest)
 #include "simple_random_sampling_dialog_widget_test.moc"

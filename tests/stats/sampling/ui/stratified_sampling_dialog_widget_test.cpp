@@ -27,7 +27,7 @@
 #include "tests/support/regional_settings.h"
 #include "tests/support/widget_tests.h"
 
-namespace corvana {
+namespace corvana::stratified_sampling_dialog_widget_test {
 
 namespace {
 
@@ -184,7 +184,7 @@ class StratifiedSamplingDialogTest : public QObject {
   }
 };
 
-}  // namespace corvana
+}  // namespace corvana::stratified_sampling_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::StratifiedSamplingDialogTest)
+CORVANA_WIDGET_TEST(corvana::stratified_sampling_dialog_widget_test::StratifiedSamplingDialogTest)
 #include "stratified_sampling_dialog_widget_test.moc"
