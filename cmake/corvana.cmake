@@ -27,15 +27,20 @@ function(corvana_library target)
   endif()
 endfunction()
 
-# corvana_test_batches(<target>)
-# A test program compiles its sources in batches of eight (a unity build): the test framework's
-# and the standard library's headers, most of every test file's cost, are then parsed once a
-# batch. Each test file keeps its code in a namespace named after the file, so that the files of
-# one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file.
+# corvana_test_compilation(<target>)
+# How a test program compiles. Its sources go in batches of eight (a unity build): the test
+# framework's and the standard library's headers, most of every test file's cost, are then
+# parsed once a batch. Each test file keeps its code in a namespace named after the file, so that
+# the files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file. Test code is
+# optimised at -O1, which compiles in about half the time of -O2; the program's own libraries,
+# which the tests exercise, keep the build type's optimisation.
 option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
-function(corvana_test_batches target)
+function(corvana_test_compilation target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
                         UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
 endfunction()
 
 # corvana_gtest(<target> DIR <folder under tests/> [EXCLUDE <subfolder>...] [DEPENDS ...])
@@ -53,7 +58,7 @@ function(corvana_gtest target)
     return()
   endif()
   add_executable(${target} ${sources})
-  corvana_test_batches(${target})
+  corvana_test_compilation(${target})
   target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
@@ -77,7 +82,7 @@ function(corvana_qtests target)
   endif()
   set(main "${CMAKE_CURRENT_SOURCE_DIR}/support/widget_test_main.cpp")
   add_executable(${target} ${sources} "${main}")
-  corvana_test_batches(${target})
+  corvana_test_compilation(${target})
   # The registry keeps its own names out of the tests' batches.
   set_source_files_properties("${main}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${target} PRIVATE corvana_test_support ${ARG_DEPENDS} Qt6::Test)

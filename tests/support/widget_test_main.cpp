@@ -37,7 +37,8 @@ std::string NombreDeArchivo(const char* archivo) {
 }  // namespace
 
 bool RegistrarPruebaDeVentana(const char* archivo, FabricaDePruebaDeVentana fabrica) {
-  const bool nuevo = Registros().emplace(NombreDeArchivo(archivo), Registro{archivo, fabrica}).second;
+  const bool nuevo =
+      Registros().emplace(NombreDeArchivo(archivo), Registro{archivo, fabrica}).second;
   if (!nuevo) std::fprintf(stderr, "two widget tests share the name of %s\n", archivo);
   return nuevo;
 }
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   using corvana::prueba::Registros;
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <widget test> [Qt Test options]\n", argv[0]);
-    for (const auto& [nombre, registro] : Registros()) std::fprintf(stderr, "  %s\n", nombre.c_str());
+    for (const auto& [nombre, registro] : Registros())
+      std::fprintf(stderr, "  %s\n", nombre.c_str());
     return 2;
   }
   const auto registro = Registros().find(argv[1]);

@@ -20,9 +20,10 @@ bool RegistrarPruebaDeVentana(const char* archivo, FabricaDePruebaDeVentana fabr
 #define CORVANA_WIDGET_TEST_UNIR(a, b) CORVANA_WIDGET_TEST_UNIR2(a, b)
 
 // Stands where a single-test program would write QTEST_MAIN(Clase).
-#define CORVANA_WIDGET_TEST(Clase)                                                           \
-  namespace {                                                                                \
-  const bool CORVANA_WIDGET_TEST_UNIR(corvana_prueba_registrada_, __COUNTER__) =             \
-      ::corvana::prueba::RegistrarPruebaDeVentana(                                           \
-          __FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<Clase>(); }); \
+#define CORVANA_WIDGET_TEST(Clase)                                                             \
+  namespace {                                                                                  \
+  const bool CORVANA_WIDGET_TEST_UNIR(corvana_prueba_registrada_, __COUNTER__) =               \
+      ::corvana::prueba::RegistrarPruebaDeVentana(__FILE__, []() -> std::unique_ptr<QObject> { \
+        return std::make_unique<Clase>();                                                      \
+      });                                                                                      \
   }
