@@ -249,10 +249,8 @@ InformeDeVariantes ProbarVariantes(const std::string& lector, const std::string&
           fallar(i, linea.substr(linea.find(' ', 2) + 1));
         } else if (tipo == 'T') {
           // What the child counted for the reader alone.
-          const std::size_t blanco = linea.find(' ', 2);
-          const long long micro = blanco == std::string::npos
-                                      ? 0
-                                      : std::strtoll(linea.c_str() + blanco + 1, nullptr, 10);
+          const long long micro =
+              std::strtoll(linea.c_str() + linea.find(' ', 2) + 1, nullptr, 10);
           const double s = static_cast<double>(micro) / 1e6;
           if (s > informe.segundosMaximo) informe.segundosMaximo = s;
           const double limite = limites.Segundos(variantes[i].bytes.size());

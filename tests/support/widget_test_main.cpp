@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -37,10 +38,13 @@ std::string NombreDeArchivo(const char* archivo) {
 }  // namespace
 
 bool RegistrarPruebaDeVentana(const char* archivo, FabricaDePruebaDeVentana fabrica) {
-  const bool nuevo =
-      Registros().emplace(NombreDeArchivo(archivo), Registro{archivo, fabrica}).second;
-  if (!nuevo) std::fprintf(stderr, "two widget tests share the name of %s\n", archivo);
-  return nuevo;
+  // CTest names a case by its file's name, so two files of one name would run one test twice
+  // and the other never: the program refuses to start.
+  if (!Registros().emplace(NombreDeArchivo(archivo), Registro{archivo, fabrica}).second) {
+    std::fprintf(stderr, "two widget tests share the name of %s\n", archivo);
+    std::abort();
+  }
+  return true;
 }
 
 }  // namespace corvana::prueba
