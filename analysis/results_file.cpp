@@ -76,7 +76,7 @@ void TResultados::guardar(const std::string& archivo) const {
 void TResultados::Cargar(const std::string& archivo) {
   const auto bytes = LeerArchivoCompleto(archivo);
   if (!bytes) throw ErrorCorvana("I/O error: cannot open file \"" + archivo + "\"");
-  Lector lector(LineasDeTexto(CodePage1252::DecodificarArchivo(*bytes)));
+  Lector lector(PartirEnLineas(CodePage1252::DecodificarArchivo(*bytes)));
   const int n = lector.Entero();
   for (int k = 0; k < n; ++k) {
     auto r = std::make_unique<TResultado>();

@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::size_t AnchoDeEntero = 10;
 constexpr std::size_t AnchoDeReal = 20;
-constexpr std::size_t AnchoDeFecha = 8;
+constexpr std::size_t AnchoDeFechaDeRol = 8;
 
 const TListaCod* ListaDelSelector(const TSelvar& s, TGrupodeDatos grupo) {
   switch (grupo) {
@@ -221,7 +221,7 @@ std::string TOperGen::LeerDatosXclave(int i, int j) const {
   // A missing date is no category either: it would otherwise name one by the missing code.
   if (!EsValido(Valor(i, columna))) return {};
   const std::size_t ancho =
-      tipo == tdEntero ? AnchoDeEntero : (tipo == tdReal ? AnchoDeReal : AnchoDeFecha);
+      tipo == tdEntero ? AnchoDeEntero : (tipo == tdReal ? AnchoDeReal : AnchoDeFechaDeRol);
   return RellenarIzquierda(ValorDeClave(*FDatos, columna, Registro(i)), ancho, ' ');
 }
 
@@ -335,7 +335,7 @@ std::string TOperGen::LeerClaves(TGrupodeDatos grupo, int i, int j) const {
     case tdCategoria:
       return FDatos->LeerCelda(Row(Registro(i)), Col(columna));
     case tdfecha:
-      return RellenarIzquierda(Fijo(valor, 0), AnchoDeFecha, ' ');
+      return RellenarIzquierda(Fijo(valor, 0), AnchoDeFechaDeRol, ' ');
     case tdIndefinido:
       break;
   }

@@ -20,7 +20,7 @@ void Escape(std::string& rtf, unsigned b) {
 
 // The text of a run: RTF's own characters escaped, a tab as \tab, line breaks inside a run as
 // \line, other control characters left out.
-void Texto(std::string& rtf, const std::string& texto) {
+void TextoRtf(std::string& rtf, const std::string& texto) {
   std::size_t i = 0;
   while (i < texto.size()) {
     const std::size_t antes = i;
@@ -64,7 +64,7 @@ std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& 
         colores.push_back(t.atributos.color);
 
   std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fmodern\\fcharset0 ";
-  Texto(rtf, fuente);
+  TextoRtf(rtf, fuente);
   rtf += ";}}\r\n{\\colortbl ;";
   for (const TColor c : colores)  // 0x00BBGGRR
     rtf += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
@@ -82,7 +82,7 @@ std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& 
       if (a.estilo & fsUnderline) rtf += "\\ul";
       if (a.estilo & fsStrikeOut) rtf += "\\strike";
       rtf += ' ';
-      Texto(rtf, t.texto);
+      TextoRtf(rtf, t.texto);
       rtf += '}';
     }
     rtf += "\\par\r\n";

@@ -156,7 +156,7 @@ class CodigosDeCombinaciones {
   std::size_t codigoUltimo_ = 0;
 };
 
-std::string Fijo(double x, int decimales) {
+std::string FijoDeTratamiento(double x, int decimales) {
   return RtlFormat::EscribirFijo(x, decimales, currentdecimalseparator);
 }
 
@@ -179,8 +179,8 @@ std::string TOperGen::NombreDeTratamiento(int p, const std::vector<int>& columna
           return {};
         }
         parte = TipoDeClave(*FDatos, columna) == tdEntero
-                    ? RellenarIzquierda(Fijo(v, 0), 10, ' ')
-                    : RellenarIzquierda(Fijo(v, FDatos->LeerDecimales(columna)), 20, ' ');
+                    ? RellenarIzquierda(FijoDeTratamiento(v, 0), 10, ' ')
+                    : RellenarIzquierda(FijoDeTratamiento(v, FDatos->LeerDecimales(columna)), 20, ' ');
         break;
       }
       case tdCategoria:
@@ -197,7 +197,7 @@ std::string TOperGen::NombreDeTratamiento(int p, const std::vector<int>& columna
           return {};
         }
         parte = MarcaDeFechaEmpaquetada;
-        parte += Fijo(Valor(p, columna), 0);
+        parte += FijoDeTratamiento(Valor(p, columna), 0);
         parte += MarcaDeFechaEmpaquetada;
         parte = RellenarIzquierda(std::move(parte), 8, ' ');
         break;

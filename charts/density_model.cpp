@@ -99,7 +99,7 @@ const TModeloDeCatalogo* BuscarModelo(int modelo) {
   return nullptr;
 }
 
-std::string TextoGeneral(double x) {
+std::string TextoGeneralDelModelo(double x) {
   return RtlFormat::EscribirGeneral(x, currentdecimalseparator);
 }
 
@@ -322,7 +322,7 @@ std::string Tdensidad::GetNombre() const {
   std::string nombre = FNombre + "(";
   for (int i = 0; i < LosParametros.Count(); ++i) {
     if (i > 0) nombre += ",";
-    nombre += TextoGeneral(LosParametros.getvalor(i));
+    nombre += TextoGeneralDelModelo(LosParametros.getvalor(i));
   }
   return nombre + ")";
 }

@@ -17,7 +17,7 @@ namespace corvana {
 
 namespace {
 
-std::string TextoGeneral(double x) {
+std::string TextoGeneralDeParametros(double x) {
   return RtlFormat::EscribirGeneral(x, currentdecimalseparator);
 }
 
@@ -132,10 +132,10 @@ bool Tparametro::verificarConsistencia() {
   }
   if (debajo)
     Ui().Error(Formatear(LIinclusive ? Texto::DensParametroMayorOIgual : Texto::DensParametroMayor,
-                         nombre, TextoGeneral(FLI)));
+                         nombre, TextoGeneralDeParametros(FLI)));
   if (encima)
     Ui().Error(Formatear(LSInclusive ? Texto::DensParametroMenorOIgual : Texto::DensParametroMenor,
-                         nombre, TextoGeneral(FLS)));
+                         nombre, TextoGeneralDeParametros(FLS)));
   if (noEsNumero) Ui().Error(Formatear(Texto::TamNoEsNumero, texto));
   if (noEsEntero) Ui().Error(Formatear(Texto::DensDebeSerEntero, nombre));
   if (debajo || encima || noEsNumero || noEsEntero) {

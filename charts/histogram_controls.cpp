@@ -16,7 +16,7 @@ namespace corvana {
 
 namespace {
 
-std::string TextoGeneral(double x) {
+std::string TextoGeneralDeControles(double x) {
   return RtlFormat::EscribirGeneral(x, currentdecimalseparator);
 }
 
@@ -39,12 +39,12 @@ TManejadorDeControl THistograma::Manejador(void (THistograma::*accion)()) {
 
 void THistograma::SetLimiteInferior(double x) {
   FLimiteInferior = x;
-  if (FEdMinimo) FEdMinimo->SetText(TextoGeneral(x));
+  if (FEdMinimo) FEdMinimo->SetText(TextoGeneralDeControles(x));
 }
 
 void THistograma::SetLimiteSuperior(double x) {
   FLimiteSuperior = x;
-  if (FEdMaximo) FEdMaximo->SetText(TextoGeneral(x));
+  if (FEdMaximo) FEdMaximo->SetText(TextoGeneralDeControles(x));
 }
 
 void THistograma::SetSeNclass(TControlNumerico* control) {
@@ -57,7 +57,7 @@ void THistograma::SetSeNclass(TControlNumerico* control) {
 void THistograma::SetEdMinimo(TControlDeEdicion* control) {
   Enlazar(
       FEdMinimo, control,
-      [this](TControlDeEdicion& c) { c.SetText(TextoGeneral(GetLimiteInferior())); },
+      [this](TControlDeEdicion& c) { c.SetText(TextoGeneralDeControles(GetLimiteInferior())); },
       [](TControlDeEdicion& c, TManejadorDeControl m) { c.AlPulsarEnter(std::move(m)); });
   if (control) control->AlPulsarEnter(Manejador(&THistograma::actualizarcampos));
 }
@@ -65,7 +65,7 @@ void THistograma::SetEdMinimo(TControlDeEdicion* control) {
 void THistograma::SetEdMaximo(TControlDeEdicion* control) {
   Enlazar(
       FEdMaximo, control,
-      [this](TControlDeEdicion& c) { c.SetText(TextoGeneral(GetLimiteSuperior())); },
+      [this](TControlDeEdicion& c) { c.SetText(TextoGeneralDeControles(GetLimiteSuperior())); },
       [](TControlDeEdicion& c, TManejadorDeControl m) { c.AlPulsarEnter(std::move(m)); });
   if (control) control->AlPulsarEnter(Manejador(&THistograma::actualizarcampos));
 }
@@ -144,7 +144,7 @@ void THistograma::LeerLimite(TControlDeEdicion& caja, bool inferior) {
   }
   Ui().Error(std::string(
       TextoDe(inferior ? Texto::HistMinimoMayorQueLosDatos : Texto::HistMaximoMenorQueLosDatos)));
-  caja.SetText(TextoGeneral(extremo));
+  caja.SetText(TextoGeneralDeControles(extremo));
   caja.SeleccionarTodo();
 }
 

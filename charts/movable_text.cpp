@@ -20,7 +20,7 @@ namespace corvana {
 namespace {
 
 // Texts with these characters are written with subscripts, superscripts or Greek letters.
-bool ConMarcas(const std::string& texto) {
+bool ConMarcasDeTexto(const std::string& texto) {
   return texto.find_first_of("_^\\") != std::string::npos;
 }
 
@@ -144,7 +144,7 @@ void TTitulo::Show(TCanvas& canvas) {
       SetLeft(static_cast<int>(std::trunc(std::max(0, GetLeft()))));
       const TRect caja{GetLeft(), GetTop(), GetRight(), GetBottom()};
       canvas.FillRect(caja);
-      if (ConMarcas(FText))
+      if (ConMarcasDeTexto(FText))
         canvas.EtiquetaOut(caja, caja.Left, caja.Top, FText);
       else
         canvas.TextOut(caja.Left, caja.Top, FText);
@@ -152,7 +152,7 @@ void TTitulo::Show(TCanvas& canvas) {
     }
     case vertical: {
       const int w = ElGrafico->textwidth(FText, Font);
-      if (ConMarcas(FText))
+      if (ConMarcasDeTexto(FText))
         canvas.EtiquetaOut({GetLeft() + 2, GetTop(), GetRight(), GetBottom()}, GetLeft() + 2,
                            GetTop(), FText, 900);
       else

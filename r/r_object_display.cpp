@@ -124,7 +124,7 @@ void AgregarLiteral(TResultado& resultado, const std::string& nombre) {
   const std::optional<std::string> texto = LeerArchivoCompleto(ruta);
   if (!texto) return;
   resultado.BeginLiteral();
-  for (const std::string& linea : LineasDeTexto(*texto)) resultado.Add(linea);
+  for (const std::string& linea : PartirEnLineas(*texto)) resultado.Add(linea);
   resultado.EndLiteral();
 }
 
@@ -319,7 +319,7 @@ void mostrarUnDataFrame(const std::string& titulo, const std::string& nombreR,
                         const std::vector<std::string>* etiquetas) {
   TRConnector& r = ConectorDeR();
   if (r.booleanEvaluate("is.null(" + nombreR + ")")) return;
-  if (DirigirATabla(LineasDeTexto(titulo), nombreR, resultado, nullptr)) return;
+  if (DirigirATabla(PartirEnLineas(titulo), nombreR, resultado, nullptr)) return;
   MostrarTabla(r, titulo, nombreR, resultado,
                {Forma::Documento, nombresDeFila, tituloComoSubtitulo, subtitulos, etiquetas});
 }
@@ -334,7 +334,7 @@ void MostrarGuardarUnDataFrame(const std::string& titulo, const std::string& nom
                                TOperGen& operador, bool nombresDeFila, bool tituloComoSubtitulo) {
   TRConnector& r = ConectorDeR();
   TResultado& resultado = DocumentoDe(operador);
-  const std::vector<std::string> directivas = LineasDeTexto(titulo);
+  const std::vector<std::string> directivas = PartirEnLineas(titulo);
   const TRegistroParametrosDatos informe =
       BuscarEnListaparametros(directivas, "ReportFileName", ':');
   if (EsArchivoRegular(informe.Rotulo)) {

@@ -78,19 +78,19 @@ void RegistrarComandosDeAnalisis() {
        .preajustes = [](TFrequencyDialog& d, int) { FrequencyDialog = &d; }});
   RegistrarAnalisis<TFScatterGramDialog>(
       "ItemDiagramaDeDispersion", {.uso = Uso::Nuevo, .selector = 2,
-                                   .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+                                   .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
   RegistrarAnalisis<TQQplotDialog>(
       "ItemQQPlot",
-      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TDistribucionEmpiricaDialog>(
       "ItemGraficoDeLaDistribucionEmpirica",
-      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   // Superimposed curves bring the graph window forward on the graph they went over.
   RegistrarAnalisis<TGraficadorDeFormulasDialog>(
       "ItemGraficadorDeFormulas",
       {.uso = Uso::Conservado,
        .selector = 0,
-       .graficos = Graficos::Siempre,
+       .graficos = MostrarGraficos::Siempre,
        .fin = Fin::Cerrar,
        .conGraficos = [](TGraficadorDeFormulasDialog& d) { return !d.Superpuesto(); },
        .alTerminar =
@@ -101,7 +101,7 @@ void RegistrarComandosDeAnalisis() {
        .escribirCopiaPendiente = true});
   RegistrarAnalisis<TFDensidades>(
       "ItemGraficosDeFuncionesDeDensidadContinuas",
-      {.uso = Uso::Nuevo, .selector = 0, .graficos = Graficos::Siempre, .fin = Fin::Liberar,
+      {.uso = Uso::Nuevo, .selector = 0, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar,
        .preajustes = [](TFDensidades& d, int) { FDensidades = &d; }});
   RegistrarAnalisis<TMASdialog>(
       "ItemMuestreoAleatorioSimple",
@@ -214,21 +214,21 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TKaplanMeierDialog>(
       "ItemSobrevidaDeKaplanMeier", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
-                                     .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+                                     .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TFSens_Esp_VPred>(
       "ItemCurvasDeSensibilidadEspecificidad",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
-       .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+       .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
   RegistrarAnalisis<THistogramaDialog>(
-      "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre,
+      "ItemHistograma", {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre,
                          .fin = Fin::Liberar});
   // Shown modally; OK builds the graph, which the graph window then shows.
   RegistrarAnalisis<TFIntervalosDeConfianzaDidacticosDialog>(
       "ItemDidacticasIntervalosDeConfianza",
-      {.uso = Uso::Nuevo, .selector = 0, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 0, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TRegresionDialog>(
       "ItemRegresionLineal", {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
-                              .graficos = Graficos::SiSeHicieron, .fin = Fin::Liberar});
+                              .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
   // Kept for the whole run; with "Sólo generar tabla resumen con p-valores" the p-value table
   // takes the place of the result document.
   RegistrarAnalisis<TAnavaDialog>(
@@ -236,7 +236,7 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Conservado,
        .selector = 1,
        .resultados = true,
-       .graficos = Graficos::Siempre,
+       .graficos = MostrarGraficos::Siempre,
        .fin = Fin::Cerrar,
        .conResultados = [](TAnavaDialog& d) { return !d.SoloTablaDePvalores(); },
        .conGraficos = [](TAnavaDialog& d) { return d.ConGraficoDeBarras(); },
@@ -251,7 +251,7 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Conservado,
        .selector = 1,
        .resultados = true,
-       .graficos = Graficos::SiSeHicieron,
+       .graficos = MostrarGraficos::SiSeHicieron,
        .fin = Fin::Cerrar,
        .reiniciar = [](TFNonLinearRegressionDialog& d) {
          const bool reiniciar = d.Tag == -100;
@@ -269,7 +269,7 @@ void RegistrarComandosDeAnalisis() {
   // The time-series menu's "Suavizado" runs this command too.
   RegistrarAnalisis<TFRegresionNoParametrica>(
       "ItemSuavizadosYAjustes",
-      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .graficos = Graficos::Siempre,
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .graficos = MostrarGraficos::Siempre,
        .fin = Fin::Liberar,
        .preajustes = [](TFRegresionNoParametrica& d, int) { FRegresionNoParametrica = &d; },
        .conGraficos = [](TFRegresionNoParametrica& d) { return d.GenerarGrafico(); }});
@@ -280,7 +280,7 @@ void RegistrarComandosDeAnalisis() {
     RegistrarAnalisis<TFBarChartDialogForm>(
         item, {.uso = Uso::Nuevo,
                .selector = 2,
-               .graficos = Graficos::Siempre,
+               .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .preajustes = [tipo](TFBarChartDialogForm& d, int) { d.PrepararComando(tipo); }});
   // The pie charts by rows and by columns share a form, preset for each command.
@@ -289,21 +289,21 @@ void RegistrarComandosDeAnalisis() {
     RegistrarAnalisis<TFPiePlot>(
         item, {.uso = Uso::Nuevo,
                .selector = 1,
-               .graficos = Graficos::Siempre,
+               .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .preajustes = [categorias](TFPiePlot& d, int) { d.PrepararComando(categorias); }});
   RegistrarAnalisis<TStarPlotForm>(
       "ItemGraficoDeEstrellas", {.uso = Uso::Nuevo, .selector = 2,
-                                 .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+                                 .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TSPLOTMDialog>(
       "ItemMatrizDeDiagramasDeDispersionSPlotM",
-      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TFprofileDialog>(
       "ItemDiagramaDePerfilesMultivariados",
-      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TStackBarPlotForm>(
       "ItemGraficoDeBarrasApiladas",
-      {.uso = Uso::Nuevo, .selector = 2, .graficos = Graficos::Siempre, .fin = Fin::Liberar});
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -28,7 +28,7 @@ namespace corvana {
 namespace {
 
 constexpr int kMaximoDeDecimales = 9;
-constexpr int kTamanoMaximo = 72;
+constexpr int kTamanoMaximoDeFuente = 72;
 constexpr double kMargenDeImpresionCm = 3;
 constexpr int kTamanosDePresentacion[] = {16, 18, 10};
 constexpr int kSeleccionCopiadaTalCual = 14;

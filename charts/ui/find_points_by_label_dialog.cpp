@@ -267,7 +267,7 @@ void TIdentifcarPuntoPorRotulosDialog::btGenerarSerieClick() {
 }
 
 std::vector<std::string> TIdentifcarPuntoPorRotulosDialog::Lineas() const {
-  return LineasDeTexto(Utf8DesdeQ(Memo1->toPlainText()));
+  return PartirEnLineas(Utf8DesdeQ(Memo1->toPlainText()));
 }
 
 TSerie* TIdentifcarPuntoPorRotulosDialog::SerieElegida(int fila) const {

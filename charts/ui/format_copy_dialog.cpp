@@ -28,7 +28,7 @@ namespace {
 // The help topic of the graphs' format commands.
 constexpr const char* kTemaDeAyuda = "graficos";
 
-QPushButton* Boton(QWidget* padre, const char* nombre, IdTexto texto) {
+QPushButton* BotonDeCopia(QWidget* padre, const char* nombre, IdTexto texto) {
   auto* b = new QPushButton(QTexto(texto), padre);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setAutoDefault(false);
@@ -181,10 +181,10 @@ TFormatodeGraficoDlg::TFormatodeGraficoDlg(TGrafico& grafico, QWidget* parent)
   paginaDeSubscriptores->addLayout(flechas, 1, 1);
   paginaDeSubscriptores->addWidget(ListBox2, 1, 2);
 
-  OKBtn = Boton(this, "OKBtn", Texto::BotonAceptar);
+  OKBtn = BotonDeCopia(this, "OKBtn", Texto::BotonAceptar);
   OKBtn->setDefault(true);
-  CancelBtn = Boton(this, "CancelBtn", Texto::BotonCancelar);
-  HelpBtn = Boton(this, "HelpBtn", Texto::Ayuda);
+  CancelBtn = BotonDeCopia(this, "CancelBtn", Texto::BotonCancelar);
+  HelpBtn = BotonDeCopia(this, "HelpBtn", Texto::Ayuda);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });

@@ -26,10 +26,10 @@ namespace corvana {
 
 namespace {
 
-constexpr int kTicksMinimos = 2;
-constexpr int kTicksMaximos = 100;
-constexpr int kDecimalesMaximos = 10;
-constexpr int kEspesorMaximo = 5;
+constexpr int kTicksMinimosDeY = 2;
+constexpr int kTicksMaximosDeY = 100;
+constexpr int kDecimalesMaximosDeY = 10;
+constexpr int kEspesorMaximoDeY = 5;
 
 }  // namespace
 
@@ -49,8 +49,8 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   edEjeYbase = ConNombre(new QLineEdit(GbEscalaEjeY), "edEjeYbase");
   cbSeguirAlMinimo = ConNombre(new QCheckBox(GbEscalaEjeY), "cbSeguirAlMinimo");
   cbSeguirAlMinimo->setToolTip(QTexto(Texto::PistaBaseIgualAlMinimo));
-  SEEjeyDecimales = CampoNumerico(GbEscalaEjeY, "SEEjeyDecimales", 0, kDecimalesMaximos);
-  SEEjeYTicks = CampoNumerico(GbEscalaEjeY, "SEEjeYTicks", kTicksMinimos, kTicksMaximos);
+  SEEjeyDecimales = CampoNumerico(GbEscalaEjeY, "SEEjeyDecimales", 0, kDecimalesMaximosDeY);
+  SEEjeYTicks = CampoNumerico(GbEscalaEjeY, "SEEjeYTicks", kTicksMinimosDeY, kTicksMaximosDeY);
   EdEjeYPotencia = ConNombre(new QLineEdit(GbEscalaEjeY), "EdEjeYPotencia");
   LbEjeYPotencia =
       ConNombre(new QLabel(QTexto(Texto::RotuloPotencia), GbEscalaEjeY), "LbEjeYPotencia");
@@ -103,7 +103,7 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   // The axis group.
   GroupBox4 = ConNombre(new QGroupBox(QTexto(Texto::EjeYEjeVisible), tsEjeY), "GroupBox4");
   cbEjeYVisible = MarcaDelTitulo(GroupBox4, "cbEjeYVisible");
-  SEEjeYPenWidth = CampoNumerico(GroupBox4, "SEEjeYPenWidth", 1, kEspesorMaximo);
+  SEEjeYPenWidth = CampoNumerico(GroupBox4, "SEEjeYPenWidth", 1, kEspesorMaximoDeY);
   btEjeXColor = ConNombre(new QToolButton(GroupBox4), "btEjeXColor");
   btEjeXColor->setText(QTexto(Texto::CajaColor));
   UpDown1 = Flechas(GroupBox4, "UpDown1", Qt::Horizontal, QTexto(Texto::PistaDesplazaEjeY),

@@ -24,14 +24,14 @@ namespace {
 
 constexpr int kLargoDeCategoria = 64;
 
-bool EsEnter(const QKeyEvent& tecla) {
+bool EsEnterEnCategorias(const QKeyEvent& tecla) {
   return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
 }
 
 }  // namespace
 
 bool TGraphToolsForm::lbCategoriasEjeXKeyDown(const QKeyEvent& tecla) {
-  if (EsEnter(tecla)) {
+  if (EsEnterEnCategorias(tecla)) {
     EditarCategoriasEjeXClick();
     return true;
   }

@@ -17,7 +17,7 @@ struct SimboloDeTag {
   Tsimbolo simbolo;
 };
 
-constexpr SimboloDeTag kSimbolos[] = {
+constexpr SimboloDeTag kSimbolosPorTag[] = {
     {0, circulo},  {1, cuadrado},   {2, triangulo1}, {3, triangulo2}, {4, rombo},   {15, reloj1},
     {16, reloj2},  {5, pentagono},  {6, exagono},    {7, eptagono},   {8, octogon}, {9, estre31},
     {10, estre32}, {11, estrella4}, {12, estrella6}, {13, estrella8}, {14, cruz}};
@@ -41,7 +41,7 @@ void MostrarConector(TSerie& s, bool visible) {
 }  // namespace
 
 void TGraphToolsForm::SimboloClick(int tag) {
-  for (const SimboloDeTag& s : kSimbolos)
+  for (const SimboloDeTag& s : kSimbolosPorTag)
     if (s.tag == tag) {
       for (TSerie* serie : SeriesSeleccionadas()) serie->FSimbolo = s.simbolo;
       Redibujar();

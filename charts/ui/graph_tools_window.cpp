@@ -40,7 +40,7 @@ constexpr int kTamanioSinGuardar = 0;
 constexpr int kTamanioGuardado = 1;
 // The heights of the series page's panels at the first showing.
 constexpr int kAltoDelPanelDeOpciones = 133;
-constexpr int kAltoDelBuscador = 41;
+constexpr int kAltoDelBuscadorDeVentana = 41;
 constexpr int kAltoDelPanelDeBusqueda = 43;
 
 constexpr Qt::WindowFlags kBotonesDelMarco = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -139,7 +139,7 @@ void TGraphToolsForm::SetearRestriccionesDeTamanioPorDefecto() {
 void TGraphToolsForm::FormShow() {
   SetearRestriccionesDeTamanioPorDefecto();
   FlowPanel1->setFixedHeight(kAltoDelPanelDeOpciones);
-  GroupBox3->setFixedHeight(kAltoDelBuscador);
+  GroupBox3->setFixedHeight(kAltoDelBuscadorDeVentana);
   Panel1->setFixedHeight(kAltoDelPanelDeBusqueda);
   QWidget* marco = Marco();
   marco->setMaximumWidth(QWIDGETSIZE_MAX);

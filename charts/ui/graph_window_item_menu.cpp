@@ -15,7 +15,7 @@ namespace corvana {
 
 namespace {
 
-constexpr const char* kTag = "Tag";
+constexpr const char* kTagDeItem = "Tag";
 
 }  // namespace
 
@@ -29,16 +29,16 @@ void TGraphForm::CrearMenuDeItem() {
 
 void TGraphForm::MostrarSobreItem(const TRect& marco, int item, int serie) {
   Image4->setGeometry(marco.Left, marco.Top, marco.Right - marco.Left, marco.Bottom - marco.Top);
-  Image4->setProperty(kTag, item);
-  PopupMenuItemGrafico->setProperty(kTag, serie);
+  Image4->setProperty(kTagDeItem, item);
+  PopupMenuItemGrafico->setProperty(kTagDeItem, serie);
   Image4->show();
   Image4->raise();
 }
 
 void TGraphForm::ColorDelItemClick(int indice) {
   if (!G) return;
-  TSerie* serie = G->getSerie(PopupMenuItemGrafico->property(kTag).toInt());
-  const int i = Image4->property(kTag).toInt();
+  TSerie* serie = G->getSerie(PopupMenuItemGrafico->property(kTagDeItem).toInt());
+  const int i = Image4->property(kTagDeItem).toInt();
   if (!serie || i < 0 || i >= serie->Count()) return;
   TItemGrafico& item = *serie->GetItem(i);
   if (indice == TPaleta::ColorDeLaSerie) {

@@ -26,7 +26,7 @@ constexpr int kColumnasMaximas = 10;
 // The background item's tag: 1 while it offers the transparent background, 0 the solid one.
 constexpr int kOfreceTransparente = 1;
 constexpr int kOfreceSolido = 0;
-constexpr const char* kTag = "Tag";
+constexpr const char* kTagDeLeyenda = "Tag";
 
 QAction* Item(QMenu& menu, const QString& texto, QObject* dueno,
               const std::function<void()>& orden) {
@@ -76,7 +76,7 @@ void TGraphForm::CrearMenuDeLeyenda() {
   ItemFondoLeyenda =
       Item(m, QTexto(Texto::LeyendaFondoTransparente), this, [this] { LeyendaFondoClick(); });
   ItemFondoLeyenda->setObjectName(QStringLiteral("ItemFondoLeyenda"));
-  ItemFondoLeyenda->setProperty(kTag, kOfreceTransparente);
+  ItemFondoLeyenda->setProperty(kTagDeLeyenda, kOfreceTransparente);
   ItemOcultarLeyenda = Item(m, QTexto(Texto::ItemOcultar), this, [this] { LeyendaOcultarClick(); });
   connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });
 }
@@ -106,7 +106,7 @@ void TGraphForm::PopupMenu2Popup() {
     if (marcada >= 0 && marcada < static_cast<int>(ItemsColumnasLeyenda.size()))
       ItemsColumnasLeyenda[marcada]->setChecked(true);
   }
-  ItemFondoLeyenda->setText(QTexto(ItemFondoLeyenda->property(kTag).toInt() == kOfreceTransparente
+  ItemFondoLeyenda->setText(QTexto(ItemFondoLeyenda->property(kTagDeLeyenda).toInt() == kOfreceTransparente
                                        ? Texto::LeyendaFondoTransparente
                                        : Texto::LeyendaFondoSolido));
 }
@@ -160,12 +160,12 @@ void TGraphForm::LeyendaColorClick(int indice) {
 void TGraphForm::LeyendaFondoClick() {
   if (!G) return;
   TLeyenda& leyenda = *G->Leyenda;
-  if (ItemFondoLeyenda->property(kTag).toInt() == kOfreceSolido) {
+  if (ItemFondoLeyenda->property(kTagDeLeyenda).toInt() == kOfreceSolido) {
     leyenda.brush.Style = bsSolid;
-    ItemFondoLeyenda->setProperty(kTag, kOfreceTransparente);
+    ItemFondoLeyenda->setProperty(kTagDeLeyenda, kOfreceTransparente);
   } else {
     leyenda.brush.Style = bsClear;
-    ItemFondoLeyenda->setProperty(kTag, kOfreceSolido);
+    ItemFondoLeyenda->setProperty(kTagDeLeyenda, kOfreceSolido);
   }
   leyenda.Exit();
   TerminarOrdenDeLeyenda();

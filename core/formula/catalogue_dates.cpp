@@ -60,7 +60,7 @@ double FechaDeDiaMesAnio(Valores x) {
   return x[0] > 0 ? Fecha(x[0], x[1], RedondeoEntero(x[2])) : MissingValue;
 }
 
-constexpr FilaDelCatalogo kFilas[] = {
+constexpr FilaDelCatalogo kFilasDeFechas[] = {
     {{"DIADELCICLO"}, 3, Validez::Leidos, tdEntero, DiaDelCiclo},
     {{"FECHADELDIADELCICLO"}, 3, Validez::Leidos, tdfecha, FechaDelDiaDelCiclo},
     {{"DIAJULIANO", "JULIANDAY"}, 1, Validez::Leidos, tdEntero, DiaJuliano},
@@ -72,6 +72,6 @@ constexpr FilaDelCatalogo kFilas[] = {
 
 }  // namespace
 
-std::span<const FilaDelCatalogo> FilasDeFechas() { return kFilas; }
+std::span<const FilaDelCatalogo> FilasDeFechas() { return kFilasDeFechas; }
 
 }  // namespace corvana::formula

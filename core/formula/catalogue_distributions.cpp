@@ -58,7 +58,7 @@ double FijarSemilla(Valores x) {
 // Every argument of these rows is read, so each must be valid: a missing x would otherwise
 // give a density of 0 or a probability of 0 or 1, and a missing parameter a number that
 // looks valid.
-constexpr FilaDelCatalogo kFilas[] = {
+constexpr FilaDelCatalogo kFilasDeDistribuciones[] = {
     {{"POISSON"}, 1, Validez::Leidos, tdReal, Poisson},
     {{"BINOMIAL"}, 2, Validez::Leidos, tdReal, Binomial},
     {{"NORMAL"}, 2, Validez::Leidos, tdReal, Normal},
@@ -75,6 +75,6 @@ constexpr FilaDelCatalogo kFilas[] = {
 
 }  // namespace
 
-std::span<const FilaDelCatalogo> FilasDeDistribuciones() { return kFilas; }
+std::span<const FilaDelCatalogo> FilasDeDistribuciones() { return kFilasDeDistribuciones; }
 
 }  // namespace corvana::formula

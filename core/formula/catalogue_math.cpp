@@ -106,7 +106,7 @@ double TipoAR(Valores x) {
   return suma;
 }
 
-constexpr FilaDelCatalogo kFilas[] = {
+constexpr FilaDelCatalogo kFilasMatematicas[] = {
     {{"LOG", "LN"}, 1, Validez::Leidos, tdReal, Logaritmo},
     {{"LOG2"}, 1, Validez::Leidos, tdReal, Logaritmo2},
     {{"LOG10"}, 1, Validez::Leidos, tdReal, Logaritmo10},
@@ -138,7 +138,7 @@ constexpr FilaDelCatalogo kFilas[] = {
 
 }  // namespace
 
-std::span<const FilaDelCatalogo> FilasMatematicas() { return kFilas; }
+std::span<const FilaDelCatalogo> FilasMatematicas() { return kFilasMatematicas; }
 
 }  // namespace formula
 }  // namespace corvana

@@ -24,7 +24,7 @@ double Mediana(Valores x) { return VectorDe(x).Mediana(); }
 double Desvio(Valores x) { return VectorDe(x).Desvio(); }
 double Conteo(Valores x) { return VectorDe(x).NumeroDeObservaciones(); }
 
-constexpr FilaDelCatalogo kFilas[] = {
+constexpr FilaDelCatalogo kFilasEstadisticas[] = {
     {{"SUMA", "ADD", "SUM"}, 1, Validez::Ninguna, tdReal, Suma},
     {{"INDICEMAX", "WHICH.MAX"}, 1, Validez::Ninguna, tdEntero, IndiceMax},
     {{"INDICEMIN", "WHICH.MIN"}, 1, Validez::Ninguna, tdEntero, IndiceMin},
@@ -39,6 +39,6 @@ constexpr FilaDelCatalogo kFilas[] = {
 
 }  // namespace
 
-std::span<const FilaDelCatalogo> FilasEstadisticas() { return kFilas; }
+std::span<const FilaDelCatalogo> FilasEstadisticas() { return kFilasEstadisticas; }
 
 }  // namespace corvana::formula

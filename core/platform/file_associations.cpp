@@ -128,7 +128,7 @@ bool AgregarPatron(const std::string& tipo, const std::string& patron) {
 std::vector<std::string> TiposDeLaEntrada() {
   std::vector<std::string> tipos;
   for (const std::string& linea :
-       LineasDeTexto(LeerArchivoCompleto(EntradaDelPrograma()).value_or(""))) {
+       PartirEnLineas(LeerArchivoCompleto(EntradaDelPrograma()).value_or(""))) {
     if (!linea.starts_with("MimeType=")) continue;
     std::size_t inicio = 9;
     while (inicio < linea.size()) {
@@ -162,7 +162,7 @@ bool EsCabeceraDeSeccion(const std::string& linea) {
 // Makes the program the type's default opener, keeping every other line of the list.
 void HacerPredeterminado(const std::string& tipo) {
   std::vector<std::string> lineas =
-      LineasDeTexto(LeerArchivoCompleto(ListaDePredeterminados()).value_or(""));
+      PartirEnLineas(LeerArchivoCompleto(ListaDePredeterminados()).value_or(""));
   const std::string clave = tipo + "=";
   const std::string propia = clave + kEntrada + ";";
   auto seccion = std::find(lineas.begin(), lineas.end(), kSeccionDePredeterminados);

@@ -128,7 +128,7 @@ std::string WinPathToRPath(const std::string& ruta) {
   return out;
 }
 
-std::vector<std::string> LineasDeTexto(const std::string& texto) {
+std::vector<std::string> PartirEnLineas(const std::string& texto) {
   std::vector<std::string> lineas;
   std::size_t inicio = 0;
   while (inicio < texto.size()) {

@@ -41,7 +41,7 @@ bool BuscarEnString(const std::string& palabra, const std::string& texto);
 
 // The lines of a text. A line ends at LF, with one CR before it dropped, so that a lone CR
 // inside a line stays where it was.
-std::vector<std::string> LineasDeTexto(const std::string& texto);
+std::vector<std::string> PartirEnLineas(const std::string& texto);
 
 // The path with every run of "\" reduced to one.
 std::string eliminardoblebarra(const std::string& ruta);

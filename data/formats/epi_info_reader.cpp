@@ -54,7 +54,7 @@ std::string_view SinBlancos(std::string_view s) {
 }
 
 // A count or width of the dictionary: an integer and nothing else, blanks around it aside.
-int Entero(std::string_view s) {
+int EnteroDelDiccionario(std::string_view s) {
   s = SinBlancos(s);
   int n = 0;
   const auto [fin, error] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -119,14 +119,14 @@ void LeerDiccionario(FuenteDeTexto& fuente, std::vector<Tepifield>& campos) {
   if (!fuente.Leer(linea)) throw ErrorCorvana("Epi Info file without a header line");
   std::string_view primera = linea;
   while (!primera.empty() && primera.front() == ' ') primera.remove_prefix(1);
-  const int F = Entero(primera.substr(0, primera.find(' ')));
+  const int F = EnteroDelDiccionario(primera.substr(0, primera.find(' ')));
   for (int i = 0; i < F; ++i) {
     if (!fuente.Leer(linea)) throw ErrorCorvana("Epi Info dictionary ends early");
     Tepifield campo;
-    campo.width = Entero(Caracteres(linea, 37, 40));
+    campo.width = EnteroDelDiccionario(Caracteres(linea, 37, 40));
     if (campo.width <= 0) continue;
     campo.name = std::string(SinBlancos(Caracteres(linea, 2, 11)));
-    campo.etype = Entero(Caracteres(linea, 33, 36));
+    campo.etype = EnteroDelDiccionario(Caracteres(linea, 33, 36));
     campo.question = SacarEspacio(std::string(Caracteres(linea, 46, 0)));
     campos.push_back(std::move(campo));
   }

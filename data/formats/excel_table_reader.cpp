@@ -32,7 +32,7 @@ std::string CarpetaDe(const std::string& archivo) {
 }
 
 // The text a cell gives the table: trimmed, with every tab removed.
-std::string Limpio(const std::string& texto) {
+std::string LimpioDeExcel(const std::string& texto) {
   std::string t = SacarEspacio(texto);
   std::erase(t, '\t');
   return t;
@@ -76,7 +76,7 @@ class LlenadoDesdeHoja {
       return true;
     }
     const int i = c.fila - T_ - H_ + 1;
-    const std::string texto = Limpio(c.texto);
+    const std::string texto = LimpioDeExcel(c.texto);
     if (c.texto.empty()) {
       // Only a fill: it counts when a value puts its cell inside the table.
       if (colores_ && c.relleno && *c.relleno > 0) rellenos_.push_back({i, j, *c.relleno});

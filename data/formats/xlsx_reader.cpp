@@ -130,12 +130,12 @@ class LectorXml {
   int tipo_ = 0;
 };
 
-bool Entero(std::string_view s, long long& n) {
+bool EnteroDeCelda(std::string_view s, long long& n) {
   const auto [fin, error] = std::from_chars(s.data(), s.data() + s.size(), n);
   return error == std::errc() && fin == s.data() + s.size();
 }
 
-std::optional<double> Real(std::string_view s) {
+std::optional<double> RealDeCelda(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\n' || s.front() == '\r' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.remove_suffix(1);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -150,7 +150,7 @@ bool Referencia(std::string_view r, long long& fila, long long& columna) {
   columna = 0;
   std::size_t i = 0;
   while (i < r.size() && r[i] >= 'A' && r[i] <= 'Z' && i < 4) columna = columna * 26 + (r[i++] - 'A' + 1);
-  return columna > 0 && Entero(r.substr(i), fila) && fila > 0;
+  return columna > 0 && EnteroDeCelda(r.substr(i), fila) && fila > 0;
 }
 
 // A part name relative to the folder of the part that refers to it.
@@ -414,12 +414,12 @@ EspecificacionDeColor LeerColor(LectorXml& x) {
     long long k = 0;
     if (n == "rgb") {
       e.rgb = ColorHexadecimalDeLibro(v);
-    } else if (n == "indexed" && Entero(v, k)) {
+    } else if (n == "indexed" && EnteroDeCelda(v, k)) {
       e.indexado = static_cast<int>(std::clamp(k, -1LL, 1000LL));
-    } else if (n == "theme" && Entero(v, k)) {
+    } else if (n == "theme" && EnteroDeCelda(v, k)) {
       e.tema = static_cast<int>(std::clamp(k, -1LL, 1000LL));
     } else if (n == "tint") {
-      e.tinte = Real(v).value_or(0);
+      e.tinte = RealDeCelda(v).value_or(0);
     }
   });
   return e;
@@ -467,7 +467,7 @@ void LibroXlsx::LeerEstilos(const std::string& parte) {
         std::string codigo;
         bool conId = false;
         x.Atributos([&](std::string_view a, std::string_view v) {
-          if (a == "numFmtId") conId = Entero(v, id);
+          if (a == "numFmtId") conId = EnteroDeCelda(v, id);
           else if (a == "formatCode") codigo = v;
         });
         if (conId) formatos[id] = codigo;
@@ -481,8 +481,8 @@ void LibroXlsx::LeerEstilos(const std::string& parte) {
       } else if (seccion == "cellXfs" && n == "xf") {
         Xf xf;
         x.Atributos([&](std::string_view a, std::string_view v) {
-          if (a == "numFmtId") Entero(v, xf.formato);
-          else if (a == "fillId") Entero(v, xf.relleno);
+          if (a == "numFmtId") EnteroDeCelda(v, xf.formato);
+          else if (a == "fillId") EnteroDeCelda(v, xf.relleno);
         });
         xfs.push_back(xf);
       } else if (seccion == "indexedColors" && n == "rgbColor") {
@@ -517,7 +517,7 @@ void LibroXlsx::RecorrerHoja(int hoja, const Visitante& visitar) {
     if (n == "row") {
       long long r = 0;
       const std::string v = x.Atributo("r");
-      fila = !v.empty() && Entero(v, r) ? r : fila + 1;
+      fila = !v.empty() && EnteroDeCelda(v, r) ? r : fila + 1;
       columna = 0;
       continue;
     }
@@ -528,7 +528,7 @@ void LibroXlsx::RecorrerHoja(int hoja, const Visitante& visitar) {
     long long f = 0, c = 0;
     x.Atributos([&](std::string_view a, std::string_view v) {
       if (a == "r") conReferencia = Referencia(v, f, c);
-      else if (a == "s") Entero(v, estilo);
+      else if (a == "s") EnteroDeCelda(v, estilo);
       else if (a == "t") tipo = v;
     });
     if (conReferencia) {
@@ -575,7 +575,7 @@ void LibroXlsx::RecorrerHoja(int hoja, const Visitante& visitar) {
     if (conValor) {
       if (tipo == "s") {
         long long k = -1;
-        if (Entero(valor, k) && k >= 0 && k < static_cast<long long>(cadenas_.size()))
+        if (EnteroDeCelda(valor, k) && k >= 0 && k < static_cast<long long>(cadenas_.size()))
           celda.texto = cadenas_[static_cast<std::size_t>(k)];
         else
           Rechazar("a cell of the workbook names a missing shared string");
@@ -583,7 +583,7 @@ void LibroXlsx::RecorrerHoja(int hoja, const Visitante& visitar) {
         celda.texto = valor == "1" || valor == "true" ? "TRUE" : "FALSE";
       } else if (tipo == "str" || tipo == "inlineStr" || tipo == "e") {
         celda.texto = std::move(valor);
-      } else if (const std::optional<double> x_ = Real(valor)) {
+      } else if (const std::optional<double> x_ = RealDeCelda(valor)) {
         celda.texto = e.fecha ? TextoDeFechaDeLibro(*x_, sistema1904_) : TextoDeNumeroDeLibro(*x_);
       } else {
         celda.texto = std::move(valor);

@@ -29,7 +29,7 @@ struct ColumnaClave {
 // them it is not (a number can stand before a text that stands before a smaller number). An
 // empty cell, as a text, stands before every other text and so before every number: in a
 // column of numbers it reads as minus infinity, which no number text gives.
-std::optional<ColumnaClave> Clave(const TColumnaGrilla& c, bool asc, int primera, int ultima) {
+std::optional<ColumnaClave> ClaveDeOrden(const TColumnaGrilla& c, bool asc, int primera, int ultima) {
   std::vector<double> numeros;
   numeros.reserve(static_cast<std::size_t>(ultima - primera + 1));
   bool hayNumeros = false;
@@ -61,7 +61,7 @@ void TGrilla::SortGridByCols(std::span<const TSortInfo> claves, bool incluirEnca
   std::vector<ColumnaClave> orden;
   bool consistente = true;
   for (const TSortInfo& k : claves) {
-    auto clave = Clave(*LeerColumnas(k.col), k.asc, primera, ultima);
+    auto clave = ClaveDeOrden(*LeerColumnas(k.col), k.asc, primera, ultima);
     consistente = consistente && clave.has_value();
     if (clave) orden.push_back(std::move(*clave));
   }

@@ -17,7 +17,7 @@ class ControlSinPintura final : public QWidget {
   GrillaSinVentana grilla;
 };
 
-FabricaDeControlDeGrilla& Fabrica() {
+FabricaDeControlDeGrilla& FabricaDeLaGrilla() {
   static FabricaDeControlDeGrilla fabrica;
   return fabrica;
 }
@@ -25,11 +25,11 @@ FabricaDeControlDeGrilla& Fabrica() {
 }  // namespace
 
 void InstalarFabricaDeControlDeGrilla(FabricaDeControlDeGrilla fabrica) {
-  Fabrica() = std::move(fabrica);
+  FabricaDeLaGrilla() = std::move(fabrica);
 }
 
 ControlDeGrilla CrearControlDeGrilla(QWidget* padre) {
-  if (Fabrica()) return Fabrica()(padre);
+  if (FabricaDeLaGrilla()) return FabricaDeLaGrilla()(padre);
   auto* control = new ControlSinPintura(padre);
   return {control, &control->grilla};
 }

@@ -50,14 +50,14 @@ constexpr std::array<IdTexto, 4> ItemsDeLlenado{
 enum class Pista { Real, RealP, Real0P, Natural, Real01, Exitos, Muestra };
 
 // One parameter field: its label, its initial number (none: an empty field) and its hint.
-struct Campo {
+struct CampoDelGenerador {
   IdTexto etiqueta;
   std::optional<double> inicial;
   Pista pista;
 };
 
 // The fields of a distribution item for a kind of value.
-std::vector<Campo> CamposDe(int item, int llenado) {
+std::vector<CampoDelGenerador> CamposDe(int item, int llenado) {
   using P = Pista;
   switch (item) {
     case 0:
@@ -67,7 +67,7 @@ std::vector<Campo> CamposDe(int item, int llenado) {
     case 2:
       return {{Texto::ParametroV, 5, P::Natural}};
     case 3: {
-      std::vector<Campo> c{{Texto::ParametroV, 1, P::Natural},
+      std::vector<CampoDelGenerador> c{{Texto::ParametroV, 1, P::Natural},
                            {Texto::ParametroLambda, 0, P::Real0P}};
       if (llenado == LlenarConFuncionDeDistribucion)
         c.push_back({Texto::ParametroX, std::nullopt, P::Real0P});
@@ -75,7 +75,7 @@ std::vector<Campo> CamposDe(int item, int llenado) {
       return c;
     }
     case 4: {
-      std::vector<Campo> c{{Texto::ParametroU, 5, P::Natural},
+      std::vector<CampoDelGenerador> c{{Texto::ParametroU, 5, P::Natural},
                            {Texto::ParametroV, 5, P::Natural},
                            {Texto::ParametroLambda, 0, P::Real0P}};
       if (llenado == LlenarConFuncionDeDistribucion)
@@ -283,7 +283,7 @@ void TBtnBottomDlg::rgDistribucionClick() {
     }
     return QTexto(Texto::HintMuestraHipergeometrica);
   };
-  const std::vector<Campo> campos = CamposDe(DistribucionElegida(), LlenadoElegido());
+  const std::vector<CampoDelGenerador> campos = CamposDe(DistribucionElegida(), LlenadoElegido());
   for (std::size_t k = 0; k < campos.size() && k < 4; ++k) {
     Labels[k]->setText(QTexto(campos[k].etiqueta));
     Edits[k]->setText(campos[k].inicial ? QDesdeUtf8(TextoDeRelleno(*campos[k].inicial))

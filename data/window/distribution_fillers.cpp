@@ -28,13 +28,13 @@ using P = std::array<double, 5>;  // P1 to P4 from index 1
 using Condicion = bool (*)(const P&, double);
 using Valor = double (*)(TRandGen&, const P&, double);
 
-constexpr Conversion R = Conversion::Real;
-constexpr Conversion E = Conversion::Entero;
-constexpr Conversion T = Conversion::Truncado;
-constexpr Conversion D = Conversion::Redondeado;
+constexpr Conversion CReal = Conversion::Real;
+constexpr Conversion CEntero = Conversion::Entero;
+constexpr Conversion CTrunc = Conversion::Truncado;
+constexpr Conversion CRedondeo = Conversion::Redondeado;
 
 // A whole number held as a double, as the laws' integer parameters take it.
-int I(double v) {
+int Ent(double v) {
   return static_cast<int>(std::clamp(v, double{std::numeric_limits<int>::min()},
                                      double{std::numeric_limits<int>::max()}));
 }
@@ -58,12 +58,12 @@ struct DefinicionDeRelleno {
 
 namespace {
 
-using L = LeyDeRelleno;
+using Ley = LeyDeRelleno;
 constexpr Argumento Ninguno = Argumento::Ninguno;
 constexpr Argumento Celda = Argumento::Celda;
 constexpr Argumento U = Argumento::Uniforme;
-constexpr Salida Real = Salida::Real;
-constexpr Salida Entero = Salida::Entero;
+constexpr Salida SalidaReal = Salida::Real;
+constexpr Salida SalidaEntera = Salida::Entero;
 
 // The one table of the distribution fillers. A result that is MissingValue always leaves the
 // cell empty; so does an empty cell for the fillers that read the cell's value.
@@ -71,228 +71,228 @@ constexpr Salida Entero = Salida::Entero;
 // clang-format off
 constexpr DefinicionDeRelleno Tabla[] = {
     // Random draws.
-    {L::TFillUniform, 2, {R, R}, Ninguno, Nunca,
-     [](TRandGen& va, const P& p, double) { return va.GetURandNum(p[1], p[2]); }, Real},
-    {L::TFillNormal, 2, {R, R}, Ninguno, Nunca,
-     [](TRandGen& va, const P& p, double) { return va.GetZRandNum(p[1], p[2]); }, Real},
-    {L::TFillTStudent, 1, {T}, Ninguno, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen& va, const P& p, double) { return va.GetTRandNum(I(p[1])); }, Real},
-    {L::TFillChiSquare, 2, {T, R}, Ninguno, Nunca,
-     [](TRandGen& va, const P& p, double) { return va.GetChiRandNum(I(p[1]), p[2]); }, Real},
-    {L::TFillFSnedecor, 3, {R, R, R}, Ninguno,
+    {Ley::TFillUniform, 2, {CReal, CReal}, Ninguno, Nunca,
+     [](TRandGen& va, const P& p, double) { return va.GetURandNum(p[1], p[2]); }, SalidaReal},
+    {Ley::TFillNormal, 2, {CReal, CReal}, Ninguno, Nunca,
+     [](TRandGen& va, const P& p, double) { return va.GetZRandNum(p[1], p[2]); }, SalidaReal},
+    {Ley::TFillTStudent, 1, {CTrunc}, Ninguno, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen& va, const P& p, double) { return va.GetTRandNum(Ent(p[1])); }, SalidaReal},
+    {Ley::TFillChiSquare, 2, {CTrunc, CReal}, Ninguno, Nunca,
+     [](TRandGen& va, const P& p, double) { return va.GetChiRandNum(Ent(p[1]), p[2]); }, SalidaReal},
+    {Ley::TFillFSnedecor, 3, {CReal, CReal, CReal}, Ninguno,
      [](const P& p, double) { return p[1] < 1 || p[2] < 1 || p[3] < 0; },
      [](TRandGen& va, const P& p, double) {
-       return va.GetFRandNum(I(std::trunc(p[1])), I(std::trunc(p[2])), p[3]);
+       return va.GetFRandNum(Ent(std::trunc(p[1])), Ent(std::trunc(p[2])), p[3]);
      },
-     Real},
-    {L::TFillExponential, 1, {R}, Ninguno, Nunca,
-     [](TRandGen& va, const P& p, double) { return va.GetExponentialRandNum(p[1]); }, Real},
-    {L::TFillGamma, 2, {R, R}, U, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double u) { return InverseGammaDFunction(u, p[1], p[2]); }, Real},
-    {L::TFillBeta, 2, {R, R}, U, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double u) { return InverseBetaDFunction(u, p[1], p[2]); }, Real},
-    {L::TFillWeibull, 2, {R, R}, U,
+     SalidaReal},
+    {Ley::TFillExponential, 1, {CReal}, Ninguno, Nunca,
+     [](TRandGen& va, const P& p, double) { return va.GetExponentialRandNum(p[1]); }, SalidaReal},
+    {Ley::TFillGamma, 2, {CReal, CReal}, U, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
+     [](TRandGen&, const P& p, double u) { return InverseGammaDFunction(u, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillBeta, 2, {CReal, CReal}, U, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
+     [](TRandGen&, const P& p, double u) { return InverseBetaDFunction(u, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillWeibull, 2, {CReal, CReal}, U,
      [](const P& p, double u) { return p[1] <= 0 || p[2] <= 0 || u == 0; },
      [](TRandGen&, const P& p, double u) { return InverseWeibullDFunction(u, p[1], p[2]); },
-     Real},
-    {L::TFillLogistica, 2, {R, R}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
+     SalidaReal},
+    {Ley::TFillLogistica, 2, {CReal, CReal}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
      [](TRandGen&, const P& p, double u) { return InverseLogisticDFunction(u, p[1], p[2]); },
-     Real},
-    {L::TFillPareto, 2, {R, R}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
+     SalidaReal},
+    {Ley::TFillPareto, 2, {CReal, CReal}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
      [](TRandGen&, const P& p, double u) { return InverseParetoDFunction(u, p[1], p[2]); },
-     Real},
-    {L::TFillGumbel, 2, {R, R}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
+     SalidaReal},
+    {Ley::TFillGumbel, 2, {CReal, CReal}, U, [](const P& p, double u) { return p[2] <= 0 || u == 0; },
      [](TRandGen&, const P& p, double u) { return InverseGumbelDFunction(u, p[1], p[2]); },
-     Real},
-    {L::TFillPoisson, 1, {R}, Ninguno, Nunca,
+     SalidaReal},
+    {Ley::TFillPoisson, 1, {CReal}, Ninguno, Nunca,
      [](TRandGen& va, const P& p, double) {
        return static_cast<double>(va.GetPoissonRandNum(p[1]));
      },
-     Entero},
-    {L::TFillBinomial, 2, {E, R}, Ninguno, Nunca,
+     SalidaEntera},
+    {Ley::TFillBinomial, 2, {CEntero, CReal}, Ninguno, Nunca,
      [](TRandGen& va, const P& p, double) {
-       return static_cast<double>(va.GetBinomialRandNum(I(p[1]), p[2]));
+       return static_cast<double>(va.GetBinomialRandNum(Ent(p[1]), p[2]));
      },
-     Entero},
-    {L::TFillGeometrica, 1, {R}, U, [](const P& p, double u) { return FueraDe01(p[1]) || u == 0; },
-     [](TRandGen&, const P& p, double u) { return InverseGeometricDFunction(u, p[1]); }, Entero},
+     SalidaEntera},
+    {Ley::TFillGeometrica, 1, {CReal}, U, [](const P& p, double u) { return FueraDe01(p[1]) || u == 0; },
+     [](TRandGen&, const P& p, double u) { return InverseGeometricDFunction(u, p[1]); }, SalidaEntera},
     // A sample smaller than the successes is valid; the law itself refuses what is not.
-    {L::TFillHipergeometrica, 3, {E, E, E}, U, [](const P&, double u) { return u == 0; },
+    {Ley::TFillHipergeometrica, 3, {CEntero, CEntero, CEntero}, U, [](const P&, double u) { return u == 0; },
      [](TRandGen&, const P& p, double u) {
-       return InverseHipergeometricDFunction(u, I(p[1]), I(p[2]), I(p[3]));
+       return InverseHipergeometricDFunction(u, Ent(p[1]), Ent(p[2]), Ent(p[3]));
      },
-     Entero},
-    {L::TFillNegativeBinomial, 2, {R, R}, Ninguno, Nunca,
+     SalidaEntera},
+    {Ley::TFillNegativeBinomial, 2, {CReal, CReal}, Ninguno, Nunca,
      [](TRandGen& va, const P& p, double) { return va.GetNegativeBinomialRandNum(p[1], p[2]); },
-     Entero},
+     SalidaEntera},
 
     // Distribution functions at the cell's value; chi-square and F at P3 and P4.
-    {L::TFillUniformDF, 2, {R, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return UniformDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillNormalDF, 2, {R, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return NormalDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillTStudentDF, 1, {D}, Celda, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen&, const P& p, double x) { return tStudentDFunction(x, I(p[1])); }, Real},
-    {L::TFillChiSquareDF, 3, {T, R, R}, Ninguno, Nunca,
-     [](TRandGen&, const P& p, double) { return ChiSquareDFunction(p[3], I(p[1]), p[2]); }, Real},
-    {L::TFillFSnedecorDF, 4, {R, R, R, R}, Ninguno,
+    {Ley::TFillUniformDF, 2, {CReal, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return UniformDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillNormalDF, 2, {CReal, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return NormalDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillTStudentDF, 1, {CRedondeo}, Celda, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen&, const P& p, double x) { return tStudentDFunction(x, Ent(p[1])); }, SalidaReal},
+    {Ley::TFillChiSquareDF, 3, {CTrunc, CReal, CReal}, Ninguno, Nunca,
+     [](TRandGen&, const P& p, double) { return ChiSquareDFunction(p[3], Ent(p[1]), p[2]); }, SalidaReal},
+    {Ley::TFillFSnedecorDF, 4, {CReal, CReal, CReal, CReal}, Ninguno,
      [](const P& p, double) { return p[1] < 1 || p[2] < 1 || p[3] < 0 || p[4] < 0; },
      [](TRandGen&, const P& p, double) {
-       return FSnedecorDFunction(p[4], I(std::trunc(p[1])), I(std::trunc(p[2])), p[3]);
+       return FSnedecorDFunction(p[4], Ent(std::trunc(p[1])), Ent(std::trunc(p[2])), p[3]);
      },
-     Real},
-    {L::TFillExponentialDF, 1, {R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return ExponentialDFunction(x, p[1]); }, Real},
-    {L::TFillGammaDF, 2, {R, R}, Celda, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return GammaDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillBetaDF, 2, {R, R}, Celda, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return BetaDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillWeibullDF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillExponentialDF, 1, {CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return ExponentialDFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillGammaDF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return GammaDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillBetaDF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return BetaDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillWeibullDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return WeibullDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillLogisticaDF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return LogisticDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillParetoDF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return ParetoDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillGumbelDF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return GumbelDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillPoissonDF, 1, {R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return PoissonDFunction(x, p[1]); }, Real},
-    {L::TFillBinomialDF, 2, {E, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return BinomialDFunction(x, I(p[1]), p[2]); }, Real},
-    {L::TFillGeometricaDF, 1, {R}, Celda, [](const P& p, double) { return FueraDe01(p[1]); },
+     [](TRandGen&, const P& p, double x) { return WeibullDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillLogisticaDF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return LogisticDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillParetoDF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return ParetoDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillGumbelDF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return GumbelDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillPoissonDF, 1, {CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return PoissonDFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillBinomialDF, 2, {CEntero, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return BinomialDFunction(x, Ent(p[1]), p[2]); }, SalidaReal},
+    {Ley::TFillGeometricaDF, 1, {CReal}, Celda, [](const P& p, double) { return FueraDe01(p[1]); },
      [](TRandGen&, const P& p, double x) { return GeometricDFunction(std::nearbyint(x), p[1]); },
-     Real},
+     SalidaReal},
     // A sample smaller than the successes, or a count above them, is valid.
-    {L::TFillHipergeometricaDF, 3, {E, E, E}, Celda, Nunca,
+    {Ley::TFillHipergeometricaDF, 3, {CEntero, CEntero, CEntero}, Celda, Nunca,
      [](TRandGen&, const P& p, double x) {
-       return HiperGeometricDFunction(std::nearbyint(x), I(p[1]), I(p[2]), I(p[3]));
+       return HiperGeometricDFunction(std::nearbyint(x), Ent(p[1]), Ent(p[2]), Ent(p[3]));
      },
-     Real},
-    {L::TFillNegativeBinomialDF, 2, {R, R}, Celda, Nunca,
+     SalidaReal},
+    {Ley::TFillNegativeBinomialDF, 2, {CReal, CReal}, Celda, Nunca,
      [](TRandGen&, const P& p, double x) { return NegativeBinomialDFunction(x, p[1], p[2]); },
-     Real},
+     SalidaReal},
 
     // Inverse distribution functions of p, the cell's value; chi-square and F of P3 and P4.
-    {L::TFillInverseUniformDF, 2, {R, R}, Celda, Nunca,
+    {Ley::TFillInverseUniformDF, 2, {CReal, CReal}, Celda, Nunca,
      [](TRandGen&, const P& p, double x) { return InverseUniformDFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillInverseNormalDF, 2, {R, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return InverseNormalDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillInverseTStudentDF, 1, {D}, Celda, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen&, const P& p, double x) { return InverseTStudentDFunction(x, I(p[1])); }, Real},
-    {L::TFillInverseChiSquareDF, 3, {T, R, R}, Ninguno, Nunca,
+     SalidaReal},
+    {Ley::TFillInverseNormalDF, 2, {CReal, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return InverseNormalDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillInverseTStudentDF, 1, {CRedondeo}, Celda, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen&, const P& p, double x) { return InverseTStudentDFunction(x, Ent(p[1])); }, SalidaReal},
+    {Ley::TFillInverseChiSquareDF, 3, {CTrunc, CReal, CReal}, Ninguno, Nunca,
      [](TRandGen&, const P& p, double) {
-       return InverseChiSquareDFunction(p[3], I(p[1]), p[2]);
+       return InverseChiSquareDFunction(p[3], Ent(p[1]), p[2]);
      },
-     Real},
-    {L::TFillInverseFSnedecorDF, 4, {R, R, R, R}, Ninguno,
+     SalidaReal},
+    {Ley::TFillInverseFSnedecorDF, 4, {CReal, CReal, CReal, CReal}, Ninguno,
      [](const P& p, double) { return p[1] < 1 || p[2] < 1 || p[3] < 0 || FueraDe01(p[4]); },
      [](TRandGen&, const P& p, double) {
-       return InverseFSnedecorDFunction(p[4], I(std::trunc(p[1])), I(std::trunc(p[2])), p[3]);
+       return InverseFSnedecorDFunction(p[4], Ent(std::trunc(p[1])), Ent(std::trunc(p[2])), p[3]);
      },
-     Real},
-    {L::TFillInverseExponentialDF, 1, {R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return InverseExponentialDFunction(x, p[1]); }, Real},
-    {L::TFillInverseGammaDF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillInverseExponentialDF, 1, {CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return InverseExponentialDFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillInverseGammaDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[1] <= 0 || p[2] <= 0 || FueraDe01(x); },
-     [](TRandGen&, const P& p, double x) { return InverseGammaDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillInverseBetaDF, 2, {R, R}, Celda,
+     [](TRandGen&, const P& p, double x) { return InverseGammaDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillInverseBetaDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[1] <= 0 || p[2] <= 0 || FueraDe01(x); },
-     [](TRandGen&, const P& p, double x) { return InverseBetaDFunction(x, p[1], p[2]); }, Real},
-    {L::TFillInverseWeibullDF, 2, {R, R}, Celda,
+     [](TRandGen&, const P& p, double x) { return InverseBetaDFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillInverseWeibullDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[1] <= 0 || p[2] <= 0 || FueraDe01(x); },
      [](TRandGen&, const P& p, double x) { return InverseWeibullDFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillInverseLogisticaDF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillInverseLogisticaDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[2] <= 0 || FueraDe01(x); },
      [](TRandGen&, const P& p, double x) { return InverseLogisticDFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillInverseParetoDF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillInverseParetoDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[2] <= 0 || FueraDe01(x); },
      [](TRandGen&, const P& p, double x) { return InverseParetoDFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillInverseGumbelDF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillInverseGumbelDF, 2, {CReal, CReal}, Celda,
      [](const P& p, double x) { return p[2] <= 0 || FueraDe01(x); },
      [](TRandGen&, const P& p, double x) { return InverseGumbelDFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillInversePoissonDF, 1, {R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return InversePoissonDFunction(x, p[1]); }, Entero},
-    {L::TFillInverseBinomialDF, 2, {E, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return InverseBinomialDFunction(x, I(p[1]), p[2]); },
-     Entero},
-    {L::TFillInverseGeometricaDF, 1, {R}, Celda,
+     SalidaReal},
+    {Ley::TFillInversePoissonDF, 1, {CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return InversePoissonDFunction(x, p[1]); }, SalidaEntera},
+    {Ley::TFillInverseBinomialDF, 2, {CEntero, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return InverseBinomialDFunction(x, Ent(p[1]), p[2]); },
+     SalidaEntera},
+    {Ley::TFillInverseGeometricaDF, 1, {CReal}, Celda,
      [](const P& p, double x) { return FueraDe01(p[1]) || FueraDe01(x); },
-     [](TRandGen&, const P& p, double x) { return InverseGeometricDFunction(x, p[1]); }, Entero},
-    {L::TFillInverseHipergeometricaDF, 3, {E, E, E}, Celda,
+     [](TRandGen&, const P& p, double x) { return InverseGeometricDFunction(x, p[1]); }, SalidaEntera},
+    {Ley::TFillInverseHipergeometricaDF, 3, {CEntero, CEntero, CEntero}, Celda,
      [](const P&, double x) { return FueraDe01(x); },
      [](TRandGen&, const P& p, double x) {
-       return InverseHipergeometricDFunction(x, I(p[1]), I(p[2]), I(p[3]));
+       return InverseHipergeometricDFunction(x, Ent(p[1]), Ent(p[2]), Ent(p[3]));
      },
-     Real},
-    {L::TFillInverseNegativeBinomialDF, 2, {R, R}, Celda, Nunca,
+     SalidaReal},
+    {Ley::TFillInverseNegativeBinomialDF, 2, {CReal, CReal}, Celda, Nunca,
      [](TRandGen&, const P& p, double x) {
        return InverseNegativeBinomialDFunction(x, p[1], p[2]);
      },
-     Entero},
+     SalidaEntera},
 
     // Densities and probabilities at the cell's value.
-    {L::TFillUniformDensityF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= p[1]; },
+    {Ley::TFillUniformDensityF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= p[1]; },
      [](TRandGen&, const P& p, double x) {
        return x >= p[1] && x <= p[2] ? 1 / (p[2] - p[1]) : 0.0;
      },
-     Real},
-    {L::TFillNormalDensityF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return NormalDensityFunction(x, p[1], p[2]); }, Real},
-    {L::TFillTStudentDensityF, 1, {R}, Celda, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen&, const P& p, double x) { return TStudentDensityFunction(x, p[1]); }, Real},
+     SalidaReal},
+    {Ley::TFillNormalDensityF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return NormalDensityFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillTStudentDensityF, 1, {CReal}, Celda, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen&, const P& p, double x) { return TStudentDensityFunction(x, p[1]); }, SalidaReal},
     // The central law (noncentrality 0) is a valid choice: only a negative one is refused.
-    {L::TFillChiSquareDensityF, 2, {D, R}, Celda,
+    {Ley::TFillChiSquareDensityF, 2, {CRedondeo, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] < 0; },
-     [](TRandGen&, const P& p, double x) { return ChiSquareDensityFunction(x, I(p[1]), p[2]); },
-     Real},
-    {L::TFillFSnedecorDensityF, 3, {D, D, R}, Celda,
+     [](TRandGen&, const P& p, double x) { return ChiSquareDensityFunction(x, Ent(p[1]), p[2]); },
+     SalidaReal},
+    {Ley::TFillFSnedecorDensityF, 3, {CRedondeo, CRedondeo, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0 || p[3] < 0; },
      [](TRandGen&, const P& p, double x) {
        return FSnedecorDensityFunction(x, p[1], p[2], p[3]);
      },
-     Real},
-    {L::TFillExponentialDensityF, 1, {R}, Celda, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen&, const P& p, double x) { return ExponentialDensityFunction(x, p[1]); }, Real},
-    {L::TFillGammaDensityF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillExponentialDensityF, 1, {CReal}, Celda, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen&, const P& p, double x) { return ExponentialDensityFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillGammaDensityF, 2, {CReal, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return GammaDensityFunction(x, p[1], p[2]); }, Real},
-    {L::TFillBetaDensityF, 2, {R, R}, Celda,
+     [](TRandGen&, const P& p, double x) { return GammaDensityFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillBetaDensityF, 2, {CReal, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return BetaDensityFunction(x, p[1], p[2]); }, Real},
-    {L::TFillWeibullDensityF, 2, {R, R}, Celda,
+     [](TRandGen&, const P& p, double x) { return BetaDensityFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillWeibullDensityF, 2, {CReal, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
      [](TRandGen&, const P& p, double x) { return WeibullDensityFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillLogisticaDensityF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     SalidaReal},
+    {Ley::TFillLogisticaDensityF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
      [](TRandGen&, const P& p, double x) { return LogisticDensityFunction(x, p[1], p[2]); },
-     Real},
-    {L::TFillParetoDensityF, 2, {R, R}, Celda, Nunca,
-     [](TRandGen&, const P& p, double x) { return ParetoDensityFunction(x, p[1], p[2]); }, Real},
-    {L::TFillGumbelDensityF, 2, {R, R}, Celda, [](const P& p, double) { return p[2] <= 0; },
-     [](TRandGen&, const P& p, double x) { return GumbelDensityFunction(x, p[1], p[2]); }, Real},
-    {L::TFillPoissonDensityF, 1, {R}, Celda, [](const P& p, double) { return p[1] <= 0; },
-     [](TRandGen&, const P& p, double x) { return PoissonPFunction(x, p[1]); }, Real},
-    {L::TFillBinomialDensityF, 2, {D, R}, Celda,
+     SalidaReal},
+    {Ley::TFillParetoDensityF, 2, {CReal, CReal}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return ParetoDensityFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillGumbelDensityF, 2, {CReal, CReal}, Celda, [](const P& p, double) { return p[2] <= 0; },
+     [](TRandGen&, const P& p, double x) { return GumbelDensityFunction(x, p[1], p[2]); }, SalidaReal},
+    {Ley::TFillPoissonDensityF, 1, {CReal}, Celda, [](const P& p, double) { return p[1] <= 0; },
+     [](TRandGen&, const P& p, double x) { return PoissonPFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillBinomialDensityF, 2, {CRedondeo, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || FueraDe01Cerrado(p[2]); },
-     [](TRandGen&, const P& p, double x) { return BinomialPFunction(x, I(p[1]), p[2]); }, Real},
-    {L::TFillGeometricaDensityF, 1, {R}, Celda,
+     [](TRandGen&, const P& p, double x) { return BinomialPFunction(x, Ent(p[1]), p[2]); }, SalidaReal},
+    {Ley::TFillGeometricaDensityF, 1, {CReal}, Celda,
      [](const P& p, double) { return FueraDe01Cerrado(p[1]); },
-     [](TRandGen&, const P& p, double x) { return GeometricPFunction(x, p[1]); }, Real},
-    {L::TFillHipergeometricaDensityF, 3, {D, D, D}, Celda, Nunca,
+     [](TRandGen&, const P& p, double x) { return GeometricPFunction(x, p[1]); }, SalidaReal},
+    {Ley::TFillHipergeometricaDensityF, 3, {CRedondeo, CRedondeo, CRedondeo}, Celda, Nunca,
      [](TRandGen&, const P& p, double x) {
-       return HiperGeometricPFunction(x, I(p[1]), I(p[2]), I(p[3]));
+       return HiperGeometricPFunction(x, Ent(p[1]), Ent(p[2]), Ent(p[3]));
      },
-     Real},
-    {L::TFillNegativeBinomialDensityF, 2, {R, R}, Celda,
+     SalidaReal},
+    {Ley::TFillNegativeBinomialDensityF, 2, {CReal, CReal}, Celda,
      [](const P& p, double) { return p[1] <= 0 || p[2] <= 0; },
      [](TRandGen&, const P& p, double x) { return NegativeBinomialPFunction(x, p[1], p[2]); },
-     Real},
+     SalidaReal},
 };
 // clang-format on
 
@@ -302,7 +302,7 @@ constexpr bool TablaEnOrden() {
   return true;
 }
 static_assert(TablaEnOrden(), "every filler's row sits at the place of its law");
-static_assert(std::size(Tabla) == static_cast<std::size_t>(L::TFillNegativeBinomialDensityF) + 1);
+static_assert(std::size(Tabla) == static_cast<std::size_t>(Ley::TFillNegativeBinomialDensityF) + 1);
 
 double Convertir(Conversion c, const std::string& texto) {
   switch (c) {

@@ -24,7 +24,7 @@ namespace {
 enum Operador { kIgual = 0, kMenor = 1, kMayor = 2, kDistinto = 3 };
 
 template <class T>
-bool Comparar(const T& a, const T& b, int operador) {
+bool CompararTextos(const T& a, const T& b, int operador) {
   switch (operador) {
     case kIgual:
       return a == b;
@@ -143,15 +143,15 @@ class Busqueda {
     switch (t_.LeerTipoDato(j)) {
       case tdEntero:
       case tdReal:
-        return Comparar(ValorDeCelda(t_, i, j), c_.valorBusqueda, op);
+        return CompararTextos(ValorDeCelda(t_, i, j), c_.valorBusqueda, op);
       case tdfecha:
         if (!c_.busquedaEsFecha) {
           fechaInvalida_ = c_.busqueda;
           return std::nullopt;
         }
-        return Comparar(ValorDeCelda(t_, i, j), c_.valorBusqueda, op);
+        return CompararTextos(ValorDeCelda(t_, i, j), c_.valorBusqueda, op);
       default:
-        return Comparar(MayusculasLatinas(SacarEspacio(texto)), c_.busqueda, op);
+        return CompararTextos(MayusculasLatinas(SacarEspacio(texto)), c_.busqueda, op);
     }
   }
 

@@ -49,7 +49,7 @@ std::string TextoDeGrupos(const TGrilla& tabla, const TGridRect& s) {
   return {};
 }
 
-int ColumnasVisibles(const TGrilla& tabla) {
+int ColumnasVisiblesDeLaLinea(const TGrilla& tabla) {
   int v = 0;
   for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
     if (tabla.getvisible(j)) ++v;
@@ -165,7 +165,7 @@ BarraDeEstado CalcularBarraDeEstado(const TGrilla& tabla, const TSummaryGrilla& 
           "  " + Formatear(Texto::FormatoGrupo, std::string(TextoDe(Texto::Grupo)), grupos);
   }
   barra.PanelReg = "  " + TextoDeRegistros(tabla.LeerNroRegistros(), tabla.Fcasosdesactivados,
-                                           tabla.LeerNroCampos(), ColumnasVisibles(tabla));
+                                           tabla.LeerNroCampos(), ColumnasVisiblesDeLaLinea(tabla));
   barra.BarraHerramientas = tabla.FBarraHerramientasVisible;
   barra.PanelSuma = TextoDeResumen(tabla, resumen, s, barra);
   return barra;

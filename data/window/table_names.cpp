@@ -6,7 +6,7 @@ namespace corvana {
 
 namespace {
 
-bool Contiene(const std::vector<std::string>& lista, const std::string& nombre) {
+bool ContieneNombre(const std::vector<std::string>& lista, const std::string& nombre) {
   return std::find(lista.begin(), lista.end(), nombre) != lista.end();
 }
 
@@ -22,10 +22,10 @@ std::string NombreDeTablaDe(const std::string& archivo) {
 
 std::string NombreLibre(const std::string& nombre, const std::vector<std::string>& abiertas,
                         bool tablaConNombre) {
-  if (tablaConNombre || !Contiene(abiertas, nombre)) return nombre;
+  if (tablaConNombre || !ContieneNombre(abiertas, nombre)) return nombre;
   for (int i = 1;; ++i) {
     std::string candidato = nombre + "_" + std::to_string(i);
-    if (!Contiene(abiertas, candidato)) return candidato;
+    if (!ContieneNombre(abiertas, candidato)) return candidato;
   }
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<ExtensionesDeTipo, 8> kTipos{{
 constexpr std::array<std::string_view, 6> kExtensionesCDB2{".CDB2", ".PVDB", ".BXDB",
                                                            ".GLDB", ".TNDB", ".SRDB"};
 
-bool Entre(const std::string& ext, const std::array<std::string_view, 6>& lista) {
+bool EntreLimites(const std::string& ext, const std::array<std::string_view, 6>& lista) {
   for (std::string_view e : lista)
     if (!e.empty() && ext == e) return true;
   return false;
@@ -54,7 +54,7 @@ bool EsTablaImportada(int tipo) {
 std::optional<int> TipoPorExtension(const std::string& nombre) {
   const std::string ext = ExtensionEnMayusculas(nombre);
   for (const ExtensionesDeTipo& t : kTipos)
-    if (Entre(ext, t.extensiones)) return t.tipo;
+    if (EntreLimites(ext, t.extensiones)) return t.tipo;
   if (ext.rfind(".R&", 0) == 0) return RDataSet;
   if (ext.empty()) return NewTable;
   return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<int> TipoPorExtension(const std::string& nombre) {
 
 EscritorDeTabla EscritorPorExtension(const std::string& nombre) {
   const std::string ext = ExtensionEnMayusculas(nombre);
-  if (Entre(ext, kExtensionesCDB2)) return EscritorDeTabla::CDB2;
+  if (EntreLimites(ext, kExtensionesCDB2)) return EscritorDeTabla::CDB2;
   if (ext == ".XLS" || ext == ".XLSX") return EscritorDeTabla::XLS;
   if (ext == ".TXT" || ext == ".DAT") return EscritorDeTabla::TXT;
   return EscritorDeTabla::Ninguno;

@@ -14,7 +14,7 @@ namespace corvana {
 
 namespace {
 
-constexpr std::size_t kMaximoDeBlancos = 107;
+constexpr std::size_t kMaximoDeBlancosAlCambiar = 107;
 
 constexpr int kEtiquetaEntero = 1;
 constexpr int kEtiquetaReal = 2;
@@ -61,7 +61,7 @@ void TipoCategoriaOrdenable(TGrilla& tabla, int j) {
   for (int i = 1; i <= filas; ++i) {
     std::string t = std::move(textos[static_cast<std::size_t>(i)]);
     if (!t.empty())
-      t.insert(0, std::min(largo - utf8::Largo(t), kMaximoDeBlancos), ' ');
+      t.insert(0, std::min(largo - utf8::Largo(t), kMaximoDeBlancosAlCambiar), ' ');
     if (t != c->Strings(i)) tabla.GrabarCelda(Row{i}, Col{j}, t);
   }
 }

@@ -9,7 +9,7 @@ namespace corvana {
 
 namespace {
 
-using Fabrica = std::unique_ptr<TFiller> (*)();
+using FabricaDelGenerador = std::unique_ptr<TFiller> (*)();
 
 template <class Clase, TTipoDato tipo = tdReal>
 std::unique_ptr<TFiller> Nuevo() {
@@ -19,7 +19,7 @@ std::unique_ptr<TFiller> Nuevo() {
 }
 
 // One row per item; the columns are the kinds of value.
-const std::array<std::array<Fabrica, 4>, ItemsDelGenerador> Eleccion{{
+const std::array<std::array<FabricaDelGenerador, 4>, ItemsDelGenerador> Eleccion{{
     {Nuevo<TFillUniform>, Nuevo<TFillUniformDF>, Nuevo<TFillInverseUniformDF>,
      Nuevo<TFillUniformDensityF>},
     {Nuevo<TFillNormal>, Nuevo<TFillNormalDF>, Nuevo<TFillInverseNormalDF>,
@@ -62,7 +62,7 @@ std::unique_ptr<TFiller> RellenoDelGenerador(int distribucion, int llenado,
                                              const ParametrosDeRelleno& parametros) {
   if (distribucion < 0 || distribucion >= ItemsDelGenerador || llenado < 0 || llenado > 3)
     return nullptr;
-  const Fabrica crear =
+  const FabricaDelGenerador crear =
       Eleccion[static_cast<std::size_t>(distribucion)][static_cast<std::size_t>(llenado)];
   if (!crear) return nullptr;
   std::unique_ptr<TFiller> f = crear();

@@ -37,12 +37,12 @@ void EntregarSalidas(const Lanzamiento& pasos, DialogoLanzable& dialogo,
   }
   bool graficos = false;
   switch (pasos.graficos) {
-    case Graficos::No:
+    case MostrarGraficos::No:
       break;
-    case Graficos::Siempre:
+    case MostrarGraficos::Siempre:
       graficos = true;
       break;
-    case Graficos::SiSeHicieron:
+    case MostrarGraficos::SiSeHicieron:
       graficos = conOperador && dialogo.Metodo().GraphicMethod;
       break;
   }

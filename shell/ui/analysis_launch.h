@@ -33,7 +33,7 @@ namespace corvana {
 // Nuevo: created for each use.
 enum class Uso { Conservado, Nuevo };
 // When the graph window is brought forward after a successful run.
-enum class Graficos { No, Siempre, SiSeHicieron };
+enum class MostrarGraficos { No, Siempre, SiSeHicieron };
 // What happens to the dialog at the end. A new dialog is always released after its use.
 enum class Fin { Ninguno, Cerrar, Liberar, CerrarYLiberar };
 
@@ -43,7 +43,7 @@ struct ComoSeLanza {
   Uso uso = Uso::Nuevo;
   int selector = 1;         // 1 analyses, 2 graphs, 3 data tools; 0: shown modally, no operator run
   bool resultados = false;  // the operator's document goes to the output window
-  Graficos graficos = Graficos::No;
+  MostrarGraficos graficos = MostrarGraficos::No;
   Fin fin = Fin::Liberar;
   // A page, a choice, a caption, a help topic...; receives the item's tag.
   std::function<void(D&, int tag)> preajustes = {};
@@ -81,7 +81,7 @@ struct Lanzamiento {
   Uso uso = Uso::Nuevo;
   int selector = 1;
   bool resultados = false;
-  Graficos graficos = Graficos::No;
+  MostrarGraficos graficos = MostrarGraficos::No;
   Fin fin = Fin::Liberar;
   bool exigeTabla = false;
   bool repetible = true;

@@ -91,8 +91,8 @@ void CorregirGDeDosClases(TStatMatrix& F) {
     o1 -= 0.5;
     o2 += 0.5;
   }
-  F.Setvalue(1, G, GDeClase(o1, e1));
-  F.Setvalue(2, G, GDeClase(o2, e2));
+  F.Setvalue(1, GMV, GDeClase(o1, e1));
+  F.Setvalue(2, GMV, GDeClase(o2, e2));
 }
 
 std::string Fijo5(double x) { return RtlFormat::EscribirFijo(x, 5, currentdecimalseparator); }
@@ -238,7 +238,7 @@ double AjustarDistribucion(TStatMatrix& F, int casos, int distribucion,
     if (i == k && LSAbierto && EsValido(b)) efr = 1 - b;
     F.Setvalue(i, EFR, efr);
     if (!EsValido(efr)) {
-      for (int j : {EFA, EFAA, EFRA, CHI, G}) F.Setvalue(i, j, MissingValue);
+      for (int j : {EFA, EFAA, EFRA, CHI, GMV}) F.Setvalue(i, j, MissingValue);
       continue;
     }
     const double efa = efr * casos;
@@ -247,16 +247,16 @@ double AjustarDistribucion(TStatMatrix& F, int casos, int distribucion,
     F.Setvalue(i, EFAA, efa);
     F.Setvalue(i, EFRA, efr);
     F.Setvalue(i, CHI, chi ? ChiDeClase(fa, efa) : 0);
-    F.Setvalue(i, G, chi ? 0 : GDeClase(fa, efa));
+    F.Setvalue(i, GMV, chi ? 0 : GDeClase(fa, efa));
   }
   if (k == 2 && !chi && F.Getvalue(1, EFA) > 0 && F.Getvalue(2, EFA) > 0) CorregirGDeDosClases(F);
 
   for (int i = 2; i <= k; ++i)
-    for (int j : {EFAA, EFRA, CHI, G})
+    for (int j : {EFAA, EFRA, CHI, GMV})
       F.Setvalue(i, j, Sumar(F.Getvalue(i, j), F.Getvalue(i - 1, j)));
 
   if (k < 1) return MissingValue;
-  const double total = F.Getvalue(k, chi ? CHI : G);
+  const double total = F.Getvalue(k, chi ? CHI : GMV);
   // G keeps k - 1 degrees of freedom whatever was estimated.
   const int gl = chi ? k - 1 - cgl : k - 1;
   if (!EsValido(total) || distribucion <= 0 || gl < 1) return MissingValue;

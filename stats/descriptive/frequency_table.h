@@ -15,8 +15,9 @@ class TStatMatrix;
 class TvectorReal;
 
 // The columns of the class table. The expected frequencies and the statistics belong to the
-// fit of a distribution to the same classes.
-enum ColumnaDeFrecuencias : int { LI = 1, LS, MC, FA, FR, FAA, FRA, EFA, EFR, EFAA, EFRA, CHI, G };
+// fit of a distribution to the same classes; GMV is the G (likelihood-ratio) statistic, named
+// apart from the current graph G.
+enum ColumnaDeFrecuencias : int { LI = 1, LS, MC, FA, FR, FAA, FRA, EFA, EFR, EFAA, EFRA, CHI, GMV };
 inline constexpr int ColumnasDeFrecuencias = 13;
 
 // Integer variables whose range is below this many units are tabulated one class per value.

@@ -102,7 +102,7 @@ void EscribirTablaDeFrecuencias(TResultado& r, const TTablaDeFrecuenciasAEscribi
     if (efaa) r.AddFloat(F.Getvalue(i, EFAA));
     if (efra) r.AddFloat(F.Getvalue(i, EFRA));
     if (conAjuste) {
-      r.AddFloat(F.Getvalue(i, g ? G : CHI));
+      r.AddFloat(F.Getvalue(i, g ? GMV : CHI));
       if (o.escribirP) i == k ? r.AddPvalue(t.p) : r.AddStr(" ");
     }
   }

@@ -14,7 +14,7 @@ namespace {
 
 // Up to this table total McNemar's p is the exact binomial one.
 constexpr double LimiteMcNemarExacto = 200;
-constexpr double Z975 = 1.96;
+constexpr double Z975DeDosPorDos = 1.96;
 
 // The exact two-sided binomial p of b against c among the b + c discordant pairs. The lower
 // tail of the smaller count is at most one half except when b = c, where it passes one half
@@ -52,8 +52,8 @@ void TIrwinFisherTest::execute(const TStatMatrix& tabla) {
     OddsRatio = a * d / (b * c);
     if (OddsRatio > 0) {
       EELOGOR = std::sqrt(1 / (a + 0.5) + 1 / (d + 0.5) + 1 / (b + 0.5) + 1 / (c + 0.5));
-      LIOR = std::exp(std::log(OddsRatio) - Z975 * EELOGOR);
-      LSOR = std::exp(std::log(OddsRatio) + Z975 * EELOGOR);
+      LIOR = std::exp(std::log(OddsRatio) - Z975DeDosPorDos * EELOGOR);
+      LSOR = std::exp(std::log(OddsRatio) + Z975DeDosPorDos * EELOGOR);
     }
   }
 
@@ -64,8 +64,8 @@ void TIrwinFisherTest::execute(const TStatMatrix& tabla) {
       EELOGRRFilas = (1 - a / r1) / a + (1 - c / r2) / c;
       // Centred on the risk ratio of the counts and totals with one half added.
       const double L = std::log((a + 0.5) / (r1 + 0.5)) - std::log((c + 0.5) / (r2 + 0.5));
-      LIRRFILAS = std::exp(L - Z975 * std::sqrt(EELOGRRFilas));
-      LSRRFILAS = std::exp(L + Z975 * std::sqrt(EELOGRRFilas));
+      LIRRFILAS = std::exp(L - Z975DeDosPorDos * std::sqrt(EELOGRRFilas));
+      LSRRFILAS = std::exp(L + Z975DeDosPorDos * std::sqrt(EELOGRRFilas));
     }
   }
 

@@ -134,7 +134,7 @@ bool LeerCombinacionLineal(const std::string& linea, int p, TCombinacionLineal& 
 
 std::vector<std::string> LineasDeCombinaciones(const std::string& texto) {
   std::vector<std::string> lineas;
-  for (const std::string& l : LineasDeTexto(texto))
+  for (const std::string& l : PartirEnLineas(texto))
     if (!StringVacio(l)) lineas.push_back(SacarEspacio(l));
   return lineas;
 }

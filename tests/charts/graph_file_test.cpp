@@ -33,7 +33,7 @@ std::string Fixture() {
 }
 
 std::vector<std::string> LineasDe(const std::string& bytes) {
-  return LineasDeTexto(CodePage1252::DecodificarArchivo(bytes));
+  return PartirEnLineas(CodePage1252::DecodificarArchivo(bytes));
 }
 
 std::string Unir(const std::vector<std::string>& lineas) {

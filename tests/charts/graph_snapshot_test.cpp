@@ -233,7 +233,7 @@ TEST_F(Instantaneas, UnTituloEditadoConservaSuTextoYRecuperaSuLetraYSuLugar) {
 std::string MuestraDeVersionUno() {
   const std::string muestra = CarpetasDePrueba::Leer(carpetas::Programa() +
                                                      "tests/fixtures/charts/un_grafico.cgb");
-  std::vector<std::string> lineas = LineasDeTexto(CodePage1252::DecodificarArchivo(muestra));
+  std::vector<std::string> lineas = PartirEnLineas(CodePage1252::DecodificarArchivo(muestra));
   lineas[1] = "1";
   std::erase(lineas, "Eje_tickinteriores=0");
   for (std::string& linea : lineas) {

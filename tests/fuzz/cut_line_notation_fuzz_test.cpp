@@ -61,7 +61,7 @@ std::string Verificar(const std::string& bytes) {
   y.TheBegin = {10, 80};
   y.TheEnd = {10, 10};
 
-  const std::vector<std::string> lineas = LineasDeTexto(bytes);
+  const std::vector<std::string> lineas = PartirEnLineas(bytes);
   for (const std::string& l : lineas) {
     const TCorte corte = LeerCorte(l);
     if (corte.valores.size() != ValoresDe(corte.clase)) return "values that do not fit the entry";

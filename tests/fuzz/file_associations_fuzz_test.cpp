@@ -81,12 +81,12 @@ class AsociacionesBajoFuzz : public ::testing::Test {
         return "the package lacks the type:\n" + paquete;
       const std::string entrada =
           CarpetasDePrueba::Leer(Ruta("datos/applications/corvana.desktop"));
-      for (const std::string& l : LineasDeTexto(entrada))
+      for (const std::string& l : PartirEnLineas(entrada))
         if (l.starts_with("MimeType=") &&
             l.find("application/x-corvana-cdb2;") == std::string::npos)
           return "the entry lacks the type:\n" + entrada;
       const std::vector<std::string> lista =
-          LineasDeTexto(CarpetasDePrueba::Leer(Ruta("config/mimeapps.list")));
+          PartirEnLineas(CarpetasDePrueba::Leer(Ruta("config/mimeapps.list")));
       const auto propia =
           std::find(lista.begin(), lista.end(), "application/x-corvana-cdb2=corvana.desktop;");
       if (propia == lista.end()) return std::string("the program is not the default");
@@ -94,7 +94,7 @@ class AsociacionesBajoFuzz : public ::testing::Test {
                                         [](const std::string& l) { return l.starts_with("["); });
       if (seccion == lista.rend() || *seccion != "[Default Applications]")
         return std::string("the default went outside its section");
-      for (const std::string& l : LineasDeTexto(previo))
+      for (const std::string& l : PartirEnLineas(previo))
         if (!l.starts_with("application/x-corvana-cdb2=") &&
             std::find(lista.begin(), lista.end(), l) == lista.end())
           return "the user's line \"" + l + "\" was lost";

@@ -28,7 +28,7 @@ TEST(BusquedaDeRotulosBajoFuzz, LosCriteriosSeRespetanEntreSi) {
   const auto informe = prueba::ProbarVariantes(
       "busqueda de rotulos", ".txt", variantes, [&](const prueba::Variante& v) {
         return prueba::SoloErroresClaros([&]() -> std::string {
-          const std::vector<std::string> textos = LineasDeTexto(v.bytes);
+          const std::vector<std::string> textos = PartirEnLineas(v.bytes);
           const auto incluye = RotulosQueCoinciden(rotulos, textos, crIncluye);
           const auto noIncluye = RotulosQueCoinciden(rotulos, textos, crNoIncluye);
           const auto comienza = RotulosQueCoinciden(rotulos, textos, crComienzaCon);

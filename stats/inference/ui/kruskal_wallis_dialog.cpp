@@ -38,7 +38,7 @@ QGroupBox* Grupo(IdTexto titulo, QWidget* hijo) {
 // The lines of the memo that hold more than blanks.
 std::vector<std::string> LineasConTexto(const QPlainTextEdit& memo) {
   std::vector<std::string> lineas;
-  for (const std::string& l : LineasDeTexto(Utf8DesdeQ(memo.toPlainText())))
+  for (const std::string& l : PartirEnLineas(Utf8DesdeQ(memo.toPlainText())))
     if (!StringVacio(l)) lineas.push_back(l);
   return lineas;
 }
@@ -281,7 +281,7 @@ TOpcionesKruskalWallis TKruskalWallisDialog::Opciones() const {
   o.superior = static_cast<DiagonalSuperiorKW>(rgParesDiagonalSuperior->ItemIndex());
   o.mostrarEnLista = static_cast<MostrarEnListaKW>(rgPLMostrar->ItemIndex());
   o.nivel = kNiveles[rgplnivel->ItemIndex()];
-  o.contrastes = LineasDeTexto(Utf8DesdeQ(Mcoeficientes->toPlainText()));
+  o.contrastes = PartirEnLineas(Utf8DesdeQ(Mcoeficientes->toPlainText()));
   o.cbcoeficientes = cbcoeficientes->isChecked();
   o.cbContraste = cbContraste->isChecked();
   o.cbVarContraste = cbVarContraste->isChecked();

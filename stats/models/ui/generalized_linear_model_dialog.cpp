@@ -60,7 +60,7 @@ constexpr const char* kArchivoDePalabras = "syncMLGNONKEYWORDS.txt";
 constexpr const char* kAyudas[] = {"", "Regresión logística", "Regresión Probit",
                                    "Regresión Poisson"};
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
+QCheckBox* CasillaDelModelo(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);
@@ -147,20 +147,20 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
 
   PanelOpciones->setObjectName(QStringLiteral("PanelOpciones"));
   cbContrastedeHipotesis =
-      Casilla(PanelOpciones, "cbContrastedeHipotesis", Texto::MlgContrasteDeHipotesis, true);
-  cbGrabarResiduos = Casilla(PanelOpciones, "cbGrabarResiduos", Texto::MlgGuardarResiduos, false);
+      CasillaDelModelo(PanelOpciones, "cbContrastedeHipotesis", Texto::MlgContrasteDeHipotesis, true);
+  cbGrabarResiduos = CasillaDelModelo(PanelOpciones, "cbGrabarResiduos", Texto::MlgGuardarResiduos, false);
   cbGragarPredichos =
-      Casilla(PanelOpciones, "cbGragarPredichos", Texto::MlgGuardarPredichos, false);
+      CasillaDelModelo(PanelOpciones, "cbGragarPredichos", Texto::MlgGuardarPredichos, false);
   CbIntervalosdeConfianza =
-      Casilla(PanelOpciones, "CbIntervalosdeConfianza", Texto::MlgGuardarIntervalos, false);
-  cbEstimarVarianza = Casilla(PanelOpciones, "cbEstimarVarianza", Texto::MlgEstimarEscala, false);
+      CasillaDelModelo(PanelOpciones, "CbIntervalosdeConfianza", Texto::MlgGuardarIntervalos, false);
+  cbEstimarVarianza = CasillaDelModelo(PanelOpciones, "cbEstimarVarianza", Texto::MlgEstimarEscala, false);
   CbCovarianzas =
-      Casilla(PanelOpciones, "CbCovarianzas", Texto::MlgCovarianzasDeLasEstimaciones, false);
-  cbConstante = Casilla(PanelOpciones, "cbConstante", Texto::MlgConstante, true);
+      CasillaDelModelo(PanelOpciones, "CbCovarianzas", Texto::MlgCovarianzasDeLasEstimaciones, false);
+  cbConstante = CasillaDelModelo(PanelOpciones, "cbConstante", Texto::MlgConstante, true);
   cbHipotesisSecuenciales =
-      Casilla(PanelOpciones, "cbHipotesisSecuenciales", Texto::MlgHipotesisSecuenciales,
+      CasillaDelModelo(PanelOpciones, "cbHipotesisSecuenciales", Texto::MlgHipotesisSecuenciales,
               PreferenciaMarcada(kPreferenciaSecuenciales, false));
-  cbParametrizacionR = Casilla(PanelOpciones, "cbParametrizacionR", Texto::MlgParametrizacionR,
+  cbParametrizacionR = CasillaDelModelo(PanelOpciones, "cbParametrizacionR", Texto::MlgParametrizacionR,
                                PreferenciaMarcada(kPreferenciaParametrizacionR, true));
   lbTolerancia = new QLabel(QTexto(Texto::MlgTolerancia), PanelOpciones);
   edTolerancia = new QLineEdit(QStringLiteral("1E-9"), PanelOpciones);
@@ -185,7 +185,7 @@ TMLGeneralizadoDialog::TMLGeneralizadoDialog(QWidget* parent)
       PanelOpciones, "cbLink",
       {Texto::TransfIdentidad, Texto::MlgEnlaceLogit, Texto::MlgEnlaceProbit, Texto::MlgEnlaceLog});
   for (QComboBox* c : {cbModelo, cbDistribucion, cbLink}) c->setVisible(false);
-  cbMostrarDialogo = Casilla(this, "cbMostrarDialogo", Texto::MlgMostrarDialogo, true);
+  cbMostrarDialogo = CasillaDelModelo(this, "cbMostrarDialogo", Texto::MlgMostrarDialogo, true);
 
   auto* opciones = new QGridLayout(PanelOpciones);
   int fila = 0;

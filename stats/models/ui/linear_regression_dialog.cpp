@@ -624,7 +624,7 @@ void TRegresionDialog::rgMetodoDeSeleccionClick() {
 bool TRegresionDialog::TrasferirAListBoxZAmpliada() {
   const int s = lbBetas->count();
   std::vector<std::string> filas;
-  for (const std::string& l : LineasDeTexto(Utf8DesdeQ(MemoHipotesis->toPlainText())))
+  for (const std::string& l : PartirEnLineas(Utf8DesdeQ(MemoHipotesis->toPlainText())))
     if (!StringVacio(l)) filas.push_back(l);
   QStringList compactas;
   for (const std::string& l : filas) compactas << QDesdeUtf8(l);
@@ -636,7 +636,7 @@ bool TRegresionDialog::TrasferirAListBoxZAmpliada() {
   const bool hipotesis = !filas.empty();
   if (hipotesis) {
     const TLecturaDeHipotesis lectura =
-        LeerHipotesisGeneral(filas, LineasDeTexto(Utf8DesdeQ(MemoVectorH->toPlainText())), s,
+        LeerHipotesisGeneral(filas, PartirEnLineas(Utf8DesdeQ(MemoVectorH->toPlainText())), s,
                              Regresion.MHHipotesis, Regresion.VHHipotesis);
     if (lectura != TLecturaDeHipotesis::Valida) {
       const std::string mensaje(TextoDe(lectura == TLecturaDeHipotesis::FilaMalEspecificada

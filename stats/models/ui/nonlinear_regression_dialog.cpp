@@ -45,7 +45,7 @@ namespace {
 constexpr const char* kArchivoDePalabras = "syncNonLinearModelNONKEYWORDS.txt";
 constexpr const char* kPalabrasModificadoras = "recursos/syncCorvaFormulasMODIFIERWORDS.txt";
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
+QCheckBox* CasillaNoLineal(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);
@@ -171,22 +171,22 @@ TFNonLinearRegressionDialog::TFNonLinearRegressionDialog(QWidget* parent)
   seIteraciones->setRange(2, 2000);
   seIteraciones->setValue(20);
 
-  cbAmoeba = Casilla(this, "cbAmoeba", Texto::NlNelderMead500, true);
-  cbNelderMead = Casilla(this, "cbNelderMead", Texto::NlSoloNelderMead, false);
-  cbCovarianzas = Casilla(this, "cbCovarianzas", Texto::NlCovarianzas, false);
+  cbAmoeba = CasillaNoLineal(this, "cbAmoeba", Texto::NlNelderMead500, true);
+  cbNelderMead = CasillaNoLineal(this, "cbNelderMead", Texto::NlSoloNelderMead, false);
+  cbCovarianzas = CasillaNoLineal(this, "cbCovarianzas", Texto::NlCovarianzas, false);
   cbMotrarSololosParametros =
-      Casilla(this, "cbMotrarSololosParametros", Texto::NlSoloParametros, false);
+      CasillaNoLineal(this, "cbMotrarSololosParametros", Texto::NlSoloParametros, false);
   cbDialogarEnCadaParticion =
-      Casilla(this, "cbDialogarEnCadaParticion", Texto::NlDialogoEnCadaParticion, true);
+      CasillaNoLineal(this, "cbDialogarEnCadaParticion", Texto::NlDialogoEnCadaParticion, true);
   cbReestimarValoreIniciales =
-      Casilla(this, "cbReestimarValoreIniciales", Texto::NlReestimarValoresIniciales, true);
-  cbAjustesenelMismoGraficco = Casilla(this, "cbAjustesenelMismoGraficco", Texto::NlTodosEnUno, false);
-  cbGraficar = Casilla(this, "cbGraficar", Texto::NlGraficar, false);
+      CasillaNoLineal(this, "cbReestimarValoreIniciales", Texto::NlReestimarValoresIniciales, true);
+  cbAjustesenelMismoGraficco = CasillaNoLineal(this, "cbAjustesenelMismoGraficco", Texto::NlTodosEnUno, false);
+  cbGraficar = CasillaNoLineal(this, "cbGraficar", Texto::NlGraficar, false);
   auto* guardar = new QGroupBox(QTexto(Texto::RegDlgGuardar), this);
-  CbSobreEscribir = Casilla(guardar, "CbSobreEscribir", Texto::RegDlgSobrescribir, true);
-  cbresiduos = Casilla(guardar, "cbresiduos", Texto::RegDlgResiduos, false);
-  cbResiduosEstud = Casilla(guardar, "cbResiduosEstud", Texto::NlResiduosEstandarizados, false);
-  cbPredichos = Casilla(guardar, "cbPredichos", Texto::RegDlgPredichos, false);
+  CbSobreEscribir = CasillaNoLineal(guardar, "CbSobreEscribir", Texto::RegDlgSobrescribir, true);
+  cbresiduos = CasillaNoLineal(guardar, "cbresiduos", Texto::RegDlgResiduos, false);
+  cbResiduosEstud = CasillaNoLineal(guardar, "cbResiduosEstud", Texto::NlResiduosEstandarizados, false);
+  cbPredichos = CasillaNoLineal(guardar, "cbPredichos", Texto::RegDlgPredichos, false);
   auto* lg = new QVBoxLayout(guardar);
   for (QCheckBox* c : {CbSobreEscribir, cbresiduos, cbResiduosEstud, cbPredichos}) lg->addWidget(c);
 

@@ -19,7 +19,7 @@ namespace corvana {
 
 namespace {
 
-QCheckBox* Casilla(QWidget* padre, const char* nombre, IdTexto rotulo) {
+QCheckBox* CasillaDeEstimacion(QWidget* padre, const char* nombre, IdTexto rotulo) {
   auto* c = new QCheckBox(QTexto(rotulo), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(true);
@@ -35,11 +35,11 @@ TPanelDeEstimacion::TPanelDeEstimacion(std::function<bool()> totalesPosibles,
       TabCaracteristicas(new QWidget),
       TabDicotomizar(new QWidget),
       EdUmbral(new QLineEdit(TabDicotomizar)),
-      cbErrorEstandar(Casilla(this, "cbErrorEstandar", Texto::MuestreoErrorEstandar)),
-      cbIntervalo(Casilla(this, "cbIntervalo", Texto::MuestreoIntervalo)),
+      cbErrorEstandar(CasillaDeEstimacion(this, "cbErrorEstandar", Texto::MuestreoErrorEstandar)),
+      cbIntervalo(CasillaDeEstimacion(this, "cbIntervalo", Texto::MuestreoIntervalo)),
       cbCoeficienteDeVariacion(
-          Casilla(this, "cbCoeficienteDeVariacion", Texto::MuestreoCoeficienteDeVariacion)),
-      cbVarianzaRelativa(Casilla(this, "cbVarianzaRelativa", Texto::MuestreoVarianzaRelativa)),
+          CasillaDeEstimacion(this, "cbCoeficienteDeVariacion", Texto::MuestreoCoeficienteDeVariacion)),
+      cbVarianzaRelativa(CasillaDeEstimacion(this, "cbVarianzaRelativa", Texto::MuestreoVarianzaRelativa)),
       SpinConfianza(new QSpinBox(this)),
       totalesPosibles_(std::move(totalesPosibles)),
       avisoSinTotales_(avisoSinTotales) {

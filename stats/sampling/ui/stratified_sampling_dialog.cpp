@@ -82,14 +82,14 @@ void TMEstratificadoDialog::ConfigurarMetodo() {
 TOpcionesMEstrat TMEstratificadoDialog::Opciones() const {
   TOpcionesMEstrat o;
   o.estimacion = Panel->Opciones();
-  o.tamanios = LineasDeTexto(Utf8DesdeQ(MemoTamanios->toPlainText()));
+  o.tamanios = PartirEnLineas(Utf8DesdeQ(MemoTamanios->toPlainText()));
   o.postestratificado = cbPostEstratificado->isChecked();
   return o;
 }
 
 void TMEstratificadoDialog::OKBtnClick() {
   const auto H = static_cast<std::size_t>(ListaEstratos->count());
-  std::vector<std::string> lineas = LineasDeTexto(Utf8DesdeQ(MemoTamanios->toPlainText()));
+  std::vector<std::string> lineas = PartirEnLineas(Utf8DesdeQ(MemoTamanios->toPlainText()));
   const std::size_t revisar = std::min(H, lineas.size());
   for (std::size_t i = revisar; i-- > 0;)
     if (StringVacio(lineas[i])) lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(i));

@@ -130,7 +130,7 @@ TEST_F(Lanzamientos, WithoutAnActiveTableAnOperatorsRunDoesNothing) {
 TEST_F(Lanzamientos, NewDialogIsReleasedEvenWhenTheTableLeavesItAlone) {
   RegistrarAnalisis<DialogoFalso>(
       "ItemPrueba",
-      {.selector = 2, .resultados = true, .graficos = Graficos::Siempre, .fin = Fin::Ninguno});
+      {.selector = 2, .resultados = true, .graficos = MostrarGraficos::Siempre, .fin = Fin::Ninguno});
   EXPECT_EQ(Ejecutar(), (Pasos{"repetir ItemPrueba", "crear", "selector 2", "Ejecutar con tabla",
                                "resultado xxxx", "graficos", "liberar"}));
   EXPECT_EQ(DialogoConservado(typeid(DialogoFalso)), nullptr);
@@ -140,7 +140,7 @@ TEST_F(Lanzamientos, AFailedRunAddsNothingAndShowsNoGraphButEndsAsUsual) {
   RegistrarAnalisis<DialogoFalso>(
       "ItemPrueba", {.uso = Uso::Conservado,
                      .resultados = true,
-                     .graficos = Graficos::Siempre,
+                     .graficos = MostrarGraficos::Siempre,
                      .fin = Fin::Cerrar,
                      .preajustes = [](DialogoFalso& d, int) { d.Metodo->exito = false; }});
   EXPECT_EQ(Ejecutar(),
@@ -166,7 +166,7 @@ TEST_F(Lanzamientos, AFailedRunThatAsksForARestartRunsAgainWithANewDialog) {
 TEST_F(Lanzamientos, GraphsWhenMadeFollowTheOperator) {
   bool hace = false;
   RegistrarAnalisis<DialogoFalso>("ItemPrueba", {.uso = Uso::Conservado,
-                                                 .graficos = Graficos::SiSeHicieron,
+                                                 .graficos = MostrarGraficos::SiSeHicieron,
                                                  .fin = Fin::Ninguno,
                                                  .preajustes = [&hace](DialogoFalso& d, int) {
                                                    d.Metodo->haceGraficos = hace;
@@ -230,7 +230,7 @@ struct DialogoModal {
 TEST_F(Lanzamientos, ModalDialogNotMarkedForRepeatWritesThePendingCopyFirst) {
   RegistrarAnalisis<DialogoModal>("ItemPrueba", {.uso = Uso::Conservado,
                                                  .selector = 0,
-                                                 .graficos = Graficos::Siempre,
+                                                 .graficos = MostrarGraficos::Siempre,
                                                  .fin = Fin::Cerrar,
                                                  .repetible = false,
                                                  .escribirCopiaPendiente = true});

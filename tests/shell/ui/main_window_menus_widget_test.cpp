@@ -138,7 +138,7 @@ class MainWindowMenusTest : public QObject {
     e.ventana->AbrirTabla(std::string("/d/uno.cdb2"));
     lastdata = e.registro.datos[0]->LaTabla();
     RegistrarAnalisis<DialogoDeGraficos>(
-        "ItemHistograma", {.selector = 2, .resultados = true, .graficos = Graficos::SiSeHicieron});
+        "ItemHistograma", {.selector = 2, .resultados = true, .graficos = MostrarGraficos::SiSeHicieron});
     A(e, "ItemHistograma")->setEnabled(true);
     e.registro.diario.clear();
     A(e, "ItemHistograma")->trigger();

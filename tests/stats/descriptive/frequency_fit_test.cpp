@@ -140,13 +140,13 @@ TEST(FrequencyFit, NormalFittedToAHundredValuesInSixClassesIsRs) {
   EXPECT_NEAR(t(6, EFRA), 1, 1e-12);
   EXPECT_NEAR(t(6, EFAA), 100, 1e-10);
   EsperarCerca(t.Columna(CHI), De(ref::Normal100CHI), 1e-5, "CHI");
-  EXPECT_EQ(t.Columna(G), std::vector<double>(6, 0));  // the other test's column
+  EXPECT_EQ(t.Columna(GMV), std::vector<double>(6, 0));  // the other test's column
   // 6 - 1 - 2 = 3 degrees of freedom.
   EXPECT_NEAR(t.p, ref::Normal100PChi, 1e-6);
 
   a.test = PruebaG;
   const Tabla g = SobreSuRango(y, 6, a);
-  EsperarCerca(g.Columna(G), De(ref::Normal100G), 1e-5, "G");
+  EsperarCerca(g.Columna(GMV), De(ref::Normal100G), 1e-5, "G");
   EXPECT_EQ(g.Columna(CHI), std::vector<double>(6, 0));
   // G keeps 6 - 1 = 5 degrees of freedom although two parameters were estimated.
   EXPECT_NEAR(g.p, ref::Normal100PG, 1e-6);
@@ -163,8 +163,8 @@ TEST(FrequencyFit, AnEmptyClassAddsItsExpectedCountToChiSquareAndNothingToG) {
       EsperarCerca(t.Columna(CHI), De(ref::VaciaCHI), 1e-5, "CHI");
       EXPECT_NEAR(t.p, ref::VaciaPChi, 1e-6);
     } else {
-      EXPECT_EQ(t(1, G), 0);
-      EsperarCerca(t.Columna(G), De(ref::VaciaG), 1e-5, "G");
+      EXPECT_EQ(t(1, GMV), 0);
+      EsperarCerca(t.Columna(GMV), De(ref::VaciaG), 1e-5, "G");
       EXPECT_NEAR(t.p, ref::VaciaPG, 1e-6);
     }
   }
@@ -176,7 +176,7 @@ TEST(FrequencyFit, DataInAClassTheModelMakesImpossibleRejectTheFit) {
   const TvectorReal y = Vector({0.1, 0.3, 0.5, 0.7, 0.9, 1.6, 1.9});
   for (int test : {PruebaChiCuadrado, PruebaG}) {
     const Tabla t = Construir(y, 4, 0, 2, {uniforme, {0, 1}, 0, true, test});
-    const int j = test == PruebaG ? G : CHI;
+    const int j = test == PruebaG ? GMV : CHI;
     EXPECT_EQ(t.Columna(FA), (std::vector<double>{3, 2, 0, 2}));
     EXPECT_EQ(t.Columna(EFA), (std::vector<double>{3.5, 3.5, 0, 0}));
     EXPECT_TRUE(std::isfinite(t(3, j))) << test;  // empty and impossible: adds 0
@@ -198,7 +198,7 @@ TEST(FrequencyFit, TwoClassesCorrectGByHalfAUnitAndLeaveChiSquareAlone) {
   for (const auto& c : casos) {
     const TvectorReal y = Vector(c.x);
     const Tabla g = Construir(y, 2, 0, 2, {uniforme, {0, 2}, 0, true, PruebaG});
-    EsperarCerca(g.Columna(G), c.g, 1e-14, c.nombre);
+    EsperarCerca(g.Columna(GMV), c.g, 1e-14, c.nombre);
     EXPECT_NEAR(g.p, c.pg, 1e-9) << c.nombre;
     const Tabla chi = Construir(y, 2, 0, 2, {uniforme, {0, 2}, 0, true, PruebaChiCuadrado});
     EsperarCerca(chi.Columna(CHI), c.chi, 1e-14, c.nombre);
@@ -218,7 +218,7 @@ TEST(FrequencyFit, DegreesOfFreedomFollowClassesEstimatesAndTest) {
   };
   for (const auto& c : casos) {
     const Tabla t = SobreSuRango(y, c.k, {normal, {19, 15}, c.cgl, true, c.test});
-    const double total = t(c.k, c.test == PruebaG ? G : CHI);
+    const double total = t(c.k, c.test == PruebaG ? GMV : CHI);
     ASSERT_TRUE(EsValido(total));
     if (c.gl == 0)
       EXPECT_EQ(t.p, MissingValue) << c.k << " " << c.cgl << " " << c.test;
@@ -393,7 +393,7 @@ TEST(FrequencyFit, RejectedParametersLeaveRowsLaterSumsAndPMissing) {
   const TvectorReal y = Vector({1, 1.5, 3});
   // The uniform with a >= b: every row.
   Tabla t = Construir(y, 4, -4, 4, {uniforme, {2, 2}, 0, true});
-  for (int j : {EFA, EFR, EFAA, EFRA, CHI, G})
+  for (int j : {EFA, EFR, EFAA, EFRA, CHI, GMV})
     EXPECT_EQ(t.Columna(j), std::vector<double>(4, MissingValue)) << j;
   EXPECT_EQ(t.p, MissingValue);
   // A Weibull of negative shape is 0 below 0 and rejected above: the classes from 0 on and
@@ -405,7 +405,7 @@ TEST(FrequencyFit, RejectedParametersLeaveRowsLaterSumsAndPMissing) {
   EXPECT_EQ(t.p, MissingValue);
   // Without a distribution every fit cell is missing.
   t = Construir(y, 4, -4, 4, {ninguna, {}, 0, true});
-  for (int j : {EFA, EFR, EFAA, EFRA, CHI, G})
+  for (int j : {EFA, EFR, EFAA, EFRA, CHI, GMV})
     EXPECT_EQ(t.Columna(j), std::vector<double>(4, MissingValue)) << j;
   EXPECT_EQ(t.p, MissingValue);
 }
