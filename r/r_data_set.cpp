@@ -80,8 +80,9 @@ int LeerRDataSet(TGrilla& tabla, const std::string& FileName) {
     // By position: the same values as by label, and no label text inside the R code.
     const std::string columna = D + "[[" + std::to_string(j) + "]]";
     // 1 numbers, 2 texts (a factor's levels or characters), 0 anything else (dates, logicals).
-    const int clase = r.intEvaluate("if (is.numeric(" + columna + ")) 1L else if (is.factor(" +
-                                    columna + ") || is.character(" + columna + ")) 2L else 0L");
+    const int clase = r.intEvaluate(
+        Formatear("if (is.numeric(%s)) 1L else if (is.factor(%s) || is.character(%s)) 2L else 0L",
+                  columna, columna, columna));
     const bool numerica = clase == 1;
     // Texts are categories from the start, so that none of them ("3,5", "10/05/20") types
     // the column as numbers or dates.

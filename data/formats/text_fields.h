@@ -121,11 +121,12 @@ class CortadorDeCampos {
   std::string_view CortarEntreComillas(std::string_view linea, std::size_t comilla,
                                        std::size_t& pos, std::string& copia, bool& sinCierre) const;
 
-  // `separa(i, largo)` below says whether the character at i separates and sets its length
-  // in bytes. The position after the leading separator of a cut from `pos` (after every
-  // leading one when merging):
-  template <class Separa>
-  std::size_t SaltarSeparadores(std::string_view linea, std::size_t pos, Separa separa) const {
+  // The two steps of a cut, with `separa(i, largo)` saying whether the character at i
+  // separates and setting its length in bytes. First the position after the leading
+  // separator of a cut from `pos` (after every leading one when merging):
+  template <class PruebaDeSeparador>
+  std::size_t SaltarSeparadores(std::string_view linea, std::size_t pos,
+                                PruebaDeSeparador separa) const {
     std::size_t largo = 0;
     if (pos < linea.size() && separa(pos, largo)) {
       pos += largo;
@@ -133,10 +134,10 @@ class CortadorDeCampos {
     }
     return pos;
   }
-  // The run of non-separators from `inicio`; `pos` is left on the separator that ends it.
-  template <class Separa>
+  // then the run of non-separators from `inicio`, `pos` left on the separator that ends it.
+  template <class PruebaDeSeparador>
   static std::string_view CampoDesde(std::string_view linea, std::size_t inicio, std::size_t& pos,
-                                     Separa separa) {
+                                     PruebaDeSeparador separa) {
     // A local position, kept in a register while the bytes are scanned.
     std::size_t k = inicio;
     std::size_t largo = 0;

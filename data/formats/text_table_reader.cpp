@@ -39,14 +39,13 @@ struct Faltantes {
   std::vector<std::string_view> textos;  // views of string literals
 };
 
-void EscribirFaltantes(TGrilla& t, std::vector<Faltantes>& porColumna) {
+void EscribirFaltantes(TGrilla& t, const std::vector<Faltantes>& porColumna) {
   for (std::size_t k = 0; k < porColumna.size(); ++k) {
-    Faltantes& f = porColumna[k];
+    const Faltantes& f = porColumna[k];
     const int j = static_cast<int>(k) + 1;
     const TTipoDato tipo = t.LeerTipoDato(j);
     if (f.filas.empty() || tipo == tdReal || tipo == tdEntero || tipo == tdIndefinido) continue;
     t.GrabarCeldas(Col{j}, f.filas, f.textos);
-    f = {};
   }
 }
 
@@ -117,7 +116,8 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
         TColumnaGrilla* c = porColumna[static_cast<std::size_t>(k - 1)];
         if (!c) return;
         if (EsFaltante(campo)) {
-          if (faltantes.size() < static_cast<std::size_t>(k)) faltantes.resize(k);
+          if (faltantes.size() < static_cast<std::size_t>(k))
+            faltantes.resize(static_cast<std::size_t>(k));
           Faltantes& f = faltantes[static_cast<std::size_t>(k - 1)];
           f.filas.push_back(i);
           f.textos.push_back(campo == "NA" ? std::string_view("NA") : std::string_view("sd"));

@@ -57,9 +57,9 @@ class CsvDeR : public LectoresContraR {
 
 TEST_F(CsvDeR, NpkFactorLevelsComeInWithoutQuotes) {
   const Filas r = Importar("npk");
-  Comparar(*t, r);
+  ASSERT_NO_FATAL_FAILURE(Comparar(*t, r));
   CompararNombres(r);
-  CompararVistaPrevia();
+  ASSERT_NO_FATAL_FAILURE(CompararVistaPrevia());
   // write.csv(npk): "1","1","0","1","1",49.5; read.csv gives the levels as integers.
   EXPECT_EQ(t->LeerTipoDato(2), tdReal);
   EXPECT_EQ(t->LeerColumnas(2)->Strings(1), "1");
@@ -68,9 +68,9 @@ TEST_F(CsvDeR, NpkFactorLevelsComeInWithoutQuotes) {
 
 TEST_F(CsvDeR, IrisSpeciesAreCategoriesWithoutQuotes) {
   const Filas r = Importar("iris");
-  Comparar(*t, r);
+  ASSERT_NO_FATAL_FAILURE(Comparar(*t, r));
   CompararNombres(r);
-  CompararVistaPrevia();
+  ASSERT_NO_FATAL_FAILURE(CompararVistaPrevia());
   EXPECT_EQ(t->LeerTipoDato(6), tdCategoria);
   EXPECT_EQ(t->LeerColumnas(6)->Strings(1), "setosa");
   EXPECT_EQ(t->LeerCategorias(6).Count(), 3);  // nlevels(iris$Species)
@@ -78,9 +78,9 @@ TEST_F(CsvDeR, IrisSpeciesAreCategoriesWithoutQuotes) {
 
 TEST_F(CsvDeR, AirqualityKeepsOzoneAndSolarNumericWithTheirNAsEmpty) {
   const Filas r = Importar("airquality");
-  Comparar(*t, r);
+  ASSERT_NO_FATAL_FAILURE(Comparar(*t, r));
   CompararNombres(r);
-  CompararVistaPrevia();
+  ASSERT_NO_FATAL_FAILURE(CompararVistaPrevia());
   ASSERT_EQ(t->LeerNroCampos(), 7);
   for (int j = 1; j <= 7; ++j) EXPECT_EQ(t->LeerTipoDato(j), tdReal) << j;
   int vacias[2] = {0, 0};
@@ -97,9 +97,9 @@ TEST_F(CsvDeR, QuotedTextsKeepTheirSeparatorsAndQuotes) {
   const Filas r = Importar(
       "data.frame(texto = c('x, y', 'dijo \"no\"', 'simple', '3,5', '10/05/20', ''), "
       "n = c(1.5, NA, 3, -4, 5e-3, NA), semi = c('a;b', 'c', '\"', '', 'd', 'e'))");
-  Comparar(*t, r);
+  ASSERT_NO_FATAL_FAILURE(Comparar(*t, r));
   CompararNombres(r);
-  CompararVistaPrevia();
+  ASSERT_NO_FATAL_FAILURE(CompararVistaPrevia());
   EXPECT_EQ(t->LeerTipoDato(2), tdCategoria);
   EXPECT_EQ(t->LeerColumnas(2)->Strings(2), "dijo \"no\"");
   EXPECT_EQ(t->LeerColumnas(2)->Strings(4), "3,5");
