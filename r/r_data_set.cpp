@@ -6,6 +6,7 @@
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "core/services/r_names.h"
+#include "core/services/r_number_literals.h"
 #include "core/services/r_string_literal.h"
 #include "core/services/text_helpers.h"
 #include "data/table/grilla.h"
@@ -78,18 +79,26 @@ int LeerRDataSet(TGrilla& tabla, const std::string& FileName) {
   for (int j = 1; j <= C; ++j) {
     // By position: the same values as by label, and no label text inside the R code.
     const std::string columna = D + "[[" + std::to_string(j) + "]]";
-    const bool numerica = r.booleanEvaluate("is.numeric(" + columna + ")");
+    // 1 numbers, 2 texts (a factor's levels or characters), 0 anything else (dates, logicals).
+    const int clase = r.intEvaluate(
+        Formatear("if (is.numeric(%s)) 1L else if (is.factor(%s) || is.character(%s)) 2L else 0L",
+                  columna, columna, columna));
+    const bool numerica = clase == 1;
+    // Texts are categories from the start, so that none of them ("3,5", "10/05/20") types
+    // the column as numbers or dates.
+    if (clase == 2) tabla.GrabarTipoDato(j, tdCategoria);
     r.ENR("VC=as.character(" + columna + ")");
     const std::vector<std::string> valores = r.getStringVector("VC");
     r.ENR("rm(VC)");
     const int filas = std::min(N, static_cast<int>(valores.size()));
     for (int i = 1; i <= filas; ++i) {
       const std::string& valor = valores[static_cast<std::size_t>(i - 1)];
-      // A number written with the other decimal separator is stored in the program's form.
-      if (numerica)
-        tabla.GrabarCelda(Row{i}, Col{j}, convertirnumeromalescrito(valor));
-      else
+      // A number written with the other decimal separator is stored in the program's form;
+      // R's infinities and NaN are no numbers here, so they are left empty like its NA.
+      if (!numerica)
         tabla.GrabarCelda(Row{i}, Col{j}, valor);
+      else if (!EsNoFinitoDeR(valor))
+        tabla.GrabarCelda(Row{i}, Col{j}, convertirnumeromalescrito(valor));
     }
     barradeprogreso.next();
   }

@@ -29,4 +29,8 @@ std::string numtoRStr(const std::string& texto) {
   return EsUnNumero(t) ? numtoRStr(StrToFloat(t)) : "NA";
 }
 
+bool EsNoFinitoDeR(std::string_view texto) {
+  return texto == "Inf" || texto == "-Inf" || texto == "NaN";
+}
+
 }  // namespace corvana

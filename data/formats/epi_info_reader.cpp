@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/services/date_conversion.h"
 #include "core/services/globals.h"
+#include "core/services/number_text.h"
 #include "core/services/progress_window.h"
 #include "core/services/text_helpers.h"
 #include "data/formats/text_source.h"
@@ -210,10 +211,16 @@ int LeerTablaEpiInfo(TGrilla& LaTabla, const std::string& FileName) {
           break;
         }
         std::string valor(SinBlancos(buffer.substr(pos, fin - pos)));
+        const Col j{static_cast<int>(k) + 1};
         if (EsTipoFechaEpiInfo(campo.etype))
           valor = procesarepiinfofechas(valor, campo.etype);
-        if (!valor.empty())
-          LaTabla.GrabarCelda(Row{p}, Col{static_cast<int>(k) + 1}, valor);
+        else if (!valor.empty() && LaTabla.LeerTipoDato(j) == tdIndefinido &&
+                 !EsUnNumero(convertirnumeromalescrito(valor)))
+          // A field of another type holds numbers or texts, never dates: a text such as
+          // "10/05/20" makes its column one of categories before the cell writer could
+          // take it for a date.
+          LaTabla.GrabarTipoDato(j, tdCategoria);
+        if (!valor.empty()) LaTabla.GrabarCelda(Row{p}, j, valor);
         pos = fin;
         ++k;
       }

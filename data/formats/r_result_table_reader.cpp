@@ -13,6 +13,7 @@
 #include "core/platform/whole_file.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
+#include "core/services/r_number_literals.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "data/formats/cdb2_file.h"
@@ -156,6 +157,8 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
   else
     reloj.emplace();
 
+  std::vector<bool> numerica(destino.size());
+  for (std::size_t k = 0; k < numerica.size(); ++k) numerica[k] = TipoDeClase(clases, k) == tdReal;
   FilasDeDestino filasDestino(*this, filas);
   for (int r = 1; lector.Leer(linea); ++r) {
     const int fila = filasDestino.Fila(r);
@@ -163,8 +166,9 @@ void TGrilla::LeerTablaCSV(const std::string& archivo, const ConjuntoDeCaractere
     for (std::size_t k = 0; !resto.empty(); ++k) {
       std::string campo(proximocampo(resto, separadores));
       if (k >= destino.size() || fila == 0) continue;
-      // R writes its missing value as NA.
-      if (clases && campo == "NA") campo.clear();
+      // R writes its missing value as NA; a numeric column holds R's infinities and NaN,
+      // which are no numbers here, as missing too.
+      if (clases && (campo == "NA" || (numerica[k] && EsNoFinitoDeR(campo)))) campo.clear();
       GrabarCelda(Row{fila}, Col{destino[k]}, campo);
     }
     progreso.setposicion(r);

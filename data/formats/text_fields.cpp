@@ -67,13 +67,22 @@ bool EsSeparador(const ConjuntoDeCaracteres& conjunto, char32_t caracter) {
   return caracter <= 255 && conjunto.Contiene(static_cast<char>(caracter));
 }
 
+bool ConComillas(const ConjuntoDeCaracteres& separadores) {
+  return !separadores.Vacio() && !separadores.Contiene('"');
+}
+
 std::string SinCaracteresInvisibles(const std::string& linea,
                                     const ConjuntoDeCaracteres& separadores) {
-  return EliminarCaracteresEnIndeseables(linea, separadores);
+  ConjuntoDeCaracteres conservados = separadores;
+  if (ConComillas(separadores)) conservados.Agregar('"');
+  return EliminarCaracteresEnIndeseables(linea, conservados);
 }
 
 CortadorDeCampos::CortadorDeCampos(const ConjuntoDeCaracteres& separadores, bool fusionar)
-    : separadores_(separadores), fusionar_(fusionar), vacio_(separadores.Vacio()) {
+    : separadores_(separadores),
+      fusionar_(fusionar),
+      vacio_(separadores.Vacio()),
+      comillas_(ConComillas(separadores)) {
   for (int c = 0; c < 256; ++c) {
     if (!separadores.Contiene(static_cast<char>(c))) continue;
     if (c < 128)
@@ -83,23 +92,88 @@ CortadorDeCampos::CortadorDeCampos(const ConjuntoDeCaracteres& separadores, bool
   }
 }
 
-std::string_view CortadorDeCampos::CortarCaracteres(std::string_view linea,
-                                                    std::size_t& pos) const {
+bool CortadorDeCampos::Separa(std::string_view linea, std::size_t i, std::size_t& largo) const {
+  if (!decodificar_) {
+    largo = 1;
+    return porByte_[static_cast<unsigned char>(linea[i])];
+  }
   bool separa = false;
+  largo = Caracter(linea, i, separadores_, separa);
+  return separa;
+}
+
+std::string_view CortadorDeCampos::CortarCaracteres(std::string_view linea, std::size_t& pos,
+                                                    std::string& copia, bool& sinCierre) const {
   if (vacio_) {
+    bool separa = false;
     const std::size_t inicio = pos;
     pos += Caracter(linea, pos, separadores_, separa);
     return linea.substr(inicio, pos - inicio);
   }
-  return CortarCon(linea, pos, [&](std::size_t i, std::size_t& largo) {
-    largo = Caracter(linea, i, separadores_, separa);
-    return separa;
-  });
+  const auto separa = [&](std::size_t i, std::size_t& largo) { return Separa(linea, i, largo); };
+  const std::size_t inicio = SaltarSeparadores(linea, pos, separa);
+  if (comillas_ && inicio < linea.size() && linea[inicio] == '"')
+    return CortarEntreComillas(linea, inicio, pos, copia, sinCierre);
+  return CampoDesde(linea, inicio, pos, separa);
 }
 
-std::string_view CortarCampo(std::string_view linea, std::size_t& pos,
-                             const ConjuntoDeCaracteres& separadores, bool fusionar) {
-  return CortadorDeCampos(separadores, fusionar).Cortar(linea, pos);
+std::string_view CortadorDeCampos::CortarEntreComillas(std::string_view linea, std::size_t comilla,
+                                                       std::size_t& pos, std::string& copia,
+                                                       bool& sinCierre) const {
+  // The field is a view of the line until a "" or text after the closing quote asks for
+  // a copy. A quote byte is never part of a longer UTF-8 character, so bytes are searched.
+  const std::size_t inicio = comilla + 1;
+  bool copiado = false;
+  std::size_t desde = inicio;
+  const auto agregar = [&](std::size_t hasta) {
+    if (!copiado) copia.clear();
+    copiado = true;
+    copia.append(linea.substr(desde, hasta - desde));
+  };
+  for (;;) {
+    const std::size_t cierre = linea.find('"', desde);
+    if (cierre == std::string_view::npos) {
+      sinCierre = true;
+      pos = linea.size();
+      if (!copiado) return linea.substr(inicio);
+      agregar(linea.size());
+      return copia;
+    }
+    if (cierre + 1 < linea.size() && linea[cierre + 1] == '"') {
+      agregar(cierre + 1);  // one quote of the pair
+      desde = cierre + 2;
+      continue;
+    }
+    // Closed: what stands between the closing quote and the next separator is kept.
+    std::size_t fin = cierre + 1;
+    std::size_t largo = 0;
+    while (fin < linea.size() && !Separa(linea, fin, largo)) fin += largo;
+    pos = fin;
+    if (!copiado && fin == cierre + 1) return linea.substr(inicio, cierre - inicio);
+    agregar(cierre);
+    copia.append(linea.substr(cierre + 1, fin - cierre - 1));
+    return copia;
+  }
+}
+
+int CortadorDeCampos::ContarSeparadores(std::string_view linea) const {
+  // Each cut drops the separator (or run of them) that ends the field before it.
+  int n = 0;
+  std::string copia;
+  bool sinCierre = false;
+  std::size_t largo = 0;
+  for (std::size_t pos = 0; pos < linea.size();) {
+    if (!vacio_ && Separa(linea, pos, largo)) ++n;
+    Cortar(linea, pos, copia, sinCierre);
+  }
+  return n;
+}
+
+std::string CortarCampo(std::string_view linea, std::size_t& pos,
+                        const ConjuntoDeCaracteres& separadores, bool fusionar) {
+  std::string copia;
+  bool sinCierre = false;
+  return std::string(CortadorDeCampos(separadores, fusionar).Cortar(linea, pos, copia, sinCierre));
 }
 
 std::string proximacolumna(std::string& S, const ReglaDeCampos& regla) {
@@ -124,15 +198,7 @@ void DemasiadosCampos(int linea) {
 }
 
 int ContarSeparadores(std::string_view linea, const ReglaDeCampos& regla) {
-  int n = 0;
-  bool anterior = false;
-  for (std::size_t pos = 0; pos < linea.size();) {
-    bool separa = false;
-    pos += Caracter(linea, pos, regla.separadores, separa);
-    if (separa && !(anterior && regla.consecutivosComoUno)) ++n;
-    anterior = separa;
-  }
-  return n;
+  return CortadorDeCampos(regla.separadores, regla.consecutivosComoUno).ContarSeparadores(linea);
 }
 
 }  // namespace corvana

@@ -77,7 +77,7 @@ void AsistenteDeTexto::CargarTexto(const std::string& ArcTexto, bool cargado) {
       // of the file: UTF-8 bytes, or one byte a character in an 8-bit file.
       const std::string medida = Limpia(texto);
       suma += static_cast<double>(fuente.EsUtf8() ? medida.size() : utf8::Largo(medida));
-      std::erase(texto, '"');
+      // The quotes stay: the field rule unquotes the fields, as the import does.
       FTexto.push_back(std::move(texto));
     }
     const double leidas = static_cast<double>(FTexto.size());
@@ -217,7 +217,7 @@ void AsistenteDeTexto::UpDown1Click(int posicion) {
   const std::string& texto = FTexto[static_cast<std::size_t>(linea)];
   std::size_t pos = 0;
   for (int k = 1; pos < texto.size(); ++k)
-    FijarCelda(UpDown1 + k, 0, std::string(CortarCampo(texto, pos, FSeparador, true)));
+    FijarCelda(UpDown1 + k, 0, CortarCampo(texto, pos, FSeparador, true));
 }
 
 OpcionesDeImportacionDeTexto AsistenteDeTexto::Opciones() const {

@@ -28,6 +28,27 @@ void PrepararColumna(TGrilla& t, int j, const std::string& etiqueta) {
   t.GrabarDecimales(j, 2);
 }
 
+// The fields that stand for a missing value in the files of R and of other programs ("NA")
+// and in the program's own results ("sd"); "." the cell writer takes as missing by itself.
+bool EsFaltante(std::string_view campo) { return campo == "NA" || campo == "sd"; }
+
+// The cells whose field was a missing-value text, held back until the whole column is read:
+// a column that came out numeric keeps them empty, any other takes the texts.
+struct Faltantes {
+  std::vector<int> filas;
+  std::vector<std::string_view> textos;  // views of string literals
+};
+
+void EscribirFaltantes(TGrilla& t, const std::vector<Faltantes>& porColumna) {
+  for (std::size_t k = 0; k < porColumna.size(); ++k) {
+    const Faltantes& f = porColumna[k];
+    const int j = static_cast<int>(k) + 1;
+    const TTipoDato tipo = t.LeerTipoDato(j);
+    if (f.filas.empty() || tipo == tdReal || tipo == tdEntero || tipo == tdIndefinido) continue;
+    t.GrabarCeldas(Col{j}, f.filas, f.textos);
+  }
+}
+
 }  // namespace
 
 void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
@@ -66,6 +87,8 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
   for (int j = 1; j <= LaTabla.numerodecolumnasenlagrilla(); ++j)
     porColumna.push_back(LaTabla.LeerColumnas(j));
   int filas = LaTabla.LeerNroRegistros();
+  std::vector<Faltantes> faltantes;
+  int sinCierre = 0;  // the first line with a quote that does not close
   int i = 1 - o.primeraFila - nombres;
   int numeroDeLinea = 0;
   std::string limpia;
@@ -84,20 +107,32 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
         LaTabla.AgregarFilas(std::max(1, filas / 4));
         filas = LaTabla.LeerNroRegistros();
       }
-      cortador.Recorrer(linea, [&](int k, std::string_view campo) {
+      const bool cerradas = cortador.Recorrer(linea, [&](int k, std::string_view campo) {
         if (k > MaximoDeCampos) DemasiadosCampos(numeroDeLinea);
         if (k > static_cast<int>(porColumna.size())) {
           LaTabla.AsignarColumna(k);
           porColumna.push_back(LaTabla.LeerColumnas(k));
         }
+        TColumnaGrilla* c = porColumna[static_cast<std::size_t>(k - 1)];
+        if (!c) return;
+        if (EsFaltante(campo)) {
+          if (faltantes.size() < static_cast<std::size_t>(k))
+            faltantes.resize(static_cast<std::size_t>(k));
+          Faltantes& f = faltantes[static_cast<std::size_t>(k - 1)];
+          f.filas.push_back(i);
+          f.textos.push_back(campo == "NA" ? std::string_view("NA") : std::string_view("sd"));
+          return;
+        }
         // The table is fresh, so no typed entry is pending: each field is written as code
         // writes it (GrabarCelda without FEntradaDigitada).
-        TColumnaGrilla* c = porColumna[static_cast<std::size_t>(k - 1)];
-        if (c && campo != "sd") LaTabla.GrabarCeldaEnColumna(*c, i, k, campo);
+        LaTabla.GrabarCeldaEnColumna(*c, i, k, campo);
       });
+      if (!cerradas && sinCierre == 0) sinCierre = numeroDeLinea;
     }
     progreso.next();
   }
+
+  EscribirFaltantes(LaTabla, faltantes);
 
   // A first line beyond the end of the file leaves one empty row.
   const int escritas = std::max(i, 1);
@@ -111,6 +146,9 @@ void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& o) {
     principal->EscribirEnEdit1(
         Formatear(Texto::RegistroN, std::to_string(LaTabla.LeerNroRegistros())));
   progreso.cerrar();
+  if (sinCierre > 0)
+    Ui().Advertencia(
+        Formatear(Texto::LineaDelArchivo, sinCierre, TextoDe(Texto::ComillasSinCerrar)));
 }
 
 }  // namespace corvana

@@ -26,9 +26,12 @@ struct OpcionesDeImportacionDeTexto {
 };
 
 // TDatos.LeerTablaTXT: fills the freshly initialised table from the file, under the progress
-// window, and makes it the active table. A field "sd" leaves its cell empty; every other
-// field goes through the cell writer as it stands. Raises ErrorCorvana when the file cannot
-// be read or a line holds more than MaximoDeCampos fields.
+// window, and makes it the active table. The fields "NA" and "sd" leave their cells empty in
+// a column that comes out numeric (or holds nothing else) and are kept as texts in any other;
+// every other field goes through the cell writer as it stands. A line whose quoted field does
+// not close gives that field the rest of the line, and the first such line is named in a
+// warning once the table is read. Raises ErrorCorvana when the file cannot be read or a line
+// holds more than MaximoDeCampos fields.
 void LeerTablaTXT(TGrilla& LaTabla, const OpcionesDeImportacionDeTexto& opciones);
 
 }  // namespace corvana

@@ -146,9 +146,10 @@ std::string_view TextoDeCodigo(TGrilla& tabla, TColumnaGrilla& c, int j, std::st
     propio = std::move(nuevo);
     t = propio;
   };
-  // A number text is read once; only another text is repaired.
+  // A number text is read once; only another text is repaired, and not in a column of
+  // categories, whose texts ("3,5" as a label) stay as they are written.
   auto valor = celda::Numero(t);
-  if (!valor)
+  if (!valor && c.getTipoDato() != tdCategoria)
     if (auto reparado = SeparadorReparado(t)) {
       cambiar(std::move(*reparado));
       valor = celda::Numero(t);

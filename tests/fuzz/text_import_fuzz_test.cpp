@@ -1,6 +1,6 @@
-// Text tables on damaged copies of CSV and tab-separated files: the import wizard's preview,
-// the import it leads to, and the reader of tables that R and the analyses write. Each gives
-// a table or the reader's error.
+// Text tables on damaged copies of CSV and tab-separated files, quoted fields among them: the
+// import wizard's preview, the import it leads to, and the reader of tables that R and the
+// analyses write. Each gives a table or the reader's error.
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
@@ -28,6 +28,11 @@ const std::string kTabulado =
     "Variedad\tRendimiento\tBloque\nA\t12.5\t1\nB\t\t2\nÑ\t13,25\t3\n";
 // Windows-1252: "Año" and "Córdoba".
 const std::string kPaginaDeCodigos = "A\xF1o;Lugar\r\n2020;C\xF3rdoba\r\n2021;Salta\r\n";
+// As R's write.csv writes: quoted names, row names and texts, a doubled quote, a quoted
+// separator, NA among numbers and among texts, and a quote that does not close.
+const std::string kComillas =
+    "\"\",\"Peso\",\"Lugar\"\n\"1\",1.5,\"San \"\"Luis\"\", norte\"\n\"2\",NA,\"NA\"\n"
+    "\"3\",sd,\"abierto;x\n\"4\",.,\"\"\n";
 
 // The table left by an import: no more rows than the file has lines and no more columns than
 // it has bytes, every cell reachable.
@@ -47,9 +52,12 @@ class ImportacionDeTextoBajoFuzz : public ::testing::Test {
   prueba::UiDePrueba ui;
   prueba::EntornoDeVentanaDeDatos entorno;
   CarpetasDePrueba carpeta;
-  std::vector<prueba::Variante> variantes = prueba::VariantesDe(
-      {{"tabla.csv", kCsv}, {"tabla.txt", kTabulado}, {"ansi.csv", kPaginaDeCodigos}},
-      {.bitsVolteados = 600, .bytesInvalidos = 150, .lineasCambiadas = 100});
+  std::vector<prueba::Variante> variantes =
+      prueba::VariantesDe({{"tabla.csv", kCsv},
+                           {"tabla.txt", kTabulado},
+                           {"ansi.csv", kPaginaDeCodigos},
+                           {"comillas.csv", kComillas}},
+                          {.bitsVolteados = 600, .bytesInvalidos = 150, .lineasCambiadas = 100});
 };
 
 TEST_F(ImportacionDeTextoBajoFuzz, ElAsistenteYLaImportacionDanUnaTablaOSuError) {

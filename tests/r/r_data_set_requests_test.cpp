@@ -96,9 +96,9 @@ class RDataSetRequests : public prueba::PedidosDelPuente {
 
 TEST_F(RDataSetRequests, AskForNamesAndColumnsByPositionInTheirOrder) {
   ConfiguracionRegionalDePrueba punto(ConSeparadorDecimal('.'));
-  servidor.Responder(Resultados({"", "", "", "2", "3", R"(["Sepal.Length","Species"])", "", "true",
-                                 "", R"(["5.1",null,"4.7"])", "", "false", "",
-                                 R"(["setosa","setosa","virginica"])", ""}));
+  servidor.Responder(
+      Resultados({"", "", "", "2", "3", R"(["Sepal.Length","Species"])", "", "1", "",
+                  R"(["5.1",null,"4.7"])", "", "2", "", R"(["setosa","setosa","virginica"])", ""}));
   ASSERT_EQ(Abrir("iris.R&datasets"), 1);
   const std::vector<std::string> esperado{
       "evaluateNoResult: data(list = \"iris\", package = \"datasets\")",
@@ -108,11 +108,13 @@ TEST_F(RDataSetRequests, AskForNamesAndColumnsByPositionInTheirOrder) {
       "evalExpresionForIntResult: dim(iris)[1]",
       "getStringVector: enc2utf8(as.character(cn))",
       "evaluateNoResult: rm(cn)",
-      "evalExpresionForBoolResult: is.numeric(iris[[1]])",
+      "evalExpresionForIntResult: if (is.numeric(iris[[1]])) 1L else if (is.factor(iris[[1]]) "
+      "|| is.character(iris[[1]])) 2L else 0L",
       "evaluateNoResult: VC=as.character(iris[[1]])",
       "getStringVector: enc2utf8(as.character(VC))",
       "evaluateNoResult: rm(VC)",
-      "evalExpresionForBoolResult: is.numeric(iris[[2]])",
+      "evalExpresionForIntResult: if (is.numeric(iris[[2]])) 1L else if (is.factor(iris[[2]]) "
+      "|| is.character(iris[[2]])) 2L else 0L",
       "evaluateNoResult: VC=as.character(iris[[2]])",
       "getStringVector: enc2utf8(as.character(VC))",
       "evaluateNoResult: rm(VC)",
@@ -154,7 +156,7 @@ TEST_F(RDataSetRequests, AskForNamesAndColumnsByPositionInTheirOrder) {
 
 TEST_F(RDataSetRequests, OneColumnAsksForTheFirstNameAsAText) {
   servidor.Responder(
-      Resultados({"", "", "", "1", "2", R"("precip")", "", "true", "", R"(["67","54.7"])", ""}));
+      Resultados({"", "", "", "1", "2", R"("precip")", "", "1", "", R"(["67","54.7"])", ""}));
   ASSERT_EQ(Abrir("precip.R&datasets"), 1);
   const std::vector<std::string> pedidos = Pedidos();
   ASSERT_EQ(pedidos.size(), 11u);
@@ -170,8 +172,8 @@ TEST_F(RDataSetRequests, NumbersTakeTheProgramsDecimalSeparator) {
   for (const char separador : {'.', ','}) {
     ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(separador));
     servidor.Responder(
-        Resultados({"", "", "", "2", "3", R"(["a","b"])", "", "true", "", R"(["3,5","3.5","1"])",
-                    "", "true", "", R"(["2","3,5;","x"])", ""}));
+        Resultados({"", "", "", "2", "3", R"(["a","b"])", "", "1", "", R"(["3,5","3.5","1"])", "",
+                    "1", "", R"(["2","3,5;","x"])", ""}));
     GrillaSinVentana otraGrilla;
     TablaDeVentana otra(otraGrilla);
     otra.SetFileName("d.R&datasets");
@@ -183,6 +185,32 @@ TEST_F(RDataSetRequests, NumbersTakeTheProgramsDecimalSeparator) {
     EXPECT_EQ(t.LeerTipoDato(1), tdReal) << separador;
     EXPECT_EQ(t.LeerColumnas(2)->Strings(2), "3,5;") << separador;
     EXPECT_EQ(t.LeerColumnas(2)->Strings(3), "x") << separador;
+  }
+}
+
+// A factor's or character column's texts are categories as R wrote them, whatever they look
+// like ("3,5", "10/05/20", "1"); a numeric column's Inf, -Inf and NaN are empty cells of a
+// numeric column; any other class (dates, logicals) is typed from its texts as before.
+TEST_F(RDataSetRequests, TextsStayTextsAndNonFiniteNumbersStayNumeric) {
+  for (const char separador : {'.', ','}) {
+    ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(separador));
+    servidor.Responder(
+        Resultados({"", "", "", "3", "4", R"(["texto","x","fecha"])", "", "2", "",
+                    R"(["3,5","10/05/20","1","3.5"])", "", "1", "", R"(["Inf","2","-Inf","NaN"])",
+                    "", "0", "", R"(["15/03/2024",null,"15/03/2024","16/03/2024"])", ""}));
+    GrillaSinVentana otraGrilla;
+    TablaDeVentana otra(otraGrilla);
+    otra.SetFileName("d.R&datasets");
+    ASSERT_EQ(otra.AbrirTabla(otra.GetFileName()), 1) << separador;
+    const TGrilla& t = otra.Tabla();
+    EXPECT_EQ(t.LeerTipoDato(1), tdCategoria) << separador;
+    const char* textos[] = {"3,5", "10/05/20", "1", "3.5"};
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(t.LeerColumnas(1)->Strings(i), textos[i - 1]) << separador << " " << i;
+    EXPECT_EQ(t.LeerTipoDato(2), tdReal) << separador;
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(t.LeerColumnas(2)->Strings(i), i == 2 ? "2" : "") << separador << " " << i;
+    EXPECT_EQ(t.LeerTipoDato(3), tdfecha) << separador;
   }
 }
 

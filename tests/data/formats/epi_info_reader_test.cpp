@@ -101,6 +101,22 @@ TEST_F(LeerTablaEpiInfoTest, DateFieldsBecomeDatesAndOtherTypesStayText) {
   EXPECT_EQ(Celda(*t, 1, 3), "abc 1234");
 }
 
+// A field of a type that is no date type holds numbers or texts: a date-like text stays the
+// text it is, and its column one of categories, even when it comes first.
+TEST_F(LeerTablaEpiInfoTest, ADateLikeTextInAFieldOfAnotherTypeStaysAText) {
+  const std::string archivo =
+      carpetas.Escribir("t.rec", ArchivoEpi({{"Texto", 1, 8, "t"}, {"Numero", 0, 4, "n"}},
+                                            {"10/05/20  12", "31/12/99 3.5", "sin fech   7"}));
+  ASSERT_EQ(LeerTablaEpiInfo(*t, archivo), 1);
+  ASSERT_EQ(t->LeerNroRegistros(), 3);
+  EXPECT_EQ(t->LeerTipoDato(1), tdCategoria);
+  EXPECT_EQ(Celda(*t, 1, 1), "10/05/20");
+  EXPECT_EQ(Celda(*t, 2, 1), "31/12/99");
+  EXPECT_EQ(Celda(*t, 3, 1), "sin fech");
+  EXPECT_EQ(t->LeerTipoDato(2), tdReal);
+  EXPECT_EQ(t->LeerValor(Row{2}, Col{2}), 3.5);
+}
+
 TEST_F(LeerTablaEpiInfoTest, ACountOrWidthThatIsNoNumberOrAnUnreadableFileFails) {
   std::string dano = ArchivoEpi({{"A", 1, 2, "a"}}, {"ab"});
   dano.replace(dano.find("   2  15"), 4, "  x2");

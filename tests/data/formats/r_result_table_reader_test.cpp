@@ -58,6 +58,22 @@ TEST_F(RResultTable, ClassesTypeTheColumnsAndRunsOfTabsCountAsOne) {
   EXPECT_TRUE(t.grilla.visible);
 }
 
+// A numeric column's Inf, -Inf and NaN (no numbers to the program) come in as empty cells
+// and the column stays numeric; a text column keeps them, and "3,5", as texts.
+TEST_F(RResultTable, RsNonFiniteNumbersLeaveNumericCellsEmpty) {
+  TablaDePrueba t;
+  const std::vector<std::string> clases{"numeric", "character"};
+  Leer(*t, "x\ty\nInf\tInf\n2\t3,5\n-Inf\tNaN\nNaN\t-Inf\n", 0, false, &clases);
+  ASSERT_EQ(t->LeerNroRegistros(), 4);
+  EXPECT_EQ(t->LeerTipoDato(1), tdReal);
+  EXPECT_EQ(t->LeerTipoDato(2), tdCategoria);
+  const std::vector<std::vector<std::string>> esperado{
+      {"", "Inf"}, {"2", "3,5"}, {"", "NaN"}, {"", "-Inf"}};
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 2; ++j)
+      EXPECT_EQ(Celda(*t, i, j), esperado[i - 1][j - 1]) << i << "," << j;
+}
+
 TEST_F(RResultTable, AnOffsetLeavesTheFirstColumnsAlone) {
   TablaDePrueba t(3, 1);
   for (int j = 1; j <= 3; ++j) t->grabarceldadirecta(Row{1}, Col{j}, "7");

@@ -82,10 +82,11 @@ TEST_F(AsistenteDeTextoTest, EstimatesTheNumberOfLinesFromTheFirstOnes) {
   EXPECT_THROW(vacio.CargarTexto(carpetas.Ruta("falta.txt"), false), ErrorCorvana);
 }
 
-TEST_F(AsistenteDeTextoTest, QuotesNeverShowForFilesButLinesOfACallerShowAsGiven) {
+TEST_F(AsistenteDeTextoTest, QuotedFieldsPreviewUnquotedAndRawLinesShowAsGiven) {
   a.CargarTexto(carpetas.Escribir("q.txt", Lineas({"\"a\"\t\"b\"", "1\t\"x y\""})), false);
-  EXPECT_EQ(a.FTexto, (std::vector<std::string>{"a\tb", "1\tx y"}));
+  EXPECT_EQ(a.FTexto, (std::vector<std::string>{"\"a\"\t\"b\"", "1\t\"x y\""}));
   a.BtnActualizarClick();
+  EXPECT_EQ(Fila(a, 0), (std::vector<std::string>{"", "a", "b"}));
   EXPECT_EQ(Fila(a, 1), (std::vector<std::string>{"1", "1", "x y"}));
 
   AsistenteDeTexto b;
@@ -96,8 +97,36 @@ TEST_F(AsistenteDeTextoTest, QuotesNeverShowForFilesButLinesOfACallerShowAsGiven
   b.separadores.espacio = true;
   b.CBUsarFila = false;
   b.BtnActualizarClick();
-  EXPECT_EQ(Fila(b, 1), (std::vector<std::string>{"1", "\"dado\"", "1"}));
+  EXPECT_EQ(Fila(b, 1), (std::vector<std::string>{"1", "dado", "1"}));
   EXPECT_EQ(Fila(b, 2), (std::vector<std::string>{"*", "--------", ""}));  // "--" marks a row
+}
+
+// A CSV file as R writes it: the names and the texts quoted, a quoted field holding the
+// separator or a doubled quote. The preview counts, cuts and names the columns as the
+// import does, and shows the cells the imported table holds.
+TEST_F(AsistenteDeTextoTest, ThePreviewShowsTheCellsOfTheImportedTable) {
+  const std::string archivo = carpetas.Escribir(
+      "r.csv", Lineas({"\"\",\"Lugar, zona\",\"Peso\"", "\"1\",\"Norte, alto\",1.5",
+                       "\"2\",\"dijo \"\"no\"\"\",2", "\"3\",\"a;b\",3"}));
+  a.AbrirArchivo(archivo);
+  ASSERT_EQ(a.ColCount(), 4);  // two separators a line outside the quotes: three fields
+  EXPECT_EQ(Fila(a, 0), (std::vector<std::string>{"", "", "Lugar, zona", "Peso"}));
+  EXPECT_EQ(Fila(a, 1), (std::vector<std::string>{"1", "1", "Norte, alto", "1.5"}));
+  EXPECT_EQ(Fila(a, 2), (std::vector<std::string>{"2", "2", "dijo \"no\"", "2"}));
+  EXPECT_EQ(Fila(a, 3), (std::vector<std::string>{"3", "3", "a;b", "3"}));
+  prueba::TablaDePrueba t{0, 1};
+  LeerTablaTXT(*t, a.Opciones());
+  ASSERT_EQ(t->LeerNroCampos(), 3);
+  ASSERT_EQ(t->LeerNroRegistros(), 3);
+  EXPECT_EQ(t->LeerEtiqueta(2), "Lugar, zona");
+  for (int i = 1; i <= 3; ++i)
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(std::string(t->LeerColumnas(k)->Strings(i)), a.Celda(k, i)) << i << "," << k;
+  EXPECT_EQ(t->LeerTipoDato(1), tdReal);
+  EXPECT_EQ(t->LeerTipoDato(2), tdCategoria);
+
+  a.UpDown1Click(1);  // the names shifted are cut by the same rule
+  EXPECT_EQ(Fila(a, 0), (std::vector<std::string>{"", "", "", "Lugar, zona"}));
 }
 
 TEST_F(AsistenteDeTextoTest, CsvFilesOpenPreviewedAndTxtFilesWaitForThePreview) {

@@ -53,10 +53,11 @@ class LeerTablaTXTTest : public ::testing::Test {
   TablaDePrueba t{0, 1};  // a freshly initialised table, as the data window hands it over
 };
 
-TEST_F(LeerTablaTXTTest, ReadsFieldsLeavingSdEmptyAndDeletesTheSpareColumn) {
+TEST_F(LeerTablaTXTTest, ReadsFieldsKeepingSdAmongTextsAndDeletesTheSpareColumn) {
   const std::string archivo =
       carpetas.Escribir("a.txt", Lineas({"Peso;Lugar;Dosis", "1;x;sd", "2.5;.;z", "3;y;4"}));
-  // Writes that reach the cell writer: "." does, "sd" never does.
+  // Writes that reach the cell writer: "." does at once, "sd" once its column came out
+  // categorical.
   std::vector<std::tuple<int, int, std::string>> escritos;
   t->FOnActualizar = [&](int i, int j, const std::string&, const std::string& nuevo) {
     escritos.emplace_back(i, j, nuevo);
@@ -72,11 +73,11 @@ TEST_F(LeerTablaTXTTest, ReadsFieldsLeavingSdEmptyAndDeletesTheSpareColumn) {
   EXPECT_EQ(t->LeerTipoDato(3), tdCategoria);
   EXPECT_EQ(Celda(*t, 2, 1), "2.5");
   EXPECT_EQ(Celda(*t, 2, 2), "");
-  EXPECT_EQ(Celda(*t, 1, 3), "");
+  EXPECT_EQ(Celda(*t, 1, 3), "sd");
   EXPECT_EQ(Celda(*t, 2, 3), "z");
   EXPECT_EQ(std::count_if(escritos.begin(), escritos.end(),
                           [](const auto& e) { return std::get<0>(e) == 1 && std::get<1>(e) == 3; }),
-            0);
+            1);
   EXPECT_EQ(std::count_if(escritos.begin(), escritos.end(),
                           [](const auto& e) { return std::get<0>(e) == 2 && std::get<1>(e) == 2; }),
             1);
@@ -203,15 +204,82 @@ TEST_F(LeerTablaTXTTest, ReadsUtf8AndWindows1252Files) {
   }
 }
 
-TEST_F(LeerTablaTXTTest, QuotesStayUnlessInvisibleCharactersAreRemoved) {
-  const std::string archivo = carpetas.Escribir("q.txt", Lineas({"\"a\";\"b\"", "\"x\";1"}));
-  OpcionesDeImportacionDeTexto o = Opciones(archivo, 2, 3, {"a", "b"});
+TEST_F(LeerTablaTXTTest, QuotedFieldsLoseTheirQuotesWithOrWithoutInvisibleCharacters) {
+  const std::string archivo = carpetas.Escribir(
+      "q.txt", Lineas({"\"a\";\"b\";\"c\"", "\"x\";1;\"u;v\"", "\"y \"\"z\"\"\";\"2\";w\"s"}));
+  for (const bool invisibles : {false, true}) {
+    OpcionesDeImportacionDeTexto o = Opciones(archivo, 3, 4, {"a", "b", "c"});
+    o.eliminarCaracteresInvisibles = invisibles;
+    TablaDePrueba tabla{0, 1};
+    LeerTablaTXT(*tabla, o);
+    SCOPED_TRACE(invisibles);
+    ASSERT_EQ(tabla->LeerNroCampos(), 3);
+    EXPECT_EQ(Celda(*tabla, 1, 1), "x");
+    EXPECT_EQ(Celda(*tabla, 2, 1), "y \"z\"");
+    EXPECT_EQ(Celda(*tabla, 1, 3), "u;v");
+    EXPECT_EQ(Celda(*tabla, 2, 3), "w\"s");  // a quote inside an unquoted field stays
+    EXPECT_EQ(tabla->LeerTipoDato(2), tdReal);
+    EXPECT_EQ(Celda(*tabla, 2, 2), "2");
+    EXPECT_TRUE(ui.ui.mensajes.empty());
+  }
+}
+
+// A quote that never closes gives its field the rest of the line, changes no other line and
+// is named by its line once the table is read, the first such line only.
+TEST_F(LeerTablaTXTTest, AQuoteThatDoesNotCloseTakesTheRestOfTheLineAndIsNamed) {
+  const std::string archivo = carpetas.Escribir(
+      "u.csv", Lineas({"A,B,C", "1,\"x\",2", "3,\"abierto,4,5", "6,y,7", "8,\"otra", "9,z,10"}));
+  OpcionesDeImportacionDeTexto o = Opciones(archivo, 6, 4, {"A", "B", "C"});
+  o.FSeparador = {','};
   LeerTablaTXT(*t, o);
-  EXPECT_EQ(Celda(*t, 1, 1), "\"x\"");
-  o.eliminarCaracteresInvisibles = true;
-  TablaDePrueba tabla{0, 1};
-  LeerTablaTXT(*tabla, o);
-  EXPECT_EQ(Celda(*tabla, 1, 1), "x");
+  ASSERT_EQ(t->LeerNroRegistros(), 5);
+  ASSERT_EQ(t->LeerNroCampos(), 3);
+  EXPECT_EQ(Celda(*t, 2, 2), "abierto,4,5");
+  EXPECT_EQ(Celda(*t, 2, 3), "");
+  EXPECT_EQ(Celda(*t, 3, 2), "y");
+  EXPECT_EQ(Celda(*t, 3, 3), "7");
+  EXPECT_EQ(Celda(*t, 4, 2), "otra");
+  EXPECT_EQ(Celda(*t, 5, 3), "10");
+  EXPECT_EQ(ui.ui.Textos(), (std::vector<std::string>{
+                                "línea 3: las comillas de un campo no se cierran; el campo toma "
+                                "el resto de la línea"}));
+  EXPECT_EQ(ui.ui.mensajes.back().tipo, TipoMensaje::Advertencia);
+  EXPECT_EQ(entorno.principal.edit1, "Registro 5");
+}
+
+// "NA" (R's missing value), "sd" (the program's) and "." leave a cell empty in a column whose
+// other fields are all numbers, which stays numeric; among texts "NA" and "sd" are texts like
+// any other ("." the cell writer always takes as missing).
+TEST_F(LeerTablaTXTTest, MissingValueTextsLeaveNumericColumnsNumeric) {
+  const struct {
+    const char* nombre;
+    std::vector<std::string> campos;
+    TTipoDato tipo;
+    std::vector<std::string> celdas;
+  } casos[] = {
+      {"numbers", {"1.5", "NA", "sd", ".", "4"}, tdReal, {"1.5", "", "", "", "4"}},
+      {"missing first", {"NA", "sd", "2", "NA", "3"}, tdReal, {"", "", "2", "", "3"}},
+      {"texts", {"x", "NA", "sd", ".", "y"}, tdCategoria, {"x", "NA", "sd", "", "y"}},
+      {"a category first", {"NA", "1", "sd", "si", "2"}, tdCategoria, {"NA", "1", "sd", "si", "2"}},
+      {"nothing but missing", {"NA", "sd", ".", "NA", ""}, tdIndefinido, {"", "", "", "", ""}},
+      {"no exact match",
+       {"1", " NA", "na", "N/A", "2"},
+       tdCategoria,
+       {"1", " NA", "na", "N/A", "2"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::vector<std::string> lineas{"W;V"};
+    for (const std::string& campo : caso.campos) lineas.push_back("1;" + campo);
+    TablaDePrueba tabla{0, 1};
+    LeerTablaTXT(*tabla, Opciones(carpetas.Escribir("f.txt", Lineas(lineas)), 6, 3, {"W", "V"}));
+    ASSERT_EQ(tabla->LeerNroCampos(), 2);
+    ASSERT_EQ(tabla->LeerNroRegistros(), 5);
+    EXPECT_EQ(tabla->LeerTipoDato(1), tdReal);
+    EXPECT_EQ(tabla->LeerTipoDato(2), caso.tipo);
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_EQ(Celda(*tabla, i, 2), caso.celdas[static_cast<std::size_t>(i - 1)]) << i;
+  }
 }
 
 TEST_F(LeerTablaTXTTest, AMissingFileRaises) {

@@ -160,6 +160,51 @@ TEST_F(ExportacionTest, ATableExportedAndImportedBackKeepsItsCells) {
   }
 }
 
+// Missing cells written as ".", "NA" or "sd" come back empty, and the numeric columns that
+// hold them numeric; a category named "NA" or "sd" comes back as that category.
+TEST_F(ExportacionTest, MissingCellsSurviveAnExportAndImport) {
+  TablaDePrueba origen{3, 4};
+  TGrilla& g = *origen;
+  const std::vector<std::vector<std::string>> celdas = {
+      {"Norte", "", "3"},
+      {"", "-0.5", ""},
+      {"NA", "2.25", "7"},
+      {"sd", "", "1"},
+  };
+  const TTipoDato tipos[] = {tdCategoria, tdReal, tdEntero};
+  for (int j = 1; j <= 3; ++j) {
+    g.GrabarTipoDato(j, tipos[j - 1]);
+    g.GrabarEtiqueta(j, "V" + std::to_string(j));
+    for (int i = 1; i <= 4; ++i) g.LeerColumnas(j)->SetString(i, celdas[i - 1][j - 1]);
+  }
+  for (const std::string faltante : {".", "NA", "sd"}) {
+    SCOPED_TRACE(faltante);
+    const std::string archivo = carpetas.Ruta("faltantes.csv");
+    OpcionesDeExportacionDeTexto o;
+    o.separador = ",";
+    o.EdValorFaltante = faltante;
+    EscribirTablaTXT(g, archivo, o);
+
+    AsistenteDeTexto asistente;
+    asistente.AbrirArchivo(archivo);
+    TablaDePrueba vuelta{0, 1};
+    LeerTablaTXT(*vuelta, asistente.Opciones());
+    ASSERT_EQ(vuelta->LeerNroCampos(), 3);
+    ASSERT_EQ(vuelta->LeerNroRegistros(), 4);
+    EXPECT_EQ(vuelta->LeerTipoDato(1), tdCategoria);
+    EXPECT_EQ(vuelta->LeerTipoDato(2), tdReal);
+    EXPECT_EQ(vuelta->LeerTipoDato(3), tdReal);  // the import types every number as real
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 4; ++i) {
+        // An empty category exported as "NA" or "sd" is that text: the file cannot tell.
+        const bool ambigua = j == 1 && i == 2 && faltante != ".";
+        EXPECT_EQ(vuelta->LeerCelda(Row{i}, Col{j}),
+                  ambigua ? faltante : g.LeerCelda(Row{i}, Col{j}))
+            << "row " << i << " column " << j;
+      }
+  }
+}
+
 TEST_F(ExportacionTest, AMultiCharacterSeparatorReadsBackWithItsCharactersMerged) {
   const std::string archivo = carpetas.Ruta("multi.txt");
   OpcionesDeExportacionDeTexto o;

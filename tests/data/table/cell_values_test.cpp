@@ -227,6 +227,31 @@ TEST(CeldaPorCodigo, TipaLasColumnasIndefinidas) {
   }
 }
 
+// The other decimal separator is repaired only where a number is wanted: in a column of
+// categories "3,5" is a label and stays as written, cell by cell or in a run.
+TEST(CeldaPorCodigo, LosTextosDeUnaColumnaDeCategoriasNoSeReparan) {
+  for (const char separador : {'.', ','}) {
+    ConfiguracionRegionalDePrueba regional(ConSeparadorDecimal(separador));
+    const std::string otro = separador == '.' ? "3,5" : "3.5";
+    const std::string reparado = separador == '.' ? "3.5" : "3,5";
+    TablaDePrueba t(3, 2);
+    t->GrabarTipoDato(1, tdCategoria);
+    t->GrabarTipoDato(2, tdReal);
+    Escribir(*t, 1, 1, otro);
+    Escribir(*t, 1, 2, otro);
+    Escribir(*t, 1, 3, otro);  // undefined: the repaired number types it real
+    const std::vector<int> filas{2};
+    const std::vector<std::string_view> textos{otro};
+    t->GrabarCeldas(Col{1}, filas, textos);
+    EXPECT_EQ(Celda(*t, 1, 1), otro) << separador;
+    EXPECT_EQ(Celda(*t, 2, 1), otro) << separador;
+    EXPECT_EQ(t->LeerTipoDato(1), tdCategoria) << separador;
+    EXPECT_EQ(Celda(*t, 1, 2), reparado) << separador;
+    EXPECT_EQ(Celda(*t, 1, 3), reparado) << separador;
+    EXPECT_EQ(t->LeerTipoDato(3), tdReal) << separador;
+  }
+}
+
 TEST(CeldaPorCodigo, UnTextoQueNoEsFechaVuelveCategoricaLaColumnaDeFechas) {
   TablaDePrueba t(1, 3);
   t->GrabarTipoDato(1, tdfecha);

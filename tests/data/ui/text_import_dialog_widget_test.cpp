@@ -108,7 +108,7 @@ class TextImportDialogTest : public QObject {
     QVERIFY(csv.BtnAceptar->isEnabled());
     QVERIFY(csv.Omitirestafila1->isVisible());
     QCOMPARE(csv.GrillaTexto->columnCount(), 3);
-    QCOMPARE(Texto(csv, 0, 1), QStringLiteral("A"));  // quotes never show
+    QCOMPARE(Texto(csv, 0, 1), QStringLiteral("A"));  // a quoted field shows without quotes
     QCOMPARE(Texto(csv, 1, 2), QStringLiteral("2"));
     QCOMPARE(Texto(csv, 2, 0), QStringLiteral("*"));  // "--" in the first field
 
@@ -119,7 +119,7 @@ class TextImportDialogTest : public QObject {
     QVERIFY(!txt.BtnAceptar->isEnabled());
     QCOMPARE(txt.GrillaTexto->columnCount(), 2);
     QCOMPARE(Texto(txt, 0, 1), QStringLiteral("Columna1"));
-    QCOMPARE(Texto(txt, 1, 1), QStringLiteral("A;B"));
+    QCOMPARE(Texto(txt, 1, 1), QStringLiteral("\"A\";B"));  // a line shown raw, as it stands
     QCOMPARE(txt.GrillaTexto->columnWidth(1), 500);
   }
 
@@ -206,7 +206,7 @@ class TextImportDialogTest : public QObject {
     prueba::EntornoDeVentanaDeDatos entorno;
     prueba::CarpetasDePrueba carpetas;
     RegistrarTablasDeTexto();
-    const std::string lineas = Lineas({"Peso;Lugar", "1.5;norte", "2;sd"});
+    const std::string lineas = Lineas({"Peso;Lugar", "1.5;norte", "sd;sur"});
     {
       GrillaSinVentana grilla;
       TablaDeVentana ventana(grilla);
@@ -226,7 +226,8 @@ class TextImportDialogTest : public QObject {
       QCOMPARE(t.LeerNroRegistros(), 2);
       QCOMPARE(t.LeerEtiqueta(2), std::string("Lugar"));
       QCOMPARE(std::string(t.LeerColumnas(1)->Strings(1)), std::string("1.5"));
-      QCOMPARE(std::string(t.LeerColumnas(2)->Strings(2)), std::string(""));
+      QCOMPARE(std::string(t.LeerColumnas(1)->Strings(2)), std::string(""));  // "sd" among numbers
+      QCOMPARE(t.LeerTipoDato(1), tdReal);
       QCOMPARE(lastdata, &t);
       QCOMPARE(entorno.principal.edit1, std::string("Registro 2"));
     }
