@@ -125,10 +125,10 @@ class NonlinearRegressionDialogTest : public QObject {
       bool aceptado;
       QStringList parametros;
     };
-    const Caso casos[] = {{"alfa*conc/(beta+conc)", true, {"ALFA", "BETA"}},
+    const Caso casos[] = {{"alfa*conc/(beta+conc)", true, {"alfa", "beta"}},
                           {"a*(conc", false, {}},
                           {"conc+1", false, {}},
-                          {"a*ln(conc-5)", false, {"A"}}};
+                          {"a*ln(conc-5)", false, {"a"}}};
     for (const Caso& c : casos) {
       prueba::UiDePrueba ui;
       TFNonLinearRegressionDialog d;
@@ -177,7 +177,7 @@ class NonlinearRegressionDialogTest : public QObject {
     d.cbSelecciondemodeloChange(8);  // "Hiperbólico"
     QCOMPARE(d.cbSelecciondemodelo->currentText(), QStringLiteral("Hiperbólico"));
     QVERIFY(d.Memo1->text().contains(QStringLiteral("alfa*conc/(beta+conc)")));
-    QCOMPARE(Textos(*d.lbNombreParametros), QStringList({"ALFA", "BETA"}));
+    QCOMPARE(Textos(*d.lbNombreParametros), QStringList({"alfa", "beta"}));
     QVERIFY(d.BtOk->isEnabled());
     QCOMPARE(d.Opciones().entradaDeCatalogo, 8);
   }
@@ -194,7 +194,7 @@ class NonlinearRegressionDialogTest : public QObject {
     d.lbValoresInicialesDblClick(0);
     QVERIFY(d.myEditValor->isVisible() && d.edCotaInferior->isVisible() &&
             d.edCotaSuperior->isVisible() && d.Label2->isVisible());
-    QCOMPARE(d.Label2->text(), QStringLiteral("ALFA"));
+    QCOMPARE(d.Label2->text(), QStringLiteral("alfa"));
     QCOMPARE(d.myEditValor->text(), QStringLiteral("0.001000"));
     QCOMPARE(d.myEditValor->selectedText(), d.myEditValor->text());
 
