@@ -39,7 +39,7 @@ double ErrorDeStirling(double n) {
   return (S0 - (S1 - (S2 - (S3 - S4 / nn) / nn) / nn) / nn) / n;
 }
 
-// x ln(x / m) + m - x without the cancellation of its terms when x is near m (Loader's bd0).
+// x ln(x / m) + m - x without the cancellation of its terms when x is near m (Loader's series).
 double DesvioDePoisson(double x, double m) {
   if (std::fabs(x - m) < 0.1 * (x + m)) {
     const double v = (x - m) / (x + m);
@@ -56,10 +56,10 @@ double DesvioDePoisson(double x, double m) {
   return x * std::log(x / m) + m - x;
 }
 
-// X^a e^-X / Γ(a), the factor in front of both parts, as a sqrt(a / 2 pi) e^-(stirlerr(a) +
-// bd0(a, X)): for large a the plain exponent a ln X - X - ln Γ(a) loses its digits to the
-// cancellation of terms near a ln a.
-double Prefactor(double a, double X) {
+// X^a e^-X / Γ(a), the factor in front of both parts, as sqrt(a / 2 pi) e^-(E(a) + D(a, X))
+// with E Stirling's error and D the Poisson deviance above: for large a the plain exponent
+// a ln X - X - ln Γ(a) loses its digits to the cancellation of terms near a ln a.
+double PrefactorGammaIncompleta(double a, double X) {
   return std::sqrt(a / (2 * std::numbers::pi)) *
          std::exp(-ErrorDeStirling(a) - DesvioDePoisson(a, X));
 }
@@ -102,7 +102,7 @@ void gser(double a, double X, double& gamser, double& gln) {
     }
   }
   if (!convergio) Avisar(Texto::PausaEnGserItmax);
-  gamser = sum * Prefactor(a, X);
+  gamser = sum * PrefactorGammaIncompleta(a, X);
 }
 
 void gcf(double a, double X, double& gammcf, double& gln) {
@@ -131,7 +131,7 @@ void gcf(double a, double X, double& gammcf, double& gln) {
     }
   }
   if (!convergio) Avisar(Texto::PausaEnGcfItmax);
-  gammcf = X > 0 ? Prefactor(a, X) * h : 0;
+  gammcf = X > 0 ? PrefactorGammaIncompleta(a, X) * h : 0;
 }
 
 double gammp(double a, double X) {

@@ -207,7 +207,7 @@ double MediaInicial(TDistribution dist, double y, double m) {
 }
 
 // The link of a mean; missing where the link is not defined.
-double Enlace(Tlinkfunction enlace, double mu) {
+double EnlaceDeLaMedia(Tlinkfunction enlace, double mu) {
   switch (enlace) {
     case Tlinkfunction::Identity:
       return mu;
@@ -322,7 +322,7 @@ bool TModeloLinealGeneralizado::Arranque(Casos& d) const {
     d.eta[i] = MissingValue;
     if (!(d.w[i] > 0)) continue;
     if (!EsValido(d.y[i])) return false;
-    const double eta = Enlace(Link, MediaInicial(Distribucion, d.y[i], d.w[i] * d.f[i]));
+    const double eta = EnlaceDeLaMedia(Link, MediaInicial(Distribucion, d.y[i], d.w[i] * d.f[i]));
     if (!EsValido(eta) || !std::isfinite(eta)) return false;
     d.eta[i] = eta;
   }
