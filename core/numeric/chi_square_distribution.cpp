@@ -1,9 +1,11 @@
 #include "core/numeric/chi_square_distribution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/missing_value.h"
+#include "core/numeric/normal_distribution.h"
 #include "core/numeric/poisson_mixture.h"
 #include "core/numeric/quantile_search.h"
 #include "core/numeric/special_functions.h"
@@ -46,7 +48,19 @@ double InverseChiSquareDFunction(double p, int n, double L) {
   parametros.ip1 = n;
   parametros.rp1 = L;
   parametros.rp3 = p;
-  return InvertirPorBiseccion(objetivo, parametros, 0, 10.0 * n, 1e-6, MissingValue);
+  // The search starts on [0, 10n] while 40 halvings of it reach the precision; past that
+  // (n above about 1.1e5) about the normal approximation of the quantile, 10 standard
+  // deviations either way, widening from there when that misses.
+  constexpr double precision = 1e-6;
+  if (10.0 * n / std::ldexp(1.0, 40) < precision)
+    return InvertirPorBiseccion(objetivo, parametros, 0, 10.0 * n, precision, MissingValue);
+  const double media = n + L;
+  const double desvio = std::sqrt(2 * (n + 2 * L));
+  const double z = InverseNormalDFunction(std::clamp(p, 1e-15, 1 - 1e-15), 0, 1);
+  const double centro = media + (EsValido(z) ? z : 0) * desvio;
+  const double ancho = 10 * desvio + 10;
+  return InvertirPorBiseccion(objetivo, parametros, std::max(0.0, centro - ancho), centro + ancho,
+                              precision, MissingValue);
 }
 
 double TChiSquareDensityFunction::Evaluar(double x) {

@@ -16,7 +16,8 @@ double NCChiSquareDFunction(double u, int n, double L);
 // The density as the Poisson mixture of central densities; 0 for u <= 0. The weights use
 // ln(L + 1e-9), so L = 0 gives the central density to about 1e-9 relative.
 double ChiSquareDensityFunction(double u, int n, double L);
-// The p-quantile by bisection to 1e-6 from [0, 10n]; missing when n <= 0 or no bracket.
+// The p-quantile by bisection to 1e-6 from [0, 10n] (for n above about 1.1e5, from 10 standard
+// deviations about its normal approximation); missing when n <= 0 or no bracket.
 double InverseChiSquareDFunction(double p, int n, double L);
 
 // ChiSquareDensityFunction(x, ip1 = degrees of freedom, rp1 = L).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "core/missing_value.h"
 #include "core/ui_services.h"
@@ -11,12 +12,57 @@ namespace corvana {
 
 namespace {
 
-constexpr int MaximoDeTerminosGser = 400;
-constexpr int MaximoDeRondasGcf = 200;
+// The incomplete gamma's series and continued fraction need about sqrt(a) terms near X = a
+// (the terms fall off as exp(-n^2 / 2a)): their limits grow with a, so that no valid argument
+// exhausts them, and they stop at the precision of a double.
+constexpr int TerminosFijosGser = 400;
+constexpr int RondasFijasGcf = 200;
+constexpr double TerminosPorRaizDeA = 20;
+constexpr double PrecisionGamma = 1e-15;
+constexpr double MinimoGcf = 1e-300;  // keeps the modified Lentz quotients away from 0
 constexpr int MaximoDeRondasBetacf = 200;
 constexpr double PrecisionRelativa = 3e-7;
 
 void Avisar(IdTexto texto) { Ui().Error(std::string(TextoDe(texto))); }
+
+int LimiteDeTerminos(int fijos, double a) {
+  return fijos + static_cast<int>(std::ceil(TerminosPorRaizDeA * std::sqrt(a)));
+}
+
+// ln Γ(n + 1) - (n + 1/2) ln n + n - ln sqrt(2 pi), Stirling's error: its series above 15,
+// where lgamma's difference would cancel; lgamma's below, where it does not.
+double ErrorDeStirling(double n) {
+  constexpr double S0 = 1.0 / 12, S1 = 1.0 / 360, S2 = 1.0 / 1260, S3 = 1.0 / 1680, S4 = 1.0 / 1188;
+  if (n <= 15)
+    return std::lgamma(n + 1) - (n + 0.5) * std::log(n) + n - 0.5 * std::log(2 * std::numbers::pi);
+  const double nn = n * n;
+  return (S0 - (S1 - (S2 - (S3 - S4 / nn) / nn) / nn) / nn) / n;
+}
+
+// x ln(x / m) + m - x without the cancellation of its terms when x is near m (Loader's series).
+double DesvioDePoisson(double x, double m) {
+  if (std::fabs(x - m) < 0.1 * (x + m)) {
+    const double v = (x - m) / (x + m);
+    double s = (x - m) * v;
+    double ej = 2 * x * v;
+    for (int j = 1; j < 1000; ++j) {
+      ej *= v * v;
+      const double s1 = s + ej / (2 * j + 1);
+      if (s1 == s) return s1;
+      s = s1;
+    }
+    return s;
+  }
+  return x * std::log(x / m) + m - x;
+}
+
+// X^a e^-X / Γ(a), the factor in front of both parts, as sqrt(a / 2 pi) e^-(E(a) + D(a, X))
+// with E Stirling's error and D the Poisson deviance above: for large a the plain exponent
+// a ln X - X - ln Γ(a) loses its digits to the cancellation of terms near a ln a.
+double PrefactorGammaIncompleta(double a, double X) {
+  return std::sqrt(a / (2 * std::numbers::pi)) *
+         std::exp(-ErrorDeStirling(a) - DesvioDePoisson(a, X));
+}
 
 }  // namespace
 
@@ -45,50 +91,47 @@ void gser(double a, double X, double& gamser, double& gln) {
   double del = 1 / a;
   double sum = del;
   bool convergio = false;
-  for (int n = 1; n <= MaximoDeTerminosGser; ++n) {
+  const int terminos = LimiteDeTerminos(TerminosFijosGser, a);
+  for (int n = 1; n <= terminos; ++n) {
     ap = ap + 1;
     del = del * X / ap;
     sum = sum + del;
-    if (std::fabs(del) < std::fabs(sum) * PrecisionRelativa) {
+    if (std::fabs(del) < std::fabs(sum) * PrecisionGamma) {
       convergio = true;
       break;
     }
   }
   if (!convergio) Avisar(Texto::PausaEnGserItmax);
-  gamser = sum * std::exp(-X + a * std::log(X) - gln);
+  gamser = sum * PrefactorGammaIncompleta(a, X);
 }
 
 void gcf(double a, double X, double& gammcf, double& gln) {
   gln = Gammln(a);
-  double gold = 0;
-  double a0 = 1;
-  double a1 = X;
-  double b0 = 0;
-  double b1 = 1;
-  double fac = 1;
-  // Stays 0 only when every numerator vanishes (X = 0), where the prefactor is 0 too.
-  double g = 0;
+  // The continued fraction 1/(X + 1 - a - 1(1 - a)/(X + 3 - a - 2(2 - a)/(X + 5 - a - ...)))
+  // by the modified Lentz method.
+  double b = X + 1 - a;
+  double c = 1 / MinimoGcf;
+  double d = std::fabs(b) < MinimoGcf ? 1 / MinimoGcf : 1 / b;
+  double h = d;
   bool convergio = false;
-  for (int n = 1; n <= MaximoDeRondasGcf; ++n) {
-    const double an = n;
-    const double ana = an - a;
-    a0 = (a1 + a0 * ana) * fac;
-    b0 = (b1 + b0 * ana) * fac;
-    const double anf = an * fac;
-    a1 = X * a0 + anf * a1;
-    b1 = X * b0 + anf * b1;
-    if (a1 != 0) {
-      fac = 1 / a1;
-      g = b1 * fac;
-      if (std::fabs((g - gold) / g) < PrecisionRelativa) {
-        convergio = true;
-        break;
-      }
-      gold = g;
+  const int rondas = LimiteDeTerminos(RondasFijasGcf, a);
+  for (int n = 1; n <= rondas; ++n) {
+    const double an = -n * (n - a);
+    b += 2;
+    d = an * d + b;
+    if (std::fabs(d) < MinimoGcf) d = MinimoGcf;
+    c = b + an / c;
+    if (std::fabs(c) < MinimoGcf) c = MinimoGcf;
+    d = 1 / d;
+    const double del = d * c;
+    h *= del;
+    if (std::fabs(del - 1) < PrecisionGamma) {
+      convergio = true;
+      break;
     }
   }
   if (!convergio) Avisar(Texto::PausaEnGcfItmax);
-  gammcf = std::exp(-X + a * std::log(X) - gln) * g;
+  gammcf = X > 0 ? PrefactorGammaIncompleta(a, X) * h : 0;
 }
 
 double gammp(double a, double X) {

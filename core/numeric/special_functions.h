@@ -8,10 +8,11 @@ namespace corvana {
 // ln Γ(xx) for xx > 0, by the six-term Lanczos form.
 double Gammln(double xx);
 
-// The series part of P(a, X) into gamser, and ln Γ(a) into gln (at most 400 terms).
+// The series part of P(a, X) into gamser, and ln Γ(a) into gln (at most 400 + 20 sqrt(a)
+// terms, to the precision of a double).
 void gser(double a, double X, double& gamser, double& gln);
 // The continued-fraction part of 1 - P(a, X) into gammcf, and ln Γ(a) into gln (at most
-// 200 rounds).
+// 200 + 20 sqrt(a) rounds, to the precision of a double).
 void gcf(double a, double X, double& gammcf, double& gln);
 // The regularised lower incomplete gamma function P(a, X). Invalid arguments (a <= 0 or
 // X < 0) show a message and give MissingValue.

@@ -132,8 +132,9 @@ void TPruebaChiCuadrado::execute(std::span<const TStatMatrix* const> tablaspores
     EstadisticoChi_p_value = ColaSuperior(EstadisticoChi, gl);
     EstadisticoG_p_Value = ColaSuperior(EstadisticoG, gl);
     if (N > 0) {
-      const int m = std::min(O.GetRows(), O.GetColumns());
-      CramerContingencyCoef = std::sqrt(EstadisticoChi / (N * m));
+      // Cramér's V = sqrt(chi / (N (min(r, c) - 1))), 1 at complete association.
+      const int m = std::min(O.GetRows(), O.GetColumns()) - 1;
+      if (m >= 1) CramerContingencyCoef = std::sqrt(EstadisticoChi / (N * m));
       PearsonContingencyCoef = std::sqrt(EstadisticoChi / (N + EstadisticoChi));
     }
   }

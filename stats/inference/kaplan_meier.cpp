@@ -50,7 +50,11 @@ void TKaplanMeier::execute() {
                               s,    ee, static_cast<double>(grupo)};
     for (int j = kmCaso; j <= kmGrupo; ++j) TablaActuarial.Setvalue(i, j, valores[j - 1]);
   };
-  const auto error = [](double s, int n) { return s * std::sqrt((1 - s) / n); };
+  // Greenwood's standard error S sqrt(sum d / (n (n - d))) over the group's steps so far;
+  // undefined (missing) once the survival is 0.
+  const auto error = [](double s, double suma) {
+    return s > 0 ? s * std::sqrt(suma) : MissingValue;
+  };
   TvectorReal tiempos, codigos;
   for (int g = 0; g < Grupos(); ++g) {
     datos.GetCol(2 * g + 1).CopiarEn(tiempos);
@@ -61,6 +65,7 @@ void TKaplanMeier::execute() {
     const int inicio = TablaActuarial.GetRows() + 1;
     fila(MissingValue, 0, n, 0, 1, 0, g);
     double s = 1;
+    double greenwood = 0;
     Paso paso;
     int j = 1;
     while (j <= registros) {
@@ -72,12 +77,15 @@ void TKaplanMeier::execute() {
       n -= paso.censurasPrevias;
       if (paso.muertes > 0) {
         s *= static_cast<double>(n - paso.muertes) / n;
-        fila(j - 1, paso.t, n, paso.muertes, s, error(s, n), g);
+        if (n > paso.muertes)
+          greenwood +=
+              static_cast<double>(paso.muertes) / (static_cast<double>(n) * (n - paso.muertes));
+        fila(j - 1, paso.t, n, paso.muertes, s, error(s, greenwood), g);
       }
       n -= paso.muertes + paso.censurasEnT;
     }
     if (registros > 0 && paso.muertes == 0 && n > 0)
-      fila(registros, paso.t, n, 0, s, error(s, n), g);
+      fila(registros, paso.t, n, 0, s, error(s, greenwood), g);
     if (TablaActuarial.GetRows() > inicio && TablaActuarial.Getvalue(inicio + 1, kmTiempo) == 0)
       TablaActuarial.DeleteRow(inicio);
   }

@@ -28,7 +28,9 @@ class TKaplanMeier {
 
   // Builds TablaActuarial from datos: for each group a starting row (case missing, time 0,
   // survival 1), one row per time with deaths, a closing row when the last step had none and
-  // records remain at risk; a group with deaths at time 0 loses its starting row.
+  // records remain at risk; a group with deaths at time 0 loses its starting row. The
+  // standard error is Greenwood's, S sqrt(sum d / (n (n - d))) over the steps so far, and
+  // missing where the survival is 0.
   void execute();
   // The log-rank chi-square over the groups with expected deaths (a group without records
   // at risk at any death has none and would only add 0/0), on one degree of freedom less

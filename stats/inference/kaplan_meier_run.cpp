@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "charts/scale_number_format.h"
+#include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "stats/inference/kaplan_meier.h"
 #include "texts/inference.h"
@@ -15,8 +16,10 @@ namespace corvana {
 namespace {
 
 // The records of the partition whose time and code are both valid, in their groups: the
-// operator's treatments of the X variables (a record in none is skipped), or one group.
-void CargarDatos(TOperGen& op, TKaplanMeier& km) {
+// operator's treatments of the X variables (a record in none is skipped), or one group. A
+// record whose code is neither 1 nor 2 is skipped too; returns how many were.
+int CargarDatos(TOperGen& op, TKaplanMeier& km) {
+  int ajenos = 0;
   op.IdentificarTratamientosyGenerarIndices();
   km.datos.dim(0, 2 * op.ListaTratamientos.Count());
   for (int i = 1; i <= op.RegistrosDe.Count(); ++i) {
@@ -25,12 +28,17 @@ void CargarDatos(TOperGen& op, TKaplanMeier& km) {
     const double t = op.LeerDatosY(i, 1);
     const double c = op.LeerDatosZ(i, 1);
     if (!EsValido(t) || !EsValido(c)) continue;
+    if (const double codigo = std::trunc(c); codigo != 1 && codigo != 2) {
+      ++ajenos;
+      continue;
+    }
     TvectorReal& tiempos = km.datos.GetCol(2 * g + 1);
     TvectorReal& codigos = km.datos.GetCol(2 * g + 2);
     tiempos.Setvalue(tiempos.Count() + 1, t);
     codigos.Setvalue(codigos.Count() + 1, c);
   }
   km.datos.ResetearFlags();
+  return ajenos;
 }
 
 // The labels of the X variables joined by "*".
@@ -81,12 +89,13 @@ void SobrevidaDeKaplanMeier(TOperGen& op, TGraficos* graficos) {
   TKaplanMeier km;
   km.Graficos = graficos;
   km.Metodo = &op;
-  CargarDatos(op, km);
+  const int ajenos = CargarDatos(op, km);
   km.execute();
 
   TResultado& r = *op.Resultado;
   r.SubTitle("");
   if (!op.ClaveActiva().empty()) r.SubTitle(op.EncabezamientoClaveActiva() + op.ClaveActiva());
+  if (ajenos > 0) r.Warning(Formatear(Texto::KMCodigosAjenos, ajenos));
   const std::string rotuloDeGrupos = RotuloDeGrupos(op);
   if (km.Grupos() > 1) {
     km.LogRankTest();

@@ -9,7 +9,9 @@ class TGraficos;
 class TOperGen;
 
 // Y the survival time, Z the censoring code (the first variable of each), X the optional
-// grouping variables. Without a collection no graph is made.
+// grouping variables. A record whose code is neither 1 (death) nor 2 (censored), by its integer
+// part, is left out and the records left out are counted in a warning line. Without a
+// collection no graph is made.
 void SobrevidaDeKaplanMeier(TOperGen& operador, TGraficos* graficos);
 
 }  // namespace corvana

@@ -1,6 +1,7 @@
 #include "stats/models/compiled_formula.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/errors.h"
@@ -32,6 +33,24 @@ const formula::FilaDelCatalogo* FilaDeFuncion(const std::string& nombre) {
   return nullptr;
 }
 
+// The spelling `texto` gives the name `mayusculas` (upper case) at its first whole-word
+// occurrence, letter case aside; `mayusculas` itself when the text has none.
+std::string EscrituraOriginal(const std::string& texto, const std::string& mayusculas) {
+  const std::string alto = formula::MayusculasAscii(texto);
+  const auto deNombre = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) != 0 || c == '_' || u >= 0x80;
+  };
+  if (alto.size() != texto.size() || mayusculas.empty()) return mayusculas;
+  for (std::size_t p = alto.find(mayusculas); p != std::string::npos;
+       p = alto.find(mayusculas, p + 1)) {
+    const std::size_t fin = p + mayusculas.size();
+    if ((p == 0 || !deNombre(alto[p - 1])) && (fin == alto.size() || !deNombre(alto[fin])))
+      return texto.substr(p, mayusculas.size());
+  }
+  return mayusculas;
+}
+
 }  // namespace
 
 void TFormulaCompilada::Compilar(const std::string& texto, std::vector<std::string>& nombres,
@@ -47,7 +66,11 @@ void TFormulaCompilada::Compilar(const std::string& texto, std::vector<std::stri
   DuenoDeCompilacion dueno;
   TExpNode raiz(dueno, parser.ReadAllTokens(), nullptr);
   raiz.Build();
+  const std::size_t conocidos = nombres.size();
   Traducir(raiz, nombres, agregarParametros);
+  // The tree reads names in upper case; a new parameter keeps the case it was typed in.
+  for (std::size_t k = conocidos; k < nombres.size(); ++k)
+    nombres[k] = EscrituraOriginal(texto, nombres[k]);
 }
 
 int TFormulaCompilada::Traducir(const TExpNode& nodo, std::vector<std::string>& nombres,

@@ -20,7 +20,8 @@ class TFormulaCompilada {
 
   // Compiles `texto`. `nombres` holds the regressor labels, then the parameters: a name
   // among them (letter case aside) binds to its position. Another bare name is appended as
-  // a new parameter, upper-cased, when `agregarParametros` is true. Raises ErrorCorvana on a
+  // a new parameter, spelt as at its first occurrence in the text, when `agregarParametros`
+  // is true. Raises ErrorCorvana on a
   // syntax fault, an unknown function, a name that is no parameter when none may be added,
   // or more than MaximoDeNombres names.
   void Compilar(const std::string& texto, std::vector<std::string>& nombres,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/numeric/dot_products.h"
@@ -176,10 +177,50 @@ double LogLikeDe(TDistribution dist, double y, double mu, double varianza) {
       if (y == 1) return std::log(mu);
       return y * std::log(mu) + (1 - y) * std::log(1 - mu);
     case TDistribution::poisson:
-      return y * std::log(mu) - mu;
+      return y * std::log(mu) - mu - std::lgamma(y + 1);
     default:
       return 0;
   }
+}
+
+// The part of a record's log-likelihood that the per-trial contributions leave out: ln C(f, fy)
+// for the f trials of a binomial record whose successes are the proportion y, as R's logLik
+// counts them. The Poisson ln y! is in each contribution.
+double ConstanteDeVerosimilitud(TDistribution dist, double y, double f) {
+  if (dist != TDistribution::binomial || !(f > 0) || !EsValido(y)) return 0;
+  const double exitos = std::nearbyint(f * y);
+  if (exitos < 0 || exitos > f) return 0;
+  return std::lgamma(f + 1) - std::lgamma(exitos + 1) - std::lgamma(f - exitos + 1);
+}
+
+// The mean a fit starts from, as R's glm takes it from the responses: (m y + 1/2) / (m + 1)
+// with m the record's trials for the binomial, y + 0.1 for the Poisson, y for the normal.
+double MediaInicial(TDistribution dist, double y, double m) {
+  switch (dist) {
+    case TDistribution::binomial:
+      return (m * y + 0.5) / (m + 1);
+    case TDistribution::poisson:
+      return y + 0.1;
+    default:
+      return y;
+  }
+}
+
+// The link of a mean; missing where the link is not defined.
+double EnlaceDeLaMedia(Tlinkfunction enlace, double mu) {
+  switch (enlace) {
+    case Tlinkfunction::Identity:
+      return mu;
+    case Tlinkfunction::Logit:
+      return mu > 0 && mu < 1 ? std::log(mu / (1 - mu)) : MissingValue;
+    case Tlinkfunction::Probit:
+      return mu > 0 && mu < 1 ? InverseNormalDFunction(mu, 0, 1) : MissingValue;
+    case Tlinkfunction::Log:
+      return mu > 0 ? std::log(mu) : MissingValue;
+    case Tlinkfunction::Cloglog:
+      return mu > 0 && mu < 1 ? std::log(-std::log(1 - mu)) : MissingValue;
+  }
+  return MissingValue;
 }
 
 // 2|b - b0| / |b + b0|, or 2|b - b0| when b + b0 = 0; the largest over the coefficients.
@@ -276,9 +317,26 @@ void TModeloLinealGeneralizado::Predictores(Casos& d, const std::vector<int>& co
   }
 }
 
+bool TModeloLinealGeneralizado::Arranque(Casos& d) const {
+  for (std::size_t i = 0; i < d.n; ++i) {
+    d.eta[i] = MissingValue;
+    if (!(d.w[i] > 0)) continue;
+    if (!EsValido(d.y[i])) return false;
+    const double eta = EnlaceDeLaMedia(Link, MediaInicial(Distribucion, d.y[i], d.w[i] * d.f[i]));
+    if (!EsValido(eta) || !std::isfinite(eta)) return false;
+    d.eta[i] = eta;
+  }
+  return true;
+}
+
 bool TModeloLinealGeneralizado::Paso(Casos& d, const std::vector<int>& columnas,
                                      std::vector<double>& b, TStatMatrix& cov) {
   Predictores(d, columnas, b);
+  return PasoEnLosPredictores(d, columnas, b, cov);
+}
+
+bool TModeloLinealGeneralizado::PasoEnLosPredictores(Casos& d, const std::vector<int>& columnas,
+                                                     std::vector<double>& b, TStatMatrix& cov) {
   const std::size_t k = columnas.size();
   // Per block: the block's columns of X on the left; v·x for each column and v·z on the
   // right, so one call gives X'VX (upper triangle) and X'Vz.
@@ -363,7 +421,8 @@ void TModeloLinealGeneralizado::Verosimilitud(const Casos& d, int p, double& L, 
     if (!(d.w[i] > 0)) continue;
     const double l = LogLikeDe(Distribucion, d.y[i], InversaDelEnlace(Link, d.eta[i]), var);
     valido = EsValido(l) && std::isfinite(l);
-    suma += d.f[i] * static_cast<long double>(l);
+    suma += d.f[i] * static_cast<long double>(l) +
+            ConstanteDeVerosimilitud(Distribucion, d.y[i], d.f[i]);
   }
   L = valido ? static_cast<double>(suma) : MissingValue;
 }
@@ -411,14 +470,34 @@ void TModeloLinealGeneralizado::CalcularLoglikeDevianceVariance(double& L, doubl
   if (temporal) casos_.reset();
 }
 
+bool TModeloLinealGeneralizado::Iterar(Casos& d, const std::vector<int>& columnas,
+                                       std::vector<double>& b, TStatMatrix& cov, int pasos,
+                                       int& hechos, double& cambio,
+                                       const std::function<void()>& trasCadaPaso) {
+  std::fill(b.begin(), b.end(), 0.0);
+  hechos = 0;
+  cambio = 1;
+  // From the means of the responses, or from zero coefficients where the link cannot take
+  // them (a normal response at or below 0 under the log link).
+  const bool desdeLasRespuestas = Arranque(d);
+  do {
+    const std::vector<double> b0 = b;
+    const bool ok = hechos == 0 && desdeLasRespuestas ? PasoEnLosPredictores(d, columnas, b, cov)
+                                                      : Paso(d, columnas, b, cov);
+    ++hechos;
+    if (trasCadaPaso) trasCadaPaso();
+    if (!ok) return false;
+    cambio = CambioRelativo(b, b0);
+  } while (cambio > ftol && hechos < pasos);
+  return true;
+}
+
 double TModeloLinealGeneralizado::Reajustar(Casos& d, const std::vector<int>& columnas,
                                             std::vector<double>& b, int pasos) {
   TStatMatrix cov;
-  for (int k = 0; k < pasos; ++k) {
-    const std::vector<double> b0 = b;
-    if (!Paso(d, columnas, b, cov)) return MissingValue;
-    if (CambioRelativo(b, b0) <= ftol) break;
-  }
+  int hechos = 0;
+  double cambio = 0;
+  if (!Iterar(d, columnas, b, cov, pasos, hechos, cambio, {})) return MissingValue;
   Predictores(d, columnas, b);
   double L = 0, D = 0, var = 0;
   Verosimilitud(d, static_cast<int>(columnas.size()), L, D, var);
@@ -437,18 +516,12 @@ void TModeloLinealGeneralizado::execute() {
   progreso.setmax(Maxiter);
   progreso.setposicion(0);
   if (mostrarbarradeprogreso) progreso.Show();
-  const std::vector<int> todas = Todas(static_cast<int>(d.p));
   std::vector<double> b(d.p, 0.0);
-  do {
-    ++niter;
-    const std::vector<double> b0 = b;
-    const bool ok = Paso(d, todas, b, Cov);
+  const bool ok = Iterar(d, Todas(static_cast<int>(d.p)), b, Cov, Maxiter, niter, rtol, [&] {
     for (std::size_t j = 0; j < d.p; ++j) Beta_Actual.Setvalue(static_cast<int>(j) + 1, b[j]);
-    if (!ok) break;
-    rtol = CambioRelativo(b, b0);
-    Beta_Actual.CopiarEn(Beta_Inicial);
     progreso.next();
-  } while (rtol > ftol && niter < Maxiter);
+  });
+  if (ok) Beta_Actual.CopiarEn(Beta_Inicial);
   CalcularLoglikeDevianceVariance(loglike, Deviance, varianza);
   progreso.cerrar();
   if (EsValido(varianza)) Cov.MultiplicarPorEscalar(varianza);
@@ -501,11 +574,6 @@ void TModeloLinealGeneralizado::ContrastarHipotesis() {
     Casos& d = Datos();
     double L0 = loglike;
     std::vector<int> reducidas = Todas(static_cast<int>(d.p));
-    // Each refit starts from the coefficients of the model it is reduced from (the full fit,
-    // or the previous reduced one in sequential tests): from zero, 20 steps do not reach the
-    // fit of counts with large means, and the statistic would be that of an unfinished fit.
-    std::vector<double> desde(d.p);
-    for (std::size_t j = 0; j < d.p; ++j) desde[j] = Beta_Actual.Getvalue(static_cast<int>(j) + 1);
     for (int t = ListaDeTerminos.Count() - 1; t >= 0; --t) {
       TTermino& termino = ListaDeTerminos.GetEfecto(t);
       if (!PruebasSecuenciales) reducidas = Todas(static_cast<int>(d.p));
@@ -514,15 +582,11 @@ void TModeloLinealGeneralizado::ContrastarHipotesis() {
         const auto quitar = std::find(reducidas.begin(), reducidas.end(), indices.Getvalue(k) - 1);
         if (quitar != reducidas.end()) reducidas.erase(quitar);
       }
+      // Each reduced model is fitted as the full one was, from the means of the responses.
       double L = MissingValue;
       if (EsValido(L0)) {
         std::vector<double> b(reducidas.size());
-        for (std::size_t k = 0; k < reducidas.size(); ++k)
-          b[k] = desde[static_cast<std::size_t>(reducidas[k])];
         L = Reajustar(d, reducidas, b, 20);
-        if (PruebasSecuenciales)
-          for (std::size_t k = 0; k < reducidas.size(); ++k)
-            desde[static_cast<std::size_t>(reducidas[k])] = b[k];
       }
       termino.chi = EsValido(L0) && EsValido(L) ? 2 * (L0 - L) : MissingValue;
       termino.gl = indices.Count();

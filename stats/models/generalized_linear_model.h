@@ -1,12 +1,14 @@
 // TModeloLinealGeneralizado: a generalized linear model (normal, binomial or Poisson response
 // with an identity, logit, probit or log link) fitted by iteratively reweighted least squares
-// from zero coefficients, with its deviance, log-likelihood and dispersion, Wald or
+// from means taken from the responses, as R's glm starts, with its deviance, full
+// log-likelihood (as R's logLik) and dispersion, Wald or
 // likelihood-ratio tests of its terms, and per-case predictions, deviance residuals and
 // confidence limits of the mean. The caller fills the response, weights, offset and options,
 // builds the design with GenerarLaMatrizDeIncidencia, then calls execute. Failure is reported
 // by results (MissingValue) and flags, never by an exception.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +33,9 @@ class TModeloLinealGeneralizado {
 
   // Zero coefficients, one per column of X, in Beta_Inicial and Beta_Actual.
   void InicializarBeta();
-  // Fits from zero coefficients until the largest relative change is at most ftol or Maxiter
-  // steps were made, then computes the log-likelihood, deviance and dispersion, scales Cov
+  // Fits from the means of the responses (zero coefficients where the link cannot take them)
+  // until the largest relative change is at most ftol or Maxiter steps were made, then
+  // computes the log-likelihood, deviance and dispersion, scales Cov
   // by the dispersion and, when probarhipotesis, tests the terms. A singular X'VX stops the
   // fit with missing coefficients and covariances and rtol above ftol.
   void execute();
@@ -46,6 +49,8 @@ class TModeloLinealGeneralizado {
   // inverselink(eta + Φ⁻¹(probabilidad) · √(x'Cov x)); missing when it cannot be computed.
   double Confianza(int i, double probabilidad) const;
   double Deviances(int i) const;
+  // One trial's log-likelihood (with -ln y! under the Poisson); the log-likelihood of the fit
+  // adds ln C(f, fy) for a binomial record of f trials.
   double LogLikeContributions(int i) const;
   // The working weight (dμ/dη)² / V(μ).
   double Peso(int i) const;
@@ -62,7 +67,8 @@ class TModeloLinealGeneralizado {
   bool Estimar_PorMinimosCuadradosPonderadosIterados();
   void CalcularLoglikeDevianceVariance(double& L, double& D, double& var);
   // Each term's chi and gl, by the Wald statistic or by likelihood ratios against the full
-  // model (or sequentially, with PruebasSecuenciales).
+  // model (or sequentially, with PruebasSecuenciales); each reduced model is refitted in at
+  // most 20 steps from the means of the responses.
   void ContrastarHipotesis();
 
   // The rounded frequency-weighted sum of the weights; the cases with weight exactly 0.
@@ -109,12 +115,24 @@ class TModeloLinealGeneralizado {
   // One step over the given columns of X (0-based) with their coefficients b; false when
   // X'VX is singular (cov then missing).
   bool Paso(Casos& d, const std::vector<int>& columnas, std::vector<double>& b, TStatMatrix& cov);
+  // The same step at the predictors d holds.
+  bool PasoEnLosPredictores(Casos& d, const std::vector<int>& columnas, std::vector<double>& b,
+                            TStatMatrix& cov);
+  // d's predictors at the link of the means R's glm starts from; false (and d's predictors
+  // unusable) when the link cannot take some case's mean.
+  bool Arranque(Casos& d) const;
+  // Steps from the start over the columns until the largest relative change is at most ftol or
+  // `pasos` steps were made, calling trasCadaPaso after each; the coefficients into b, the
+  // last (X'VX)⁻¹ into cov, the steps made and the last change into hechos and cambio. False
+  // when a step met a singular X'VX.
+  bool Iterar(Casos& d, const std::vector<int>& columnas, std::vector<double>& b, TStatMatrix& cov,
+              int pasos, int& hechos, double& cambio, const std::function<void()>& trasCadaPaso);
   // The linear predictors of the given columns and coefficients into d.
   void Predictores(Casos& d, const std::vector<int>& columnas, const std::vector<double>& b) const;
   // Log-likelihood, deviance and dispersion at d's predictors with p coefficients.
   void Verosimilitud(const Casos& d, int p, double& L, double& D, double& var) const;
-  // Refits over the columns from the coefficients b in at most `pasos` steps, leaving the
-  // coefficients reached in b; the log-likelihood reached.
+  // Refits over the columns in at most `pasos` steps, leaving the coefficients reached in b;
+  // the log-likelihood reached.
   double Reajustar(Casos& d, const std::vector<int>& columnas, std::vector<double>& b, int pasos);
   void PruebasDeWald();
   void PruebasDeRazonDeVerosimilitud(Casos& d);

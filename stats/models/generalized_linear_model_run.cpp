@@ -359,19 +359,20 @@ void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOp
   char alcanzada[64];
   std::snprintf(alcanzada, sizeof alcanzada, "%.9f", rp.rtol);
   r.SubTitle(Formatear(Texto::MlgToleranciaAlcanzada, o.tolerancia, std::string(alcanzada)));
-  if (!(rp.rtol <= rp.ftol)) {
+  const bool convergio = rp.rtol <= rp.ftol;
+  if (!convergio) {
     r.SubTitle("");
     r.Warning(std::string(TextoDe(Texto::MlgNoConverge)));
   }
 
-  // The coefficients.
+  // The coefficients; those of a fit that did not converge are marked as such in the table.
   const bool logit = o.enlace == Tlinkfunction::Logit;
   const int p = rp.X.GetColumns();
   const std::string wald(TextoDe(Texto::MlgWald));
   r.SubTitle("");
   r.BeginTable();
   r.AddStr(std::string(TextoDe(Texto::Parametros)));
-  r.AddStr(std::string(TextoDe(Texto::RegLinEst)));
+  r.AddStr(std::string(TextoDe(convergio ? Texto::RegLinEst : Texto::MlgEstNoConvergida)));
   r.AddStr(std::string(TextoDe(Texto::MedResEE)));
   if (logit) r.AddStr(std::string(TextoDe(Texto::MlgOR)));
   r.AddStr(wald + std::string(TextoDe(Texto::RegLinLI95)));
@@ -381,13 +382,17 @@ void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOp
   const int celdas = logit ? 7 : 6;  // after the name and the estimate
   for (int k = 1; k <= p; ++k) {
     r.InsertNewTableRow();
-    const std::string nombre = k == 1 && o.constante ? std::string(TextoDe(Texto::MlgConstante))
+    const bool constante = k == 1 && o.constante;
+    const std::string nombre = constante ? std::string(TextoDe(Texto::MlgConstante))
                                : k - 1 < static_cast<int>(rp.ListaParametros.size())
                                    ? rp.ListaParametros[static_cast<std::size_t>(k - 1)]
                                    : std::string();
     r.AddStr(nombre);
-    const double b = rp.Beta_Actual.Getvalue(k);
-    r.AddFloat(k == 1 && o.constante && EsValido(b) ? b + sumaALaConstante : b);
+    // The constant fitted over the automatic offset is printed with ln(max y) back, and its
+    // whole row is the inference of that printed estimate.
+    const double ajustado = rp.Beta_Actual.Getvalue(k);
+    const double b = constante && EsValido(ajustado) ? ajustado + sumaALaConstante : ajustado;
+    r.AddFloat(b);
     const double v = rp.Cov.Getvalue(k, k);
     if (!EsValido(v) || !EsValido(b) || v <= 0) {
       for (int c = 0; c < celdas; ++c) r.AddStr(std::string(TextoDe(Texto::SinDato)));
@@ -408,6 +413,7 @@ void EscribirAjuste(TOperGen& op, const TModeloLinealGeneralizado& rp, const TOp
     r.AddPvalue(Pvalor(chi, 1));
   }
   r.EndTable();
+  if (!convergio) r.footnote(std::string(TextoDe(Texto::MlgNotaNoConvergida)));
 
   // The fit.
   const int gl = rp.GetN() - p;

@@ -115,6 +115,8 @@ int TLinearRegressionModel::GetNumeroDeCovariables() const {
 }
 
 int TLinearRegressionModel::GetGLSCM() {
+  // A fitted classification model has the rank its sweep found: an aliased term adds none.
+  if (ModeloTipo == TmodeloTipo::Clasificacion && FEstimado) return gradosdelibertaddelmodelo;
   const int p = ModeloTipo == TmodeloTipo::Regresion
                     ? GetP()
                     : std::min(GetP(), GetNumeroDeCovariables() + FNTCR);

@@ -180,7 +180,33 @@ bool TLinearRegressionModel::EstimarModeloClasificacion() {
     FN.Setvalue(t + 1, casos);
     if (casos > 0) ++FNTCR;
   }
-  desbalanceado = desbalanceadoenX || FNTCR < FXCero.GetRows();
+  // Unbalanced: some level combination of a term of factors alone has no case left, so its
+  // marginal hypothesis is not the usual one. Cells missing from the full cross of the
+  // factors but from no term (a fraction confounded with blocks) leave the design balanced.
+  std::vector<double> porCelda(static_cast<std::size_t>(FXCero.GetRows()), 0);
+  for (int r = 1; r <= FW.Count(); ++r) {
+    const int celda = static_cast<std::size_t>(r - 1) < FCeldaDeFila.size()
+                          ? FCeldaDeFila[static_cast<std::size_t>(r - 1)]
+                          : -1;
+    if (celda >= 0 && celda < FXCero.GetRows() && FW.Getvalue(r) > 0)
+      porCelda[static_cast<std::size_t>(celda)] += 1;
+  }
+  desbalanceado = false;
+  int desde = 2;
+  TEfectos campos;
+  for (int t = 0; t < FEfectos.Count() && !desbalanceado; desde += FEfectos.getParametros(t++)) {
+    IdentificarCampos(FEfectos.Strings(t), campos);
+    bool deFactores = campos.Count() > 0;
+    for (int v = 0; v < campos.Count(); ++v)
+      if (campos.getTipo(v) != tdCategoria) deFactores = false;
+    if (!deFactores) continue;
+    for (int j = desde; j < desde + FEfectos.getParametros(t) && j <= FXCero.GetColumns(); ++j) {
+      double casos = 0;
+      for (int i = 1; i <= FXCero.GetRows(); ++i)
+        casos += FXCero.Getvalue(i, j) * porCelda[static_cast<std::size_t>(i - 1)];
+      if (casos == 0) desbalanceado = true;
+    }
+  }
   return completo;
 }
 

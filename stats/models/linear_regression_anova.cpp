@@ -164,8 +164,7 @@ void TRegresionLineal::MostrarTablaAnavaHipotesis(TOperGen& op) {
   TResultado& r = *op.Resultado;
   const int q = MHHipotesis.GetRows();
   const int p = m.GetP();
-  // A hypothesis written for other columns (a selection dropped some) cannot be evaluated.
-  if (q < 1 || MHHipotesis.GetColumns() != p) return;
+  if (q < 1) return;
   const auto h = [&](int k) {
     const double v = VHHipotesis.Getvalue(k);
     return EsValido(v) ? v : 0.0;
@@ -176,6 +175,14 @@ void TRegresionLineal::MostrarTablaAnavaHipotesis(TOperGen& op) {
       return MHHipotesis.rotulo[i];
     return Formatear(Texto::RegLinCombinacionLineal, k);
   };
+  // A hypothesis written for other columns (a selection dropped some) cannot be evaluated;
+  // the result names it rather than leave it out unsaid.
+  if (MHHipotesis.GetColumns() != p) {
+    std::string filas;
+    for (int k = 1; k <= q; ++k) filas += (k > 1 ? ", " : "") + rotulo(k);
+    r.Warning(Formatear(Texto::RegLinHipotesisNoCorresponde, filas));
+    return;
+  }
 
   r.Title("");
   r.Title(std::string(TextoDe(Texto::RegLinMatrizHipotesis)));

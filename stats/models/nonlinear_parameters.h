@@ -45,7 +45,7 @@ class TVectordeParametros : public TListaParametros {
   void Setvalue(int i, double x);
   // Empties the names, the parameters and both lists.
   void clear();
-  // The 1-based position of a name (upper case), 0 when absent.
+  // The 1-based position of a name, letter case aside; 0 when absent.
   int Posicion(const std::string& nombre) const;
 
   std::vector<std::string> listaDeNombres;

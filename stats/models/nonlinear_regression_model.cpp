@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/errors.h"
+#include "core/formula/formula_characters.h"
 #include "core/missing_value.h"
 #include "core/numeric/function_minimiser.h"
 #include "core/services/text_helpers.h"
@@ -55,8 +56,9 @@ void TNonlinearRegressionModel::ComprobarSintaxis() {
                            VectorDeParametros.GetLS(i - 1)}});
   VectorDeParametros.clear();
   for (std::size_t k = ListaZEtiquetas.size(); k < nombres.size(); ++k) {
-    const auto it = std::find_if(anteriores.begin(), anteriores.end(),
-                                 [&](const auto& a) { return a.first == nombres[k]; });
+    const auto it = std::find_if(anteriores.begin(), anteriores.end(), [&](const auto& a) {
+      return formula::IgualesSinMayusculas(a.first, nombres[k]);
+    });
     if (it == anteriores.end()) {
       VectorDeParametros.agregar(nombres[k]);
     } else {
@@ -257,10 +259,12 @@ void TNonlinearRegressionModel::mrqcof(const std::vector<double>& a, std::vector
   std::fill(alfa.begin(), alfa.end(), 0.0);
   std::fill(beta.begin(), beta.end(), 0.0);
   chisq = 0;
+  usadosEnCof_ = 0;
   for (int i = 1; i <= ndata; ++i) {
     if (!RegresorasCompletas[static_cast<std::size_t>(i - 1)]) continue;
     const double f = funcs(a, i);
     if (!EsValido(f)) continue;
+    ++usadosEnCof_;
     const double s = sig.Getvalue(i);
     const double s2 = 1.0 / (s * s);
     const double dy = y.Getvalue(i) - f;
@@ -362,17 +366,32 @@ bool TNonlinearRegressionModel::mrqmin() {
     beta_.assign(p, 0.0);
     mrqcof(actual, alpha_, beta_);
     glochisq = chisq;
+    usados_ = usadosEnCof_;
   }
   covar_ = alpha_;
   for (std::size_t j = 0; j < p; ++j) covar_[j * p + j] *= 1.0 + alamda;
   paso_ = beta_;
+  // A step holds a parameter that sits at a bound the gradient pushes it past: the others
+  // move, instead of every step leaving the bounds and being rejected.
+  if (alamda != 0)
+    for (std::size_t j = 0; j < p; ++j) {
+      if (!EnSuCota(static_cast<int>(j))) continue;
+      for (std::size_t k = 0; k < p; ++k) covar_[j * p + k] = covar_[k * p + j] = 0.0;
+      covar_[j * p + j] = 1.0;
+      paso_[j] = 0.0;
+    }
   gaussj(covar_, paso_);
   if (alamda == 0) {
     covsrt(covar_);
     return false;
   }
+  // The trial point is kept inside the bounds: a step past one ends at it.
   prueba_.resize(p);
-  for (std::size_t j = 0; j < p; ++j) prueba_[j] = actual[j] + paso_[j];
+  for (std::size_t j = 0; j < p; ++j) {
+    const int i = static_cast<int>(j);
+    prueba_[j] =
+        std::clamp(actual[j] + paso_[j], VectorDeParametros.GetLI(i), VectorDeParametros.GetLS(i));
+  }
   alfaPrueba_.assign(p * p, 0.0);
   betaPrueba_.assign(p, 0.0);
   mrqcof(prueba_, alfaPrueba_, betaPrueba_);
@@ -385,9 +404,60 @@ bool TNonlinearRegressionModel::mrqmin() {
   glochisq = chisq;
   alpha_ = alfaPrueba_;
   beta_ = betaPrueba_;
+  usados_ = usadosEnCof_;
   for (std::size_t j = 0; j < p; ++j)
     VectorDeParametros.Setvalue(static_cast<int>(j) + 1, prueba_[j]);
   return true;
+}
+
+// The relative offset of the residuals (Bates and Watts, as nls's convergence criterion):
+// the length of their projection on the tangent plane against that of the rest, over the
+// parameters free to move (one at a bound that the gradient pushes outwards is held there).
+// At a minimum it is near 0; where the search stalled elsewhere it is not.
+bool TNonlinearRegressionModel::EnSuCota(int j) const {
+  const auto k = static_cast<std::size_t>(j);
+  if (k >= beta_.size()) return false;
+  const double v = VectorDeParametros.getvalue(j + 1);
+  const double cerca = 1e-6 * std::max(1.0, std::fabs(v));
+  return (VectorDeParametros.GetLS(j) - v <= cerca && beta_[k] > 0) ||
+         (v - VectorDeParametros.GetLI(j) <= cerca && beta_[k] < 0);
+}
+
+bool TNonlinearRegressionModel::Estacionario() const {
+  const auto p = static_cast<std::size_t>(mma);
+  if (alpha_.size() < p * p || beta_.size() < p) return false;
+  std::vector<std::size_t> libres;
+  for (std::size_t j = 0; j < p; ++j)
+    if (!EnSuCota(static_cast<int>(j))) libres.push_back(j);
+  const std::size_t q = libres.size();
+  const int resto = usados_ - static_cast<int>(q);
+  if (q == 0 || resto <= 0) return true;
+  // beta' alpha^-1 beta over the free parameters, by Cholesky.
+  std::vector<double> L(q * q, 0.0), z(q, 0.0);
+  for (std::size_t a = 0; a < q; ++a) {
+    for (std::size_t b = 0; b <= a; ++b) {
+      double suma = alpha_[libres[a] * p + libres[b]];
+      for (std::size_t k = 0; k < b; ++k) suma -= L[a * q + k] * L[b * q + k];
+      if (a == b) {
+        if (!(suma > 0)) return false;
+        L[a * q + a] = std::sqrt(suma);
+      } else {
+        L[a * q + b] = suma / L[b * q + b];
+      }
+    }
+  }
+  double proyeccion = 0;
+  for (std::size_t a = 0; a < q; ++a) {
+    double suma = beta_[libres[a]];
+    for (std::size_t k = 0; k < a; ++k) suma -= L[a * q + k] * z[k];
+    z[a] = suma / L[a * q + a];
+    proyeccion += z[a] * z[a];
+  }
+  const double ortogonal = glochisq - proyeccion;
+  // An exact fit leaves nothing to compare with.
+  if (!(ortogonal > 1e-20 * glochisq) || !(glochisq > 0)) return true;
+  const double desvio = std::sqrt((proyeccion / static_cast<double>(q)) / (ortogonal / resto));
+  return desvio < ToleranciaDeConvergencia;
 }
 
 void TNonlinearRegressionModel::execute() {
@@ -399,8 +469,10 @@ void TNonlinearRegressionModel::execute() {
   niter = 0;
   alamda = -1;
   NoConvergido = false;
-  // A rejected step raises the damping and the search goes on; it ends when an accepted step
-  // barely lowers the sum of squares, after ten rejections in a row, or at the step limit.
+  // A rejected step raises the damping and the search goes on. It has converged when an
+  // accepted step barely lowers the sum of squares, or ten steps in a row are rejected, at a
+  // point where the residuals are (nearly) orthogonal to the tangent plane. Ten rejections
+  // anywhere else end the search unconverged; so does the step limit.
   int rechazos = 0;
   bool convergido = false;
   while (!Error) {
@@ -411,9 +483,14 @@ void TNonlinearRegressionModel::execute() {
     if (BarrardeProgreso) BarrardeProgreso->setposicion(niter);
     if (aceptado) {
       rechazos = 0;
-      if (!primero && antes - chisq < 1e-10 * antes) convergido = true;
+      if (!primero && antes - chisq < 1e-10 * antes && Estacionario()) convergido = true;
     } else if (++rechazos >= 10) {
-      convergido = true;
+      if (Estacionario()) {
+        convergido = true;
+      } else {
+        NoConvergido = true;
+        break;
+      }
     }
     if (convergido || Error) break;
     if (niter >= limite) {

@@ -35,6 +35,9 @@ class TNonlinearRegressionModel {
   static constexpr double ResiduoNoCalculable = 1e20;
   // Objective of a point outside the bounds.
   static constexpr double FueraDeLimites = 1e100;
+  // The largest relative offset of the residuals at which the Levenberg-Marquardt phase
+  // counts as converged.
+  static constexpr double ToleranciaDeConvergencia = 1e-3;
 
   explicit TNonlinearRegressionModel(TEditorDeModelo* editor = nullptr);
 
@@ -42,9 +45,9 @@ class TNonlinearRegressionModel {
   // lines is the sum of its lines); "" when nothing is left.
   std::string getFormula() const;
   // Compiles the formula over the regressor labels, discovering its parameters in the order
-  // they first occur (upper case, starting at 0.001, bounds +-1e30). Parameters already
-  // known keep their values and bounds. Raises ErrorCorvana when the formula does not
-  // compile.
+  // they first occur (spelt as typed, starting at 0.001, bounds +-1e30). Parameters already
+  // known, letter case aside, keep their values and bounds. Raises ErrorCorvana when the formula
+  // does not compile.
   void ComprobarSintaxis();
 
   // Prepares a fit of the filled vectors: sizes the results, clears the error and FEstimado.
@@ -96,7 +99,8 @@ class TNonlinearRegressionModel {
   double glochisq = 0;
   double alamda = -1;
   bool FEstimado = false;
-  // The Levenberg-Marquardt phase reached its step limit still improving.
+  // The Levenberg-Marquardt phase reached its step limit still improving, or stalled at a
+  // point that is no minimum (the residuals far from orthogonal to the tangent plane).
   bool NoConvergido = false;
   // The recorded error (the operator's error state) and its message.
   bool Error = false;
@@ -120,10 +124,19 @@ class TNonlinearRegressionModel {
   void gaussj(std::vector<double>& a, std::vector<double>& b);
   void covsrt(std::vector<double>& a);
   bool DentroDeLimites(const std::vector<double>& a) const;
+  // Parameter j (0-based) sits at one of its bounds and the gradient at the current point
+  // would take it past that bound.
+  bool EnSuCota(int j) const;
+  // The relative offset of the residuals at the current point is below
+  // ToleranciaDeConvergencia (true for an exact fit or without residual degrees of freedom).
+  bool Estacionario() const;
   void Singular();
 
   TFormulaCompilada formula_;
   std::vector<double> pred_, res_, dyda_;
+  // The records in the curvature matrix of the current point, and in the last one computed.
+  int usados_ = 0;
+  int usadosEnCof_ = 0;
   std::vector<double> alpha_, covar_, beta_, paso_, prueba_, alfaPrueba_, betaPrueba_;
 };
 

@@ -122,8 +122,13 @@ void EscribirAjuste(TOperGen& op, const TNonlinearRegressionModel& m, const TOpc
   for (int i = 1; i <= p; ++i) {
     r.InsertNewTableRow();
     r.AddStr(m.VectorDeParametros.listaDeNombres[i - 1]);
-    r.AddFloat(m.VectorDeParametros.GetLI(i - 1));
-    r.AddFloat(m.VectorDeParametros.GetLS(i - 1));
+    // A parameter without a bound (the default +-1e30) shows none.
+    for (double cota : {m.VectorDeParametros.GetLI(i - 1), m.VectorDeParametros.GetLS(i - 1)}) {
+      if (std::fabs(cota) >= TVectordeParametros::Limite)
+        r.AddStr(" ");
+      else
+        r.AddFloat(cota);
+    }
     r.AddFloat(static_cast<std::size_t>(i) <= e.valoresIniciales.size()
                    ? e.valoresIniciales[i - 1]
                    : MissingValue);

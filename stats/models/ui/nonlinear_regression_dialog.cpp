@@ -252,6 +252,11 @@ TFNonLinearRegressionDialog::TFNonLinearRegressionDialog(QWidget* parent)
           [this](QListWidgetItem* item) { lbValoresInicialesDblClick(lbValoresIniciales->row(item)); });
   connect(lbValoresIniciales, &QListWidget::itemClicked, this,
           [this] { lbValoresInicialesClick(); });
+  // The editor belongs to one row: another row selected closes it (leaving its field has
+  // already kept what was typed there), so typing never lands in a stale parameter.
+  connect(lbValoresIniciales, &QListWidget::currentRowChanged, this, [this](int fila) {
+    if (filaEditada_ >= 0 && fila != filaEditada_) OcultarEditor();
+  });
   connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
 
   Modelo = std::make_unique<TNonlinearRegressionModel>(static_cast<TEditorDeModelo*>(this));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/core/numeric/incomplete_gamma_reference.h"
 #include "tests/core/numeric/valores_de_r.h"
 
 namespace corvana {
@@ -78,6 +79,19 @@ TEST(InverseChiSquareDFunction, CuantilesDentroDeLaToleranciaDeLaBiseccion) {
            1e-6},
       },
       ui.ui);
+}
+
+// The quantiles of 1e4 to 1e7 degrees of freedom, as the interval of the variance of a large
+// sample needs them, to 1e-10 of qchisq's and without a message: forty halvings of [0, 10n]
+// ended wider than the precision ("RTBIS - no converge") and the incomplete gamma ran out of
+// terms ("pausa en GSER").
+TEST(InverseChiSquareDFunction, CuantilesDeMuchosGradosDeLibertad) {
+  UiDePrueba ui;
+  for (const auto& c : prueba::referencia_gamma_incompleta::Cuantiles) {
+    SCOPED_TRACE(testing::Message() << "qchisq(" << c.p << ", " << c.gl << ")");
+    EXPECT_NEAR(InverseChiSquareDFunction(c.p, c.gl, 0), c.q, 1e-10 * c.q);
+  }
+  EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
 }  // namespace chi_square_distribution_test

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/missing_value.h"
+#include "tests/core/numeric/incomplete_gamma_reference.h"
 #include "tests/support/recording_ui.h"
 
 namespace corvana {
 namespace special_functions_test {
 
+namespace ref = prueba::referencia_gamma_incompleta;
 using prueba::UiDePrueba;
 using Textos = std::vector<std::string>;
 
@@ -101,7 +103,7 @@ TEST(Gser, XNegativoAvisaYDaCero) {
 
 TEST(GserYGcf, AvisanAlAgotarSusIteraciones) {
   {
-    // With X far above a the terms still grow after 400 of them.
+    // With X far above a, where the series does not belong, its terms still grow at the last.
     UiDePrueba ui;
     double gamser = 0;
     double gln = 0;
@@ -110,12 +112,32 @@ TEST(GserYGcf, AvisanAlAgotarSusIteraciones) {
     EXPECT_EQ(ui.ui.mensajes[0].tipo, TipoMensaje::Error);
   }
   {
-    // Near X = a the continued fraction needs about sqrt(a) rounds.
+    // Its rounds grow with sqrt(a), so every finite argument settles; one that is no number
+    // never does.
     UiDePrueba ui;
-    const double p = gammp(1e6, 1e6 + 1);
+    double gammcf = 0;
+    double gln = 0;
+    gcf(1e4, std::nan(""), gammcf, gln);
     EXPECT_EQ(ui.ui.Textos(), Textos{"pausa en GCF a muy grande o itmax muy pequeña"});
-    EXPECT_TRUE(std::isfinite(p));
+    EXPECT_TRUE(std::isfinite(gammcf));
   }
+}
+
+// P(a, X) against pgamma for shapes up to 1e7 about the centre of each, where the series and
+// the continued fraction need about sqrt(a) terms: no message (400 terms and 200 rounds
+// showed "pausa en GSER" and "pausa en GCF" from a = 1e5 on), the lower tail to 1e-10 of
+// itself and the upper tail 1 - P to 1e-10 of itself, as far as a double near 1 holds it.
+TEST(Gammp, CoincideConPgammaHastaDiezMillones) {
+  UiDePrueba ui;
+  for (const auto& c : ref::Gamma) {
+    SCOPED_TRACE(testing::Message() << "a=" << c.a << " X=" << c.x);
+    const double p = gammp(c.a, c.x);
+    if (c.p < 0.5)
+      EXPECT_NEAR(p, c.p, 1e-10 * c.p);
+    else
+      EXPECT_NEAR(1 - p, c.q, 1e-10 * c.q + 1e-15);
+  }
+  EXPECT_TRUE(ui.ui.mensajes.empty());
 }
 
 TEST(Betai, CoincideConPbeta) {

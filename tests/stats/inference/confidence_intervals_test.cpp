@@ -180,6 +180,36 @@ TEST_F(CorridaDeIntervalos, LevelZeroLeavesTheLimitsWithoutAQuantileMissing) {
   EXPECT_NEAR(Numero(f[1][6]), 7.0 / 3, 1e-5);
 }
 
+// The variance of a million values: its limits are R's qchisq-based ones to 1e-8 and the run
+// shows no box (the incomplete gamma's 400 terms and the forty halvings of [0, 10n] showed
+// about 16 of "pausa en GSER" and "RTBIS - no converge" and gave approximate limits).
+class CorridaDeUnMillon : public prueba::CorridaDePrueba {
+ protected:
+  CorridaDeUnMillon() : CorridaDePrueba(ref::GrandeN) {
+    algoritmo = [this](TOperGen& o) { IntervalosDeConfianza(o, opciones); };
+    s.roles = {{TCajaDeRol::Y, {"Y"}}};
+  }
+  TOpcionesIntervalos opciones;
+};
+
+TEST_F(CorridaDeUnMillon, VarianceLimitsAgainstQchisq) {
+  Textos x;
+  x.reserve(ref::GrandeN);
+  for (int i = 0; i < ref::GrandeN; ++i)
+    x.push_back(RtlFormat::EscribirGeneral((i % 1000) / 8.0, '.'));
+  Columna(1, "Y", tdReal, x);
+  opciones.media = false;
+  opciones.varianza = true;
+  ASSERT_TRUE(Correr());
+  EXPECT_TRUE(ui.ui.mensajes.empty()) << ui.ui.mensajes.size() << " messages";
+  const Filas f = Tabla();
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[1][1], "CVarianza");
+  EXPECT_NEAR(Numero(f[1][2]), ref::GrandeVarianza, 1e-10 * ref::GrandeVarianza);
+  EXPECT_NEAR(Numero(f[1][5]), ref::GrandeLI, 1e-8 * ref::GrandeLI);
+  EXPECT_NEAR(Numero(f[1][6]), ref::GrandeLS, 1e-8 * ref::GrandeLS);
+}
+
 // The statistic's B values as the run draws them after FijarSemilla(semilla).
 template <class F>
 TvectorReal Remuestras(std::uint32_t semilla, const TvectorReal& datos, int B, F estadistico) {

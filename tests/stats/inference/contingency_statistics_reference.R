@@ -56,7 +56,7 @@ lineas <- c(
   valor("PChi2x2", chi$p.value),
   valor("G2x2", G2),
   valor("PG2x2", pchisq(G2, 1, lower.tail = FALSE)),
-  valor("Cramer2x2", sqrt(chi$statistic / (N * min(dim(tab))))),
+  valor("Cramer2x2", sqrt(chi$statistic / (N * (min(dim(tab)) - 1)))),
   valor("Pearson2x2", sqrt(chi$statistic / (N + chi$statistic))),
   valor("Kappa2x2", kappa),
   valor("Phi2x2", phi),

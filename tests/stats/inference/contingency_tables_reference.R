@@ -1,6 +1,8 @@
 # Writes contingency_tables_reference.h: R's values for the frequency displays of a 2 x 3
 # table (prop.table, chisq.test's expected frequencies, residuals and standardized
-# residuals), the coefficients of a 3 x 3 table and the one-way test of equal proportions.
+# residuals), the coefficients of a 3 x 3 table, Cramér's coefficient of HairEyeColor summed
+# over Sex, and the one-way test of equal proportions. Cramér's coefficient is
+# sqrt(chi^2 / (N (min(r, c) - 1))).
 # Run from this folder:
 #   Rscript contingency_tables_reference.R
 num <- function(v) sprintf("%.17g", v)
@@ -28,6 +30,12 @@ N33 <- sum(O33)
 E33 <- chi33$expected
 po <- sum(diag(O33)) / N33; pe <- sum(diag(E33)) / N33
 
+# HairEyeColor summed over Sex: hair in rows, eyes in columns.
+pelo_ojos <- apply(HairEyeColor, c(1, 2), sum)
+chi_po <- chisq.test(pelo_ojos)
+textos <- function(nombre, v)
+  paste0("inline constexpr const char* ", nombre, "[] = {", paste0('"', v, '"', collapse = ", "), "};")
+
 # One row variable alone: the counts 3, 5, 2 tested for equal proportions.
 una <- chisq.test(c(3, 5, 2))
 
@@ -52,9 +60,15 @@ lineas <- c(
   valor("PChi2x3", chi$p.value),
   "",
   "// The 3 x 3 table 8 2 3 / 1 9 2 / 4 3 7.",
-  valor("Cramer3x3", sqrt(chi33$statistic / (N33 * 3))),
+  valor("Cramer3x3", sqrt(chi33$statistic / (N33 * (3 - 1)))),
   valor("Kappa3x3", (po - pe) / (1 - pe)),
   valor("Pearson3x3", sqrt(chi33$statistic / (N33 + chi33$statistic))),
+  "",
+  "// HairEyeColor summed over Sex, one cell a record: hair, eyes and count.",
+  textos("PeloDeCelda", rep(rownames(pelo_ojos), each = ncol(pelo_ojos))),
+  textos("OjosDeCelda", rep(colnames(pelo_ojos), times = nrow(pelo_ojos))),
+  lista("CuentaDeCelda", as.vector(t(pelo_ojos))),
+  valor("CramerPeloOjos", sqrt(chi_po$statistic / (sum(pelo_ojos) * (min(dim(pelo_ojos)) - 1)))),
   "",
   "// The counts 3, 5, 2 of one row variable.",
   valor("ChiUna", una$statistic),

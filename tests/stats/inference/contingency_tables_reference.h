@@ -17,9 +17,15 @@ inline constexpr double Chi2x3 = 3.5;
 inline constexpr double PChi2x3 = 0.17377394345044514;
 
 // The 3 x 3 table 8 2 3 / 1 9 2 / 4 3 7.
-inline constexpr double Cramer3x3 = 0.36523808115574213;
+inline constexpr double Cramer3x3 = 0.44732346673240014;
 inline constexpr double Kappa3x3 = 0.42421259842519693;
 inline constexpr double Pearson3x3 = 0.53461627483475438;
+
+// HairEyeColor summed over Sex, one cell a record: hair, eyes and count.
+inline constexpr const char* PeloDeCelda[] = {"Black", "Black", "Black", "Black", "Brown", "Brown", "Brown", "Brown", "Red", "Red", "Red", "Red", "Blond", "Blond", "Blond", "Blond"};
+inline constexpr const char* OjosDeCelda[] = {"Brown", "Blue", "Hazel", "Green", "Brown", "Blue", "Hazel", "Green", "Brown", "Blue", "Hazel", "Green", "Brown", "Blue", "Hazel", "Green"};
+inline constexpr double CuentaDeCelda[] = {68, 20, 15, 5, 119, 84, 54, 29, 26, 17, 14, 14, 7, 94, 10, 16};
+inline constexpr double CramerPeloOjos = 0.27904462334265839;
 
 // The counts 3, 5, 2 of one row variable.
 inline constexpr double ChiUna = 1.3999999999999999;

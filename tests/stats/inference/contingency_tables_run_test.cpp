@@ -345,6 +345,23 @@ TEST_F(CorridaTablas, LargerTableWithoutChiSquareKeepsItsCoefficientsInATable) {
   EXPECT_EQ(Fila(p, "Kappa (Cohen)")[2], " ");
 }
 
+// Cramér's coefficient is sqrt(chi^2 / (N (min(r, c) - 1))): 0.279 on HairEyeColor summed
+// over Sex (R: sqrt(chisq.test(t)$statistic / (sum(t) * (min(dim(t)) - 1)))), not the 0.242
+// that dividing by min(r, c) gave.
+TEST_F(CorridaTablas, CramersCoefficientOfHairAndEyeColour) {
+  Textos pelo, ojos, cuentas;
+  for (std::size_t i = 0; i < std::size(ref::CuentaDeCelda); ++i) {
+    pelo.emplace_back(ref::PeloDeCelda[i]);
+    ojos.emplace_back(ref::OjosDeCelda[i]);
+    cuentas.push_back(std::to_string(static_cast<int>(ref::CuentaDeCelda[i])));
+  }
+  Celdas(pelo, ojos, cuentas);
+  ASSERT_TRUE(Correr());
+  const std::vector<Bloque> b = Bloques();
+  ASSERT_EQ(b.size(), 2u);
+  Cerca(Fila(b[1].filas, "Coef.Conting.Cramer").at(1), ref::CramerPeloOjos, "Cramér");
+}
+
 TEST_F(CorridaTablas, OneVariableInRowsGivesTheOneWayDisplay) {
   Columna(1, "Color", tdCategoria,
           {"rojo", "rojo", "rojo", "azul", "azul", "azul", "azul", "azul", "verde", "verde"});

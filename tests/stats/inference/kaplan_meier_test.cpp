@@ -35,8 +35,15 @@ struct Fila {
   int grupo = 0;
 };
 
-// The Part's standard error of a row.
-double Error(double s, int n) { return s * std::sqrt((1 - s) / n); }
+const double NaN = std::nan("");
+
+// Greenwood's standard error S sqrt(sum d / (n (n - d))) over the steps (at risk, deaths) so
+// far, as survfit's std.err; NaN once the survival is 0, where survfit leaves it undefined.
+double Greenwood(double s, std::initializer_list<std::pair<int, int>> pasos) {
+  double suma = 0;
+  for (const auto& [n, d] : pasos) suma += static_cast<double>(d) / (n * (n - d));
+  return s > 0 ? s * std::sqrt(suma) : NaN;
+}
 
 struct Grupo {
   std::vector<double> t, c;
@@ -84,7 +91,10 @@ void Comparar(const std::vector<Fila>& obtenidas, const std::vector<Fila>& esper
     EXPECT_EQ(o.n, e.n) << caso << " row " << i;
     EXPECT_EQ(o.d, e.d) << caso << " row " << i;
     EXPECT_NEAR(o.s, e.s, 1e-14) << caso << " row " << i;
-    EXPECT_NEAR(o.ee, e.ee, 1e-14) << caso << " row " << i;
+    if (std::isnan(e.ee))
+      EXPECT_FALSE(EsValido(o.ee)) << caso << " row " << i;
+    else
+      EXPECT_NEAR(o.ee, e.ee, 1e-14) << caso << " row " << i;
     EXPECT_EQ(o.grupo, e.grupo) << caso << " row " << i;
   }
 }
@@ -118,8 +128,6 @@ std::vector<Grupo> Grupos(std::span<const double> t, std::span<const double> c,
   return grupos;
 }
 
-const double NaN = std::nan("");
-
 TEST(TKaplanMeier, OneGroupAgainstSurvfit) {
   const TKaplanMeier km = Calcular({{{1, 2, 2, 3}, {1, 1, 2, 1}}});
   EXPECT_TRUE(km.TablaCalculada);
@@ -140,44 +148,47 @@ TEST(TKaplanMeier, CensoringAndCodes) {
       {"a time 2.5 is a time 2",
        {{1, 2.5, 3}, {1, 1, 1}},
        {{NaN, 0, 3, 0, 1, 0},
-        {1, 1, 3, 1, 2.0 / 3, Error(2.0 / 3, 3)},
-        {2, 2, 2, 1, 1.0 / 3, Error(1.0 / 3, 2)},
-        {3, 3, 1, 1, 0, 0}}},
+        {1, 1, 3, 1, 2.0 / 3, Greenwood(2.0 / 3, {{3, 1}})},
+        {2, 2, 2, 1, 1.0 / 3, Greenwood(1.0 / 3, {{3, 1}, {2, 1}})},
+        {3, 3, 1, 1, 0, NaN}}},
       {"a censoring at 2.5 leaves before the deaths at 2",
        {{1, 2, 2.5, 3}, {1, 1, 2, 1}},
        {{NaN, 0, 4, 0, 1, 0},
-        {1, 1, 4, 1, 0.75, Error(0.75, 4)},
-        {3, 2, 2, 1, 0.375, Error(0.375, 2)},
-        {4, 3, 1, 1, 0, 0}}},
+        {1, 1, 4, 1, 0.75, Greenwood(0.75, {{4, 1}})},
+        {3, 2, 2, 1, 0.375, Greenwood(0.375, {{4, 1}, {2, 1}})},
+        {4, 3, 1, 1, 0, NaN}}},
       {"a censoring at exactly 2 leaves after them",
        {{1, 2, 2, 3}, {1, 1, 2, 1}},
        {{NaN, 0, 4, 0, 1, 0},
-        {1, 1, 4, 1, 0.75, 0.1875},
-        {3, 2, 3, 1, 0.5, Error(0.5, 3)},
-        {4, 3, 1, 1, 0, 0}}},
+        {1, 1, 4, 1, 0.75, ref::UnoErrorEstandar[0]},
+        {3, 2, 3, 1, 0.5, ref::UnoErrorEstandar[1]},
+        {4, 3, 1, 1, 0, NaN}}},
       {"code 0 stays at risk to the end",
        {{1, 2, 3}, {1, 0, 1}},
        {{NaN, 0, 3, 0, 1, 0},
-        {1, 1, 3, 1, 2.0 / 3, Error(2.0 / 3, 3)},
-        {3, 3, 2, 1, 1.0 / 3, Error(1.0 / 3, 2)}}},
+        {1, 1, 3, 1, 2.0 / 3, Greenwood(2.0 / 3, {{3, 1}})},
+        {3, 3, 2, 1, 1.0 / 3, Greenwood(1.0 / 3, {{3, 1}, {2, 1}})}}},
       {"a last censoring with records left adds a closing row",
        {{1, 2, 3, 4}, {1, 1, 0, 2}},
        {{NaN, 0, 4, 0, 1, 0},
-        {1, 1, 4, 1, 0.75, Error(0.75, 4)},
-        {2, 2, 3, 1, 0.5, Error(0.5, 3)},
-        {4, 4, 1, 0, 0.5, Error(0.5, 1)}}},
+        {1, 1, 4, 1, 0.75, Greenwood(0.75, {{4, 1}})},
+        {2, 2, 3, 1, 0.5, Greenwood(0.5, {{4, 1}, {3, 1}})},
+        {4, 4, 1, 0, 0.5, Greenwood(0.5, {{4, 1}, {3, 1}})}}},
       {"codes by their integer part: 1.7 a death, 3 at risk",
        {{1, 2}, {1.7, 3}},
-       {{NaN, 0, 2, 0, 1, 0}, {1, 1, 2, 1, 0.5, Error(0.5, 2)}, {2, 2, 1, 0, 0.5, Error(0.5, 1)}}},
+       {{NaN, 0, 2, 0, 1, 0},
+        {1, 1, 2, 1, 0.5, Greenwood(0.5, {{2, 1}})},
+        {2, 2, 1, 0, 0.5, Greenwood(0.5, {{2, 1}})}}},
       {"deaths at time 0 take the starting row's place",
        {{0, 0.5, 1, 2}, {1, 1, 1, 2}},
-       {{2, 0, 4, 2, 0.5, Error(0.5, 4)}, {3, 1, 2, 1, 0.25, Error(0.25, 2)}}},
+       {{2, 0, 4, 2, 0.5, Greenwood(0.5, {{4, 2}})},
+        {3, 1, 2, 1, 0.25, Greenwood(0.25, {{4, 2}, {2, 1}})}}},
       {"the records in any order",
        {{3, 2, 1, 2}, {1, 2, 1, 1}},
        {{NaN, 0, 4, 0, 1, 0},
-        {1, 1, 4, 1, 0.75, 0.1875},
-        {3, 2, 3, 1, 0.5, Error(0.5, 3)},
-        {4, 3, 1, 1, 0, 0}}},
+        {1, 1, 4, 1, 0.75, ref::UnoErrorEstandar[0]},
+        {3, 2, 3, 1, 0.5, ref::UnoErrorEstandar[1]},
+        {4, 3, 1, 1, 0, NaN}}},
       {"a group without records", {{}, {}}, {{NaN, 0, 0, 0, 1, 0}}},
   };
   for (const Caso& c : casos) Comparar(FilasDe(Calcular({c.grupo})), c.filas, c.nombre);
@@ -205,6 +216,16 @@ TEST(TKaplanMeier, GroupsAndLogRankAgainstSurvfitAndSurvdiff) {
        FilasDeR(ref::TresGrupo, ref::TresCaso, ref::TresTiempo, ref::TresExpuestos,
                 ref::TresMuertos, ref::TresSobrevida, ref::TresErrorEstandar),
        ref::TresObservadas, ref::TresEsperadas, ref::TresChi, ref::TresP},
+      // survival's aml by maintenance and lung by sex: Greenwood's standard error, as
+      // summary(survfit())$std.err (S sqrt((1 - S) / n) was 5 to 10 % off).
+      {"aml", Grupos(ref::AmlTiempos, ref::AmlCodigos, ref::AmlGrupos),
+       FilasDeR(ref::AmlGrupo, ref::AmlCaso, ref::AmlTiempo, ref::AmlExpuestos, ref::AmlMuertos,
+                ref::AmlSobrevida, ref::AmlErrorEstandar),
+       ref::AmlObservadas, ref::AmlEsperadas, ref::AmlChi, ref::AmlP},
+      {"lung", Grupos(ref::LungTiempos, ref::LungCodigos, ref::LungGrupos),
+       FilasDeR(ref::LungGrupo, ref::LungCaso, ref::LungTiempo, ref::LungExpuestos,
+                ref::LungMuertos, ref::LungSobrevida, ref::LungErrorEstandar),
+       ref::LungObservadas, ref::LungEsperadas, ref::LungChi, ref::LungP},
   };
   for (const Caso& c : casos) {
     TKaplanMeier km = Calcular(c.grupos);
@@ -288,17 +309,22 @@ class CorridaDeKaplanMeier : public prueba::CorridaDePrueba {
   bool Tiene(const std::string& linea) const {
     return std::ranges::find(op.Resultado->Lineas(), linea) != op.Resultado->Lineas().end();
   }
-  // R's rows of the two groups as the table writes them.
-  static Filas FilasDeDosGrupos() {
+  // R's rows of two groups "A" and "B" as the table writes them.
+  static Filas FilasDeR(std::span<const int> grupo, std::span<const int> caso,
+                        std::span<const int> t, std::span<const int> n, std::span<const int> d,
+                        std::span<const double> s, std::span<const double> ee) {
     Filas filas{{"Cgrupo", "CCaso", "CTiempo", "CExpuestos", "CMuertos", "CSobrevida", "CE.E."}};
-    for (std::size_t i = 0; i < std::size(ref::DosTiempo); ++i)
-      filas.push_back({ref::DosGrupo[i] == 0 ? "CA" : "CB", "I" + std::to_string(ref::DosCaso[i]),
-                       "I" + std::to_string(ref::DosTiempo[i]),
-                       "I" + std::to_string(ref::DosExpuestos[i]),
-                       "I" + std::to_string(ref::DosMuertos[i]),
-                       "R" + RtlFormat::EscribirGeneral(ref::DosSobrevida[i], '.'),
-                       "R" + RtlFormat::EscribirGeneral(ref::DosErrorEstandar[i], '.')});
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      filas.push_back({grupo[i] == 0 ? "CA" : "CB", "I" + std::to_string(caso[i]),
+                       "I" + std::to_string(t[i]), "I" + std::to_string(n[i]),
+                       "I" + std::to_string(d[i]), "R" + RtlFormat::EscribirGeneral(s[i], '.'),
+                       "R" + RtlFormat::EscribirGeneral(ee[i], '.')});
+    }
     return filas;
+  }
+  static Filas FilasDeDosGrupos() {
+    return FilasDeR(ref::DosGrupo, ref::DosCaso, ref::DosTiempo, ref::DosExpuestos, ref::DosMuertos,
+                    ref::DosSobrevida, ref::DosErrorEstandar);
   }
   void CompararTabla(const Filas& esperadas) const {
     const Filas t = Tabla();
@@ -306,7 +332,9 @@ class CorridaDeKaplanMeier : public prueba::CorridaDePrueba {
     for (std::size_t i = 0; i < t.size(); ++i) {
       ASSERT_EQ(t[i].size(), esperadas[i].size()) << i;
       for (std::size_t j = 0; j < t[i].size(); ++j) {
-        if (esperadas[i][j][0] == 'R')
+        if (esperadas[i][j][0] == 'R' && std::isnan(Numero(esperadas[i][j])))
+          EXPECT_TRUE(std::isnan(Numero(t[i][j]))) << i << "," << j << ": " << t[i][j];
+        else if (esperadas[i][j][0] == 'R')
           EXPECT_NEAR(Numero(t[i][j]), Numero(esperadas[i][j]), 1e-13) << i << "," << j;
         else
           EXPECT_EQ(t[i][j], esperadas[i][j]) << i << "," << j;
@@ -331,7 +359,10 @@ TEST_F(CorridaDeKaplanMeier, OneGroupWritesTheTableWithoutTest) {
     EXPECT_EQ(t[i + 1][2], "I" + std::to_string(ref::UnoExpuestos[i]));
     EXPECT_EQ(t[i + 1][3], "I" + std::to_string(ref::UnoMuertos[i]));
     EXPECT_NEAR(Numero(t[i + 1][4]), ref::UnoSobrevida[i], 1e-15);
-    EXPECT_NEAR(Numero(t[i + 1][5]), ref::UnoErrorEstandar[i], 1e-15);
+    if (std::isnan(ref::UnoErrorEstandar[i]))
+      EXPECT_TRUE(std::isnan(Numero(t[i + 1][5]))) << t[i + 1][5];
+    else
+      EXPECT_NEAR(Numero(t[i + 1][5]), ref::UnoErrorEstandar[i], 1e-15);
   }
   for (const std::string& l : op.Resultado->Lineas())
     EXPECT_EQ(l.find("log rank"), std::string::npos) << l;
@@ -364,6 +395,40 @@ TEST_F(CorridaDeKaplanMeier, TwoGroupsWriteTheLogRankSubtitleAndTheGroupColumn) 
   for (std::size_t i = 2; i < lineas.size(); ++i)
     if (lineas[i - 2] == "<P>" && lineas[i - 1] == "<P>") antesDeCadaGrupo.push_back(lineas[i]);
   EXPECT_EQ(antesDeCadaGrupo, (Textos{"CA", "CB"}));
+}
+
+// aml with R's own codes, 0 censored and 1 death: a code that is neither 1 nor 2 is no death
+// and no censoring of the program's, so its records are left out and counted in a warning
+// that names the two codes (they stayed at risk to the end and raised the curve), and the
+// table is survfit's of the deaths alone.
+TEST_F(CorridaDeKaplanMeier, RecordsWithAnotherCodeAreLeftOutAndCounted) {
+  Textos g;
+  for (int k : ref::AmlGrupos) g.push_back(k == 1 ? "A" : "B");
+  Columna(1, "tiempo", tdReal,
+          prueba::Celdas({std::begin(ref::AmlTiempos), std::end(ref::AmlTiempos)}));
+  Columna(2, "codigo", tdEntero,
+          prueba::Celdas({std::begin(ref::AmlCodigosDeR), std::end(ref::AmlCodigosDeR)}));
+  Columna(3, "grupo", tdCategoria, g);
+  s.roles = {{TCajaDeRol::Y, {"tiempo"}}, {TCajaDeRol::Z, {"codigo"}}, {TCajaDeRol::X, {"grupo"}}};
+  ASSERT_TRUE(Correr());
+  const std::string aviso =
+      std::to_string(static_cast<int>(ref::AmlCodigosAjenos)) +
+      " registros con código de censura distinto de 1 (muerte) y 2 (censura) no se usaron";
+  EXPECT_TRUE(Tiene(aviso));
+  CompararTabla(FilasDeR(ref::AmlSoloMuertesGrupo, ref::AmlSoloMuertesCaso,
+                         ref::AmlSoloMuertesTiempo, ref::AmlSoloMuertesExpuestos,
+                         ref::AmlSoloMuertesMuertos, ref::AmlSoloMuertesSobrevida,
+                         ref::AmlSoloMuertesErrorEstandar));
+
+  // Recoded to 1 and 2, every record counts and no warning is written.
+  Columna(2, "codigo", tdEntero,
+          prueba::Celdas({std::begin(ref::AmlCodigos), std::end(ref::AmlCodigos)}));
+  ASSERT_TRUE(Correr());
+  for (const std::string& l : op.Resultado->Lineas())
+    EXPECT_EQ(l.find("registros con"), std::string::npos) << l;
+  const Filas t = Tabla();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[1][3], "I" + std::to_string(ref::AmlExpuestos[0]));
 }
 
 TEST_F(CorridaDeKaplanMeier, AGroupWithoutRecordsGivesOnlyItsStartingRow) {

@@ -81,6 +81,18 @@ for (k in seq_along(muestras)) for (lado in 0:2) for (nivel in c(90, 95)) {
                                     vec(media), vec(mediana), vec(varianza), vec(proporcion)))
 }
 
+# A million values, (i mod 1000) / 8 for i = 0, 1, ...: the variance with its two-sided 95 %
+# limits, which need qchisq at 999999 degrees of freedom.
+grande <- (0:999999 %% 1000) / 8
+ng <- length(grande); vg <- var(grande)
+lineas_grande <- c(
+  "// A million values, (i mod 1000) / 8 for i = 0, 1, ...: the variance and its two-sided",
+  "// 95 % limits.",
+  sprintf("inline constexpr int GrandeN = %d;", ng),
+  sprintf("inline constexpr double GrandeVarianza = %s;", num(vg)),
+  sprintf("inline constexpr double GrandeLI = %s;", num((ng - 1) * vg / qchisq(0.975, ng - 1))),
+  sprintf("inline constexpr double GrandeLS = %s;", num((ng - 1) * vg / qchisq(0.025, ng - 1))))
+
 lineas <- c(
   "// Made by one_sample_inference_reference.R from R's own functions; do not edit by hand.",
   "#pragma once", "", "#include <array>", "#include <limits>", "#include <vector>", "",
@@ -109,5 +121,5 @@ lineas <- c(lineas, "};", "", "inline const std::vector<PruebaUna> PruebasUna = 
             "inline const std::vector<std::vector<double>> Muestras = {")
 for (x in muestras) lineas <- c(lineas, sprintf("    %s,", vec(x)))
 lineas <- c(lineas, "};", "inline const std::vector<Intervalos> PruebasIntervalos = {", filas_int,
-            "};", "", "}  // namespace corvana::prueba::referencia_una_muestra")
+            "};", "", lineas_grande, "", "}  // namespace corvana::prueba::referencia_una_muestra")
 writeLines(lineas, "one_sample_inference_reference.h")

@@ -137,4 +137,11 @@ inline const std::vector<Intervalos> PruebasIntervalos = {
     {6, 2, 95, {0.12, 0.032659863237109038, 0.065771851924379704, NA}, {0, 0.040933068317859533, -0.067964904623613237, NA}, {0.10666666666666666, 0.015160939829732297, 0.085696741912504801, NA}, {0.12, 0.032496153618543841, 0.066548583858565963, NA}},
 };
 
+// A million values, (i mod 1000) / 8 for i = 0, 1, ...: the variance and its two-sided
+// 95 % limits.
+inline constexpr int GrandeN = 1000000;
+inline constexpr double GrandeVarianza = 1302.0833333333333;
+inline constexpr double GrandeLI = 1298.481730848373;
+inline constexpr double GrandeLS = 1305.7000103862101;
+
 }  // namespace corvana::prueba::referencia_una_muestra

@@ -8,6 +8,8 @@
 # - A balanced split plot: summary(aov(y ~ A * B + Error(Bloque / A))) and the sums of
 #   squares of the terms of lm(y ~ Bloque + A + Bloque:A + B + A:B).
 # - Two-way with one empty cell: anova(lm(y ~ A * B)).
+# - npk's yield ~ block + N*P*K, whose N:P:K is aliased with the blocks: anova(lm), and the
+#   means of block and N with their standard errors sqrt(sigma(m)^2 / n).
 # Run from this folder (needs r-cran-car and r-cran-emmeans):  Rscript anova_run_reference.R
 suppressMessages({library(car); library(emmeans)})
 set.seed(20261216)
@@ -94,6 +96,16 @@ Av <- droplevels(A[keep]); Bv <- B[keep]; yv <- y[keep]
 textos("AVacia", as.character(Av)); textos("BVacia", as.character(Bv)); datos("YVacia", yv)
 av <- anova(lm(yv ~ Av * Bv))
 vec("VaciaSC", av[["Sum Sq"]][1:3]); ivec("VaciaGL", av[["Df"]][1:3])
+
+# npk: six blocks of half the 2 x 2 x 2 factorial each.
+textos("NpkBloque", as.character(npk$block)); textos("NpkN", as.character(npk$N))
+textos("NpkP", as.character(npk$P)); textos("NpkK", as.character(npk$K)); datos("NpkRendimiento", npk$yield)
+fn <- lm(yield ~ block + N * P * K, npk)
+an <- anova(fn)[c("block", "N", "P", "K", "N:P", "N:K", "P:K"), ]
+vec("NpkSC", an[["Sum Sq"]]); ivec("NpkGL", an[["Df"]])
+val("NpkCME", sigma(fn)^2); val("NpkGLE", df.residual(fn))
+vec("NpkMediasBloque", tapply(npk$yield, npk$block, mean)); val("NpkEEBloque", sqrt(sigma(fn)^2 / 4))
+vec("NpkMediasN", tapply(npk$yield, npk$N, mean)); val("NpkEEN", sqrt(sigma(fn)^2 / 12))
 
 lines <- c(lines, "", "}  // namespace corvana::prueba::referencia_anava")
 writeLines(lines, "anova_run_reference.h")

@@ -64,5 +64,18 @@ inline const std::vector<std::string> BVacia = {"b1", "b1", "b1", "b2", "b2", "b
 inline const std::vector<double> YVacia = {10.7, 9.28, 8.95, 9.16, 9.52, 10.44, 10.56, 13.14, 11.76, 12.19, 13.16, 11.85, 11.17, 9.47, 12.84, 10.68};
 inline const std::vector<double> VaciaSC = {16.896865178571439, 1.0059523809523785, 2.2960095238095271};
 inline const std::vector<int> VaciaGL = {2, 1, 1};
+inline const std::vector<std::string> NpkBloque = {"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "4", "4", "4", "4", "5", "5", "5", "5", "6", "6", "6", "6"};
+inline const std::vector<std::string> NpkN = {"0", "1", "0", "1", "1", "1", "0", "0", "0", "1", "1", "0", "1", "1", "0", "0", "1", "0", "1", "0", "1", "1", "0", "0"};
+inline const std::vector<std::string> NpkP = {"1", "1", "0", "0", "0", "1", "0", "1", "1", "1", "0", "0", "0", "1", "0", "1", "1", "0", "0", "1", "0", "1", "1", "0"};
+inline const std::vector<std::string> NpkK = {"1", "0", "0", "1", "0", "1", "1", "0", "0", "1", "0", "1", "0", "1", "1", "0", "0", "0", "1", "1", "1", "0", "1", "0"};
+inline const std::vector<double> NpkRendimiento = {49.5, 62.8, 46.8, 57, 59.8, 58.5, 55.5, 56, 62.8, 55.8, 69.5, 55, 62, 48.8, 45.5, 44.2, 52, 51.5, 49.8, 48.8, 57.2, 59, 53.2, 56};
+inline const std::vector<double> NpkSC = {343.29499999999979, 189.2816666666665, 8.4016666666666584, 95.201666666666554, 21.281666666666727, 33.134999999999991, 0.48166666666666996};
+inline const std::vector<int> NpkGL = {5, 1, 1, 1, 1, 1, 1};
+inline constexpr double NpkCME = 15.440555555555553;
+inline constexpr double NpkGLE = 12;
+inline const std::vector<double> NpkMediasBloque = {54.024999999999999, 57.450000000000003, 60.774999999999999, 50.125, 50.524999999999999, 56.350000000000001};
+inline constexpr double NpkEEBloque = 1.9647236164124684;
+inline const std::vector<double> NpkMediasN = {52.066666666666663, 57.68333333333333};
+inline constexpr double NpkEEN = 1.1343337088189536;
 
 }  // namespace corvana::prueba::referencia_anava

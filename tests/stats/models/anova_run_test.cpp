@@ -214,6 +214,57 @@ TEST_F(CorridaAnava, EmptyCellGivesTypeIWithItsWarning) {
                     "especifique los contrastes apropiados.. !!"}));
 }
 
+// npk's yield ~ block + N*P*K: N:P:K is aliased with the blocks (each block holds half the
+// factorial), which leaves the table's error 12 degrees of freedom (R: anova(lm)). The
+// standard errors of the means use them, sqrt(sigma(m)^2 / n): block 1.96 and N 1.13 (from 11
+// degrees of freedom they were 2.05 and 1.18). The cells of every term are balanced, so no
+// note on unbalanced cells is written.
+TEST_F(CorridaAnava, AliasedTermOfNpk) {
+  Columna(1, "block", tdCategoria, ref::NpkBloque);
+  Columna(2, "N", tdCategoria, ref::NpkN);
+  Columna(3, "P", tdCategoria, ref::NpkP);
+  Columna(4, "K", tdCategoria, ref::NpkK);
+  Columna(5, "yield", tdReal, prueba::Celdas(ref::NpkRendimiento));
+  s.roles = {{TCajaDeRol::Y, {"yield"}}, {TCajaDeRol::X, {"block", "N", "P", "K"}}};
+  anava.opciones.Memo1 = {"block", "N", "P", "K", "N*P", "N*K", "P*K", "N*P*K"};
+  anava.opciones.CheckListBox1 = {"block", "N"};
+  anava.opciones.rgMetodoSeleccionado = mcTukey;
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  const Textos h2 = Bloques("<H2>");
+  EXPECT_EQ(std::find(h2.begin(), h2.end(), "Datos desbalanceados en celdas."), h2.end());
+  const Filas t = TablaTras(kTipoIII);
+  Terminos(t, {"block", "N", "P", "K", "N*P", "N*K", "P*K"}, ref::NpkSC, ref::NpkGL, {}, {});
+  EXPECT_EQ(Fila(t, "N*P*K")[2], "I0");
+  EXPECT_EQ(Fila(t, "Error")[2], "I" + std::to_string(static_cast<int>(ref::NpkGLE)));
+  Cerca(Fila(t, "Error")[3], ref::NpkCME, "CME");
+
+  const struct {
+    const char* termino;
+    const std::vector<double>& medias;
+    double ee;
+  } terminos[] = {{"block", ref::NpkMediasBloque, ref::NpkEEBloque},
+                  {"N", ref::NpkMediasN, ref::NpkEEN}};
+  std::vector<std::string> titulos;
+  for (const std::string& h : Bloques("<H1>"))
+    if (h.rfind("Test:Tukey", 0) == 0) titulos.push_back(h);
+  ASSERT_EQ(titulos.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(terminos[k].termino);
+    const std::vector<Filas> listas = TablasTras(titulos[k]);
+    ASSERT_EQ(listas.size(), 1u);
+    const Filas& l = listas[0];
+    EXPECT_EQ(l[0][0], std::string("C") + terminos[k].termino);
+    ASSERT_EQ(l.size(), terminos[k].medias.size() + 1);
+    for (std::size_t f = 1; f < l.size(); ++f) {
+      // The levels are "1" ... "6" and "0", "1": the label gives the level's position.
+      const std::size_t nivel =
+          static_cast<std::size_t>(std::stoi(l[f][0].substr(1))) - (k == 0 ? 1 : 0);
+      Cerca(l[f][1], terminos[k].medias.at(nivel), "mean");
+      Cerca(l[f][3], terminos[k].ee, "E.E.");
+    }
+  }
+}
+
 TEST_F(CorridaAnava, ErrorTermsOfASplitPlot) {
   Columna(1, "Bloque", tdCategoria, ref::BloqueParcela);
   Columna(2, "A", tdCategoria, ref::AParcela);

@@ -5,8 +5,8 @@
 #   level dropped (contr.SAS) or, with the R parametrization, the first (contr.treatment).
 #   Level texts are recoded to short sortable codes (esoph's "25-34" becomes "A1", ...), and
 #   warpbreaks' tension takes its levels in sorted order (H, L, M).
-# - The program's log-likelihood leaves out ln C(n, y) (binomial) and ln y! (Poisson): the
-#   values written are logLik(fit) plus or minus those sums.
+# - Log-likelihoods are logLik(fit), the full ones (with ln C(n, y) of a binomial fit and
+#   ln y! of a Poisson one).
 # - Likelihood-ratio statistics of a term are deviance differences against refits on the
 #   model matrix without the term's columns (glm.fit); the sequential ones are
 #   anova(fit, test = "Chisq"); Wald statistics are car::linearHypothesis(..., test = "Chisq"),
@@ -26,12 +26,12 @@ val <- function(name, v) lines <<- c(lines, sprintf("inline constexpr double %s 
 ctl <- glm.control(epsilon = 1e-14, maxit = 100)
 codigos <- function(f, prefijo) paste0(prefijo, as.integer(f))
 
-# Coefficients, standard errors, deviance and the program's log-likelihood of a fit.
-ajuste <- function(prefijo, fit, constante_ll = 0) {
+# Coefficients, standard errors, deviance and log-likelihood of a fit.
+ajuste <- function(prefijo, fit) {
   vec(paste0(prefijo, "Beta"), coef(fit))
   vec(paste0(prefijo, "EE"), sqrt(diag(vcov(fit))))
   val(paste0(prefijo, "Deviance"), deviance(fit))
-  val(paste0(prefijo, "LogLike"), as.numeric(logLik(fit)) + constante_ll)
+  val(paste0(prefijo, "LogLike"), as.numeric(logLik(fit)))
 }
 casos <- function(prefijo, fit) {
   vec(paste0(prefijo, "Predicho"), fitted(fit))
@@ -78,7 +78,7 @@ e$A <- factor(codigos(e$agegp, "A")); e$B <- factor(codigos(e$alcgp, "B")); e$T 
 txt("EsAge", e$A); txt("EsAlc", e$B); txt("EsTob", e$T); vec("EsCasos", e$ncases); vec("EsTotal", e$ncases + e$ncontrols)
 es <- glm(cbind(ncases, ncontrols) ~ A + B + T, binomial, e,
           contrasts = list(A = "contr.SAS", B = "contr.SAS", T = "contr.SAS"), control = ctl)
-ajuste("Es", es, -sum(lchoose(e$ncases + e$ncontrols, e$ncases)))
+ajuste("Es", es)
 
 # Insurance: Poisson claims with offset log(Holders).
 s <- Insurance
@@ -88,19 +88,19 @@ vec("InHolders", s$Holders); vec("InClaims", s$Claims)
 s$District <- factor(as.integer(s$District))
 ins <- glm(Claims ~ District + G + E + offset(log(Holders)), poisson, s,
            contrasts = list(District = "contr.SAS", G = "contr.SAS", E = "contr.SAS"), control = ctl)
-ajuste("In", ins, sum(lfactorial(s$Claims))); casos("In", ins)
+ajuste("In", ins); casos("In", ins)
 
 # InsectSprays: count ~ spray.
 txt("IsSpray", as.character(InsectSprays$spray)); vec("IsCount", InsectSprays$count)
 is <- glm(count ~ spray, poisson, InsectSprays, contrasts = list(spray = "contr.SAS"), control = ctl)
-ajuste("Is", is, sum(lfactorial(InsectSprays$count))); casos("Is", is); wald("Is", is)
+ajuste("Is", is); casos("Is", is); wald("Is", is)
 
 # warpbreaks: breaks ~ wool * tension, tension's levels sorted (H, L, M).
 w <- warpbreaks
 w$tension <- factor(as.character(w$tension))
 txt("WbWool", as.character(w$wool)); txt("WbTension", as.character(w$tension)); vec("WbBreaks", w$breaks)
 wb <- glm(breaks ~ wool * tension, poisson, w, contrasts = list(wool = "contr.SAS", tension = "contr.SAS"), control = ctl)
-ajuste("Wb", wb, sum(lfactorial(w$breaks))); marginales("Wb", wb)
+ajuste("Wb", wb); marginales("Wb", wb)
 vec("WbSecuencial", anova(wb, test = "Chisq")$Deviance[-1])
 # Wald tests of the main effects in the presence of their interaction: each level's design
 # row averaged over the levels of the other factor (coefficients in R's column order).
@@ -109,7 +109,7 @@ vec("WbWald", c(lh(rbind(c(0, 1, 0, 0, 1/3, 1/3))),
                 lh(rbind(c(0, 0, 1, 0, 1/2, 0), c(0, 0, 0, 1, 0, 1/2))),
                 lh(rbind(c(0, 0, 0, 0, 1, 0), c(0, 0, 0, 0, 0, 1)))))
 wbR <- glm(breaks ~ wool * tension, poisson, w, contrasts = list(wool = "contr.treatment", tension = "contr.treatment"), control = ctl)
-ajuste("WbR", wbR, sum(lfactorial(w$breaks)))
+ajuste("WbR", wbR)
 # The design matrices, column by column, in R's column order.
 mm <- function(name, m) vec(name, as.vector(m))
 mm("WbDisenio", model.matrix(wb)); txt("WbColumnas", colnames(model.matrix(wb)))

@@ -3,8 +3,7 @@
 # opens (tests/fixtures/glm_bajo_peso.cdb2 and tests/fixtures/glm_seguros.cdb2).
 # - Factors take the first level as reference (contr.treatment), as the form does with
 #   "Parametrizar como lo hace R" checked; level texts are short sortable codes.
-# - The program's log-likelihood of a Poisson fit leaves out ln y!: the value written is
-#   logLik(fit) plus that sum.
+# - Log-likelihoods are logLik(fit), the full ones (with ln y! of a Poisson fit).
 # - Marginal likelihood-ratio statistics are drop1(test = "LRT"); sequential ones
 #   anova(test = "Chisq").
 # Run from this folder:  Rscript generalized_linear_model_run_reference.R
@@ -16,11 +15,18 @@ lines <- c("// Made by generalized_linear_model_run_reference.R from R's glm, dr
 vec <- function(name, v) lines <<- c(lines, sprintf("inline const std::vector<double> %s = {%s};", name, num(v)))
 val <- function(name, v) lines <<- c(lines, sprintf("inline constexpr double %s = %s;", name, sprintf("%.17g", v)))
 ctl <- glm.control(epsilon = 1e-14, maxit = 100)
-ajuste <- function(prefijo, fit, constante_ll = 0) {
+ajuste <- function(prefijo, fit) {
   vec(paste0(prefijo, "Beta"), coef(fit))
   vec(paste0(prefijo, "EE"), sqrt(diag(vcov(fit))))
   val(paste0(prefijo, "Deviance"), deviance(fit))
-  val(paste0(prefijo, "LogLike"), as.numeric(logLik(fit)) + constante_ll)
+  val(paste0(prefijo, "LogLike"), as.numeric(logLik(fit)))
+}
+# The constant's row of the coefficient table: estimate, standard error, the Wald limits with
+# 1.96 as the tables print them, the Wald chi-square and its p-value.
+constante <- function(prefijo, fit) {
+  b <- unname(coef(fit)[1]); e <- sqrt(vcov(fit)[1, 1])
+  vec(paste0(prefijo, "Constante"), c(b, e, b - 1.96 * e, b + 1.96 * e, (b / e)^2,
+                                      summary(fit)$coefficients[1, 4]))
 }
 
 # A CDB2 table of the given columns (type 1 real, 3 category), every row active.
@@ -74,13 +80,45 @@ cdb2("../../fixtures/glm_seguros.cdb2",
      list(Distrito = distrito, Grupo = grupo, Edad = edad, Titulares = s$Holders, Reclamos = s$Claims))
 ds <- data.frame(Distrito = factor(distrito), Grupo = factor(grupo), Edad = factor(edad))
 ins <- glm(s$Claims ~ Distrito + Grupo + Edad + offset(log(s$Holders)), poisson, ds, control = ctl)
-ajuste("Seguros", ins, sum(lfactorial(s$Claims)))
+ajuste("Seguros", ins)
 vec("SegurosMarginal", drop1(ins, test = "LRT")$LRT[-1])
 vec("SegurosPredicho", fitted(ins))
 
 # InsectSprays without a constant: one log mean per spray.
 is0 <- glm(count ~ 0 + spray, poisson, InsectSprays, control = ctl)
-ajuste("IsSinConstante", is0, sum(lfactorial(InsectSprays$count)))
+ajuste("IsSinConstante", is0)
+
+# InsectSprays and warpbreaks with a constant (R's parametrization; warpbreaks' tension with
+# its levels sorted as texts, H first, as the program sorts them), fitted without an offset
+# variable.
+is1 <- glm(count ~ spray, poisson, InsectSprays, control = ctl)
+ajuste("IsConConstante", is1); constante("IsConConstante", is1)
+w <- warpbreaks
+w$tension <- factor(as.character(w$tension))
+wb1 <- glm(breaks ~ wool + tension, poisson, w, control = ctl)
+ajuste("WbAditivo", wb1); constante("WbAditivo", wb1)
+# The interaction model from R's own start converges in a few steps (glm's default control);
+# the estimates are those of the fit run to the tight control.
+wb2 <- glm(breaks ~ wool * tension, poisson, w)
+ajuste("WbInteraccion", glm(breaks ~ wool * tension, poisson, w, control = ctl))
+val("WbInteraccionPasosDeR", wb2$iter)
+
+# mtcars: the transmission (am, 0 or 1) on the weight, and on the weight and horsepower, by
+# the logit and the probit links; marginal statistics are drop1(test = "Chisq"), sequential
+# ones anova(test = "Chisq").
+vec("MtAm", mtcars$am); vec("MtWt", mtcars$wt); vec("MtHp", mtcars$hp)
+prueba_rv <- function(prefijo, fit) {
+  d <- drop1(fit, test = "Chisq"); a <- anova(fit, test = "Chisq")
+  vec(paste0(prefijo, "Marginal"), d$LRT[-1]); vec(paste0(prefijo, "MarginalP"), d$"Pr(>Chi)"[-1])
+  vec(paste0(prefijo, "Secuencial"), a$Deviance[-1])
+  vec(paste0(prefijo, "SecuencialP"), a$"Pr(>Chi)"[-1])
+}
+mt1 <- glm(am ~ wt, binomial, mtcars, control = ctl)
+ajuste("MtPeso", mt1); prueba_rv("MtPeso", mt1)
+mt2 <- glm(am ~ wt + hp, binomial, mtcars, control = ctl)
+ajuste("MtPesoPotencia", mt2); prueba_rv("MtPesoPotencia", mt2)
+mt3 <- suppressWarnings(glm(am ~ wt + hp, binomial(link = "probit"), mtcars, control = ctl))
+ajuste("MtProbit", mt3); suppressWarnings(prueba_rv("MtProbit", mt3))
 
 lines <- c(lines, "", "}  // namespace corvana::prueba::referencia_mlg_corrida")
 writeLines(lines, "generalized_linear_model_run_reference.h")

@@ -325,6 +325,8 @@ TEST_F(CorridaMLG, PoissonWithOffsetAndSavedColumnsAgainstGlm) {
   }
 }
 
+// The estimates of a fit that stops unconverged are marked so in their table, beside the
+// warning above it.
 TEST_F(CorridaMLG, IterationLimitReachedWarnsAndStillPrints) {
   BajoPeso();
   o.maxIteraciones = 1;
@@ -332,6 +334,179 @@ TEST_F(CorridaMLG, IterationLimitReachedWarnsAndStillPrints) {
   EXPECT_TRUE(Escribio("Iteraciones: 1 (max=1)"));
   EXPECT_TRUE(Escribio("El algoritmo no converge - la inferencia no es confiable"));
   EXPECT_EQ(Tablas()[0].size(), 5u);
+  EXPECT_EQ(Tablas()[0][0][1], "CEst.(*)");
+  const std::string nota =
+      "(*) Estimaciones de un ajuste que no converge - la inferencia no es confiable";
+  EXPECT_TRUE(Escribio(nota));
+
+  o.maxIteraciones = 20;
+  ASSERT_TRUE(Correr());
+  EXPECT_EQ(Tablas()[0][0][1], "CEst.");
+  EXPECT_FALSE(Escribio(nota));
+}
+
+// A Poisson fit with a constant and no offset variable runs over the automatic offset
+// ln(max y) and prints the constant with it back: every column of the constant's row is the
+// inference of that printed estimate (R: glm(count ~ spray, poisson, InsectSprays), constant
+// 2.674, Wald limits 2.526 ... 2.823, chi-square 1244.3; glm(breaks ~ wool + tension,
+// poisson, warpbreaks), limits 3.064 ... 3.283, chi-square 3249), and the log-likelihood is
+// the full one, R's logLik (-182.29 on InsectSprays).
+TEST_F(CorridaMLG, PoissonConstantRowAndLogLikelihoodAgainstGlm) {
+  o.modelo = TModeloMLG::Poisson;
+  o.distribucion = TDistribution::poisson;
+  o.enlace = Tlinkfunction::Log;
+  const struct {
+    const char* nombre;
+    std::vector<std::string> lineas;
+    const std::vector<double>& beta;
+    const std::vector<double>& ee;
+    const std::vector<double>& constante;  // estimate, E.E., limits, chi-square, p
+    double logLike;
+  } casos[] = {
+      {"InsectSprays",
+       {"spray"},
+       rc::IsConConstanteBeta,
+       rc::IsConConstanteEE,
+       rc::IsConConstanteConstante,
+       rc::IsConConstanteLogLike},
+      {"warpbreaks",
+       {"wool", "tension"},
+       rc::WbAditivoBeta,
+       rc::WbAditivoEE,
+       rc::WbAditivoConstante,
+       rc::WbAditivoLogLike},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.lineas.size() == 1) {
+      Columna(1, "spray", tdCategoria, ref::IsSpray);
+      Columna(2, "count", tdReal, Celdas(ref::IsCount));
+      s.roles = {{TCajaDeRol::Y, {"count"}}, {TCajaDeRol::X, {"spray"}}};
+    } else {
+      Columna(1, "wool", tdCategoria, ref::WbWool);
+      Columna(2, "tension", tdCategoria, ref::WbTension);
+      Columna(3, "breaks", tdReal, Celdas(ref::WbBreaks));
+      s.roles = {{TCajaDeRol::Y, {"breaks"}}, {TCajaDeRol::X, {"wool", "tension"}}};
+    }
+    o.lineas = c.lineas;
+    ASSERT_TRUE(Correr());
+    const auto tablas = Tablas();
+    Coeficientes(tablas[0], c.beta, c.ee, 1e-8);
+    const Textos& fila = tablas[0][1];
+    ASSERT_EQ(fila.size(), 7u);
+    EXPECT_EQ(fila[0], "CConstante");
+    for (std::size_t k = 0; k < 5; ++k) {
+      SCOPED_TRACE(tablas[0][0][k + 1]);
+      Relativo(Numero(fila[k + 1]), c.constante[k], 1e-8);
+    }
+    EXPECT_NEAR(Numero(fila[6]), c.constante[5], 1e-12);
+    EXPECT_EQ(tablas[1][1][0], "CLog Likelihood");
+    Relativo(Numero(tablas[1][1][1]), c.logLike, 1e-10);
+  }
+}
+
+// The fit starts where R's glm does, from means taken from the responses: warpbreaks'
+// interaction model converges within the form's default 20 steps (R: glm(breaks ~ wool *
+// tension, poisson, warpbreaks) takes 4; from zero coefficients it took 46).
+TEST_F(CorridaMLG, PoissonInteractionConvergesWithinTheDefaultSteps) {
+  Columna(1, "wool", tdCategoria, ref::WbWool);
+  Columna(2, "tension", tdCategoria, ref::WbTension);
+  Columna(3, "breaks", tdReal, Celdas(ref::WbBreaks));
+  s.roles = {{TCajaDeRol::Y, {"breaks"}}, {TCajaDeRol::X, {"wool", "tension"}}};
+  o.modelo = TModeloMLG::Poisson;
+  o.distribucion = TDistribution::poisson;
+  o.enlace = Tlinkfunction::Log;
+  o.lineas = {"wool", "tension", "wool*tension"};
+  ASSERT_TRUE(Correr());
+  EXPECT_FALSE(Escribio("El algoritmo no converge - la inferencia no es confiable"));
+  const auto pasos = std::find_if(Lineas().begin(), Lineas().end(), [](const std::string& l) {
+    return l.starts_with("Iteraciones: ");
+  });
+  ASSERT_NE(pasos, Lineas().end());
+  EXPECT_LE(std::stoi(pasos->substr(13)), 2 * static_cast<int>(rc::WbInteraccionPasosDeR))
+      << *pasos;
+  Coeficientes(Tablas()[0], rc::WbInteraccionBeta, rc::WbInteraccionEE, 1e-8);
+  Relativo(Numero(Tablas()[1][1][1]), rc::WbInteraccionLogLike, 1e-10);
+  Relativo(Numero(Tablas()[1][2][1]), rc::WbInteraccionDeviance, 1e-9);
+}
+
+// The likelihood-ratio tests of logistic and probit fits on mtcars' transmission (am) by
+// weight and horsepower: marginal as drop1(test = "Chisq"), sequential as anova(test =
+// "Chisq") (R: am ~ wt, 24.054 with p 9.4e-7; am ~ wt + hp sequentially 24.054 and 9.117
+// with p 0.0025). Refitted from the full fit's coefficients, the reduced models ran to
+// fitted probabilities of 0 and 1 and every term printed "sd".
+TEST_F(CorridaMLG, LikelihoodRatioTestsOfLogisticAndProbitFitsAgainstR) {
+  Columna(1, "am", tdCategoria, SiNo(rc::MtAm));
+  Columna(2, "wt", tdReal, Celdas(rc::MtWt));
+  Columna(3, "hp", tdReal, Celdas(rc::MtHp));
+  s.roles = {{TCajaDeRol::Y, {"am"}}, {TCajaDeRol::Z, {"wt", "hp"}}};
+  codificacion = 1;  // "si"
+  const struct {
+    const char* nombre;
+    TModeloMLG modelo;
+    Tlinkfunction enlace;
+    std::vector<std::string> lineas;
+    bool secuenciales;
+    const std::vector<double>& chi;
+    const std::vector<double>& p;
+  } casos[] = {
+      {"logit, am ~ wt",
+       TModeloMLG::Logistico,
+       Tlinkfunction::Logit,
+       {"wt"},
+       false,
+       rc::MtPesoMarginal,
+       rc::MtPesoMarginalP},
+      {"logit, am ~ wt + hp, marginal",
+       TModeloMLG::Logistico,
+       Tlinkfunction::Logit,
+       {"wt", "hp"},
+       false,
+       rc::MtPesoPotenciaMarginal,
+       rc::MtPesoPotenciaMarginalP},
+      {"logit, am ~ wt + hp, sequential",
+       TModeloMLG::Logistico,
+       Tlinkfunction::Logit,
+       {"wt", "hp"},
+       true,
+       rc::MtPesoPotenciaSecuencial,
+       rc::MtPesoPotenciaSecuencialP},
+      {"probit, am ~ wt + hp, marginal",
+       TModeloMLG::Probit,
+       Tlinkfunction::Probit,
+       {"wt", "hp"},
+       false,
+       rc::MtProbitMarginal,
+       rc::MtProbitMarginalP},
+      {"probit, am ~ wt + hp, sequential",
+       TModeloMLG::Probit,
+       Tlinkfunction::Probit,
+       {"wt", "hp"},
+       true,
+       rc::MtProbitSecuencial,
+       rc::MtProbitSecuencialP},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    o.modelo = c.modelo;
+    o.enlace = c.enlace;
+    o.lineas = c.lineas;
+    o.hipotesisSecuenciales = c.secuenciales;
+    ASSERT_TRUE(Correr());
+    EXPECT_FALSE(Escribio("El algoritmo no converge - la inferencia no es confiable"));
+    const auto tablas = Tablas();
+    ASSERT_GE(tablas.size(), 3u);
+    const prueba::FilasDeTabla& pruebas = tablas[2];
+    ASSERT_EQ(pruebas.size(), c.chi.size() + 1);
+    // The program's normal distribution function bounds the probit's agreement.
+    const double rel = c.enlace == Tlinkfunction::Probit ? 1e-5 : 1e-7;
+    for (std::size_t k = 0; k < c.chi.size(); ++k) {
+      SCOPED_TRACE(pruebas[k + 1][0]);
+      EXPECT_EQ(pruebas[k + 1][1], "I1");
+      Relativo(Numero(pruebas[k + 1][2]), c.chi[k], rel);
+      Relativo(Numero(pruebas[k + 1][3]), c.p[k], 1e3 * rel);
+    }
+  }
 }
 
 // A covariate that is 0 throughout makes the fit singular: no coefficient has inference.

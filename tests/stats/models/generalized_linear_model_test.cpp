@@ -298,9 +298,9 @@ TEST_F(Ajuste, TermTestsOnBirthwt) {
 }
 
 // From zero coefficients the log link needs about one step per unit of the largest linear
-// predictor to come down from the first step's overshoot: warpbreaks' counts take more than
-// the default 40 steps, which the fit reports by its rtol. The term refits start from the
-// fit they are reduced from, so their 20 steps suffice.
+// predictor to come down from the first step's overshoot, and warpbreaks' counts took 46
+// steps; from the means of the responses, as R's glm starts, the fit and the term refits
+// converge in a few.
 TEST_F(Ajuste, LikelihoodRatioTestsOnWarpbreaks) {
   Warpbreaks();
   Opciones o;
@@ -308,11 +308,10 @@ TEST_F(Ajuste, LikelihoodRatioTestsOnWarpbreaks) {
   o.enlace = Tlinkfunction::Log;
   o.y = ref::WbBreaks;
   Ajustar(warpbreaks_, o, [](TModeloLinealGeneralizado& m) {
-    EXPECT_EQ(m.niter, 40);
-    EXPECT_GT(m.rtol, m.ftol);
+    EXPECT_LE(m.niter, 10);
+    EXPECT_LE(m.rtol, m.ftol);
   });
   o.probar = true;
-  o.maxiter = 100;
   Ajustar(warpbreaks_, o, [](TModeloLinealGeneralizado& m) {
     EXPECT_LE(m.rtol, m.ftol);
     Coeficientes(m, ref::WbBeta, ref::WbEE, 1e-8);

@@ -56,6 +56,22 @@ class CorridaRegresion : public prueba::CorridaDePrueba {
       if (w < 0) w = std::nan("");
     Columna(5, "Peso", tdReal, prueba::Celdas(pesos));
   }
+  // R's swiss: Fertility on its five regressors, in table columns 2 to 6.
+  void Suiza() {
+    namespace sel = prueba::referencia_seleccion;
+    Columna(1, "Fertility", tdReal, prueba::Celdas(sel::Swiss_Fertility));
+    const std::vector<const std::vector<double>*> x = {
+        &sel::Swiss_Agriculture, &sel::Swiss_Examination, &sel::Swiss_Education,
+        &sel::Swiss_Catholic, &sel::Swiss_Infant_Mortality};
+    Textos regresoras;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      const int j = static_cast<int>(k) + 2;
+      Columna(j, sel::Swiss_Regresoras[k], tdReal, prueba::Celdas(*x[k]));
+      regresoras.push_back(sel::Swiss_Regresoras[k]);
+      Entrada(j, static_cast<int>(k) + 1, tdReal, 1);
+    }
+    s.roles = {{TCajaDeRol::Y, {"Fertility"}}, {TCajaDeRol::X, regresoras}};
+  }
   // Entry of the regressor in table column `columna`, k-th in ListaX.
   void Entrada(int columna, int k, TTipoDato tipo, int orden) {
     regresion.ListBoxZAmpliada.push_back(
@@ -549,18 +565,7 @@ TEST_F(CorridaRegresion, AllSimpleRegressionsInTheirOrder) {
 // separator.
 TEST_F(CorridaRegresion, SelectionMethodsTakeTheirLimitsByMeaning) {
   namespace sel = prueba::referencia_seleccion;
-  Columna(1, "Fertility", tdReal, prueba::Celdas(sel::Swiss_Fertility));
-  const std::vector<const std::vector<double>*> x = {
-      &sel::Swiss_Agriculture, &sel::Swiss_Examination, &sel::Swiss_Education, &sel::Swiss_Catholic,
-      &sel::Swiss_Infant_Mortality};
-  Textos regresoras;
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    const int j = static_cast<int>(k) + 2;
-    Columna(j, sel::Swiss_Regresoras[k], tdReal, prueba::Celdas(*x[k]));
-    regresoras.push_back(sel::Swiss_Regresoras[k]);
-    Entrada(j, static_cast<int>(k) + 1, tdReal, 1);
-  }
-  s.roles = {{TCajaDeRol::Y, {"Fertility"}}, {TCajaDeRol::X, regresoras}};
+  Suiza();
   const auto retenidas = [&] {
     Textos nombres;
     const Filas c = TablaTras(kCoeficientes);
@@ -613,6 +618,35 @@ TEST_F(CorridaRegresion, SelectionMethodsTakeTheirLimitsByMeaning) {
   EXPECT_TRUE(TablasTras(kCoeficientes).empty());
   EXPECT_TRUE(TablasCon({"CVariable", "CN", "CR²"}).empty());
   EXPECT_EQ(tabla->LeerNroCampos(), columnas);
+}
+
+// A hypothesis written for the five regressors of swiss cannot be tested on the model from
+// which backward elimination removed Examination: the result says so in a warning that names
+// it (it was left out without a word); without selection it is tested.
+TEST_F(CorridaRegresion, HypothesisOnARemovedRegressorIsReported) {
+  Suiza();
+  regresion.opciones.cbhipotesis = true;
+  TMatrizdeHipotesis& H = regresion.MHHipotesis;
+  H.dim(2, 6);
+  H.SetToZero();
+  H.Setvalue(1, 3, 1);
+  H.Setvalue(2, 4, 1);
+  H.rotulo[0] = "Examination=0";
+  regresion.VHHipotesis.dim(2);
+  regresion.opciones.rgMetodoDeSeleccion = TMetodoDeSeleccion::Backward;
+  regresion.opciones.edPParaRetener = "0.15";
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_TRUE(TablasTras("Test para la hipótesis").empty());
+  EXPECT_EQ(Bloques("<W1>"),
+            (Textos{"La hipótesis (Examination=0, Coef.Comb.Lineal 2) no se probó: está escrita "
+                    "para coeficientes que el modelo ajustado no tiene (el método de selección "
+                    "eliminó regresoras)"}));
+
+  op.Resultado->Clear();
+  regresion.opciones.rgMetodoDeSeleccion = TMetodoDeSeleccion::Ninguno;
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_EQ(TablasTras("Test para la hipótesis").size(), 1u);
+  EXPECT_TRUE(Bloques("<W1>").empty());
 }
 
 // A singular design: the warning, with the entry's label in simple regressions and the

@@ -42,7 +42,8 @@ TEST(FormulaNoLineal, LosParametrosSeDescubrenEnOrdenConSusValoresPorOmision) {
   modelo.ListaZEtiquetas = {"Dosis"};
   modelo.ComprobarSintaxis();
   const TVectordeParametros& v = modelo.VectorDeParametros;
-  EXPECT_EQ(v.listaDeNombres, (std::vector<std::string>{"ALFA", "BETA", "GAMMA1"}));
+  // Each keeps the spelling of its first occurrence ("Alfa", then "alfa" binds to it).
+  EXPECT_EQ(v.listaDeNombres, (std::vector<std::string>{"Alfa", "beta", "Gamma1"}));
   ASSERT_EQ(v.Count(), 3);
   for (int i = 0; i < v.Count(); ++i) {
     const Tparametro& p = v.getparametro(i);

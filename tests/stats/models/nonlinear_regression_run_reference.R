@@ -26,3 +26,9 @@ for (r in 1:3) {
   show(paste("DNase", r), nls(density ~ alfa/(1+beta*exp(-gamma*log(conc))), D,
                               start = list(alfa = 2, beta = 5, gamma = 1)))
 }
+# The same model as typed by a user, Vm*conc/(K+conc): the same fit under other names; and
+# under the bound K <= 0.05, where the port algorithm ends at the bound.
+show("Vm K", nls(rate ~ Vm*conc/(K+conc), P, start = list(Vm = 200, K = 0.1)))
+b <- nls(rate ~ Vm*conc/(K+conc), P, start = list(Vm = 200, K = 0.05), algorithm = "port",
+         upper = c(Inf, 0.05))
+cat("bound coef", coef(b), "sce", deviance(b), "\n")

@@ -129,4 +129,9 @@ inline const std::vector<AjusteNls>& DNase() {
   return v;
 }
 
+// Vm*conc/(K+conc) on the treated rates is Treated() under other names; under K <= 0.05
+// (port) it ends at the bound with this Vm and sum of squares.
+inline constexpr double TreatedVmBajoCota = 203.015301058783;
+inline constexpr double TreatedSceBajoCota = 1577.06101275989;
+
 }  // namespace corvana::prueba::referencia_corrida_no_lineal

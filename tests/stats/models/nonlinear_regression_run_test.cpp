@@ -174,15 +174,16 @@ TEST_F(CorridaNoLineal, TwoResponsesWriteTheFullTablesOfNls) {
   EXPECT_EQ(t[0][1][0], "Crate");
   EXPECT_EQ(t[1][0], (Textos{"CParámetros", "CCota inf.", "CCota sup.", "CVal.Ini.", "CEstimación",
                              "CE.E.", "CT", "Cp-valor"}));
-  EXPECT_EQ(t[1][1][0], "CALFA");
-  EXPECT_EQ(Numero(t[1][1][2]), 1e30);
+  EXPECT_EQ(t[1][1][0], "Calfa");
+  EXPECT_EQ(t[1][1][1], "C");
+  EXPECT_EQ(t[1][1][2], "C");
   EXPECT_EQ(Numero(t[1][1][3]), 200);
   EXPECT_EQ(Numero(t[1][2][3]), 0.1);
   Ajuste(t[0], t[1], ref::Treated());
   EXPECT_TRUE(Escribio("Matriz de covarianzas  de las estimaciones"));
   Matriz(t[2], ref::Treated().vcov, 1e-3, 0);
   Matriz(t[3], ref::Treated().cor, 0, 1e-4);
-  EXPECT_EQ(t[2][0], (Textos{"C", "CALFA", "CBETA"}));
+  EXPECT_EQ(t[2][0], (Textos{"C", "Calfa", "Cbeta"}));
   Ajuste(t[4], t[5], ref::Untreated());
   Matriz(t[6], ref::Untreated().vcov, 1e-3, 0);
   Matriz(t[7], ref::Untreated().cor, 0, 1e-4);
@@ -293,6 +294,64 @@ TEST_F(CorridaNoLineal, AFitStoppedByTheStepLimitWarnsAfterTheFirstTable) {
   EXPECT_EQ(Tablas()[0][1][6], "I2");
 }
 
+// Puromycin under K <= 0.05 from Vm = 400 at the bound, after 5 simplex rounds: every
+// Levenberg-Marquardt step pushed K past its bound and was rejected, and ten rejections in a
+// row were taken for convergence, so the table of Vm = 400 (sum of squares 255616) was
+// printed without the warning. A step now holds K at the bound and moves Vm, ending at
+// nls(algorithm = "port")'s fit; and ten rejections away from a minimum (the residuals not
+// orthogonal to the tangent plane) say the fit did not converge.
+TEST_F(CorridaNoLineal, AFitAgainstABoundReachesPortsFitOrSaysItDidNotConverge) {
+  Puromycin();
+  formula = "Vm*conc/(K+conc)";
+  o.nelderMead500 = false;
+  ASSERT_TRUE(Correr());
+  m.VectorDeParametros.getparametro(1).SetLS(0.05);
+  inicio = {400, 0.05};
+  ASSERT_TRUE(Correr());
+  const double vm = m.VectorDeParametros.getvalue(1);
+  const bool dePort = std::fabs(vm - ref::TreatedVmBajoCota) < 1e-6 * ref::TreatedVmBajoCota;
+  EXPECT_EQ(Escribio("El algoritmo no converge - la inferencia no es confiable"), !dePort);
+  EXPECT_TRUE(dePort) << vm;
+  EXPECT_EQ(m.VectorDeParametros.getvalue(2), 0.05);
+  Relativo(m.sce(), ref::TreatedSceBajoCota, 1e-9);
+}
+
+// Parameter names keep the case they were typed in (Vm, not VM) in every table; a parameter
+// without bounds shows none (not 1e30), and a bound set is shown and respected: the fit
+// under K <= 0.05 ends at the bound with nls(algorithm = "port")'s sum of squares, and at
+// the bound counts as converged.
+TEST_F(CorridaNoLineal, NamesKeepTheirCaseAndOnlySetBoundsAreShown) {
+  Puromycin();
+  formula = "Vm*conc/(K+conc)";
+  o.covarianzas = true;
+  ASSERT_TRUE(Correr());
+  EXPECT_TRUE(Escribio("Modelo rate Vm*conc/(K+conc)"));
+  auto t = Tablas();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[1][1][0], "CVm");
+  EXPECT_EQ(t[1][2][0], "CK");
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(t[1][i][1], "C") << i;
+    EXPECT_EQ(t[1][i][2], "C") << i;
+  }
+  EXPECT_EQ(t[2][0], (Textos{"C", "CVm", "CK"}));
+  EXPECT_EQ(t[3][0], (Textos{"C", "CVm", "CK"}));
+  Ajuste(t[0], t[1], ref::Treated());
+
+  m.VectorDeParametros.getparametro(1).SetLS(0.05);
+  inicio = {200, 0.05};
+  ASSERT_TRUE(Correr());
+  EXPECT_FALSE(Escribio("El algoritmo no converge - la inferencia no es confiable"));
+  t = Tablas();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[1][2][0], "CK");
+  EXPECT_EQ(t[1][2][1], "C");
+  EXPECT_EQ(Numero(t[1][2][2]), 0.05);
+  EXPECT_LE(m.VectorDeParametros.getvalue(2), 0.05);
+  Relativo(m.VectorDeParametros.getvalue(1), ref::TreatedVmBajoCota, 1e-4);
+  Relativo(m.sce(), ref::TreatedSceBajoCota, 1e-4);
+}
+
 TEST_F(CorridaNoLineal, SavedColumnsHoldNlsResidualsAndObeyOverwrite) {
   Puromycin();
   o.residuos = o.residuosEstandarizados = o.predichos = true;
@@ -332,8 +391,7 @@ TEST_F(CorridaNoLineal, PartitionsShowTheDialogOnceAndMatchNls) {
     preguntas.clear();
     ASSERT_TRUE(Correr());
     EXPECT_EQ(preguntas, (Textos{"1:1"}));
-    EXPECT_TRUE(Escribio("Modelo density ALFA/(1+BETA*exp(-GAMMA*lc))") ||
-                Escribio("Modelo density alfa/(1+beta*exp(-gamma*lc))"));
+    EXPECT_TRUE(Escribio("Modelo density alfa/(1+beta*exp(-gamma*lc))"));
     const auto t = Tablas();
     ASSERT_EQ(t.size(), 12u);
     for (int r = 0; r < 3; ++r) {
@@ -360,7 +418,7 @@ TEST_F(CorridaNoLineal, CompactOutputIsOneTableClosedOnce) {
   const auto t = Tablas();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(std::ranges::count(Lineas(), "</TBL>"), 1);
-  EXPECT_EQ(t[0][0], (Textos{"Crun", "Cn", "CSigma", "CAIC", "CBIC", "CALFA", "CBETA", "CGAMMA"}));
+  EXPECT_EQ(t[0][0], (Textos{"Crun", "Cn", "CSigma", "CAIC", "CBIC", "Calfa", "Cbeta", "Cgamma"}));
   ASSERT_EQ(t[0].size(), 4u);
   for (std::size_t r = 0; r < 3; ++r) {
     const auto& f = t[0][r + 1];

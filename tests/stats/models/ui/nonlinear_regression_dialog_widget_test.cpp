@@ -4,6 +4,7 @@
 
 #include <QtGui/QAction>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -125,10 +126,10 @@ class NonlinearRegressionDialogTest : public QObject {
       bool aceptado;
       QStringList parametros;
     };
-    const Caso casos[] = {{"alfa*conc/(beta+conc)", true, {"ALFA", "BETA"}},
+    const Caso casos[] = {{"alfa*conc/(beta+conc)", true, {"alfa", "beta"}},
                           {"a*(conc", false, {}},
                           {"conc+1", false, {}},
-                          {"a*ln(conc-5)", false, {"A"}}};
+                          {"a*ln(conc-5)", false, {"a"}}};
     for (const Caso& c : casos) {
       prueba::UiDePrueba ui;
       TFNonLinearRegressionDialog d;
@@ -177,7 +178,7 @@ class NonlinearRegressionDialogTest : public QObject {
     d.cbSelecciondemodeloChange(8);  // "Hiperbólico"
     QCOMPARE(d.cbSelecciondemodelo->currentText(), QStringLiteral("Hiperbólico"));
     QVERIFY(d.Memo1->text().contains(QStringLiteral("alfa*conc/(beta+conc)")));
-    QCOMPARE(Textos(*d.lbNombreParametros), QStringList({"ALFA", "BETA"}));
+    QCOMPARE(Textos(*d.lbNombreParametros), QStringList({"alfa", "beta"}));
     QVERIFY(d.BtOk->isEnabled());
     QCOMPARE(d.Opciones().entradaDeCatalogo, 8);
   }
@@ -194,7 +195,7 @@ class NonlinearRegressionDialogTest : public QObject {
     d.lbValoresInicialesDblClick(0);
     QVERIFY(d.myEditValor->isVisible() && d.edCotaInferior->isVisible() &&
             d.edCotaSuperior->isVisible() && d.Label2->isVisible());
-    QCOMPARE(d.Label2->text(), QStringLiteral("ALFA"));
+    QCOMPARE(d.Label2->text(), QStringLiteral("alfa"));
     QCOMPARE(d.myEditValor->text(), QStringLiteral("0.001000"));
     QCOMPARE(d.myEditValor->selectedText(), d.myEditValor->text());
 
@@ -234,6 +235,50 @@ class NonlinearRegressionDialogTest : public QObject {
     // A click on the list hides the editor.
     d.lbValoresInicialesClick();
     QVERIFY(!d.myEditValor->isVisible() && !d.Label2->isVisible());
+  }
+
+  // The editor edits the row that is selected: opened by a click and a double click on
+  // "beta", it keeps what was typed when a press on "gamma" selects that row, and closes,
+  // so the next value typed goes to "gamma" (it stayed open on "beta", the row before).
+  void theEditorEditsTheSelectedRow() {
+    prueba::UiDePrueba ui;
+    TFNonLinearRegressionDialog d;
+    Datos(d);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Escribir(d, QStringLiteral("alfa*conc/(beta+conc)+gamma"));
+    QTest::mouseClick(d.Button1, Qt::LeftButton);
+    TVectordeParametros& v = d.Modelo->VectorDeParametros;
+    QCOMPARE(v.Count(), 3);
+    QListWidget* l = d.lbValoresIniciales;
+    const auto centro = [l](int i) { return l->visualItemRect(l->item(i)).center(); };
+
+    // A double click as the mouse gives it: a click, then the double click.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro(1));
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro(1));
+    QVERIFY(d.myEditValor->isVisible());
+    QCOMPARE(d.Label2->text().toLower(), QStringLiteral("beta"));
+    QCOMPARE(QApplication::focusWidget(), d.myEditValor);
+    QTest::keyClicks(d.myEditValor, QStringLiteral("7"));
+
+    // Pressed on "gamma" and released below the last row: no click, but "gamma" is selected.
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, centro(2));
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {},
+                        QPoint(centro(2).x(), l->viewport()->height() - 2));
+    QCOMPARE(l->currentRow(), 2);
+    QCOMPARE(v.getvalue(2), 7.0);
+    QVERIFY(!d.myEditValor->isVisible());
+
+    // Enter on the list opens the selected row.
+    QTest::keyClick(l, Qt::Key_Return);
+    QVERIFY(d.myEditValor->isVisible());
+    QCOMPARE(d.Label2->text().toLower(), QStringLiteral("gamma"));
+    QTest::keyClicks(d.myEditValor, QStringLiteral("9"));
+    Enter(d.myEditValor);
+    QCOMPARE(v.getvalue(3), 9.0);
+    QCOMPARE(v.getvalue(2), 7.0);
+    QCOMPARE(v.getvalue(1), 0.001);
+    QVERIFY(ui.ui.mensajes.empty());
   }
 
   void theToolbarInsertsAtTheCaret() {
