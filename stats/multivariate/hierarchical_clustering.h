@@ -50,6 +50,21 @@ class THCluster {
   // absorbed in the order it absorbed them, each expanded the same way.
   std::vector<int> OrdenDeHojas() const;
 
+  // --- The number-of-clusters indices of cluster_indices.h over FD, the hierarchy cut at
+  // every k. Each shows a progress window captioned per k and leaves the hierarchy cut at the
+  // last k it computed, so the caller cuts again afterwards. The vectors are redimensioned;
+  // positions without a value are missing.
+  // The gap and its spread for k = 1..Kmax + 1 at position k, from B reference samples.
+  void CalcularGap(TvectorReal& Gaps, TvectorReal& Sd, int B, int Kmax);
+  // The pseudo-F for k = 2..MaxK at position k - 1 (MaxK positions).
+  void CalcularCalinskiHarabasz(TvectorReal& CH, int MaxK);
+  // Hartigan's H for k = MaxK - 1 down to 1 at position k (MaxK positions).
+  void CalcularHartigan(TvectorReal& H, int MaxK);
+  // The mean silhouette width for k = 2..MaxK at position k - 1 (MaxK positions).
+  void CalcularSiluetas(TvectorReal& S, int MaxK);
+  // The cubic clustering criterion for k = 2..MaxK at position k - 1 (MaxK positions).
+  void CalcularCCC(TvectorReal& values, int MaxK, int B);
+
   TMetodoConglomerado MetodoConglomerado = TMetodoConglomerado::SingleLinkage;
   TVectorEntero NA;  // merge k: the surviving (smaller) cluster number
   TVectorEntero NB;  // merge k: the absorbed (larger) cluster number
@@ -77,6 +92,8 @@ class THCluster {
   void IndexarAbsorciones() const;
   // True when every height is valid and none is below the one before.
   bool AlturasCrecientes() const;
+  // The hierarchy cut into k groups; object i in max(its group, 1), so k = 1 is one group.
+  TVectorEntero Membresia(int k);
 
   mutable std::vector<int> absorcion_;  // merge absorbing each object, 0 when none
   mutable int indexadas_ = -1;          // the length of NB the index was made from
