@@ -180,7 +180,7 @@ void TDatos::FormActivate() {
   setMinimumHeight(150);
 }
 
-bool TDatos::FormClose() { return datos_.FormClose(isCtrlDown()); }
+bool TDatos::FormClose(bool ctrlOmite) { return datos_.FormClose(ctrlOmite && isCtrlDown()); }
 
 void TDatos::FormPaint() {
   GridDisplay& grilla = *control_.display;
