@@ -118,6 +118,7 @@ class TDatos : public QWidget {
   QLabel* PanelReg = nullptr;
   QLabel* PanelGrupos = nullptr;
   QLabel* PanelSuma = nullptr;
+  QLabel* PanelAviso = nullptr;
   QAction* ActionGuardar = nullptr;
   QAction* ActionGuardarComo = nullptr;
   QAction* ActionBuscarMinimo = nullptr;
