@@ -68,7 +68,9 @@ void Escalar(TSerie& serie, const Paso& paso, bool lugarEnPixeles) {
 }
 
 void Escalar(TGrafico& g, const Paso& paso) {
+  // The canvas state a pass leaves behind, which the next layout measures with.
   paso(g.EstadoDelCanvas.Pen);
+  paso(g.EstadoDelCanvas.Font);
   TLeyenda& leyenda = *g.Leyenda;
   paso(leyenda.Origen.X);
   paso(leyenda.Origen.Y);

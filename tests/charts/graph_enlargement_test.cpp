@@ -204,5 +204,39 @@ TEST_P(Ampliacion, LaImagenAmpliadaEsLaPequeniaEnGrande) {
 
 INSTANTIATE_TEST_SUITE_P(DosYCuatroVeces, Ampliacion, ::testing::Values(2, 4));
 
+// The graph window enlarges onto a surface of the window plus (k - 1) pictures, not exactly
+// k times the picture: what the enlarged pass leaves behind (the canvas state, the places of
+// texts) must not move anything when the graph is drawn at its size again.
+TEST(Contraer, ElGraficoVuelveAlDibujoDeAntes) {
+  prueba::ConfiguracionRegionalDePrueba regional{prueba::ConSeparadorDecimal('.')};
+  for (const int k : {2, 4}) {
+    SCOPED_TRACE(k);
+    LienzoSinVentana lienzo{QSize(400, 300)};
+    TGrafico g;
+    g.ElLienzo = &lienzo;
+    g.Titulo->SetText("a");
+    auto serie = CrearSerieGrafica(stScatterPlot, &g);
+    serie->SetEtiqueta("serie de a");
+    for (int i = 1; i <= 20; ++i) {
+      TItemGrafico* item = TItemGrafico::Create<TScatterplotItem>(serie.get());
+      item->FDatos.Setvalue(1, 2 * i);
+      item->setXX(i);
+    }
+    serie->Update();
+    g.AddSerie(std::move(serie));
+    g.Setundoactivo(false);
+    g.Show();
+    const QImage antes = lienzo.Imagen().copy();
+
+    lienzo.SetTamanio(QSize(k * 400 + 13, k * 300 + 9));
+    g.expandir(k);
+    g.Show();
+    g.contraer(k);
+    lienzo.SetTamanio(QSize(400, 300));
+    g.Show();
+    EXPECT_EQ(lienzo.Imagen(), antes);
+  }
+}
+
 }  // namespace graph_enlargement_test
 }  // namespace corvana
