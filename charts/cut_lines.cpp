@@ -162,7 +162,8 @@ void TPuntosDeCorte::Show(TCanvas& canvas) const {
             canvas.FillRect(r);
           break;
         case TClaseDeCorte::Rectangulo:
-          canvas.Pen = mezcla ? pluma : TPen{pluma.Color, 1, psSolid};
+          // One pixel wide, times the graph's enlargement.
+          canvas.Pen = mezcla ? pluma : TPen{pluma.Color, grafico.Fescala, psSolid};
           canvas.Brush.Style = bsClear;
           canvas.Rectangle(r);
           break;

@@ -237,25 +237,6 @@ int TGrafico::textwidth(const std::string& texto, const TFont& fuente) const {
   return supersublablewidth(FuenteQt(fuente), texto, PixelesPorPulgadaDelGrafico);
 }
 
-void TGrafico::expandir(int escala) {
-  if (G && escala > 1) ++G->EstadoDelCanvas.Pen.Width;
-  Fescala *= escala;
-  DimensionarImagen();
-  Leyenda->Origen = {Leyenda->Origen.X * escala, Leyenda->Origen.Y * escala};
-  Leyenda->Setescala(escala);
-  Leyenda->Font.Height *= escala;
-  for (int i = 0; i < Count(); ++i) Objeto(i)->SetDefaultSize(Objeto(i)->FSize * escala);
-}
-
-void TGrafico::contraer(int escala) {
-  Fescala /= escala;
-  Leyenda->Origen = {Leyenda->Origen.X / escala, Leyenda->Origen.Y / escala};
-  Leyenda->Setescala(1);
-  Leyenda->Font.Height /= escala;
-  if (G && escala > 1) --G->EstadoDelCanvas.Pen.Width;
-  for (int i = 0; i < Count(); ++i) Objeto(i)->SetDefaultSize(Objeto(i)->FSize / escala);
-}
-
 void TGrafico::OptimizarDecimalesDeLosEjes() {
   const auto optimizar = [](TEje& eje) {
     TEscala& escala = *eje.LaEscala;

@@ -93,7 +93,10 @@ class TGrafico : public ListaDeTextos<TSerie> {
   bool getUndoActivo() const;
 
   // --- Resolution.
-  // Enlarges the graph k times for a high-resolution picture, and back.
+  // Enlarges the graph k times for a high-resolution picture (charts/graph_enlargement.cpp):
+  // every text, line width, symbol, tick, connector, arrow and error bar, the legend and the
+  // margins grow k times, so that the picture drawn on a surface k times as large is the
+  // small one k times as large. contraer with the same k gives the graph back exactly.
   void expandir(int escala);
   void contraer(int escala);
   // Tunes the decimals of the axis labels to the axes' ranges.

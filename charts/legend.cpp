@@ -155,7 +155,7 @@ void TLeyenda::Show(TCanvas& canvas) {
     canvas.Brush = brush;
     canvas.FillRect({Origen.X - 3 * s, Origen.Y, derecha, abajo});
     if (BordeVisible) {
-      canvas.Pen = {Font.Color, 1, psSolid};
+      canvas.Pen = {Font.Color, s, psSolid};
       canvas.Brush.Style = bsClear;
       canvas.Rectangle({Origen.X, Origen.Y, derecha, abajo});
     }

@@ -29,7 +29,7 @@ namespace {
 // The copy every conversion works on, so that the caller's object stays as it was even when
 // R fails half way.
 constexpr const char* kCopia = "MiSymboloOriginal";
-// The operator's form reads a row in one command; above this many rows it shows progress.
+// Above this many rows the operator's form shows progress.
 constexpr int kFilasSinProgreso = 300;
 
 enum class Forma { Documento, Operador };
@@ -168,20 +168,15 @@ std::vector<Celda> ClasificarColumnas(TRConnector& r, const std::vector<std::str
   return tipos;
 }
 
-std::vector<std::string> LeerFila(TRConnector& r, int i, int columnas, Forma forma) {
+// Every cell of the copy as R writes it as text, column after column, in one request: a
+// request costs the connector far more than formatting a cell here. A missing value reads
+// "NA", as R writes it inside a row; each column gives one text per row, so that a column
+// holding a matrix cannot shift the columns after it.
+std::vector<std::string> LeerCeldas(TRConnector& r) {
   const std::string copia = kCopia;
-  const std::string fila = "myrow<-" + copia + "[" + N(i) + ",]";
-  if (forma == Forma::Operador) {
-    r.ENR(fila + ";mm<-as.data.frame(myrow);if(is.data.frame(" + copia +
-          ")==T) mm<-as.character(mm[1,]);if(is.matrix(" + copia +
-          ")==T) mm<-as.character(mm[,1])");
-    return r.getStringVector("mm");
-  }
-  r.ENR(fila);
-  r.ENR("mm<-as.data.frame(myrow)");
-  r.ENR("mm<-as.character(mm[1,])");
-  if (columnas == 1) return {r.stringEvaluate("as.character(mm)")};
-  return r.getStringVector("mm");
+  return r.getStringVector("unlist(lapply(" + copia +
+                           ",function(x){x<-as.character(x);length(x)<-NROW(" + copia +
+                           ");x[is.na(x)]<-\"NA\";x}),use.names=FALSE)");
 }
 
 // The object, copied and shown as one table. The copy is removed on every road that ends
@@ -248,6 +243,13 @@ void MostrarTabla(TRConnector& r, const std::string& titulo, const std::string& 
 
   const std::vector<Celda> tipos = ClasificarColumnas(r, nombres, columnas, esMatriz, p.forma);
 
+  const std::vector<std::string> celdas = LeerCeldas(r);
+  const std::string vacia;
+  const auto celda = [&](int i, int j) -> const std::string& {
+    const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(filas) +
+                          static_cast<std::size_t>(i - 1);
+    return k < celdas.size() ? celdas[k] : vacia;
+  };
   std::optional<TBarradeProgreso> progreso;
   if (p.forma == Forma::Operador && filas > kFilasSinProgreso) {
     progreso.emplace();
@@ -257,22 +259,16 @@ void MostrarTabla(TRConnector& r, const std::string& titulo, const std::string& 
   }
   for (int i = 1; i <= filas; ++i) {
     resultado.InsertNewTableRow();
-    const std::vector<std::string> textos = LeerFila(r, i, columnas, p.forma);
     if (p.nombresDeFila)
       resultado.AddStr(static_cast<std::size_t>(i) <= nombresDeFila.size()
                            ? nombresDeFila[static_cast<std::size_t>(i - 1)]
                            : std::string());
-    for (int j = 0; j < columnas; ++j) {
-      const std::string texto =
-          static_cast<std::size_t>(j) < textos.size() ? textos[static_cast<std::size_t>(j)] : "";
-      AgregarCelda(resultado, tipos[static_cast<std::size_t>(j)], texto);
-    }
+    for (int j = 0; j < columnas; ++j)
+      AgregarCelda(resultado, tipos[static_cast<std::size_t>(j)], celda(i, j));
     if (progreso) progreso->setposicion(i);
   }
   if (progreso) progreso->cerrar();
   resultado.EndTable();
-  r.ENR("rm(myrow)");
-  r.ENR("rm(mm)");
   r.ENR("rm(" + copia + ")");
 }
 

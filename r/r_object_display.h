@@ -3,7 +3,8 @@
 // them a series of titled tables. A title may instead carry directives, lines "key:value",
 // that send the object into the active data table or into a new one, and, in the operator's
 // form, open a report file or show a text file verbatim. The caller's R object is never
-// modified: every conversion works on a copy.
+// modified: every conversion works on a copy. A table's cells come from R in one request,
+// whatever its size, and are formatted here.
 #pragma once
 
 #include <string>
@@ -25,10 +26,10 @@ void mostrarUnDataFrame(const std::string& titulo, const std::string& nombreR,
 void mostrarUnDataFrame(const std::string& titulo, const std::string& nombreR,
                         TResultado& resultado, bool nombresDeFila, bool tituloComoSubtitulo);
 
-// The same into the operator's document, at two requests per row: "ReportFileName" opens
-// an existing file and stops, "Literal" shows a file of the temporary folder verbatim, the
-// active-table directive fills the operator's rows, and an R table always shows row names.
-// Above 300 rows a progress window titled with the title follows the rows.
+// The same into the operator's document: "ReportFileName" opens an existing file and stops,
+// "Literal" shows a file of the temporary folder verbatim, the active-table directive fills
+// the operator's rows, and an R table always shows row names. Above 300 rows a progress
+// window titled with the title follows the rows.
 void MostrarGuardarUnDataFrame(const std::string& titulo, const std::string& nombreR,
                                TOperGen& operador, bool nombresDeFila, bool tituloComoSubtitulo);
 

@@ -66,6 +66,9 @@ class VentanaDeDatos : public VentanaHija {
   virtual TGrilla* LaTabla() = 0;
   // The table type is an imported one or the new-table type, so it counts as edited.
   virtual bool TablaImportadaONueva() const = 0;
+  // The close question of the "Cerrar tabla" command, asked whatever keys are held: its
+  // shortcut Ctrl+W holds Ctrl by itself, which would otherwise skip the question.
+  virtual bool ConsultarCierreSinOmitir() { return ConsultarCierre(); }
   virtual void GuardarTabla() = 0;
   virtual void GuardarTablaComo() = 0;
   // Fits the window to its table, after a paste.

@@ -13,6 +13,7 @@
 #include "core/services/text_helpers.h"
 #include "data/table/cell_text.h"
 #include "data/table/grilla.h"
+#include "texts/data.h"
 
 namespace corvana {
 
@@ -57,6 +58,14 @@ void TGrilla::GrabarCelda(Row i, Col j, const std::string& texto) {
   std::string t = SacarEspacio(texto);
   if (t == ".") t.clear();
   t = convertirnumeromalescrito(t);
+  const std::string avisoAnterior = std::move(FAvisoDeEntrada);
+  FAvisoDeEntrada.clear();
+  // A numeric column empties a cell typed with no number; the user is told why.
+  const auto noEsNumero = [&] {
+    if (!t.empty())
+      FAvisoDeEntrada = Formatear(Texto::TextoNoEsNumeroEnLaColumna, t, LeerEtiqueta(j));
+    t.clear();
+  };
 
   if (c->getTipoDato() == tdIndefinido && !t.empty()) {
     std::string fecha = t;
@@ -75,18 +84,20 @@ void TGrilla::GrabarCelda(Row i, Col j, const std::string& texto) {
       if (const auto x = celda::Numero(t))
         t = celda::TextoEntero(*x);
       else
-        t.clear();
+        noEsNumero();
       break;
     case tdReal:
+      // Whatever the text makes of the cell, undo must find the cell as it was.
+      beginundo();
       if (celda::Numero(t)) {
-        beginundo();
         if (const auto escritos = DecimalesEscritos(t))
           GrabarDecimales(j, std::max(LeerDecimales(j), *escritos));
       } else {
-        t.clear();
+        noEsNumero();
       }
       break;
     case tdfecha:
+      beginundo();
       if (const auto dia = celda::DiaDeFecha(t))
         t = celda::TextoDeDia(*dia);
       else
@@ -123,6 +134,7 @@ void TGrilla::GrabarCelda(Row i, Col j, const std::string& texto) {
   c->setcategoriasmodificadas(true);
   SalirDelModoDeEdicion();
   Repaint();
+  if (FAvisoDeEntrada != avisoAnterior) actualizarbarraestado();
 }
 
 void TGrilla::grabarceldadirecta(Row i, Col j, std::string_view texto) {

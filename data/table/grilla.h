@@ -413,6 +413,9 @@ class TGrilla {
   bool FSeleccionFila = false;
   bool FSeleccionCol = false;
   std::string FDeshacerValor;
+  // What the last typed entry has to tell the user: the text a numeric column could not
+  // take as a number; empty when the entry was taken. The status line shows it.
+  std::string FAvisoDeEntrada;
   TGridRect FSeleccionInicial;
   TGridRect FSeleccionParaCortar;
   bool FUndo = false;

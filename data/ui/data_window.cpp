@@ -17,6 +17,7 @@
 #include "data/table/grid_display.h"
 #include "data/table/grilla.h"
 #include "data/table/undo.h"
+#include "data/ui/grid_widget.h"
 #include "data/ui/row_sort_dialog.h"
 
 namespace corvana {
@@ -43,6 +44,11 @@ TDatos::TDatos(QWidget* padre)
 
   GrillaDisplay = control_.widget;
   GrillaDisplay->setObjectName(QStringLiteral("GrillaDisplay"));
+  // The program's grid asks for the window's paint handler whenever the status line should
+  // follow it (a move, a typed cell). Repainting the window would not do: the grid, the tool
+  // bar and the status line cover it, so its own paint handler is not called.
+  if (auto* grilla = qobject_cast<ControlDeGrillaQt*>(GrillaDisplay))
+    QObject::connect(grilla, &ControlDeGrillaQt::pintarDuenoPedido, this, [this] { FormPaint(); });
   CrearAcciones();
   ActionToolBar = new QToolBar(this);
   ActionToolBar->setObjectName(QStringLiteral("ActionToolBar"));
@@ -107,10 +113,12 @@ void TDatos::CrearBarraDeEstado() {
   PanelGrupos = NuevoPanel("PanelGrupos", 213);
   PanelGrupos->hide();
   PanelSuma = NuevoPanel("PanelSuma", AnchoMinimoDeSuma);
+  PanelAviso = NuevoPanel("PanelAviso", 0);
+  PanelAviso->hide();
   auto* paneles = new QHBoxLayout(Panel1);
   paneles->setContentsMargins(0, 0, 0, 0);
   paneles->setSpacing(1);
-  for (QLabel* p : {PanelTip, PanelPos, PanelEst, PanelReg, PanelGrupos, PanelSuma})
+  for (QLabel* p : {PanelTip, PanelPos, PanelEst, PanelReg, PanelGrupos, PanelSuma, PanelAviso})
     paneles->addWidget(p);
   paneles->addStretch(1);
 
@@ -173,6 +181,8 @@ void TDatos::ActualizarBarraEstado() {
   PanelSuma->setFixedWidth(std::max(AnchoMinimoDeSuma, AnchoDeTexto(suma)));
   Panel3->setVisible(barra.Panel3);
   Panel4->setVisible(barra.Panel4);
+  PanelAviso->setText(QDesdeUtf8(barra.PanelAviso));
+  PanelAviso->setVisible(!barra.PanelAviso.empty());
 }
 
 void TDatos::FormActivate() {
@@ -180,7 +190,7 @@ void TDatos::FormActivate() {
   setMinimumHeight(150);
 }
 
-bool TDatos::FormClose() { return datos_.FormClose(isCtrlDown()); }
+bool TDatos::FormClose(bool ctrlOmite) { return datos_.FormClose(ctrlOmite && isCtrlDown()); }
 
 void TDatos::FormPaint() {
   GridDisplay& grilla = *control_.display;

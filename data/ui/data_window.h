@@ -59,8 +59,9 @@ class TDatos : public QWidget {
   void ActualizarBarraEstado();
   // Makes the table the active table and refreshes the window and the main caption.
   void FormActivate();
-  // The close question; true when the window may go (Ctrl held down skips the question).
-  bool FormClose();
+  // The close question; true when the window may go. With `ctrlOmite`, Ctrl held down (as
+  // the user closes the window with the mouse) skips the question.
+  bool FormClose(bool ctrlOmite = true);
   // What the window's paint does: selectors reset after column changes, the status line.
   void FormPaint();
   // "Ordenar": sorts the active table's rows by the keys of the sort dialog. A sort cannot
@@ -117,6 +118,7 @@ class TDatos : public QWidget {
   QLabel* PanelReg = nullptr;
   QLabel* PanelGrupos = nullptr;
   QLabel* PanelSuma = nullptr;
+  QLabel* PanelAviso = nullptr;
   QAction* ActionGuardar = nullptr;
   QAction* ActionGuardarComo = nullptr;
   QAction* ActionBuscarMinimo = nullptr;

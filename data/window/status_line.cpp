@@ -168,6 +168,7 @@ BarraDeEstado CalcularBarraDeEstado(const TGrilla& tabla, const TSummaryGrilla& 
                                            tabla.LeerNroCampos(), ColumnasVisiblesDeLaLinea(tabla));
   barra.BarraHerramientas = tabla.FBarraHerramientasVisible;
   barra.PanelSuma = TextoDeResumen(tabla, resumen, s, barra);
+  barra.PanelAviso = tabla.FAvisoDeEntrada;
   return barra;
 }
 

@@ -1,5 +1,6 @@
 // The texts of a data window's status line: the current column's type, the row and column
-// counts, the group labels and the summary of the selected cells.
+// counts, the group labels, the summary of the selected cells and the notice of the last
+// typed cell.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@ struct BarraDeEstado {
   std::string PanelReg;     // shown as wide as itself and three more blanks
   std::string PanelGrupos;  // shown, as wide as itself, only when not empty
   std::string PanelSuma;    // as wide as itself, at least AnchoMinimoDeSuma
+  std::string PanelAviso;   // what the last typed cell told the user; shown when not empty
   bool Panel3 = false;      // search minimum and maximum
   bool Panel4 = false;      // count category frequencies
   bool BarraHerramientas = true;

@@ -345,6 +345,7 @@ void TablaDeVentana::Activar() {
 }
 
 bool TablaDeVentana::FormClose(bool ctrlPulsado) {
+  LaTabla->actualizarultimaceldaeditada();
   ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
   if (principal) principal->FijarTitulo(TextoDe_(Texto::TituloAplicacion));
   OcultarCalculadora();

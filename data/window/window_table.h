@@ -64,8 +64,9 @@ class TablaDeVentana {
   // The activation steps that need no widget: the calculator hidden when another table was
   // active, the active table, the main window's caption, Ctrl+R moved to the table's item.
   void Activar();
-  // The close question and what follows it; true when the window may go. Ctrl held down
-  // skips the question.
+  // The close question and what follows it; true when the window may go. A text still open
+  // in the cell editor is written into the table first, so that it counts as an edit. Ctrl
+  // held down skips the question.
   bool FormClose(bool ctrlPulsado);
 
   // The status line of the moment; keeps the rows of the selection's minimum and maximum.

@@ -1,7 +1,5 @@
 // The corvana executable: creates the application object, installs the Qt UI services and
 // runs the start-up sequence.
-#include <QtWidgets/QApplication>
-
 #include "analysis/ui/selector_registration.h"
 #include "charts/graph_collection.h"
 #include "core/platform/file_associations.h"
@@ -10,6 +8,7 @@
 #include "core/platform/vector_state.h"
 #include "core/services/globals.h"
 #include "core/services/startup.h"
+#include "core/ui/guarded_application.h"
 #include "core/ui/qt_ui_services.h"
 #include "core/ui/screen_defaults.h"
 #include "data/ui/grid_widget_factory.h"
@@ -31,7 +30,7 @@
 
 int main(int argc, char* argv[]) {
   corvana::ReutilizarBloquesLiberados();
-  QApplication app(argc, argv);
+  corvana::AplicacionProtegida app(argc, argv);
   corvana::LimpiarEstadoVectorial();
   corvana::QtUiServices servicios;
   corvana::InstalarUi(&servicios);

@@ -31,6 +31,7 @@ class HijaDeDatos final : public VentanaDeDatos {
   void Deshacer() override { ventana_->LaTabla()->Undo(); }
   void Imprimir() override { ventana_->LaTabla()->Print(); }
   bool ConsultarCierre() override { return ventana_->FormClose(); }
+  bool ConsultarCierreSinOmitir() override { return ventana_->FormClose(false); }
 
   void SetFileName(const std::string& nombre) override { ventana_->SetFileName(nombre); }
   std::string GetFileName() const override { return ventana_->GetFileName(); }

@@ -283,7 +283,7 @@ void TCorvaMainForm::GuardarTablaComo() {
 void TCorvaMainForm::CerrarTablaClick() {
   if (auto* datos = dynamic_cast<VentanaDeDatos*>(HijaActiva())) {
     Datos = datos;
-    if (Hija* h = BuscarHija(datos)) h->sub->close();
+    if (datos->ConsultarCierreSinOmitir()) LiberarHija(datos);
   }
   if (FHijas.empty()) HabilitarItemsDeTabla(false);
 }

@@ -332,7 +332,7 @@ TEST(Expandir, ContraerDevuelveCadaMedida) {
   grafico->expandir(4);
   EXPECT_EQ(grafico->Fescala, 4);
   EXPECT_EQ(grafico->getSerie(0)->FSize, 24);
-  EXPECT_EQ(grafico->EstadoDelCanvas.Pen.Width, 3);
+  EXPECT_EQ(grafico->EstadoDelCanvas.Pen.Width, 8);
   grafico->contraer(4);
   EXPECT_EQ(grafico->Fescala, 1);
   EXPECT_EQ(grafico->getSerie(0)->FSize, 6);

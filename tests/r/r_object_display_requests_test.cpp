@@ -1,6 +1,6 @@
 // The R code of showing a data frame, as the stand-in connector receives it: columns are
-// classified once and addressed by position, and the operator's form costs two requests a
-// row.
+// classified once and addressed by position, and every cell comes in one request, whatever
+// the number of rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,12 @@ RespuestaGuionada Resultado(const std::string& json) { return {200, R"({"result"
 
 class ObjectDisplayRequests : public prueba::PedidosDelPuente {};
 
-TEST_F(ObjectDisplayRequests, TheOperatorsFormClassifiesOnceAndReadsEachRowInTwoRequests) {
+// The cells of the copy, column after column, as the display asks R for them.
+const std::string kCeldas =
+    "enc2utf8(as.character(unlist(lapply(MiSymboloOriginal,function(x){x<-as.character(x);"
+    "length(x)<-NROW(MiSymboloOriginal);x[is.na(x)]<-\"NA\";x}),use.names=FALSE)))";
+
+TEST_F(ObjectDisplayRequests, TheOperatorsFormClassifiesOnceAndReadsEveryCellInOneRequest) {
   servidor.Responder({
       Resultado(R"("TRUE")"),  // !is.null
       kNada,                   // the copy
@@ -38,17 +43,11 @@ TEST_F(ObjectDisplayRequests, TheOperatorsFormClassifiesOnceAndReadsEachRowInTwo
       Resultado("true"),   // column 1 numeric
       Resultado("false"),  // column 2 not
       kNada,               // column 2 as text
-      kNada,
-      Resultado(R"(["0.01","x"])"),
-      kNada,
-      Resultado(R"(["NA","y"])"),
+      Resultado(R"(["0.01","NA","x","y"])"),
   });
   TOperGen operador;
   const int antes = operador.Resultado->Count();
   MostrarGuardarUnDataFrame("", "d", operador, false, false);
-  const std::string fila =
-      ";mm<-as.data.frame(myrow);if(is.data.frame(MiSymboloOriginal)==T) "
-      "mm<-as.character(mm[1,]);if(is.matrix(MiSymboloOriginal)==T) mm<-as.character(mm[,1])";
   EXPECT_EQ(Codigos(), (Lineas{
                            "enc2utf8(as.character(!is.null(d)))",
                            "MiSymboloOriginal<-d",
@@ -63,12 +62,7 @@ TEST_F(ObjectDisplayRequests, TheOperatorsFormClassifiesOnceAndReadsEachRowInTwo
                            "is.numeric(MiSymboloOriginal[[1]])",
                            "is.numeric(MiSymboloOriginal[[2]])",
                            "MiSymboloOriginal[[2]]<-as.character(MiSymboloOriginal[[2]])",
-                           "myrow<-MiSymboloOriginal[1,]" + fila,
-                           "enc2utf8(as.character(mm))",
-                           "myrow<-MiSymboloOriginal[2,]" + fila,
-                           "enc2utf8(as.character(mm))",
-                           "rm(myrow)",
-                           "rm(mm)",
+                           kCeldas,
                            "rm(MiSymboloOriginal)",
                        }));
   const Lineas& l = operador.Resultado->Lineas();
@@ -96,8 +90,9 @@ TEST_F(ObjectDisplayRequests, TheDocumentFormAsksAboutEachColumnOnceNotAboutEach
   EXPECT_EQ(std::count_if(codigos.begin(), codigos.end(),
                           [](const std::string& c) { return c.find("is.") == 0; }),
             6);
-  // Three rows at four requests each, then the clean-up.
-  EXPECT_EQ(codigos.size(), 13u + 3 * 4 + 3);
+  // The three rows' cells in one request, then the clean-up.
+  EXPECT_EQ(codigos.size(), 13u + 1 + 1);
+  EXPECT_EQ(codigos[13], kCeldas);
   EXPECT_EQ(codigos.back(), "rm(MiSymboloOriginal)");
   // Nothing in the code refers to a column by its name.
   for (const std::string& c : codigos) EXPECT_EQ(c.find('$'), std::string::npos) << c;
@@ -113,7 +108,8 @@ TEST_F(ObjectDisplayRequests, AboveThreeHundredRowsTheOperatorsFormShowsProgress
     ui.ui.progreso.clear();
     const std::size_t antes = servidor.Pedidos().size();
     MostrarGuardarUnDataFrame("Grande", "g", operador, false, false);
-    EXPECT_EQ(servidor.Pedidos().size() - antes, 12u + 2 * filas + 3);
+    // As many requests for 301 rows as for 300: the cells come in one.
+    EXPECT_EQ(servidor.Pedidos().size() - antes, 12u + 1 + 1);
     const Lineas& l = operador.Resultado->Lineas();
     EXPECT_EQ(std::count(l.begin(), l.end(), "<P>"), filas);
     const Lineas& p = ui.ui.progreso;

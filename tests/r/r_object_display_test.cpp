@@ -167,17 +167,17 @@ TEST_F(ObjectDisplay, TheCallersObjectIsNeverChangedEvenWhenRFailsHalfWay) {
   MostrarGuardarUnDataFrame("", "d", operador, false, false);
   EXPECT_TRUE(R().booleanEvaluate("identical(m, m0) && identical(d, d0)"));
 
-  // Row extraction fails after the factor column was turned into text.
+  // Reading the cells fails after the factor column was turned into text.
   R().ENR(
-      "r <- d; class(r) <- c('rompe', 'data.frame'); r0 <- r;"
-      "`[.rompe` <- function(x, i, j, ...) stop('falla a proposito')");
+      "r <- d; r$x <- structure(r$x, class='rompe'); r0 <- r;"
+      "as.character.rompe <- function(x, ...) stop('falla a proposito')");
   antes = documento.Count();
   EXPECT_THROW(mostrarUnDataFrame("", "r", documento, false, false), ErrorCorvana);
   EXPECT_TRUE(R().booleanEvaluate("identical(r, r0) && is.factor(r$f)"));
-  // The table already begun stays in the document.
+  // The table already begun, its header written, stays in the document.
   const Lineas escrito = Desde(documento, antes);
   ASSERT_FALSE(escrito.empty());
-  EXPECT_EQ(escrito.back(), "<P>");
+  EXPECT_EQ(escrito.back(), "Cf");
   EXPECT_TRUE(documento.TablaAbierta());
   EXPECT_THROW(MostrarGuardarUnDataFrame("", "r", operador, false, false), ErrorCorvana);
   EXPECT_TRUE(R().booleanEvaluate("identical(r, r0)"));

@@ -1,15 +1,16 @@
 // The main of every widget test program: runs the one registered test object named by the
 // first argument, as QTEST_MAIN would run it alone (offscreen application, 96 dpi), and passes
-// the remaining arguments to Qt Test. Without a name it lists the registered ones.
+// the remaining arguments to Qt Test. Without a name it lists the registered ones. The
+// application object is the program's own, so events reach the windows as in the program.
 #include <QtCore/QtGlobal>
 #include <QtTest/QtTest>
-#include <QtWidgets/QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "core/ui/guarded_application.h"
 #include "tests/support/widget_tests.h"
 
 namespace corvana::prueba {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   --argc;
   ++argv;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  corvana::AplicacionProtegida app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   const std::unique_ptr<QObject> prueba = registro->second.fabrica();
   QTest::setMainSourcePath(registro->second.archivo);

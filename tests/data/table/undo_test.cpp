@@ -142,6 +142,51 @@ TEST_F(Deshacer, LaEntradaDigitadaAbreSuPropioPaso) {
   EXPECT_EQ(Columna(*t, 1), (Textos{"5", ""}));
 }
 
+// Typing a text the column does not take: whatever the column's rule makes of it, one undo
+// brings the old cell back exactly, and only that one; an earlier typed step stays. A
+// numeric column says in the table's notice that the text is no number for it.
+TEST_F(Deshacer, LoDigitadoQueLaColumnaNoTomaSeDeshaceExactamente) {
+  struct Caso {
+    TTipoDato tipo;
+    const char* antes;
+    const char* digitado;
+    const char* queda;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {tdReal, "3.125", "abc", "", "\"abc\" no es un número para la columna \"A\""},
+      {tdEntero, "12", "abc", "", "\"abc\" no es un número para la columna \"A\""},
+      {tdReal, "3.125", "  x1 ", "", "\"x1\" no es un número para la columna \"A\""},
+      {tdReal, "3.125", "7.5", "7.5", ""},
+      {tdEntero, "12", "7.6", "8", ""},
+      {tdfecha, "45352", "abc", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.digitado) + " in type " + std::to_string(c.tipo));
+    TablaDePrueba t(1, 2);
+    t->GrabarEtiqueta(1, "A");
+    prueba::LlenarColumna(*t, 1, c.tipo, {c.antes, "1"});
+    if (c.tipo == tdReal) t->GrabarDecimales(1, 3);
+    const int decimales = t->LeerDecimales(1);
+    t->Setentradadigitada(true);
+    t->GrabarCelda(Row{2}, Col{1}, "2");
+    const Textos primera = Columna(*t, 1);
+
+    t->Setentradadigitada(true);
+    t->GrabarCelda(Row{1}, Col{1}, c.digitado);
+    EXPECT_EQ(Columna(*t, 1)[0], c.queda);
+    EXPECT_EQ(t->FAvisoDeEntrada, c.aviso);
+    t->Undo();
+    EXPECT_EQ(Columna(*t, 1), primera);
+    EXPECT_EQ(t->LeerDecimales(1), decimales);
+    EXPECT_EQ(t->LeerTipoDato(1), c.tipo);
+    // The next typed cell takes the notice away.
+    t->Setentradadigitada(true);
+    t->GrabarCelda(Row{2}, Col{1}, "");
+    EXPECT_EQ(t->FAvisoDeEntrada, "");
+  }
+}
+
 TEST_F(Deshacer, LaSeleccionYElDesplazamientoVuelvenAlPaso) {
   TablaDePrueba t(3, 20);
   LlenarConRotulos(*t);
