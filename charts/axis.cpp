@@ -11,6 +11,7 @@
 #include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 

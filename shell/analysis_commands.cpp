@@ -57,6 +57,7 @@
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
+#include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
 #include "stats/sampling/ui/empirical_sampling_dialog.h"
@@ -303,6 +304,9 @@ void RegistrarComandosDeAnalisis() {
       {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   RegistrarAnalisis<TStackBarPlotForm>(
       "ItemGraficoDeBarrasApiladas",
+      {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFMST>(
+      "ItemArbolDeRecorridoMinimoMST",
       {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(

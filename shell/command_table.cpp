@@ -364,7 +364,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemIdentificacionAutocorrelacionFacYFap",
     "ItemEstimacionValidacionYPronostico",
     // Graficos
-    "ItemArbolDeRecorridoMinimoMST",
     "ItemSuperficiesYContornos",
     "Item3DScatterPlot",
     "ItemGraficarUnBiPlotAPartirDeCPsDados",

@@ -1,8 +1,11 @@
 // The commands of the graph tools window's series menu that derive a new series from each
-// selected one: its smoothed curve and its contour.
+// selected one: its smoothed curve, its contour and its minimum spanning tree.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "charts/axis.h"
 #include "charts/contour_series.h"
@@ -10,11 +13,15 @@
 #include "charts/graph_collection.h"
 #include "charts/plot_frame.h"
 #include "charts/smoothed_series.h"
+#include "charts/spanning_tree_link.h"
 #include "charts/ui/graph_tools_option_panels.h"
 #include "charts/ui/graph_tools_window.h"
 #include "charts/ui/graph_window.h"
 #include "charts/y_axes.h"
+#include "core/missing_value.h"
+#include "core/ui_services.h"
 #include "texts/charts.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -52,6 +59,17 @@ class TituloYBloqueado {
   TTitulo& titulo_;
   bool antes_;
 };
+
+// The items of the series that become points of its tree: those with both coordinates, in
+// their order, as the tree keeps the rows of its matrix.
+std::vector<const TItemGrafico*> PuntosDelArbol(const TSerie& s) {
+  std::vector<const TItemGrafico*> puntos;
+  for (int i = 0; i < s.Count(); ++i) {
+    const TItemGrafico* item = s.GetItem(i);
+    if (EsValido(item->getxx()) && EsValido(item->GetYY())) puntos.push_back(item);
+  }
+  return puntos;
+}
 
 }  // namespace
 
@@ -125,6 +143,38 @@ void TGraphToolsForm::DibujarcontornosClick() {
       G->AddSerie(std::move(contorno));
       AlEjeDe(*G, nueva, *s);
     }
+  }
+  if (GraphForm) GraphForm->TabSetClick();
+}
+
+void TGraphToolsForm::itemMSTClick() {
+  const ArbolDeLaSerie arbolDe = ArbolDeLaSerieInstalado();
+  if (!G || !arbolDe) return;
+  // The tree titles its axes after the series' ones; both titles stay as they are, and the
+  // X title stays locked afterwards.
+  G->coordenadas->EjeX->etiqueta->setEditado(true);
+  try {
+    const TituloYBloqueado bloqueo(*G);
+    for (TSerie* s : SeriesSeleccionadas()) {
+      TSerie& arbol = arbolDe(*s, *G);
+      arbol.Fbrush.Color = s->Fbrush.Color;
+      arbol.SetEtiqueta(arbol.getetiqueta() + "_" + s->getetiqueta());
+      // Item i of the tree is the i-th point with both coordinates: a point left out keeps
+      // the labels of the others on their own points.
+      const std::vector<const TItemGrafico*> puntos = PuntosDelArbol(*s);
+      const int n = std::min(arbol.Count(), static_cast<int>(puntos.size()));
+      for (int i = 0; i < n; ++i) {
+        const TItemGrafico& origen = *puntos[static_cast<std::size_t>(i)];
+        TItemGrafico& item = *arbol.GetItem(i);
+        item.SetRotulo(origen.Rotulo());
+        item.SetMitamanio(origen.GetSize());
+        item.usomibrush = origen.usomibrush;
+        item.MiBrushPropio().Color = origen.GetBrush().Color;
+      }
+    }
+  } catch (const std::exception&) {
+    // The trees made before stay; the one that failed was never added.
+    Ui().Error(std::string(TextoDe(Texto::ErrorInespecifico)));
   }
   if (GraphForm) GraphForm->TabSetClick();
 }

@@ -10,6 +10,7 @@
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/scale.h"
+#include "charts/spanning_tree_link.h"
 #include "charts/ui/graph_tools_window.h"
 #include "core/ui/qt_text.h"
 #include "texts/charts.h"
@@ -117,11 +118,7 @@ void TGraphToolsForm::CrearMenuDeSeries() {
       Item(m, "SuavizarSerie", Texto::MenuSerieSuavizar, this, [this] { SuavizarSerieClick(); });
   ItemDibujarContornos = Item(m, "Dibujarcontornos", Texto::PanelIntervalosDibujarContornos, this,
                               [this] { DibujarcontornosClick(); });
-  // The spanning tree of a series: no series kind of the program builds one yet, so the item
-  // stays hidden.
-  itemMST = m.addAction(QTexto(Texto::MenuSerieArbol));
-  itemMST->setObjectName(QStringLiteral("itemMST"));
-  itemMST->setVisible(false);
+  itemMST = Item(m, "itemMST", Texto::MenuSerieArbol, this, [this] { itemMSTClick(); });
 
   for (const auto& [nombre, texto] :
        {std::pair{"ItemMostrarOcultarSeriesSeleccionadas", Texto::MenuSerieMostrarOcultar},
@@ -303,6 +300,8 @@ void TGraphToolsForm::PopupMenuSerieTipoPopup() {
   MenuErrores->menuAction()->setEnabled(libres && enfocada && enfocada->FPermiteVisualizarErrores);
   ItemSuavizar->setEnabled(enfocada && enfocada->FSuavizable);
   ItemDibujarContornos->setVisible(enfocada && enfocada->Fcontorneable);
+  // The tree comes from the multivariate analyses, which install its maker.
+  itemMST->setVisible(enfocada && enfocada->getMSTable() && ArbolDeLaSerieInstalado());
   ItemIdentificarPorRotulos->setEnabled(
       enfocada &&
       (enfocada->FSuavizable || enfocada->Fcontorneable || enfocada->FTipo == stbiplot));

@@ -223,6 +223,9 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void SuavizarSerieClick();
   // A contour series around each selected series of more than one item.
   void DibujarcontornosClick();
+  // A minimum spanning tree of the points of each selected series, through the installed
+  // tree maker, with the series' colour and its items' labels, sizes and brushes.
+  void itemMSTClick();
   // "Mostrar<->Ocultar", "Mostrar" or "Ocultar", told apart by the item's name.
   void ItemMostrarOcultarSeriesSeleccionadasClick(const QString& item);
   void btNuevoEjeClick();

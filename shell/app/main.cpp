@@ -17,6 +17,7 @@
 #include "data/ui/text_tables_qt.h"
 #include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
+#include "shell/analysis_series.h"
 #include "shell/child_windows.h"
 #include "shell/help_commands.h"
 #include "shell/r_link.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
   corvana::RegistrarComandosDeAnalisis();
+  corvana::RegistrarSeriesDeAnalisis();
   corvana::RegistrarComandosDeVersion();
   corvana::RegistrarComandosDeAyuda();
   corvana::RegistroDeVentanas().registrarExtensiones = [] {

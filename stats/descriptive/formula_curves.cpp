@@ -22,6 +22,7 @@
 #include "data/table/grilla.h"
 #include "data/table/variable_ranges.h"
 #include "texts/descriptive.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -172,7 +173,7 @@ TResultadoCurvas GraficarFormulas(TEvaluadorDeCurvas& evaluador, const TOpciones
     ejeY.SetMax(ymax);
     ejeY.etiqueta->SetText(yetiquetainicial);
   } else if (Ungrafico.Count() > 1) {
-    ejeY.etiqueta->SetText(std::string(TextoDe(Texto::GrafFormEscalaComun)));
+    ejeY.etiqueta->SetText(std::string(TextoDe(Texto::EscalaComun)));
   }
   marco.EjeX->SetMin(inicio);
   marco.EjeX->SetMax(fin);

@@ -66,7 +66,7 @@ void EjesDeLasVariables(TOperGen& op, TGrafico& g) {
   g.coordenadas->calculate();
   x.etiqueta->SetVisible(false);
   g.coordenadas->PrimerEjeY().etiqueta->SetText(
-      variables == 1 ? op.LeerListaYEtiqueta(0) : std::string(TextoDe(Texto::GrafFormEscalaComun)));
+      variables == 1 ? op.LeerListaYEtiqueta(0) : std::string(TextoDe(Texto::EscalaComun)));
 }
 
 // Box items sort their data when their extent is first asked for; the data of a new item

@@ -38,6 +38,9 @@ class TDistancia : public TStatMatrix {
   // Only the copy that executeEntreColumnas makes, for callers that then measure chosen
   // pairs with calculardistancia instead of the whole triangle.
   void PrepararEntreColumnas(const Tmatriz& m, const std::vector<int>& filas);
+  // Only the copy of data that execute makes, for callers that then measure chosen pairs of
+  // rows with calculardistancia instead of the whole triangle (a spanning tree's scan).
+  void PrepararEntreFilas();
   // One entry between rows i and j of data with the given kind, from the copy of data that
   // the last execute made; p starts at 0 and n at 0, and a kind without computation leaves
   // value as the given record had it.

@@ -569,6 +569,8 @@ void TDistancia::PrepararEntreColumnas(const Tmatriz& m, const std::vector<int>&
   PrepararTranspuesta(m, filas);
 }
 
+void TDistancia::PrepararEntreFilas() { PrepararDatos(); }
+
 void TDistancia::execute() {
   PrepararDatos();
   Calcular();

@@ -17,7 +17,8 @@ namespace corvana {
 
 TDistribucionEmpiricaDialog::TDistribucionEmpiricaDialog(QWidget* parent)
     : QDialog(parent),
-      cbParEnMismoGrafico(new QCheckBox(QTexto(Texto::DEmpParticionesEnElMismoGrafico), this)) {
+      cbParEnMismoGrafico(
+          new QCheckBox(QTexto(Texto::ParticionesEnElMismoGraficoMinuscula), this)) {
   setObjectName(QStringLiteral("DistribucionEmpiricaDialog"));
   setWindowTitle(QTexto(Texto::DEmpCaption));
   setModal(true);

@@ -19,6 +19,7 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "charts/smoothed_series.h"
+#include "charts/spanning_tree_link.h"
 #include "charts/y_axes.h"
 #include "core/services/globals.h"
 #include "core/ui/my_edit.h"
@@ -40,6 +41,9 @@ constexpr TColor kNegro = 0x000000;
 constexpr TColor kBlanco = 0xFFFFFF;
 
 using prueba::HerenciaDePrueba;
+
+// A tree maker that is never called: the menu only asks whether one is installed.
+TSerie& ArbolDePrueba(const TSerie&, TGrafico& g) { return *g.getSerie(0); }
 
 // The Direct2D flag of the platform, restored when the test ends.
 struct Direct2d {
@@ -229,8 +233,13 @@ class GraphToolsSeriesMenuTest : public QObject {
       QCOMPARE(w.ItemDibujarContornos->isVisible(), c.contorneable);
       QCOMPARE(w.ItemIdentificarPorRotulos->isEnabled(),
                c.suavizable || c.contorneable || c.tipo == stbiplot);
-      // No kind of the program builds spanning trees yet.
+      // "ARM" needs points that can be linked to table rows, and a tree maker: the analyses
+      // install theirs, and without one the item stays hidden.
       QVERIFY(!w.itemMST->isVisible());
+      InstalarArbolDeLaSerie(ArbolDePrueba);
+      e.Abrir();
+      QCOMPARE(w.itemMST->isVisible(), c.tipo == stScatterPlot);
+      InstalarArbolDeLaSerie(nullptr);
     }
     // Rows of two kinds: no focused series.
     e.S(0).FTipo = stScatterPlot;

@@ -1,7 +1,7 @@
 // The program as a road test starts it, offscreen: scratch folders, the recording UI and
-// "." as the decimal separator; the real selector, data, result and graph windows and the
-// analysis commands registered; the window registry given back when the test ends. The
-// test's main window must be gone by then.
+// "." as the decimal separator; the real selector, data, result and graph windows, the
+// analysis commands and the analyses' series registered; the window registry given back
+// when the test ends. The test's main window must be gone by then.
 #pragma once
 
 #include <QtWidgets/QTabBar>
@@ -11,6 +11,7 @@
 #include "analysis/ui/selector_registration.h"
 #include "core/services/startup.h"
 #include "shell/analysis_commands.h"
+#include "shell/analysis_series.h"
 #include "shell/child_windows.h"
 #include "shell/ui/data_window_child.h"
 #include "shell/ui/graph_window_child.h"
@@ -30,6 +31,7 @@ class ProgramaDeCamino {
     RegistrarVentanaDeResultados();
     RegistrarVentanaDeGraficos();
     RegistrarComandosDeAnalisis();
+    RegistrarSeriesDeAnalisis();
     InicializarModulo();
     InicializarAplicacion("Corvana");
     PrepararCarpetaTemporal();
