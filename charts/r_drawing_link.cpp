@@ -12,15 +12,15 @@ class SinR final : public EnlaceConRParaGraficos {
   std::string getWorkingDirectory() override { throw ErrorCorvana("Error (getWorkingDirectory)"); }
 };
 
-EnlaceConRParaGraficos* g_enlace = nullptr;
+EnlaceConRParaGraficos* g_enlaceDeDibujoR = nullptr;
 
 }  // namespace
 
 EnlaceConRParaGraficos& RParaGraficos() {
   static SinR sinR;
-  return g_enlace ? *g_enlace : sinR;
+  return g_enlaceDeDibujoR ? *g_enlaceDeDibujoR : sinR;
 }
 
-void InstalarRParaGraficos(EnlaceConRParaGraficos* enlace) { g_enlace = enlace; }
+void InstalarRParaGraficos(EnlaceConRParaGraficos* enlace) { g_enlaceDeDibujoR = enlace; }
 
 }  // namespace corvana

@@ -68,10 +68,10 @@ const ControlesHeredados kHerencia[] = {
 constexpr const char* kControlesDeSeries[] = {"LbSeries", "lbCategoriasEjeX"};
 
 // The images of the scale orientation buttons for horizontal and vertical labels.
-constexpr int kImagenXHorizontal = 2;
-constexpr int kImagenXVertical = 3;
-constexpr int kImagenYHorizontal = 4;
-constexpr int kImagenYVertical = 5;
+constexpr int kImagenXHorizontalDeRelleno = 2;
+constexpr int kImagenXVerticalDeRelleno = 3;
+constexpr int kImagenYHorizontalDeRelleno = 4;
+constexpr int kImagenYVerticalDeRelleno = 5;
 
 constexpr int kAltoDeCortesConCategorias = 65;
 constexpr int kAltoDeCortes = 67;
@@ -183,8 +183,8 @@ void PaginaEjeX(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
   Visible(v, "cbMostrarAno", tipo == tdfecha);
   const int orientacion = escala.GetFont().Orientation;
   Imagen(v, "sbEscalaEjeXOrientacion",
-         orientacion == 0   ? h.Imagen(kImagenXHorizontal)
-         : orientacion == 1 ? h.Imagen(kImagenXVertical)
+         orientacion == 0   ? h.Imagen(kImagenXHorizontalDeRelleno)
+         : orientacion == 1 ? h.Imagen(kImagenXVerticalDeRelleno)
                             : QIcon());
   Habilitado(v, "sbEjeXDobleLinea", orientacion == 0);
   h.UpdateEjeXEdits();
@@ -208,8 +208,8 @@ void PaginaEjeY(EnlaceConHerramientasDeGrafico& h, QWidget& v, TGrafico& g) {
   HabilitarDecimalesYTicks(v, g, *g.coordenadas->EjeX, eje);
   Marca(v, "cbSeguirAlMinimo", eje.FMin == eje.Fbase, true);
   const int orientacion = escala.GetFont().Orientation;
-  if (orientacion == 0) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYHorizontal));
-  if (orientacion == 1) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYVertical));
+  if (orientacion == 0) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYHorizontalDeRelleno));
+  if (orientacion == 1) Imagen(v, "sbEjeYEscalaOrientacion", h.Imagen(kImagenYVerticalDeRelleno));
   h.UpdateEjeYEdits();
 }
 

@@ -26,7 +26,7 @@ namespace corvana {
 
 namespace {
 
-constexpr int kGradoMaximo = 15;
+constexpr int kGradoMaximoDelPanel = 15;
 
 QString General(double valor) {
   return QDesdeUtf8(RtlFormat::EscribirGeneral(valor, ConfiguracionRegional.DecimalSeparator));
@@ -120,7 +120,7 @@ void TPanelesDeOpciones::SmoothRadioGroupClick() {
         SmoothEditText2->show();
         break;
       case stPolinomio:
-        SmoothSpinEdit->setRange(0, kGradoMaximo);
+        SmoothSpinEdit->setRange(0, kGradoMaximoDelPanel);
         SmoothSpinEdit->setSingleStep(1);
         SmoothSpinEdit->setValue(mismo ? serie->FPE1 : 1);
         SmoothSpinEdit->show();

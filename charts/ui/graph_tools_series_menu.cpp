@@ -76,7 +76,7 @@ constexpr Simbolo kSimbolos[] = {
 };
 constexpr int kTagDelHeptagono = 7;
 
-constexpr IdTexto kEspesores[] = {Texto::Espesor1Punto,  Texto::Espesor2Puntos,
+constexpr IdTexto kEspesoresDeSerie[] = {Texto::Espesor1Punto,  Texto::Espesor2Puntos,
                                 Texto::Espesor3Puntos, Texto::Espesor4Puntos,
                                 Texto::Espesor5Puntos, Texto::Espesor6Puntos};
 
@@ -92,7 +92,7 @@ void Espesores(QMenu& menu, const char* nombre, const char* prefijo,
   QMenu* espesor = Submenu(menu, nombre, Texto::RotuloEspesor);
   for (int ancho = 1; ancho <= 6; ++ancho) {
     const std::string n = prefijo + std::to_string(ancho);
-    Item(*espesor, n.c_str(), kEspesores[ancho - 1], dueno, [alElegir, ancho] { alElegir(ancho); });
+    Item(*espesor, n.c_str(), kEspesoresDeSerie[ancho - 1], dueno, [alElegir, ancho] { alElegir(ancho); });
   }
 }
 

@@ -33,14 +33,14 @@ namespace corvana {
 
 namespace {
 
-constexpr int kTamanioMaximo = 100;
+constexpr int kTamanioMaximoDeSerie = 100;
 // The search group's heights: folded, unfolded with the position choice, and after the
 // focus left it; the panel around it is 5 pixels taller.
 constexpr int kAltoDelBuscador = 41;
 constexpr int kAltoDelBuscadorDesplegado = 56;
 constexpr int kAltoDelBuscadorAlSalir = 37;
 constexpr int kMargenDelPanelDeBusqueda = 5;
-constexpr int kLadoDelIcono = 16;
+constexpr int kLadoDelIconoDeSerie = 16;
 
 template <class T>
 T* Nombrado(T* w, const char* nombre) {
@@ -50,12 +50,12 @@ T* Nombrado(T* w, const char* nombre) {
 
 // The font button's picture: a bold letter, as font buttons show.
 QIcon IconoDeFuente() {
-  QPixmap imagen(kLadoDelIcono, kLadoDelIcono);
+  QPixmap imagen(kLadoDelIconoDeSerie, kLadoDelIconoDeSerie);
   imagen.fill(Qt::transparent);
   QPainter pintor(&imagen);
   QFont fuente(QStringLiteral("Times New Roman"));
   fuente.setBold(true);
-  fuente.setPixelSize(kLadoDelIcono - 2);
+  fuente.setPixelSize(kLadoDelIconoDeSerie - 2);
   pintor.setFont(fuente);
   pintor.drawText(imagen.rect(), Qt::AlignCenter, QStringLiteral("A"));
   return QIcon(imagen);
@@ -93,7 +93,7 @@ void TGraphToolsForm::CrearPaginaDeSeries() {
   CrearBuscador();
   LbTamano = Nombrado(new QLabel(QTexto(Texto::RotuloTamanio), Panel1), "LbTamano");
   UpDownTamanio = Nombrado(new QSpinBox(Panel1), "UpDownTamanio");
-  UpDownTamanio->setRange(0, kTamanioMaximo);
+  UpDownTamanio->setRange(0, kTamanioMaximoDeSerie);
   UpDownTamanio->installEventFilter(this);
   EdTamanio = Nombrado(UpDownTamanio->findChild<QLineEdit*>(), "EdTamanio");
   EdTamanio->setReadOnly(true);
@@ -159,7 +159,7 @@ void TGraphToolsForm::CrearGrupoDelTitulo() {
   // The user's click only: the refill sets the box without touching the title.
   connect(cbTituloVisible, &QCheckBox::clicked, this, [this] { cbTituloVisibleClick(); });
   ToolBarTitulo = Nombrado(new QToolBar(GroupBox5), "ToolBarTitulo");
-  ToolBarTitulo->setIconSize({kLadoDelIcono, kLadoDelIcono});
+  ToolBarTitulo->setIconSize({kLadoDelIconoDeSerie, kLadoDelIconoDeSerie});
   sbTituloPosOriginal = Nombrado(new QToolButton(ToolBarTitulo), "sbTituloPosOriginal");
   sbTituloPosOriginal->setToolTip(QTexto(Texto::PosicionPorDefectoDelTitulo));
   sbTituloPosOriginal->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));

@@ -23,16 +23,16 @@ constexpr SimboloDeTag kSimbolosPorTag[] = {
     {10, estre32}, {11, estrella4}, {12, estrella6}, {13, estrella8}, {14, cruz}};
 
 // Trees and vector scatters draw their links with their vectors, not with the connector.
-bool DibujaConVectores(const TSerie& s) {
+bool DibujaConVectoresElEstilo(const TSerie& s) {
   return s.FTipo == stTreePlot || s.FTipo == StScatterPlotVectores;
 }
 
 TPen& PenDelConector(TSerie& s) {
-  return DibujaConVectores(s) ? s.FVectores.Pen : s.FConnector.Pen;
+  return DibujaConVectoresElEstilo(s) ? s.FVectores.Pen : s.FConnector.Pen;
 }
 
 void MostrarConector(TSerie& s, bool visible) {
-  if (DibujaConVectores(s))
+  if (DibujaConVectoresElEstilo(s))
     s.FVectores.visible = visible;
   else
     s.FConnector.SetVisible(visible);

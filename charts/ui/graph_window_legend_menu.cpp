@@ -22,7 +22,7 @@ namespace corvana {
 
 namespace {
 
-constexpr int kColumnasMaximas = 10;
+constexpr int kColumnasMaximasDeLeyenda = 10;
 // The background item's tag: 1 while it offers the transparent background, 0 the solid one.
 constexpr int kOfreceTransparente = 1;
 constexpr int kOfreceSolido = 0;
@@ -62,7 +62,7 @@ void TGraphForm::CrearMenuDeLeyenda() {
   Item(*MenuBordeLeyenda, QTexto(Texto::BordeInvisible), this,
        [this] { LeyendaBordeClick(false); });
   MenuColumnasLeyenda = Submenu(m, Texto::MenuNumeroDeColumnas, "MenuColumnasLeyenda");
-  for (int n = 0; n <= kColumnasMaximas; ++n) {
+  for (int n = 0; n <= kColumnasMaximasDeLeyenda; ++n) {
     QAction* a =
         Item(*MenuColumnasLeyenda, n == 0 ? QTexto(Texto::HistAutomatico) : QString::number(n),
              this, [this, n] { LeyendaColumnasClick(n); });

@@ -14,7 +14,7 @@ namespace corvana {
 
 namespace {
 
-constexpr int kMargenMinimo = 20;
+constexpr int kMargenMinimoDeVentana = 20;
 
 }  // namespace
 
@@ -48,9 +48,9 @@ void TGraphForm::ReDefinirTamanio() {
       if (conservarArea) {
         TCoordenadas& c = *g.coordenadas;
         c.FMargenHorizontal =
-            std::max(c.FMargenHorizontal + Image1->width() - lastImage1width, kMargenMinimo);
+            std::max(c.FMargenHorizontal + Image1->width() - lastImage1width, kMargenMinimoDeVentana);
         c.FMargenVertical =
-            std::max(c.FMargenVertical + Image1->height() - lastImage1height, kMargenMinimo);
+            std::max(c.FMargenVertical + Image1->height() - lastImage1height, kMargenMinimoDeVentana);
       }
       g.FNeedRepaint = true;
       g.Setundoactivo(false);
