@@ -16,6 +16,12 @@ class QWidget;
 
 namespace corvana {
 
+// The limits both axis pages put on their tick counts, decimals and line widths.
+inline constexpr int kTicksMinimosDelEje = 2;
+inline constexpr int kTicksMaximosDelEje = 100;
+inline constexpr int kDecimalesMaximosDelEje = 10;
+inline constexpr int kEspesorMaximoDelEje = 5;
+
 template <class T>
 T* ConNombre(T* w, const char* nombre) {
   w->setObjectName(QString::fromLatin1(nombre));

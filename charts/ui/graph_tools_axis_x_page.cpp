@@ -25,11 +25,7 @@ namespace corvana {
 
 namespace {
 
-constexpr int kTicksMinimos = 2;
-constexpr int kTicksMaximos = 100;
-constexpr int kDecimalesMaximos = 10;
 constexpr int kIntervaloMaximo = 5000;
-constexpr int kEspesorMaximo = 5;
 // The memo's 67 pixels and the 4 above it.
 constexpr int kAltoDelMemoDeCortes = 71;
 
@@ -41,8 +37,8 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   cbEjeXEscalaVisible = MarcaDelTitulo(GbEscalaEjeX, "cbEjeXEscalaVisible");
   edEjeXMin = ConNombre(new QLineEdit(GbEscalaEjeX), "edEjeXMin");
   edEjeXMax = ConNombre(new QLineEdit(GbEscalaEjeX), "edEjeXMax");
-  SEEjeXTicks = CampoNumerico(GbEscalaEjeX, "SEEjeXTicks", kTicksMinimos, kTicksMaximos);
-  SEEjeXDecimales = CampoNumerico(GbEscalaEjeX, "SEEjeXDecimales", 0, kDecimalesMaximos);
+  SEEjeXTicks = CampoNumerico(GbEscalaEjeX, "SEEjeXTicks", kTicksMinimosDelEje, kTicksMaximosDelEje);
+  SEEjeXDecimales = CampoNumerico(GbEscalaEjeX, "SEEjeXDecimales", 0, kDecimalesMaximosDelEje);
   edEjeXPotencia = ConNombre(new QLineEdit(GbEscalaEjeX), "edEjeXPotencia");
   lbEjeXpotencia =
       ConNombre(new QLabel(QTexto(Texto::RotuloPotencia), GbEscalaEjeX), "lbEjeXpotencia");
@@ -95,7 +91,7 @@ void TGraphToolsForm::CrearPaginaEjeX() {
   // The axis group.
   GroupBox1 = ConNombre(new QGroupBox(QTexto(Texto::EjeXEjeVisible), tsEjeX), "GroupBox1");
   cbEjeXVisible = MarcaDelTitulo(GroupBox1, "cbEjeXVisible");
-  SEEjeXPenWidth = CampoNumerico(GroupBox1, "SEEjeXPenWidth", 1, kEspesorMaximo);
+  SEEjeXPenWidth = CampoNumerico(GroupBox1, "SEEjeXPenWidth", 1, kEspesorMaximoDelEje);
   btColor = ConNombre(new QToolButton(GroupBox1), "btColor");
   btColor->setText(QTexto(Texto::CajaColor));
   UpDown2 = Flechas(GroupBox1, "UpDown2", Qt::Vertical, QTexto(Texto::PistaDesplazaEjeX),

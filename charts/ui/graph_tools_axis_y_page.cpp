@@ -24,15 +24,6 @@
 
 namespace corvana {
 
-namespace {
-
-constexpr int kTicksMinimosDeY = 2;
-constexpr int kTicksMaximosDeY = 100;
-constexpr int kDecimalesMaximosDeY = 10;
-constexpr int kEspesorMaximoDeY = 5;
-
-}  // namespace
-
 void TGraphToolsForm::CrearPaginaEjeY() {
   LabelY = ConNombre(new QLabel(QStringLiteral("0"), tsEjeY), "LabelY");
   LabelY->setToolTip(QTexto(Texto::PistaNumeroDeEjeY));
@@ -49,8 +40,8 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   edEjeYbase = ConNombre(new QLineEdit(GbEscalaEjeY), "edEjeYbase");
   cbSeguirAlMinimo = ConNombre(new QCheckBox(GbEscalaEjeY), "cbSeguirAlMinimo");
   cbSeguirAlMinimo->setToolTip(QTexto(Texto::PistaBaseIgualAlMinimo));
-  SEEjeyDecimales = CampoNumerico(GbEscalaEjeY, "SEEjeyDecimales", 0, kDecimalesMaximosDeY);
-  SEEjeYTicks = CampoNumerico(GbEscalaEjeY, "SEEjeYTicks", kTicksMinimosDeY, kTicksMaximosDeY);
+  SEEjeyDecimales = CampoNumerico(GbEscalaEjeY, "SEEjeyDecimales", 0, kDecimalesMaximosDelEje);
+  SEEjeYTicks = CampoNumerico(GbEscalaEjeY, "SEEjeYTicks", kTicksMinimosDelEje, kTicksMaximosDelEje);
   EdEjeYPotencia = ConNombre(new QLineEdit(GbEscalaEjeY), "EdEjeYPotencia");
   LbEjeYPotencia =
       ConNombre(new QLabel(QTexto(Texto::RotuloPotencia), GbEscalaEjeY), "LbEjeYPotencia");
@@ -103,7 +94,7 @@ void TGraphToolsForm::CrearPaginaEjeY() {
   // The axis group.
   GroupBox4 = ConNombre(new QGroupBox(QTexto(Texto::EjeYEjeVisible), tsEjeY), "GroupBox4");
   cbEjeYVisible = MarcaDelTitulo(GroupBox4, "cbEjeYVisible");
-  SEEjeYPenWidth = CampoNumerico(GroupBox4, "SEEjeYPenWidth", 1, kEspesorMaximoDeY);
+  SEEjeYPenWidth = CampoNumerico(GroupBox4, "SEEjeYPenWidth", 1, kEspesorMaximoDelEje);
   btEjeXColor = ConNombre(new QToolButton(GroupBox4), "btEjeXColor");
   btEjeXColor->setText(QTexto(Texto::CajaColor));
   UpDown1 = Flechas(GroupBox4, "UpDown1", Qt::Horizontal, QTexto(Texto::PistaDesplazaEjeY),

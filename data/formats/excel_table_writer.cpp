@@ -12,18 +12,12 @@
 #include "data/formats/excel_sheet_output.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "data/table/visible_fields.h"
 #include "texts/data.h"
 
 namespace corvana {
 
 namespace {
-
-int ColumnasVisibles(const TGrilla& t) {
-  int n = 0;
-  for (int c = 1; c <= t.LeerNroCampos(); ++c)
-    if (t.getvisible(c)) ++n;
-  return n;
-}
 
 // The fill of a data cell: the row's colour mixed with the column's, then with the cell's.
 // Black gets no fill, and neither does white, the colour of a cell without one, which would
@@ -72,7 +66,7 @@ void EscribirHoja(const TGrilla& t, HojaDeSalida& hoja, TBarradeProgreso& progre
 bool GuardarTablaXLS(TGrilla& tabla, const std::string& NombreDeLaTabla) {
   const bool xls = ExtensionEnMayusculas(NombreDeLaTabla) == ".XLS";
   if (xls && (tabla.LeerNroRegistros() + 1 > FilasMaximasXls ||
-              ColumnasVisibles(tabla) > ColumnasMaximasXls))
+              CamposVisibles(tabla) > ColumnasMaximasXls))
     throw ErrorCorvana(Formatear(Texto::TablaNoCabeEnXls, NombreDeLaTabla));
   bool escrito = false;
   {

@@ -10,6 +10,7 @@
 #include "data/table/cell_text.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "data/table/visible_fields.h"
 #include "texts/data.h"
 #include "texts/shared.h"
 
@@ -47,13 +48,6 @@ std::string TextoDeGrupos(const TGrilla& tabla, const TGridRect& s) {
   if (grupos.size() == 1) return SinSaltos(*grupos.begin());
   if (grupos.size() > 1) return std::string(TextoDe(Texto::Varios));
   return {};
-}
-
-int ColumnasVisiblesDeLaLinea(const TGrilla& tabla) {
-  int v = 0;
-  for (int j = 1; j <= tabla.LeerNroCampos(); ++j)
-    if (tabla.getvisible(j)) ++v;
-  return v;
 }
 
 // The length of the integer part of the six-digit text of a number: the text before the
@@ -165,7 +159,7 @@ BarraDeEstado CalcularBarraDeEstado(const TGrilla& tabla, const TSummaryGrilla& 
           "  " + Formatear(Texto::FormatoGrupo, std::string(TextoDe(Texto::Grupo)), grupos);
   }
   barra.PanelReg = "  " + TextoDeRegistros(tabla.LeerNroRegistros(), tabla.Fcasosdesactivados,
-                                           tabla.LeerNroCampos(), ColumnasVisiblesDeLaLinea(tabla));
+                                           tabla.LeerNroCampos(), CamposVisibles(tabla));
   barra.BarraHerramientas = tabla.FBarraHerramientasVisible;
   barra.PanelSuma = TextoDeResumen(tabla, resumen, s, barra);
   barra.PanelAviso = tabla.FAvisoDeEntrada;
