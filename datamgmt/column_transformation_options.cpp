@@ -1,8 +1,8 @@
 #include "datamgmt/column_transformation_options.h"
 
+#include "core/services/globals.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
-#include "core/services/globals.h"
 #include "data/table/label_text.h"
 #include "texts/datamgmt.h"
 
@@ -10,29 +10,46 @@ namespace corvana {
 
 const std::array<IdTexto, NumeroDeTransformaciones>& ItemsDeTransformacion() {
   using namespace Texto;
-  static const std::array<IdTexto, NumeroDeTransformaciones> items{
-      TransfEstandarizar,     TransfEstandarizarPorFila, TransfCentrar,
-      TransfCentrarPorFila,   TransfEliminarEfectos,     TransfResiduosExtEstud,
-      TransfRangos,           TransfEscoresNormales,     TransfLog10,
-      TransfLog2,             TransfLn,                  TransfRaizCuadrada,
-      TransfReciproco,        TransfPotencia,            TransfArcoSeno,
-      TransfProbit,           TransfLogit,               TransfComplementoLogLog,
-      TransfIntervalo01,      TransfDicotomizarMedia,    TransfDicotomizarMediana,
-      TransfAcumular,         TransfMultiplicarPor,      TransfEscalarPorMaximo,
-      TransfDividirPorSuma,   TransfSecuenciar,          TransfRangoPercentil,
-      TransfFoldChange};
+  static const std::array<IdTexto, NumeroDeTransformaciones> items{TransfEstandarizar,
+                                                                   TransfEstandarizarPorFila,
+                                                                   TransfCentrar,
+                                                                   TransfCentrarPorFila,
+                                                                   TransfEliminarEfectos,
+                                                                   TransfResiduosExtEstud,
+                                                                   TransfRangos,
+                                                                   TransfEscoresNormales,
+                                                                   TransfLog10,
+                                                                   TransfLog2,
+                                                                   TransfLn,
+                                                                   TransfRaizCuadrada,
+                                                                   TransfReciproco,
+                                                                   TransfPotencia,
+                                                                   TransfArcoSeno,
+                                                                   TransfProbit,
+                                                                   TransfLogit,
+                                                                   TransfComplementoLogLog,
+                                                                   TransfIntervalo01,
+                                                                   TransfDicotomizarMedia,
+                                                                   TransfDicotomizarMediana,
+                                                                   TransfAcumular,
+                                                                   TransfMultiplicarPor,
+                                                                   TransfEscalarPorMaximo,
+                                                                   TransfDividirPorSuma,
+                                                                   TransfSecuenciar,
+                                                                   TransfRangoPercentil,
+                                                                   TransfFoldChange};
   return items;
 }
 
 const std::array<IdTexto, NumeroDeTransformaciones>& ResultsHeading() {
   using namespace Texto;
   static const std::array<IdTexto, NumeroDeTransformaciones> codigos{
-      TransfCodEST,   TransfCodFEST,   TransfCodCENc,  TransfCodCENf,   TransfCodEFC,
-      TransfCodREXT,  TransfCodRANG,   TransfCodNSC,   TransfCodLOG10,  TransfCodLOG2,
-      TransfCodLN,    TransfCodRAIZ,   TransfCodINV,   TransfCodPOT,    TransfCodASEN,
-      TransfCodPROBIT, TransfCodLOGIT, TransfCodCLLOG, TransfCod01,     TransfCodDicM,
-      TransfCodDicMed, TransfCodACUM,  TransfCodPROD,  TransfCodSCMx,   TransfCodDPSx,
-      TransfCodSec,   TransfCodRP,     TransfCodFCt};
+      TransfCodEST,    TransfCodFEST,  TransfCodCENc,  TransfCodCENf,  TransfCodEFC,
+      TransfCodREXT,   TransfCodRANG,  TransfCodNSC,   TransfCodLOG10, TransfCodLOG2,
+      TransfCodLN,     TransfCodRAIZ,  TransfCodINV,   TransfCodPOT,   TransfCodASEN,
+      TransfCodPROBIT, TransfCodLOGIT, TransfCodCLLOG, TransfCod01,    TransfCodDicM,
+      TransfCodDicMed, TransfCodACUM,  TransfCodPROD,  TransfCodSCMx,  TransfCodDPSx,
+      TransfCodSec,    TransfCodRP,    TransfCodFCt};
   return codigos;
 }
 

@@ -34,8 +34,9 @@ void CadaValorEnDominio(const TvectorReal& x, TvectorReal& r, D&& enDominio, F&&
 }
 
 double Fila(std::span<const double> fila, int i) {
-  return i >= 1 && static_cast<std::size_t>(i) <= fila.size() ? fila[static_cast<std::size_t>(i - 1)]
-                                                               : MissingValue;
+  return i >= 1 && static_cast<std::size_t>(i) <= fila.size()
+             ? fila[static_cast<std::size_t>(i - 1)]
+             : MissingValue;
 }
 
 // The standard normal quantile to the full precision of a double: the program's AS 111 value,
@@ -137,44 +138,50 @@ void Transformar(TTransformacion item, const TvectorReal& x, const TParametrosDe
     case T::EscoresNormales: {
       const TvectorReal k = Rangos(x, false);
       const int n = x.NumeroDeObservaciones();
-      CadaValor(x, r, [&](double, int i) {
-        return CuantilNormal(k.Getvalue(i) / (n + 1));
-      });
+      CadaValor(x, r, [&](double, int i) { return CuantilNormal(k.Getvalue(i) / (n + 1)); });
       return;
     }
     case T::Log10:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0; }, [](double v) { return std::log10(v); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0; }, [](double v) { return std::log10(v); });
       return;
     case T::Log2:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0; }, [](double v) { return std::log2(v); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0; }, [](double v) { return std::log2(v); });
       return;
     case T::Ln:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0; }, [](double v) { return std::log(v); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0; }, [](double v) { return std::log(v); });
       return;
     case T::RaizCuadrada:
-      CadaValorEnDominio(x, r, [](double v) { return v >= 0; }, [](double v) { return std::sqrt(v); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v >= 0; }, [](double v) { return std::sqrt(v); });
       return;
     case T::Reciproco:
-      CadaValorEnDominio(x, r, [](double v) { return v != 0; }, [](double v) { return 1 / v; });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v != 0; }, [](double v) { return 1 / v; });
       return;
     case T::Potencia:
       CadaValorEnDominio(x, r, siempre, [&](double v) { return std::pow(v, p.potencia); });
       return;
     case T::ArcoSeno:
-      CadaValorEnDominio(x, r, [](double v) { return v >= 0 && v <= 1; },
-                         [](double v) { return std::asin(std::sqrt(v)); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v >= 0 && v <= 1; },
+          [](double v) { return std::asin(std::sqrt(v)); });
       return;
     case T::Probit:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0 && v < 1; },
-                         [](double v) { return CuantilNormal(v); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0 && v < 1; }, [](double v) { return CuantilNormal(v); });
       return;
     case T::Logit:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0 && v < 1; },
-                         [](double v) { return std::log(v / (1 - v)); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0 && v < 1; },
+          [](double v) { return std::log(v / (1 - v)); });
       return;
     case T::ComplementoLogLog:
-      CadaValorEnDominio(x, r, [](double v) { return v > 0 && v < 1; },
-                         [](double v) { return std::log(-std::log(1 - v)); });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v > 0 && v < 1; },
+          [](double v) { return std::log(-std::log(1 - v)); });
       return;
     case T::Intervalo01: {
       if (x.NumeroDeObservaciones() == 0) return;
@@ -232,8 +239,8 @@ void Transformar(TTransformacion item, const TvectorReal& x, const TParametrosDe
     }
     case T::FoldChange:
       // -1/x is undefined at 0, which leaves an empty cell as every other undefined value.
-      CadaValorEnDominio(x, r, [](double v) { return v != 0; },
-                         [](double v) { return v >= 1 ? v : -1 / v; });
+      CadaValorEnDominio(
+          x, r, [](double v) { return v != 0; }, [](double v) { return v >= 1 ? v : -1 / v; });
       return;
   }
 }

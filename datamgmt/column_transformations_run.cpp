@@ -93,7 +93,8 @@ class EscrituraDeTransformacion {
 TvectorReal DelGrupo(const TvectorReal& columna, const TVectorEntero& posiciones) {
   TvectorReal x;
   x.dim(posiciones.Count());
-  for (int k = 1; k <= posiciones.Count(); ++k) x.Setvalue(k, columna.Getvalue(posiciones.Getvalue(k)));
+  for (int k = 1; k <= posiciones.Count(); ++k)
+    x.Setvalue(k, columna.Getvalue(posiciones.Getvalue(k)));
   return x;
 }
 
@@ -114,8 +115,8 @@ std::vector<TvectorReal> ColumnasDeLaParticion(const TOperGen& op) {
 }
 
 // The combination of every position of the partition over the selected columns.
-std::vector<double> CombinarFilas(TCombinacion c, const std::vector<TvectorReal>& columnas,
-                                  int n, const TvectorReal& coeficientes) {
+std::vector<double> CombinarFilas(TCombinacion c, const std::vector<TvectorReal>& columnas, int n,
+                                  const TvectorReal& coeficientes) {
   std::vector<double> resultado(static_cast<std::size_t>(n), MissingValue);
   std::vector<double> fila(columnas.size());
   TvectorReal trabajo;
@@ -173,7 +174,7 @@ void TransformarCadaColumna(TOperGen& op, const TOpcionesTransformacion& o, TTra
   const std::string codigo(TextoDe(ResultsHeading()[static_cast<std::size_t>(t)]));
   const TTipoDato tipo =
       t == TTransformacion::DicotomizarMedia || t == TTransformacion::DicotomizarMediana ? tdEntero
-                                                                                        : tdReal;
+                                                                                         : tdReal;
   const bool insertar = variables == 1 || o.cbIntercalar;
   EscrituraDeTransformacion escritura(op, o.cbSobreEscribir);
   for (int k = 0; k < variables; ++k) {
@@ -199,12 +200,13 @@ void TransformarCadaColumna(TOperGen& op, const TOpcionesTransformacion& o, TTra
       }
       // The source's place is read again for every group: an insertion may have moved it.
       const int fuente = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1);
-      const std::string etiqueta =
-          PrimerosCaracteres(codigo + "_" + tabla.LeerEtiqueta(fuente), tabla.LongMaxNombreDeColumnas);
+      const std::string etiqueta = PrimerosCaracteres(codigo + "_" + tabla.LeerEtiqueta(fuente),
+                                                      tabla.LongMaxNombreDeColumnas);
       const int destino = escritura.Destino(etiqueta, tipo, insertar, fuente);
       escritura.Escribir(destino, *posiciones, resultado);
       if (o.cbCopiarAtributos)
-        escritura.CopiarAtributos(destino, op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1));
+        escritura.CopiarAtributos(destino,
+                                  op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1));
     }
     progreso.next();
   }
@@ -226,8 +228,7 @@ void CombinarColumnas(TOperGen& op, const TOpcionesTransformacion& o, TCombinaci
     coeficientes.dim(static_cast<int>(o.coeficientes.size()));
     if (!o.coeficientes.empty()) coeficientes.SetValores(1, o.coeficientes);
   }
-  const std::vector<double> porFila =
-      CombinarFilas(c, ColumnasDeLaParticion(op), n, coeficientes);
+  const std::vector<double> porFila = CombinarFilas(c, ColumnasDeLaParticion(op), n, coeficientes);
   progreso.setposicion(n);
 
   op.IdentificarTratamientosyGenerarIndices();

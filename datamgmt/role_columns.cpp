@@ -11,9 +11,9 @@ namespace corvana {
 void SeguirColumnasDeLosRoles(TOperGen& operador) {
   const TGrilla* tabla = operador.FuenteDatos();
   if (!tabla) return;
-  for (ListaDeRol* lista : {&operador.ListaY, &operador.ListaX, &operador.ListaZ, &operador.ListaW,
-                            &operador.ListaF, &operador.ListaS, &operador.ListaC, &operador.ListaL,
-                            &operador.ListaB})
+  for (ListaDeRol* lista :
+       {&operador.ListaY, &operador.ListaX, &operador.ListaZ, &operador.ListaW, &operador.ListaF,
+        &operador.ListaS, &operador.ListaC, &operador.ListaL, &operador.ListaB})
     for (int i = 0; i < lista->Count(); ++i)
       if (TIndiceColumna* indice = lista->Objeto(i))
         indice->Setvalue(tabla->IndiceDe(std::string(lista->Strings(i)), 1));

@@ -5,8 +5,8 @@
 
 namespace corvana {
 
-double CombinarFila(TCombinacion c, std::span<const double> fila,
-                    const TvectorReal& coeficientes, TvectorReal& trabajo) {
+double CombinarFila(TCombinacion c, std::span<const double> fila, const TvectorReal& coeficientes,
+                    TvectorReal& trabajo) {
   if (trabajo.Count() != static_cast<int>(fila.size())) trabajo.dim(static_cast<int>(fila.size()));
   trabajo.SetValores(1, fila);
   if (c == TCombinacion::CombinacionLineal) return trabajo.ProductoPunto(coeficientes);

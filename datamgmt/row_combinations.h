@@ -15,7 +15,7 @@ class TvectorReal;
 // values (variance and standard deviation 0 for one value, missing for none). The linear
 // combination is missing as soon as one value is. `trabajo` is a vector the caller keeps
 // from row to row, as long as the row, so that a long table makes no vector per row.
-double CombinarFila(TCombinacion c, std::span<const double> fila,
-                    const TvectorReal& coeficientes, TvectorReal& trabajo);
+double CombinarFila(TCombinacion c, std::span<const double> fila, const TvectorReal& coeficientes,
+                    TvectorReal& trabajo);
 
 }  // namespace corvana

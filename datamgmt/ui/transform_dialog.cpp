@@ -71,7 +71,8 @@ TFTransformdialog::TFTransformdialog(QWidget* parent)
   auto* coeficientes = new QVBoxLayout(GroupBox1);
   coeficientes->addWidget(Memo1);
   GroupBox1->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{edPotencia, edMultiplicarPor, cbRangoAscendente})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{edPotencia, edMultiplicarPor, cbRangoAscendente})
     w->setVisible(false);
   connect(RadioGroup1, &GrupoDeRadio::itemClicked, this, &TFTransformdialog::RadioGroup1Click);
   connect(RadioGroup2, &GrupoDeRadio::itemClicked, this, &TFTransformdialog::RadioGroup2Click);
@@ -138,7 +139,8 @@ void TFTransformdialog::RadioGroup2Click(int item) {
   RadioGroup1->SetItemIndex(-1);
   cbSobreEscribir->setChecked(true);
   // The fields of the transformations show only while their item is chosen.
-  for (QWidget* w : std::initializer_list<QWidget*>{edPotencia, edMultiplicarPor, cbRangoAscendente})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{edPotencia, edMultiplicarPor, cbRangoAscendente})
     w->setVisible(false);
   GroupBox1->setEnabled(item == ItemCombinacionLineal);
 }

@@ -85,7 +85,8 @@ class CorridaDeTransformaciones : public ::testing::Test {
   // The labels of the table's columns in order.
   Textos Etiquetas() const {
     Textos e;
-    for (int j = 1; j <= tabla.tabla->LeerNroCampos(); ++j) e.push_back(tabla.tabla->LeerEtiqueta(j));
+    for (int j = 1; j <= tabla.tabla->LeerNroCampos(); ++j)
+      e.push_back(tabla.tabla->LeerEtiqueta(j));
     return e;
   }
   // The cell texts of the column of that label (empty when there is none).
@@ -170,16 +171,17 @@ TEST_F(ContraR, EveryTransformationWithinItsGroup) {
 
 TEST_F(ContraR, EveryCombinationOfARow) {
   const std::pair<const char*, TCombinacion> combinaciones[] = {
-      {"Suma", TCombinacion::Suma},         {"Media", TCombinacion::Media},
-      {"Mediana", TCombinacion::Mediana},   {"Varianza", TCombinacion::Varianza},
-      {"Desvio", TCombinacion::Desvio},     {"Minimo", TCombinacion::Minimo},
-      {"Maximo", TCombinacion::Maximo},     {"Lineal", TCombinacion::CombinacionLineal}};
+      {"Suma", TCombinacion::Suma},       {"Media", TCombinacion::Media},
+      {"Mediana", TCombinacion::Mediana}, {"Varianza", TCombinacion::Varianza},
+      {"Desvio", TCombinacion::Desvio},   {"Minimo", TCombinacion::Minimo},
+      {"Maximo", TCombinacion::Maximo},   {"Lineal", TCombinacion::CombinacionLineal}};
   opciones.coeficientes = {ref::Coeficientes[0], ref::Coeficientes[1]};
   for (const auto& [nombre, c] : combinaciones) {
     Correr(c);
     const std::string etiqueta(TextoDe(ItemsDeCombinacion()[static_cast<std::size_t>(c)]));
-    const auto esperada = std::find_if(std::begin(ref::Combinaciones), std::end(ref::Combinaciones),
-                                       [&](const ref::Combinada& k) { return k.nombre == std::string(nombre); });
+    const auto esperada =
+        std::find_if(std::begin(ref::Combinaciones), std::end(ref::Combinaciones),
+                     [&](const ref::Combinada& k) { return k.nombre == std::string(nombre); });
     ASSERT_NE(esperada, std::end(ref::Combinaciones));
     ExpectValores(Valores(etiqueta), DeArreglo(esperada->valores), 1e-12, etiqueta);
     EXPECT_EQ(tabla->LeerTipoDato(tabla->IndiceDe(etiqueta, 2)), tdReal) << etiqueta;
@@ -218,7 +220,9 @@ TEST_F(CorridaDeTransformaciones, ThePartsCases) {
       {"running sum", {"1", "", "2"}, T::Acumular, {1, NA, 3}},
       {"sequence", {"1", "", "2"}, T::Secuenciar, {1, NA, 2}},
       {"residuals of two values", {"1", "3"}, T::ResiduosExtEstud, {NA, NA}},
-      {"residuals with equal others", {"5", "5", "5", "9"}, T::ResiduosExtEstud,
+      {"residuals with equal others",
+       {"5", "5", "5", "9"},
+       T::ResiduosExtEstud,
        {-raiz3, -raiz3, -raiz3, 0}},
       {"[0,1] of a constant", {"4", "4", "", "4"}, T::Intervalo01, {NA, NA, NA, NA}},
       {"standardised constant", {"4", "4", "", "4"}, T::Estandarizar, {0, 0, NA, 0}},
@@ -268,8 +272,9 @@ TEST_F(CorridaDeTransformaciones, InterleavedColumnsAcrossPartitions) {
   opciones.cbSobreEscribir = true;
   Correr(T::Centrar);
   EXPECT_EQ(Etiquetas(), (Textos{"A", "CENc_A", "B", "CENc_B", "P", "C"}));
-  ExpectValores(Valores("CENc_A"), {-1, 0, 1, -13.333333333333334, -3.333333333333334, 16.666666666666664},
-                1e-12, "CENc_A");
+  ExpectValores(Valores("CENc_A"),
+                {-1, 0, 1, -13.333333333333334, -3.333333333333334, 16.666666666666664}, 1e-12,
+                "CENc_A");
   ExpectValores(Valores("CENc_B"), {-1, -1, 2, -1, 0, 1}, 1e-12, "CENc_B");
 }
 

@@ -60,30 +60,54 @@ class TransformDialogTest : public QObject {
     QCOMPARE(d.windowTitle(), QString("Transformaciones"));
     QCOMPARE(d.RadioGroup1->objectName(), QString("RadioGroup1"));
     QCOMPARE(d.RadioGroup1->title(), QString("Elegir transformación"));
-    QCOMPARE(Textos(d.RadioGroup1),
-             (QStringList{"Estandarizar", "Estandarizar (por fila)", "Centrar", "Centrar (por fila)",
-                          "Eliminar efectos de filas y columnas", "Residuos Ext Estud", "Rangos",
-                          "Escores normales", "Log10", "Log2", "Ln", "Raíz cuadrada", "Recíproco",
-                          "Potencia", "ArcoSeno(Raíz(p))", "Probit", "Logit", "Complemento log-log",
-                          "Llevar al intervalo [0,1]", "1 si >=media sino 0", "1 si >=mediana sino 0",
-                          "Acumular", "Multiplicar por...", "Escalar por el máximo",
-                          "Dividir por la suma", "Secuenciar", "Rango percentil", "Fold change"}));
+    QCOMPARE(Textos(d.RadioGroup1), (QStringList{"Estandarizar",
+                                                 "Estandarizar (por fila)",
+                                                 "Centrar",
+                                                 "Centrar (por fila)",
+                                                 "Eliminar efectos de filas y columnas",
+                                                 "Residuos Ext Estud",
+                                                 "Rangos",
+                                                 "Escores normales",
+                                                 "Log10",
+                                                 "Log2",
+                                                 "Ln",
+                                                 "Raíz cuadrada",
+                                                 "Recíproco",
+                                                 "Potencia",
+                                                 "ArcoSeno(Raíz(p))",
+                                                 "Probit",
+                                                 "Logit",
+                                                 "Complemento log-log",
+                                                 "Llevar al intervalo [0,1]",
+                                                 "1 si >=media sino 0",
+                                                 "1 si >=mediana sino 0",
+                                                 "Acumular",
+                                                 "Multiplicar por...",
+                                                 "Escalar por el máximo",
+                                                 "Dividir por la suma",
+                                                 "Secuenciar",
+                                                 "Rango percentil",
+                                                 "Fold change"}));
     QStringList codigos;
-    for (IdTexto c : ResultsHeading()) codigos << QString::fromUtf8(TextoDe(c).data(), TextoDe(c).size());
-    QCOMPARE(codigos, (QStringList{"EST", "FEST", "CENc", "CENf", "EFC", "REXT", "RANG", "NSC",
-                                   "LOG10", "LOG2", "LN", "RAIZ", "INV", "POT", "ASEN", "PROBIT",
-                                   "LOGIT", "CLLOG", "[0-1]", "DicM", "DicMed", "ACUM", "PROD",
-                                   "SCMx", "DPSx", "Sec", "RP", "FCt"}));
+    for (IdTexto c : ResultsHeading())
+      codigos << QString::fromUtf8(TextoDe(c).data(), TextoDe(c).size());
+    QCOMPARE(codigos, (QStringList{"EST",  "FEST",   "CENc",  "CENf",  "EFC",   "REXT", "RANG",
+                                   "NSC",  "LOG10",  "LOG2",  "LN",    "RAIZ",  "INV",  "POT",
+                                   "ASEN", "PROBIT", "LOGIT", "CLLOG", "[0-1]", "DicM", "DicMed",
+                                   "ACUM", "PROD",   "SCMx",  "DPSx",  "Sec",   "RP",   "FCt"}));
     QCOMPARE(d.RadioGroup2->title(), QString("Combinación de variables"));
     QCOMPARE(Textos(d.RadioGroup2),
              (QStringList{"Suma", "Media", "Mediana", "Varianza", "Desviación estándar", "Mínimo",
                           "Máximo", "Combinación lineal"}));
     QCOMPARE(d.RadioGroup2->ItemIndex(), -1);
-    const std::pair<QWidget*, QString> componentes[] = {
-        {d.cbSobreEscribir, "cbSobreEscribir"}, {d.GroupBox1, "GroupBox1"}, {d.Memo1, "Memo1"},
-        {d.edPotencia, "edPotencia"}, {d.edMultiplicarPor, "edMultiplicarPor"},
-        {d.cbRangoAscendente, "cbRangoAscendente"}, {d.cbCopiarAtributos, "cbCopiarAtributos"},
-        {d.cbIntercalar, "cbIntercalar"}};
+    const std::pair<QWidget*, QString> componentes[] = {{d.cbSobreEscribir, "cbSobreEscribir"},
+                                                        {d.GroupBox1, "GroupBox1"},
+                                                        {d.Memo1, "Memo1"},
+                                                        {d.edPotencia, "edPotencia"},
+                                                        {d.edMultiplicarPor, "edMultiplicarPor"},
+                                                        {d.cbRangoAscendente, "cbRangoAscendente"},
+                                                        {d.cbCopiarAtributos, "cbCopiarAtributos"},
+                                                        {d.cbIntercalar, "cbIntercalar"}};
     for (const auto& [w, nombre] : componentes) QCOMPARE(w->objectName(), nombre);
     QCOMPARE(d.cbSobreEscribir->text(), QString("Sobrescribir"));
     QCOMPARE(d.GroupBox1->title(), QString("Coeficientes"));
@@ -175,8 +199,9 @@ class TransformDialogTest : public QObject {
       ok->click();
       QVERIFY(d.isVisible());
       QCOMPARE(ui.ui.Textos(),
-               (std::vector<std::string>{"El número de coeficientes no coincide con el número de variables",
-                                         "Alguno de los coeficientes no es un número válido"}));
+               (std::vector<std::string>{
+                   "El número de coeficientes no coincide con el número de variables",
+                   "Alguno de los coeficientes no es un número válido"}));
       d.Memo1->setPlainText("0,5\n\n-2\n");
       ok->click();
       QVERIFY(!d.isVisible());

@@ -36,8 +36,10 @@ QAction* ItemDeDatos(QMainWindow& principal, const QString& texto) {
     QMenu* m = menus.back();
     menus.pop_back();
     for (QAction* a : m->actions()) {
-      if (a->menu()) menus.push_back(a->menu());
-      else if (a->text() == texto) return a;
+      if (a->menu())
+        menus.push_back(a->menu());
+      else if (a->text() == texto)
+        return a;
     }
   }
   return nullptr;
@@ -80,7 +82,8 @@ class TransformationsRoadTest : public QObject {
         QVERIFY(lista);
         const QList<QListWidgetItem*> a = lista->findItems("A", Qt::MatchExactly);
         QCOMPARE(a.size(), qsizetype{1});
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(a[0]).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(a[0]).center());
         Clic(s.findChild<QPushButton*>("BtnPasarY"));
         Clic(s.findChild<QPushButton*>("BtnOk"));
       });
