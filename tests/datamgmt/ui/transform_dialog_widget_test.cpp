@@ -20,8 +20,6 @@
 
 namespace corvana::transform_dialog_widget_test {
 
-namespace {
-
 QList<QRadioButton*> Items(QGroupBox* grupo) { return grupo->findChildren<QRadioButton*>(); }
 
 QStringList Textos(QGroupBox* grupo) {
@@ -47,8 +45,6 @@ void Mostrado(TFTransformdialog& d, const std::function<void()>& paso) {
   });
   d.exec();
 }
-
-}  // namespace
 
 class TransformDialogTest : public QObject {
   Q_OBJECT

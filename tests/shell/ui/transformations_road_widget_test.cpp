@@ -21,8 +21,6 @@
 
 namespace corvana::transformations_road_widget_test {
 
-namespace {
-
 // The item of the "Datos" menu standing in the menu bar, found by its caption in the menu
 // or its submenus, after the menu refreshed its rules as it does when it opens.
 QAction* ItemDeDatos(QMainWindow& principal, const QString& texto) {
@@ -49,8 +47,6 @@ void Clic(QWidget* w) {
   QVERIFY(w);
   QTest::mouseClick(w, Qt::LeftButton);
 }
-
-}  // namespace
 
 class TransformationsRoadTest : public QObject {
   Q_OBJECT
