@@ -9,7 +9,6 @@
 #include <QtWidgets/QRadioButton>
 
 #include "analysis/ui/variable_selector_dialog.h"
-#include "core/services/number_conversion.h"
 #include "core/ui/radio_group.h"
 #include "data/data_management_services.h"
 #include "data/table/grilla.h"
@@ -62,7 +61,7 @@ class TransformationsRoadTest : public QObject {
       ventana.AbrirTabla(std::nullopt);
       TGrilla* tabla = lastdata;
       QVERIFY(tabla);
-      tabla->GrabarNroRegistros(4);
+      tabla->AgregarFilas(3);  // a new table has one row
       tabla->GrabarEtiqueta(1, "A");
       tabla->GrabarTipoDato(1, tdReal);
       tabla->GrabarEtiqueta(2, "B");
@@ -101,10 +100,9 @@ class TransformationsRoadTest : public QObject {
       // x <- c(1, 2, 3, 6); (x - mean(x)) / sd(x) in R:
       const double deR[] = {-0.92582009977255142, -0.46291004988627571, 0, 1.38873014965882713};
       for (int i = 1; i <= 4; ++i) {
-        const double celda =
-            RtlFormat::TextoAReal(tabla->LeerCelda(Row{i}, Col{2}), '.').value_or(-99);
+        const double celda = tabla->LeerValor(Row{i}, Col{2});
         QVERIFY2(std::fabs(celda - deR[i - 1]) <= 1e-12 * std::fabs(deR[i - 1]) + 1e-15,
-                 qPrintable(QString::number(i)));
+                 qPrintable(QString::number(i) + ": " + QString::number(celda, 'g', 17)));
       }
       QVERIFY(programa.ui.ui.Textos().empty());
       tabla->SetEditada(false);
