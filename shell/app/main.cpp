@@ -15,6 +15,7 @@
 #include "data/ui/label_dialog_qt.h"
 #include "data/ui/table_printer.h"
 #include "data/ui/text_tables_qt.h"
+#include "datamgmt/ui/data_management_registration.h"
 #include "r/r_data_set.h"
 #include "shell/analysis_commands.h"
 #include "shell/analysis_series.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarSeriesDeAnalisis();
   corvana::RegistrarComandosDeVersion();
   corvana::RegistrarComandosDeAyuda();
+  corvana::RegistrarGestionDeDatos();
   corvana::RegistroDeVentanas().registrarExtensiones = [] {
     corvana::RegistrarExtensiones(corvana::DefaultPath);
   };
