@@ -246,6 +246,9 @@ struct RegistroDeGestionDeDatos {
   std::function<std::unique_ptr<DialogoModal>()> TFConcatenarVerticalmenteDialog;
   // A dialog that the implementation keeps for the run comes back as the same object.
   std::function<std::shared_ptr<DialogoDeOperador>(HerramientaDeDatos)> DialogoDeHerramienta;
+  // Whether DialogoDeHerramienta makes a dialog for the tool, so that the menus offer only
+  // the tools that are built; unset, every tool counts as built.
+  std::function<bool(HerramientaDeDatos)> HayDialogoDe;
 };
 
 RegistroDeGestionDeDatos& RegistroDeGestion();

@@ -21,6 +21,13 @@ using H = HerramientaDeDatos;
 
 bool HayOperadores() { return static_cast<bool>(RegistroDeGestion().DialogoDeHerramienta); }
 
+// The tool's launcher is offered when the factory makes its dialog.
+template <H herramienta>
+bool HayOperador() {
+  const RegistroDeGestionDeDatos& r = RegistroDeGestion();
+  return r.DialogoDeHerramienta && (!r.HayDialogoDe || r.HayDialogoDe(herramienta));
+}
+
 // The tools the factory keeps for the run are closed after it; the others are released.
 bool Conservado(H herramienta) {
   return herramienta == H::TFSelectorDeCasosDialog || herramienta == H::TFRemuestreoDialog ||
@@ -115,22 +122,27 @@ bool HayCalculadora() {
 }
 
 constexpr auto kLanzadores = std::to_array<LanzadorDeHerramienta>({
-    {"ItemSeleccionarcasos", ItemSeleccionarcasosClick, HayOperadores},
+    {"ItemSeleccionarcasos", ItemSeleccionarcasosClick, HayOperador<H::TFSelectorDeCasosDialog>},
     {"ActionAdministrarVariables", ActionAdministrarVariablesExecute,
      [] { return static_cast<bool>(RegistroDeGestion().TFAdministracionDeVariablesDialog); }},
-    {"ItemTransformar", ConOperador<H::TFTransformdialog>, HayOperadores},
-    {"ItemCrearVariablesDummy", ItemCrearVariablesDummyClick, HayOperadores},
+    {"ItemTransformar", ConOperador<H::TFTransformdialog>, HayOperador<H::TFTransformdialog>},
+    {"ItemCrearVariablesDummy", ItemCrearVariablesDummyClick, HayOperador<H::TFDummyDialog>},
     {"ItemFormulas", ItemFormulasClick, HayCalculadora},
-    {"ItemRemuestreo", ConOperador<H::TFRemuestreoDialog>, HayOperadores},
+    {"ItemRemuestreo", ConOperador<H::TFRemuestreoDialog>, HayOperador<H::TFRemuestreoDialog>},
     {"ItemsConcatenarHorizontalmente", ConOperador<H::TFConcatenarLateralmenteDialog>,
-     HayOperadores},
+     HayOperador<H::TFConcatenarLateralmenteDialog>},
     {"ItemConcatenarVerticalmente", ItemConcatenarVerticalmenteClick,
      [] { return static_cast<bool>(RegistroDeGestion().TFConcatenarVerticalmenteDialog); }},
-    {"ItemPartircionartabla", ConOperador<H::TFParticionarTablaDlog>, HayOperadores},
-    {"ItemExtenderverticalmente", ItemExtenderverticalmenteClick, HayOperadores},
-    {"ItemExpandirfilascomocolumnas", ItemExpandirfilascomocolumnasClick, HayOperadores},
-    {"ItemSeleccionarregistrosnicos", ConOperador<H::TFormUniqueDialog>, HayOperadores},
-    {"ActionSepararCategorias", ConOperador<H::TFSepararCategoriasDialog>, HayOperadores},
+    {"ItemPartircionartabla", ConOperador<H::TFParticionarTablaDlog>,
+     HayOperador<H::TFParticionarTablaDlog>},
+    {"ItemExtenderverticalmente", ItemExtenderverticalmenteClick,
+     HayOperador<H::TFConcatenarColumnasVerticalmenteDialog>},
+    {"ItemExpandirfilascomocolumnas", ItemExpandirfilascomocolumnasClick,
+     HayOperador<H::TFGenerarColumnasPCClassDialog>},
+    {"ItemSeleccionarregistrosnicos", ConOperador<H::TFormUniqueDialog>,
+     HayOperador<H::TFormUniqueDialog>},
+    {"ActionSepararCategorias", ConOperador<H::TFSepararCategoriasDialog>,
+     HayOperador<H::TFSepararCategoriasDialog>},
     {"ActionAsignandocategorasporvalores", ActionAsignandocategorasporvaloresExecute,
      [] { return static_cast<bool>(RegistroDeGestion().TFCodigosACategoriasDialog); }},
 });

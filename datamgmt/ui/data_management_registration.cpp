@@ -9,11 +9,18 @@ namespace corvana {
 
 namespace {
 
-// A new dialog for every run of a tool; none for a tool that is not built.
-std::shared_ptr<DialogoDeOperador> DialogoDeLaHerramienta(HerramientaDeDatos herramienta) {
+using FabricaDeDialogo = std::shared_ptr<DialogoDeOperador> (*)();
+
+template <class Dialogo>
+std::shared_ptr<DialogoDeOperador> DialogoNuevo() {
+  return std::make_shared<Dialogo>();
+}
+
+// The factory of a tool's dialog (a new dialog for every run); none for a tool not built.
+FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
   switch (herramienta) {
     case HerramientaDeDatos::TFTransformdialog:
-      return std::make_shared<TFTransformdialog>();
+      return DialogoNuevo<TFTransformdialog>;
     default:
       return nullptr;
   }
@@ -22,7 +29,12 @@ std::shared_ptr<DialogoDeOperador> DialogoDeLaHerramienta(HerramientaDeDatos her
 }  // namespace
 
 void RegistrarGestionDeDatos() {
-  RegistroDeGestion().DialogoDeHerramienta = DialogoDeLaHerramienta;
+  RegistroDeGestionDeDatos& registro = RegistroDeGestion();
+  registro.DialogoDeHerramienta = [](HerramientaDeDatos h) -> std::shared_ptr<DialogoDeOperador> {
+    const FabricaDeDialogo fabrica = FabricaDe(h);
+    return fabrica ? fabrica() : nullptr;
+  };
+  registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
 }
 
 }  // namespace corvana

@@ -273,6 +273,14 @@ TEST_F(LanzadoresTest, SinFabricaElLanzadorNoEstaDisponible) {
       EXPECT_TRUE(l.disponible()) << l.comando;
     }
   }
+  // A factory that makes only some tools' dialogs offers only their launchers.
+  RegistroDeGestion().HayDialogoDe = [](HerramientaDeDatos h) {
+    return h == HerramientaDeDatos::TFTransformdialog;
+  };
+  EXPECT_TRUE(LanzadorDe("ItemTransformar")->disponible());
+  for (const char* comando : {"ItemSeleccionarcasos", "ItemRemuestreo", "ItemCrearVariablesDummy",
+                              "ItemExtenderverticalmente", "ItemSeleccionarregistrosnicos"})
+    EXPECT_FALSE(LanzadorDe(comando)->disponible()) << comando;
   RegistroDeGestion() = {};
   for (const LanzadorDeHerramienta& l : LanzadoresDeHerramientas()) {
     EXPECT_FALSE(l.disponible()) << l.comando;
