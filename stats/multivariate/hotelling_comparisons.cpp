@@ -108,7 +108,8 @@ void TComparacionesMultiplesMultivariadas::execute() {
   // A level without records keeps missing means, whatever A combines.
   for (int i = 1; i <= k; ++i) {
     bool faltante = false;
-    for (int j = 1; j <= medias.GetColumns(); ++j) faltante = faltante || !EsValido(medias.Getvalue(i, j));
+    for (int j = 1; j <= medias.GetColumns(); ++j)
+      faltante = faltante || !EsValido(medias.Getvalue(i, j));
     if (faltante)
       for (int j = 1; j <= M.GetColumns(); ++j) M.Setvalue(i, j, MissingValue);
   }
@@ -135,7 +136,8 @@ void TComparacionesMultiplesMultivariadas::execute() {
   const int p = modelo.A.GetColumns();
   const int df2 = std::max(1, N - k - p + 1);
   // With fewer than two means there is no pair to share the level among.
-  const double alfaPrima = metodo == mhHotellingBonferroni && k >= 2 ? alfa / (k * (k - 1) / 2.0) : alfa;
+  const double alfaPrima =
+      metodo == mhHotellingBonferroni && k >= 2 ? alfa / (k * (k - 1) / 2.0) : alfa;
   dms = InverseFSnedecorDFunction(1 - alfaPrima, p, df2, 0);
   const double divisor = static_cast<double>(N - k) * p;
   for (int i = 1; i <= k; ++i)
@@ -154,8 +156,8 @@ void TComparacionesMultiplesMultivariadas::execute() {
     }
 }
 
-std::vector<std::string> TComparacionesMultiplesMultivariadas::Etiquetas(int i,
-                                                                     const TEfectos& campos) const {
+std::vector<std::string> TComparacionesMultiplesMultivariadas::Etiquetas(
+    int i, const TEfectos& campos) const {
   std::vector<std::string> etiquetas;
   if (campos.Count() > 0 && Metodo != nullptr) {
     F(i, campos, *Metodo, etiquetas);
@@ -250,8 +252,8 @@ void TComparacionesMultiplesMultivariadas::generarpresentacionenlista(const TEfe
     for (int j = 1; j <= c; ++j) W.Setvalue(i, kMedias + j - 1, M.Getvalue(i, j));
     std::string patron;
     for (int g = 0; g < letras; ++g) {
-      const bool miembro =
-          i <= kMayorMiembro && grupos[static_cast<std::size_t>(g)].elementos.test(static_cast<std::size_t>(i));
+      const bool miembro = i <= kMayorMiembro && grupos[static_cast<std::size_t>(g)].elementos.test(
+                                                     static_cast<std::size_t>(i));
       W.Setvalue(i, primeraLetra + g, miembro ? 0 : 1);
       patron += miembro ? '0' : '1';
     }
@@ -267,10 +269,11 @@ void TComparacionesMultiplesMultivariadas::generarpresentacionenlista(const TEfe
   TResultado& r = *Metodo->Resultado;
   const int metodo = RgMetodo != nullptr ? RgMetodo->ItemIndex() : mhNinguna;
   r.Title(std::string(TextoDe(metodo == mhHotellingBonferroni ? Texto::HotellingPruebaBonferroni
-                                                             : Texto::HotellingPrueba)) +
+                                                              : Texto::HotellingPrueba)) +
           " " + std::string(TextoDe(Texto::ComparacionAlfa)) + "=" + AlfaConDosDecimales(alfa));
   if (const int e = TerminoDeError(); e >= 0)
-    r.SubTitle(Formatear(Texto::ComparacionError, std::string(TextoDe(Texto::MlgMatrizDeCovarianzas)),
+    r.SubTitle(Formatear(Texto::ComparacionError,
+                         std::string(TextoDe(Texto::MlgMatrizDeCovarianzas)),
                          std::to_string(modelo.FEfectos.getgradosdelibertad(e))));
   else
     r.SubTitle(Formatear(Texto::ComparacionError,

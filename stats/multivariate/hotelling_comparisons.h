@@ -50,11 +50,11 @@ class TComparacionesMultiplesMultivariadas : public Tmatriz {
   // The means with their letter columns, sorted; `campos` are the term's variables.
   void generarpresentacionenlista(const TEfectos& campos);
 
-  GrupoDeOpciones* RgMetodo;            // not owned
-  ListaDesplegable* ComboBoxEfecto;     // not owned
-  TOperGen* Metodo;                     // the model's operator, not owned
-  TMultivariateLinearModel* Modelo;     // not owned
-  TResultado* Resultado;                // the operator's document at creation, not owned
+  GrupoDeOpciones* RgMetodo;         // not owned
+  ListaDesplegable* ComboBoxEfecto;  // not owned
+  TOperGen* Metodo;                  // the model's operator, not owned
+  TMultivariateLinearModel* Modelo;  // not owned
+  TResultado* Resultado;             // the operator's document at creation, not owned
   double alfa = 0.05;
   TVisualizacion Visualizacion = TVisualizacion::tvLista;
   std::string NombreDelEfecto;

@@ -127,7 +127,8 @@ const TStatMatrix& TMultivariateLinearModel::GetSCE() {
     for (int j = 1; j <= r; ++j)
       e[static_cast<std::size_t>(j - 1)] = FY.Getvalue(i, j) - Getyestimado(i, j);
     for (std::size_t j = 0; j < e.size(); ++j)
-      for (std::size_t l = 0; l <= j; ++l) suma[j * e.size() + l] += static_cast<long double>(e[j]) * e[l];
+      for (std::size_t l = 0; l <= j; ++l)
+        suma[j * e.size() + l] += static_cast<long double>(e[j]) * e[l];
   }
   FSCE.dim(r, r);
   for (int j = 1; j <= r; ++j)

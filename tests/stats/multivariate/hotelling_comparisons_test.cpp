@@ -66,7 +66,8 @@ class HotellingIris : public prueba::CorridaMultivariada {
       return Celdas(std::vector<double>(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(filas)));
     };
     Columna(1, "Especie", tdCategoria,
-            Textos(ref::IrisEspecie.begin(), ref::IrisEspecie.begin() + static_cast<std::ptrdiff_t>(filas)));
+            Textos(ref::IrisEspecie.begin(),
+                   ref::IrisEspecie.begin() + static_cast<std::ptrdiff_t>(filas)));
     Columna(2, "SL", tdReal, primeras(ref::IrisSL));
     Columna(3, "SW", tdReal, primeras(ref::IrisSW));
     Columna(4, "PL", tdReal, primeras(ref::IrisPL));
@@ -117,11 +118,11 @@ TEST_F(HotellingIris, DistancesAndDecisionsAgainstR) {
 // Without a method the distances fill both triangles and no pair is judged.
 TEST_F(HotellingIris, NoMethodKeepsDistancesOnly) {
   Iris();
-  Comparar({"Especie"}, "Especie", mhNinguna, [](TComparacionesMultiplesMultivariadas& c,
-                                                  TMultivariateLinearModel&) {
-    EXPECT_NEAR(c.Getvalue(1, 2), ref::IrisD2[1], 1e-9 * ref::IrisD2[1]);
-    EXPECT_EQ(c.dms, 0);
-  });
+  Comparar({"Especie"}, "Especie", mhNinguna,
+           [](TComparacionesMultiplesMultivariadas& c, TMultivariateLinearModel&) {
+             EXPECT_NEAR(c.Getvalue(1, 2), ref::IrisD2[1], 1e-9 * ref::IrisD2[1]);
+             EXPECT_EQ(c.dms, 0);
+           });
 }
 
 // Two means: Bonferroni's level is the level itself. qf(0.95, 4, 95) = 2.4674936234496454.
@@ -143,73 +144,76 @@ TEST_F(HotellingIris, ErrorTermInPlaceOfTheResidual) {
   Columna(3, "Altura", tdReal, Celdas(ref::EncAltura));
   Columna(4, "Mano", tdReal, Celdas(ref::EncMano));
   s.roles = {{TCajaDeRol::Y, {"Altura", "Mano"}}, {TCajaDeRol::X, {"Sexo", "Ejercicio"}}};
-  Ajustar({"Sexo\\Sexo*Ejercicio", "Ejercicio", "Sexo*Ejercicio"}, [&](TMultivariateLinearModel& m) {
-    ASSERT_EQ(m.FEfectos.getterminodeerror(0), "Sexo*Ejercicio");
-    TStatMatrix C;
-    C.dim(2, 6);
-    C.SetToZero();
-    C.Setvalue(1, 5, 1);
-    C.Setvalue(2, 6, 1);
-    TStatMatrix Q;
-    int gl = 0;
-    m.Hipotesis(C, m.A, m.FBeta, nullptr, m.FInvXprimaX, Q, gl);
-    m.FEfectos.setmss(2, Q);
-    m.FEfectos.setgradosdelibertad(2, gl);
-    prueba::GrupoDeMetodos grupo;
-    TComparacionesMultiplesMultivariadas c(&grupo, &m, nullptr);
-    grupo.indice = mhHotelling;
-    c.NombreDelEfecto = "Sexo";
-    m.CalcularMediasyVarianzas("Sexo");
-    c.execute();
-    EXPECT_NEAR(c.Getvalue(2, 1), ref::EncD2SexoConErrorInteraccion, 1e-9 * ref::EncD2SexoConErrorInteraccion);
-    op.Resultado->Clear();
-    c.show();
-    const Textos sub = prueba::BloquesDe(*op.Resultado, "<H2>");
-    ASSERT_FALSE(sub.empty());
-    EXPECT_EQ(sub.front(), "Error: Matriz de covarianzas gl: 2");
-  });
+  Ajustar({"Sexo\\Sexo*Ejercicio", "Ejercicio", "Sexo*Ejercicio"},
+          [&](TMultivariateLinearModel& m) {
+            ASSERT_EQ(m.FEfectos.getterminodeerror(0), "Sexo*Ejercicio");
+            TStatMatrix C;
+            C.dim(2, 6);
+            C.SetToZero();
+            C.Setvalue(1, 5, 1);
+            C.Setvalue(2, 6, 1);
+            TStatMatrix Q;
+            int gl = 0;
+            m.Hipotesis(C, m.A, m.FBeta, nullptr, m.FInvXprimaX, Q, gl);
+            m.FEfectos.setmss(2, Q);
+            m.FEfectos.setgradosdelibertad(2, gl);
+            prueba::GrupoDeMetodos grupo;
+            TComparacionesMultiplesMultivariadas c(&grupo, &m, nullptr);
+            grupo.indice = mhHotelling;
+            c.NombreDelEfecto = "Sexo";
+            m.CalcularMediasyVarianzas("Sexo");
+            c.execute();
+            EXPECT_NEAR(c.Getvalue(2, 1), ref::EncD2SexoConErrorInteraccion,
+                        1e-9 * ref::EncD2SexoConErrorInteraccion);
+            op.Resultado->Clear();
+            c.show();
+            const Textos sub = prueba::BloquesDe(*op.Resultado, "<H2>");
+            ASSERT_FALSE(sub.empty());
+            EXPECT_EQ(sub.front(), "Error: Matriz de covarianzas gl: 2");
+          });
 }
 
 // The list form on iris: title, error line, header with the responses' labels (or "BA(j)"
 // when A is not the identity), one letter per species, the closing note.
 TEST_F(HotellingIris, ListTexts) {
   Iris();
-  Comparar({"Especie"}, "Especie", mhHotellingBonferroni,
-           [this](TComparacionesMultiplesMultivariadas& c, TMultivariateLinearModel& m) {
-             op.Resultado->Clear();
-             c.show();
-             EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H1>"),
-                       (Textos{"Prueba de Hotelling con nivel corregido por Bonferroni Alfa=0.05", ""}));
-             EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H2>"),
-                       (Textos{"Error: Matriz de covarianzas común gl: 147",
-                               "Medias con una letra común no son significativamente diferentes "
-                               "(p > 0.05)"}));
-             const prueba::FilasDeTabla t = prueba::FilasDeLaTabla(*op.Resultado);
-             ASSERT_EQ(t.size(), 4u);
-             EXPECT_EQ(t[0], (Textos{"CEspecie", "CSL", "CSW", "CPL", "CPW", "Cn", "C ", "C ", "C "}));
-             EXPECT_EQ(t[1][5], "I50");
-             EXPECT_EQ(LetrasDeLaLista(t, 6).size(), 3u);
-             for (const std::string& l : LetrasDeLaLista(t, 6)) EXPECT_EQ(l.size(), 1u);
+  Comparar(
+      {"Especie"}, "Especie", mhHotellingBonferroni,
+      [this](TComparacionesMultiplesMultivariadas& c, TMultivariateLinearModel& m) {
+        op.Resultado->Clear();
+        c.show();
+        EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H1>"),
+                  (Textos{"Prueba de Hotelling con nivel corregido por Bonferroni Alfa=0.05", ""}));
+        EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H2>"),
+                  (Textos{"Error: Matriz de covarianzas común gl: 147",
+                          "Medias con una letra común no son significativamente diferentes "
+                          "(p > 0.05)"}));
+        const prueba::FilasDeTabla t = prueba::FilasDeLaTabla(*op.Resultado);
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_EQ(t[0], (Textos{"CEspecie", "CSL", "CSW", "CPL", "CPW", "Cn", "C ", "C ", "C "}));
+        EXPECT_EQ(t[1][5], "I50");
+        EXPECT_EQ(LetrasDeLaLista(t, 6).size(), 3u);
+        for (const std::string& l : LetrasDeLaLista(t, 6)) EXPECT_EQ(l.size(), 1u);
 
-             TStatMatrix A;
-             A.dim(4, 2);
-             A.SetToZero();
-             A.Setvalue(1, 1, 1);
-             A.Setvalue(2, 2, 1);
-             A.CopiarEn(m.A);
-             c.alfa = 0.1;
-             grupo_.indice = mhHotelling;
-             c.RgMetodo = &grupo_;
-             c.execute();
-             op.Resultado->Clear();
-             c.show();
-             EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H1>").front(), "Prueba Hotelling Alfa=0.10");
-             const prueba::FilasDeTabla u = prueba::FilasDeLaTabla(*op.Resultado);
-             ASSERT_FALSE(u.empty());
-             EXPECT_EQ(u[0][1], "CBA(1)");
-             EXPECT_EQ(u[0][2], "CBA(2)");
-             EXPECT_EQ(u[0][3], "Cn");
-           });
+        TStatMatrix A;
+        A.dim(4, 2);
+        A.SetToZero();
+        A.Setvalue(1, 1, 1);
+        A.Setvalue(2, 2, 1);
+        A.CopiarEn(m.A);
+        c.alfa = 0.1;
+        grupo_.indice = mhHotelling;
+        c.RgMetodo = &grupo_;
+        c.execute();
+        op.Resultado->Clear();
+        c.show();
+        EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H1>").front(), "Prueba Hotelling Alfa=0.10");
+        const prueba::FilasDeTabla u = prueba::FilasDeLaTabla(*op.Resultado);
+        ASSERT_FALSE(u.empty());
+        EXPECT_EQ(u[0][1], "CBA(1)");
+        EXPECT_EQ(u[0][2], "CBA(2)");
+        EXPECT_EQ(u[0][3], "Cn");
+      });
 }
 
 TEST_F(HotellingIris, MatrixTexts) {
@@ -219,8 +223,9 @@ TEST_F(HotellingIris, MatrixTexts) {
              c.Visualizacion = TVisualizacion::tvMatriz;
              op.Resultado->Clear();
              c.show();
-             EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H1>"),
-                       (Textos{"Matriz de D² ", "Comparación de: Especie. Nivel de significación=0.05"}));
+             EXPECT_EQ(
+                 prueba::BloquesDe(*op.Resultado, "<H1>"),
+                 (Textos{"Matriz de D² ", "Comparación de: Especie. Nivel de significación=0.05"}));
              EXPECT_EQ(prueba::BloquesDe(*op.Resultado, "<H2>"),
                        (Textos{"Los * indican diferencias significativas para el nivel elegido"}));
              const prueba::FilasDeTabla t = prueba::FilasDeLaTabla(*op.Resultado);
@@ -245,9 +250,11 @@ TEST_F(HotellingIris, DecoderOfLevelNumbers) {
     TMultivariateLinearModel m(&o);
     TEfectos campos;
     m.IdentificarCampos("A*B", campos);
-    const std::vector<std::pair<int, Textos>> casos = {
-        {1, {"a1", "b1"}}, {2, {"a1", "b2"}}, {3, {"a1", "b3"}},
-        {4, {"a2", "b1"}}, {6, {"a2", "b3"}}};
+    const std::vector<std::pair<int, Textos>> casos = {{1, {"a1", "b1"}},
+                                                       {2, {"a1", "b2"}},
+                                                       {3, {"a1", "b3"}},
+                                                       {4, {"a2", "b1"}},
+                                                       {6, {"a2", "b3"}}};
     for (const auto& [k, nombres] : casos) {
       Textos lista;
       F(k, campos, o, lista);
@@ -274,7 +281,8 @@ class Letras : public ::testing::Test {
     c.Tratamiento.clear();
     for (int i = 1; i <= k; ++i) {
       for (int j = 1; j <= columnas; ++j)
-        c.M.Setvalue(i, j, medias[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]);
+        c.M.Setvalue(i, j,
+                     medias[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]);
       modelo.Fn.Setvalue(i, 5);
       c.Tratamiento.push_back("T" + std::to_string(i));
     }
@@ -320,7 +328,8 @@ TEST_F(Letras, GroupsAsATableOfCases) {
       // Two columns: by the pattern of membership, not by the first column's mean.
       {"by membership", {{5, 0}, {1, 0}, {3, 0}}, {{1, 2}}, {"T3:AB", "T1:A", "T2:B"}},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(Lista(caso.medias, caso.distintas), caso.filas) << caso.nombre;
+  for (const Caso& caso : casos)
+    EXPECT_EQ(Lista(caso.medias, caso.distintas), caso.filas) << caso.nombre;
 }
 
 // A chain of 28 means, each like its neighbours only: 27 groups, the last past "Z".
@@ -335,7 +344,8 @@ TEST_F(Letras, MoreThan26Groups) {
   ASSERT_EQ(tabla.front().size(), 3u + 27u);
   std::string todas;
   for (const std::string& f : filas) todas += f.substr(f.find(':') + 1);
-  for (char letra = 'A'; letra <= '['; ++letra) EXPECT_NE(todas.find(letra), std::string::npos) << letra;
+  for (char letra = 'A'; letra <= '['; ++letra)
+    EXPECT_NE(todas.find(letra), std::string::npos) << letra;
 }
 
 // Indices above 255 belong to no group: the 256th mean has no letter.

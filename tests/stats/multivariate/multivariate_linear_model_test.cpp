@@ -38,7 +38,8 @@ TStatMatrix Seleccion(int p, const std::vector<int>& columnas) {
   TStatMatrix c;
   c.dim(static_cast<int>(columnas.size()), p);
   c.SetToZero();
-  for (std::size_t k = 0; k < columnas.size(); ++k) c.Setvalue(static_cast<int>(k) + 1, columnas[k], 1);
+  for (std::size_t k = 0; k < columnas.size(); ++k)
+    c.Setvalue(static_cast<int>(k) + 1, columnas[k], 1);
   return c;
 }
 
@@ -226,7 +227,8 @@ TEST_F(ModeloMultivariado, UnbalancedMeansAgainstEmmeans) {
     m.CalcularMediasyVarianzas("Sexo");
     IgualA(m.FMedias, ref::EncMediasSexo);
     IgualA(m.FVarianzas, ref::EncVarianzasSexo);
-    for (int l = 1; l <= 2; ++l) EXPECT_EQ(m.Fn.Getvalue(l), ref::EncNSexo[static_cast<std::size_t>(l - 1)]);
+    for (int l = 1; l <= 2; ++l)
+      EXPECT_EQ(m.Fn.Getvalue(l), ref::EncNSexo[static_cast<std::size_t>(l - 1)]);
     m.CalcularMediasyVarianzas("Ejercicio");
     IgualA(m.FMedias, ref::EncMediasEjercicio);
     IgualA(m.FVarianzas, ref::EncVarianzasEjercicio);
@@ -268,8 +270,10 @@ TEST_F(ModeloMultivariado, LevelWithoutRecords) {
     m.CalcularMediasyVarianzas("Especie");
     ASSERT_EQ(m.FMedias.GetRows(), 3);
     for (int j = 1; j <= 4; ++j) {
-      EXPECT_NEAR(m.FMedias.Getvalue(1, j), ref::IrisMedias[static_cast<std::size_t>(3 * (j - 1))], 1e-12);
-      EXPECT_NEAR(m.FMedias.Getvalue(2, j), ref::IrisMedias[static_cast<std::size_t>(3 * (j - 1) + 1)], 1e-12);
+      EXPECT_NEAR(m.FMedias.Getvalue(1, j), ref::IrisMedias[static_cast<std::size_t>(3 * (j - 1))],
+                  1e-12);
+      EXPECT_NEAR(m.FMedias.Getvalue(2, j),
+                  ref::IrisMedias[static_cast<std::size_t>(3 * (j - 1) + 1)], 1e-12);
       EXPECT_FALSE(EsValido(m.FMedias.Getvalue(3, j)));
       EXPECT_FALSE(EsValido(m.FVarianzas.Getvalue(3, j)));
       EXPECT_TRUE(EsValido(m.FVarianzas.Getvalue(1, j)));
