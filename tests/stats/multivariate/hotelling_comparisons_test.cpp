@@ -190,7 +190,7 @@ TEST_F(HotellingIris, ListTexts) {
                           "(p > 0.05)"}));
         const prueba::FilasDeTabla t = prueba::FilasDeLaTabla(*op.Resultado);
         ASSERT_EQ(t.size(), 4u);
-        EXPECT_EQ(t[0], (Textos{"CEspecie", "CSL", "CSW", "CPL", "CPW", "Cn", "C ", "C ", "C "}));
+        EXPECT_EQ(t[0], (Textos{"CEspecie", "CSL", "CSW", "CPL", "CPW", "Cn", "C", "C", "C"}));
         EXPECT_EQ(t[1][5], "I50");
         EXPECT_EQ(LetrasDeLaLista(t, 6).size(), 3u);
         for (const std::string& l : LetrasDeLaLista(t, 6)) EXPECT_EQ(l.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(HotellingIris, MatrixTexts) {
              EXPECT_EQ(t[0], (Textos{"CEspecie", "C1", "C2", "C3"}));
              EXPECT_EQ(t[1][0], "Csetosa(1)");
              EXPECT_EQ(t[2][0], "Cversicolor(2)");
-             EXPECT_EQ(t[1][1], "C ");
+             EXPECT_EQ(t[1][1], "C");
              EXPECT_EQ(t[1][2], "C*");
              EXPECT_EQ(t[3][1].front(), 'R');
              EXPECT_NEAR(prueba::Numero(t[2][1]), ref::IrisD2[1], 1e-3);
