@@ -120,8 +120,9 @@ const TStatMatrix& TMultivariateLinearModel::GetSCE() {
   // Y'Y - Ŷ'Ŷ equals the cross products of the residuals, which keep their digits where
   // the responses are large and the residuals small.
   const int r = FY.GetColumns();
-  std::vector<long double> suma(static_cast<std::size_t>(r * r), 0);
-  std::vector<double> e(static_cast<std::size_t>(r));
+  const auto orden = static_cast<std::size_t>(r);
+  std::vector<long double> suma(orden * orden, 0);
+  std::vector<double> e(orden);
   for (int i = 1; i <= FY.GetRows(); ++i) {
     if (!(FW.Getvalue(i) > 0)) continue;
     for (int j = 1; j <= r; ++j)
@@ -133,7 +134,8 @@ const TStatMatrix& TMultivariateLinearModel::GetSCE() {
   FSCE.dim(r, r);
   for (int j = 1; j <= r; ++j)
     for (int l = 1; l <= j; ++l) {
-      const double s = static_cast<double>(suma[static_cast<std::size_t>((j - 1) * r + (l - 1))]);
+      const double s = static_cast<double>(
+          suma[static_cast<std::size_t>(j - 1) * orden + static_cast<std::size_t>(l - 1)]);
       FSCE.Setvalue(j, l, s);
       FSCE.Setvalue(l, j, s);
     }
