@@ -15,7 +15,7 @@
 #include "core/numeric/f_distribution.h"
 #include "core/numeric/pearson_correlation.h"
 #include "core/services/text_helpers.h"
-#include "stats/multivariate/distance_matrix.h"
+#include "stats/multivariate/cross_product_matrix.h"
 #include "texts/multivariate.h"
 #include "texts/shared.h"
 
@@ -30,20 +30,6 @@ std::string TextoDiscriminante(IdTexto id) { return std::string(TextoDe(id)); }
 double DividirDiscriminante(double numerador, double divisor) {
   if (divisor == 0) throw FloatingPointError("Floating point division by zero");
   return numerador / divisor;
-}
-
-// The p x p matrix of sums of squares and cross products about their means of the columns
-// of `datos` over the given rows, from the distance engine between columns.
-void SumasDeCuadradosDiscriminante(const TStatMatrix& datos, const std::vector<int>& filas,
-                                   TStatMatrix& sc) {
-  const int p = datos.GetColumns();
-  TDistancia d;
-  d.Tipo = TTipoDistancia::sumadecuadrados;
-  d.ejecutarsilenciosamente = true;
-  d.executeEntreColumnas(datos, filas);
-  sc.dim(p, p);
-  for (int u = 1; u <= p; ++u)
-    for (int v = 1; v <= p; ++v) sc.Setvalue(u, v, d.Getvalue(u, v));
 }
 
 // The means of the columns of `datos` over the given rows, with one correction pass.
@@ -103,7 +89,7 @@ void TDiscriminanteLineal::CalcularMatrizSumadeCuadradosTotal() {
   if (N == 0) return;
   const std::vector<double> medias = MediasDiscriminante(datos_, completas_);
   for (int v = 1; v <= p; ++v) m.Setvalue(v, medias[static_cast<std::size_t>(v - 1)]);
-  SumasDeCuadradosDiscriminante(datos_, completas_, T);
+  MatrizDeProductosCruzados(datos_, completas_, T);
 }
 
 void TDiscriminanteLineal::CalcularMatrizSumadeCuadradosComun() {
@@ -121,7 +107,7 @@ void TDiscriminanteLineal::CalcularMatrizSumadeCuadradosComun() {
     const std::vector<double> medias = MediasDiscriminante(datos_, filas);
     for (int v = 1; v <= p; ++v) M.Setvalue(v, G, medias[static_cast<std::size_t>(v - 1)]);
     TStatMatrix A;
-    SumasDeCuadradosDiscriminante(datos_, filas, A);
+    MatrizDeProductosCruzados(datos_, filas, A);
     const double det = A.GetDeterminante();
     // The homogeneity test reads the logarithms; an exact 0 makes the group's matrix singular.
     singular = singular || det == 0;
