@@ -8,7 +8,7 @@
 #include "core/missing_value.h"
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
-#include "stats/multivariate/distance_matrix.h"
+#include "stats/multivariate/cross_product_matrix.h"
 #include "texts/multivariate.h"
 #include "texts/shared.h"
 
@@ -100,18 +100,6 @@ void TEstadisticaDescriptivaMultivariada::MediasYCuentas(const std::vector<int>&
   }
 }
 
-void TEstadisticaDescriptivaMultivariada::ProductosCruzados(const std::vector<int>& filas,
-                                                            TStatMatrix& sc) const {
-  const int p = MetodoListaY.Count();
-  TDistancia d;
-  d.Tipo = TTipoDistancia::sumadecuadrados;
-  d.ejecutarsilenciosamente = true;
-  d.executeEntreColumnas(*datos, filas);
-  sc.dim(p, p);
-  for (int i = 1; i <= p; ++i)
-    for (int j = 1; j <= p; ++j) sc.Setvalue(i, j, d.Getvalue(i, j));
-}
-
 void TEstadisticaDescriptivaMultivariada::SingularValues(const std::vector<int>& filas) {
   const int p = MetodoListaY.Count();
   TStatMatrix x;
@@ -176,7 +164,7 @@ void TEstadisticaDescriptivaMultivariada::execute() {
   const int N = static_cast<int>(todas.size());
   if (descomposicionSV) SingularValues(todas);
   if (N > 2) {
-    ProductosCruzados(todas, SCT);
+    MatrizDeProductosCruzados(*datos, todas, SCT);
     Dividir(SCT, N, CovTN);
     Dividir(SCT, N - 1, CovTN1);
     Correlaciones(SCT, RT);
@@ -197,7 +185,7 @@ void TEstadisticaDescriptivaMultivariada::execute() {
       continue;
     }
     TStatMatrix sc;
-    ProductosCruzados(filas, sc);
+    MatrizDeProductosCruzados(*datos, filas, sc);
     SCC.SumarMatriz(sc);
     W += static_cast<int>(filas.size()) - 1;
   }

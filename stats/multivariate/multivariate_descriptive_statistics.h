@@ -55,8 +55,6 @@ class TEstadisticaDescriptivaMultivariada {
   // Means and valid counts over the given rows of datos into row fila of m and n.
   void MediasYCuentas(const std::vector<int>& filas, TStatMatrix& m, TStatMatrix& n,
                       int fila) const;
-  // The centred cross products of the variables over the given rows of datos.
-  void ProductosCruzados(const std::vector<int>& filas, TStatMatrix& sc) const;
   void SingularValues(const std::vector<int>& filas);
 };
 
