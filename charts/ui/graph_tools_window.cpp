@@ -228,6 +228,8 @@ void TGraphToolsForm::AlFrente() {
     marco->move(LugarAlFrente());
   }
   marco->raise();
+  // Shown again, its least size may have to follow what changed while it was minimised.
+  PedirAjusteAlContenido();
   if (area && activa && activa != sub) area->setActiveSubWindow(activa);
 }
 

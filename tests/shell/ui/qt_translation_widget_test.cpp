@@ -38,16 +38,17 @@ class QtTranslationTest : public QObject {
     auto* buscarEn = dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"));
     auto* nombre = dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     QVERIFY(buscarEn && nombre);
-    QVERIFY2(SinAtajo(buscarEn->text()).startsWith(QStringLiteral("Buscar en")),
-             qPrintable(buscarEn->text()));
-    QVERIFY2(SinAtajo(nombre->text()).startsWith(QStringLiteral("Nombre de archivo")),
+    // Qt's own Spanish for "Look in:" and "File name:".
+    QCOMPARE(SinAtajo(buscarEn->text()), QStringLiteral("Ver en:"));
+    QVERIFY2(SinAtajo(nombre->text()).startsWith(QStringLiteral("Nombre de")),
              qPrintable(nombre->text()));
   }
 
   void theColourDialogAndTheStandardButtonsSpeakSpanish() {
     QColorDialog color;
     color.setOption(QColorDialog::DontUseNativeDialog);
-    QCOMPARE(color.windowTitle(), QStringLiteral("Seleccionar color"));
+    // Qt's own Spanish for "Select Color".
+    QCOMPARE(color.windowTitle(), QStringLiteral("Selecciona color"));
     QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(SinAtajo(botones.button(QDialogButtonBox::Cancel)->text()),
              QStringLiteral("Cancelar"));
