@@ -2,6 +2,7 @@
 #include "texts/charts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +12,16 @@ std::optional<FormatoDeExportacion> FormatoDeExportacionDe(const std::string& or
   if (orden == "png") return FormatoDeExportacion{Texto::FiltroExportarPng, "png"};
   if (orden == "jpg") return FormatoDeExportacion{Texto::FiltroExportarJpg, "jpg"};
   if (orden == "emf") return FormatoDeExportacion{Texto::FiltroExportarSvg, "svg"};
+  return std::nullopt;
+}
+
+std::optional<std::string> OrdenDeExportacionDelNombre(const std::string& archivo) {
+  std::string extension = std::filesystem::path(archivo).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".png") return "png";
+  if (extension == ".jpg" || extension == ".jpeg") return "jpg";
+  if (extension == ".svg") return "emf";
   return std::nullopt;
 }
 

@@ -20,6 +20,11 @@ struct FormatoDeExportacion {
 // written as SVG so that the file's name says what it holds. Nothing for any other text.
 std::optional<FormatoDeExportacion> FormatoDeExportacionDe(const std::string& orden);
 
+// The export command whose picture a file name asks for by its extension, whatever its case:
+// "png" for .png, "jpg" for .jpg and .jpeg, "emf" (the vector drawing) for .svg. Nothing for
+// any other name.
+std::optional<std::string> OrdenDeExportacionDelNombre(const std::string& archivo);
+
 // The proposal: the window's caption, "_", the tab's index with at least two digits, "_",
 // the tab's caption, ".", the extension. A "/" of the tab's caption becomes "_", so that the
 // proposal stays one name in the dialog's folder.

@@ -44,10 +44,10 @@ TDialogoDeColor& DialogoInstalado() {
 
 void InstalarDialogoDeColor(TDialogoDeColor dialogo) { DialogoInstalado() = std::move(dialogo); }
 
-std::optional<TColor> ElegirColorConElDialogo() {
+std::optional<TColor> ElegirColorConElDialogo(TColor inicial) {
   const TDialogoDeColor& dialogo = DialogoInstalado();
   if (!dialogo) return std::nullopt;
-  return dialogo();
+  return dialogo(inicial);
 }
 
 TPaleta::TPaleta(TDialogoDeColor dialogo) : TheColorDialog(std::move(dialogo)) {
@@ -59,11 +59,11 @@ TPaleta::TPaleta(TDialogoDeColor dialogo) : TheColorDialog(std::move(dialogo)) {
   }
 }
 
-TColor TPaleta::Getcolor(int i) const {
+TColor TPaleta::Getcolor(int i, TColor actual) const {
   if (i < 0) return clWhite;
   if (i < ColorNuevo) return Objeto(i)->Color;
   if (i == ColorNuevo) {
-    const std::optional<TColor> elegido = TheColorDialog ? TheColorDialog() : std::nullopt;
+    const std::optional<TColor> elegido = TheColorDialog ? TheColorDialog(actual) : std::nullopt;
     return elegido.value_or(clWhite);
   }
   return clBlack;

@@ -33,15 +33,15 @@ class TMyColors {
   std::string name;
 };
 
-// The colour dialog as the palette uses it: the chosen colour, nothing when the user
-// cancels.
-using TDialogoDeColor = std::function<std::optional<TColor>()>;
+// The colour dialog as the palette uses it, opened at the colour being changed (`inicial`):
+// the chosen colour, nothing when the user cancels.
+using TDialogoDeColor = std::function<std::optional<TColor>(TColor inicial)>;
 
 // Installs the program's colour dialog (the shell's, with the main window's custom colours);
 // an empty function goes back to none, with which every choice is a cancel.
 void InstalarDialogoDeColor(TDialogoDeColor dialogo);
-// Asks the installed colour dialog.
-std::optional<TColor> ElegirColorConElDialogo();
+// Asks the installed colour dialog, opened at `inicial`.
+std::optional<TColor> ElegirColorConElDialogo(TColor inicial);
 
 class TPaleta : public ListaDeTextos<TMyColors> {
  public:
@@ -54,9 +54,9 @@ class TPaleta : public ListaDeTextos<TMyColors> {
   explicit TPaleta(TDialogoDeColor dialogo = ElegirColorConElDialogo);
 
   // White below 0; the entry's colour from 0 to 27; for 28 the colour chosen in the dialog,
-  // white when the user cancels; 0 for 29 (the caller takes the series' own colour) and
-  // beyond.
-  TColor Getcolor(int i) const;
+  // which opens at `actual` (the colour being changed), white when the user cancels; 0 for
+  // 29 (the caller takes the series' own colour) and beyond.
+  TColor Getcolor(int i, TColor actual = clWhite) const;
   // The entry's name from 0 to 27, "nuevo" for 28, "de la serie" for 29, "clblack" for any
   // other index.
   std::string Getname(int i) const;

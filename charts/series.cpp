@@ -167,10 +167,17 @@ void TSerie::Update() {
     for (const auto& item : Items)
       item->FVolumen = e.vmin >= e.vmax ? 1 : (item->FVolumen - e.vmin) / (e.vmax - e.vmin) + 0.5;
 
+  // A bar's length is its value: bars of means and medians stand on 0 or hang from it, so
+  // their range holds 0, with no margin on that side.
+  const bool desdeCero = BarrasDesdeCero() && e.ymin <= e.ymax;
+  if (desdeCero) {
+    e.ymin = Min(e.ymin, 0);
+    e.ymax = Max(e.ymax, 0);
+  }
   const bool graficoVacio = Fowner->Count() == 0;
   double m = (e.ymax - e.ymin) / 20;
-  SetYmin(e.ymin - m);
-  SetYmax(e.ymax + m);
+  SetYmin(e.ymin - (desdeCero && e.ymin == 0 ? 0 : m));
+  SetYmax(e.ymax + (desdeCero && e.ymax == 0 ? 0 : m));
   if (FYMIN == FYMAX && graficoVacio) {
     SetYmin(FYMIN - 1);
     SetYmax(FYMAX + 1);

@@ -128,6 +128,8 @@ class TSerie {
   bool GetLeyendaVisible() const { return FLeyendaVisible && Count() > 0; }
   // Points of this kind can be linked to rows of the data table.
   bool getMSTable() const { return FTipo == stScatterPlot || FTipo == StScatterPlotVectores; }
+  // Bars of means or medians, whose Y range always holds 0 (`Update`).
+  bool BarrasDesdeCero() const { return FTipo == StbarPlot && (FSubTipo == 0 || FSubTipo == 1); }
 
   // Marks the items at the positions (0-based) that the find-points dialog found for a
   // label: text labels, shown when `mostrarRotulos`; the series size, plus `incremento`

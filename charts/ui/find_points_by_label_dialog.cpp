@@ -239,7 +239,7 @@ void TIdentifcarPuntoPorRotulosDialog::DialogColorSelect1Accept(TColor color) {
 }
 
 void TIdentifcarPuntoPorRotulosDialog::btElegirColorClick() {
-  if (const std::optional<TColor> color = ElegirColorConElDialogo())
+  if (const std::optional<TColor> color = ElegirColorConElDialogo(colorElegido_))
     DialogColorSelect1Accept(*color);
 }
 

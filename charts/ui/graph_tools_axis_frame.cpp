@@ -57,8 +57,10 @@ void TGraphToolsForm::AnchoDelMarcoChange(QSpinBox& campo) {
 
 void TGraphToolsForm::ColorDelMarcoClick() {
   if (!G) return;
-  const std::optional<TColor> color =
-      G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog() : ElegirColorConElDialogo();
+  const TColor actual = G->coordenadas->Pen.Color;
+  const std::optional<TColor> color = G->Paleta->TheColorDialog
+                                          ? G->Paleta->TheColorDialog(actual)
+                                          : ElegirColorConElDialogo(actual);
   if (!color) return;
   G->coordenadas->Pen.Color = *color;
   RedibujarSiLibre();

@@ -2,19 +2,63 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 
 namespace corvana {
 
 namespace {
 
 constexpr int kLadoDelIcono = 16;
-constexpr int kMargenDeLaMarca = 6;
+// Pixels between a caption's box and its first letter.
+constexpr int kSeparacionDeLaMarca = 2;
+
+// The groups' property that moves their caption right, in pixels.
+constexpr const char* kCorrimientoDelTitulo = "corrimientoDelTitulo";
+
+// The style of the groups whose caption line holds a check box: the caption (and the gap the
+// frame leaves for it) moves right by the group's kCorrimientoDelTitulo.
+class EstiloDeGrupoConMarca final : public QProxyStyle {
+ public:
+  // One for the program, made at its first use and owned by the application.
+  static EstiloDeGrupoConMarca* Instancia() {
+    static QPointer<EstiloDeGrupoConMarca> estilo;
+    if (!estilo) {
+      estilo = new EstiloDeGrupoConMarca;
+      estilo->setParent(qApp);
+    }
+    return estilo;
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* opcion,
+                       SubControl parte, const QWidget* w) const override {
+    QRect r = QProxyStyle::subControlRect(control, opcion, parte, w);
+    if (control == CC_GroupBox && parte == SC_GroupBoxLabel && w)
+      r.translate(w->property(kCorrimientoDelTitulo).toInt(), 0);
+    return r;
+  }
+};
+
+QRect RotuloDelGrupo(const QGroupBox& grupo) {
+  QStyleOptionGroupBox titulo;
+  titulo.initFrom(&grupo);
+  titulo.text = grupo.title();
+  titulo.textAlignment = grupo.alignment();
+  titulo.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  return grupo.style()->subControlRect(QStyle::CC_GroupBox, &titulo, QStyle::SC_GroupBoxLabel,
+                                       &grupo);
+}
 
 }  // namespace
 
@@ -48,7 +92,26 @@ QToolButton* BotonDeBarra(QToolBar* barra, const char* nombre, const QString& pi
 
 QCheckBox* MarcaDelTitulo(QGroupBox* grupo, const char* nombre) {
   auto* marca = ConNombre(new QCheckBox(grupo), nombre);
-  marca->move(kMargenDeLaMarca, 0);
+  marca->resize(marca->sizeHint());
+  // The box goes in the blanks that begin the caption, ending just before its first letter and
+  // level with the caption; where the blanks are narrower than the box, the caption moves
+  // right to make the room.
+  const QString texto = grupo->title();
+  qsizetype blancos = 0;
+  while (blancos < texto.size() && texto[blancos].isSpace()) ++blancos;
+  const int anchoDeLosBlancos = grupo->fontMetrics().horizontalAdvance(texto.left(blancos));
+  QStyleOptionButton opcion;
+  opcion.initFrom(marca);
+  const QRect caja = marca->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, marca);
+  const QRect rotulo = RotuloDelGrupo(*grupo);
+  const int falta = caja.right() + 1 + kSeparacionDeLaMarca - rotulo.left() - anchoDeLosBlancos;
+  if (falta > 0) {
+    grupo->setProperty(kCorrimientoDelTitulo, falta);
+    grupo->setStyle(EstiloDeGrupoConMarca::Instancia());
+  }
+  const int letra = RotuloDelGrupo(*grupo).left() + anchoDeLosBlancos;
+  marca->move(std::max(0, letra - kSeparacionDeLaMarca - caja.right() - 1),
+              std::max(0, rotulo.center().y() - caja.center().y()));
   marca->raise();
   return marca;
 }

@@ -206,9 +206,15 @@ void TGraphToolsForm::ColorDeLineaDeCorte(QPlainTextEdit& memo, int indice) {
   if (!G || !G->Paleta) return;
   TColor color = 0;
   if (indice == TPaleta::ColorNuevo) {
-    // A cancelled colour dialog leaves the line as it was.
+    // The dialog opens at the caret's line's colour; a cancel leaves the line as it was.
+    TColor actual = clWhite;
+    if (TEje* eje = EjeDelMemo(memo)) {
+      const std::vector<TPen*> plumas = PlumasDeLinea(
+          *eje->PuntosDeCorte, Utf8DesdeQ(memo.textCursor().block().text()));
+      if (!plumas.empty()) actual = plumas.front()->Color;
+    }
     const std::optional<TColor> elegido =
-        G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog() : std::nullopt;
+        G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog(actual) : std::nullopt;
     if (!elegido) return;
     color = *elegido;
   } else {

@@ -33,7 +33,8 @@ void TPanelesDeOpciones::CrearContornos() {
         Texto::PanelContornoElipseConfianza, Texto::BarrasPrediccionNormal,
         Texto::MuestreoIntervaloDeConfianza, Texto::MedResEE, Texto::DesvioEstandarAbreviado})
     tipos << QTexto(t);
-  rgOpcionesdeContorno = new GrupoDeRadio(QString(), tipos, 2, p);
+  // One kind a row: two side by side with the fields beside them are wider than the window.
+  rgOpcionesdeContorno = new GrupoDeRadio(QString(), tipos, 1, p);
   rgOpcionesdeContorno->setObjectName("rgOpcionesdeContorno");
   seContornosConfianza = new QSpinBox(p);
   seContornosConfianza->setObjectName("seContornosConfianza");

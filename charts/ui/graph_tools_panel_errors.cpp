@@ -1,8 +1,10 @@
 // The error-bar and box-plot panels: the kind and level of the error bars, the box plot's
 // marks, quantiles and outlier rule.
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
@@ -36,6 +38,9 @@ QStringList Textos(std::initializer_list<IdTexto> ids) {
   return textos;
 }
 
+// The error kinds in one column: two side by side are wider than the window.
+constexpr int kColumnasDeErrores = 1;
+
 // The item of the error kind that the constant field selects as it is typed in.
 constexpr int kTagMinMax = 6;
 constexpr int kTagConstante = 7;
@@ -50,8 +55,10 @@ void TPanelesDeOpciones::CrearErrores() {
                                Texto::BarrasDesviacionEstandar, Texto::MuestreoIntervaloDeConfianza,
                                Texto::BarrasPrediccionNormal, Texto::BarrasPrediccionNoPar,
                                Texto::BarrasMinMax, Texto::MlgConstante, Texto::SeparadorOtro}),
-                       2, gbErrores);
+                       kColumnasDeErrores, gbErrores);
   rgErrores->setObjectName("rgErrores");
+  // The nine kinds one under the other, as close as their captions allow.
+  rgErrores->layout()->setSpacing(0);
   rgErrores->setToolTip(QTexto(Texto::PanelErroresSugerencia));
   seIntervalo = new QSpinBox(gbErrores);
   seIntervalo->setObjectName("seIntervalo");
@@ -124,14 +131,14 @@ void TPanelesDeOpciones::CrearCaja() {
   gbrgOpBoxPlotOutlierOptions->setObjectName("gbrgOpBoxPlotOutlierOptions");
   EdOpBoxPlotOutliers = new QLineEdit(QStringLiteral("3"), gbOpcionesBoxPlot);
   EdOpBoxPlotOutliers->setObjectName("EdOpBoxPlotOutliers");
-  auto* marcas = new QVBoxLayout;
-  marcas->addWidget(cbOpBoxPlotMinMax);
-  marcas->addWidget(cbOpBoxPlotMedia);
-  marcas->addWidget(EdOpBoxPlotOutliers);
-  auto* capa = new QHBoxLayout(gbOpcionesBoxPlot);
-  capa->addLayout(marcas);
-  capa->addWidget(rgOpBoxPlotCuantiles);
-  capa->addWidget(gbrgOpBoxPlotOutlierOptions);
+  // The marks side by side above the two choices, the outlier factor under its rule: three
+  // columns would be wider than the window.
+  auto* capa = new QGridLayout(gbOpcionesBoxPlot);
+  capa->addWidget(cbOpBoxPlotMinMax, 0, 0);
+  capa->addWidget(cbOpBoxPlotMedia, 0, 1);
+  capa->addWidget(rgOpBoxPlotCuantiles, 1, 0, 2, 1);
+  capa->addWidget(gbrgOpBoxPlotOutlierOptions, 1, 1);
+  capa->addWidget(EdOpBoxPlotOutliers, 2, 1);
   const auto clic = [this] { gbOpcionesBoxPlotClick(); };
   connect(cbOpBoxPlotMinMax, &QCheckBox::clicked, this, clic);
   connect(cbOpBoxPlotMedia, &QCheckBox::clicked, this, clic);

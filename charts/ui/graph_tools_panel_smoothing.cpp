@@ -48,7 +48,8 @@ void TPanelesDeOpciones::CrearSuavizado() {
         Texto::PanelSuavizadoManaMovnNC, Texto::PanelSuavizadoExp, Texto::PanelSuavizadoDexp,
         Texto::PanelSuavizadoHolt, Texto::PanelSuavizadoLowess, Texto::PanelSuavizadoPoli})
     metodos << QTexto(t);
-  SmoothRadioGroup = new GrupoDeRadio(QString(), metodos, 3, p);
+  // Two methods a row: three with the fields beside them are wider than the window.
+  SmoothRadioGroup = new GrupoDeRadio(QString(), metodos, 2, p);
   SmoothRadioGroup->setObjectName("SmoothRadioGroup");
   SmoothSpinEdit = new QSpinBox(p);
   SmoothSpinEdit->setObjectName("SmoothSpinEdit");

@@ -29,16 +29,35 @@ constexpr double kOpacidadMinima = 0.05;
 constexpr int kAclarado = 50;
 constexpr int kOscurecido = 90;
 
-// The colour of a palette entry below "de la serie"; "nuevo" asks the colour dialog, and none
-// comes back when the user cancels it, so that a cancel changes nothing.
-std::optional<TColor> ColorDeEntrada(const TPaleta& paleta, int indice) {
+// The colour of a palette entry below "de la serie"; "nuevo" asks the colour dialog, opened at
+// the colour being changed (`actual`), and none comes back when the user cancels it, so that
+// a cancel changes nothing.
+std::optional<TColor> ColorDeEntrada(const TPaleta& paleta, int indice, TColor actual) {
   if (indice == TPaleta::ColorNuevo)
-    return paleta.TheColorDialog ? paleta.TheColorDialog() : std::nullopt;
+    return paleta.TheColorDialog ? paleta.TheColorDialog(actual) : std::nullopt;
   return paleta.Getcolor(indice);
 }
 
 bool DibujaConVectores(const TSerie& s) {
   return s.FTipo == stTreePlot || s.FTipo == StScatterPlotVectores;
+}
+
+// The colour that the submenu `tag` changes, as the last selected series (or the graph) has
+// it now; white when there is none.
+TColor ColorQueCambia(int tag, const std::vector<TSerie*>& series) {
+  if (tag == kFondoDelGrafico) return G->FColor;
+  if (series.empty()) return clWhite;
+  const TSerie& s = *series.back();
+  switch (tag) {
+    case kColorDeSerie:
+      return s.Fbrush.Color;
+    case kColorDeConector:
+      return DibujaConVectores(s) ? s.FVectores.Pen.Color : s.FConnector.Pen.Color;
+    case kColorDeEnvolvente:
+      return s.FEnvelope.FPen.Color;
+    default:
+      return clWhite;
+  }
 }
 
 }  // namespace
@@ -51,7 +70,8 @@ void TGraphToolsForm::ColordeConectoresClick(int tag, int indice) {
     if (!titulo) return;
     std::optional<TColor> color;
     if (indice < TPaleta::ColorDeLaSerie) {
-      color = ColorDeEntrada(paleta, indice);
+      color = ColorDeEntrada(paleta, indice,
+                             tag == kFondoDeEtiqueta ? titulo->brush.Color : titulo->Font.Color);
       if (!color) return;
     }
     if (color && tag == kFondoDeEtiqueta) {
@@ -71,7 +91,7 @@ void TGraphToolsForm::ColordeConectoresClick(int tag, int indice) {
   const std::vector<TSerie*> series = SeriesSeleccionadas();
   std::optional<TColor> valor;
   if (indice < TPaleta::ColorDeLaSerie)
-    valor = ColorDeEntrada(paleta, indice);
+    valor = ColorDeEntrada(paleta, indice, ColorQueCambia(tag, series));
   else if (!series.empty())
     valor = series.back()->Fbrush.Color;
   if (!valor) return;

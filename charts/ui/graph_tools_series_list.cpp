@@ -190,6 +190,12 @@ void TGraphToolsForm::Editar1Click() {
 // --- The list's events.
 
 bool TGraphToolsForm::eventFilter(QObject* objeto, QEvent* evento) {
+  // An option panel shown or hidden changes the room the window needs.
+  if (objeto->parent() == FlowPanel1 &&
+      (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)) {
+    PedirAjusteAlContenido();
+    return false;
+  }
   if (objeto && (objeto == MemoEjeXPuntosdeCorte || objeto == MemoEjeYPuntosdeCorte ||
                  objeto == lbCategoriasEjeX ||
                  (lbCategoriasEjeX && objeto == lbCategoriasEjeX->viewport())))

@@ -123,7 +123,8 @@ void TGraphToolsForm::FondoDeIdentificadoresClick(int indice) {
       color = s->Fbrush.Color;
     else if (indice == TPaleta::ColorNuevo)
       // Asked for each series; a cancel leaves that series' background as it was.
-      color = G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog() : std::nullopt;
+      color = G->Paleta->TheColorDialog ? G->Paleta->TheColorDialog(s->FIdentificador.brush.Color)
+                                        : std::nullopt;
     else
       color = G->Paleta->Getcolor(indice);
     if (!color) continue;

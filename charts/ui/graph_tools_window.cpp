@@ -3,20 +3,25 @@
 // keys and clicks.
 #include "charts/ui/graph_tools_window.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "charts/axis.h"
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
+#include "charts/ui/graph_picture.h"
 #include "charts/ui/graph_window.h"
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
@@ -47,6 +52,14 @@ constexpr Qt::WindowFlags kBotonesDelMarco = Qt::CustomizeWindowHint | Qt::Windo
                                              Qt::WindowSystemMenuHint |
                                              Qt::WindowMinimizeButtonHint;
 
+// A check box or a radio button keeps its caption's width: left to its default policy it may
+// shrink below its text, which then runs under its neighbours.
+void SinEncogerLosRotulos(QWidget& ventana) {
+  for (QAbstractButton* b : ventana.findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+      b->setSizePolicy(QSizePolicy::Minimum, b->sizePolicy().verticalPolicy());
+}
+
 int Preferencia(const char* nombre) {
   const TRegistroParametrosDatos p = BuscarEnListaparametros(preferencias, nombre);
   return p.indice >= 0 ? p.Entero : 0;
@@ -73,6 +86,9 @@ TGraphToolsForm::TGraphToolsForm(QWidget* parent) : QWidget(parent, Qt::Tool | k
   CrearMenus();
   CrearMenusDeColores();
   CrearLineasDeCorteYCategorias();
+  SinEncogerLosRotulos(*this);
+  for (QWidget* panel : FlowPanel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    panel->installEventFilter(this);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(PageControl);
@@ -132,15 +148,45 @@ void TGraphToolsForm::FijarTamanio(QSize tamanio, bool fijo) {
   marco->resize(tamanio);
 }
 
+QSize TGraphToolsForm::TamanioMinimo() {
+  // A subwindow's least size holds its title bar and borders around this window's.
+  return TamanioPorDefecto().expandedTo(Marco()->minimumSizeHint());
+}
+
 void TGraphToolsForm::SetearRestriccionesDeTamanioPorDefecto() {
-  Marco()->setMinimumSize(TamanioPorDefecto());
+  Marco()->setMinimumSize(TamanioMinimo());
+}
+
+void TGraphToolsForm::PedirAjusteAlContenido() {
+  if (ajustePendiente_) return;
+  ajustePendiente_ = true;
+  // After the change that asks for it is complete (a panel's hiding ends after its event).
+  QTimer::singleShot(0, this, [this] {
+    ajustePendiente_ = false;
+    AjustarAlContenido();
+  });
+}
+
+void TGraphToolsForm::AjustarAlContenido() {
+  if (!mostrada_) return;
+  // The layouts above the option panels learn of a change one event at a time: their sizes
+  // are asked again now, from the panels' room up.
+  for (QWidget* w = FlowPanel1; w && w != this; w = w->parentWidget()) w->updateGeometry();
+  QWidget* marco = Marco();
+  const QSize minimo = TamanioMinimo();
+  if (marco->minimumSize() == minimo) return;
+  if (PageControl->currentWidget() == tsSeries)
+    marco->setMinimumSize(minimo);
+  else
+    FijarTamanio(minimo, true);
 }
 
 void TGraphToolsForm::FormShow() {
-  SetearRestriccionesDeTamanioPorDefecto();
-  FlowPanel1->setFixedHeight(kAltoDelPanelDeOpciones);
+  // The option panels' height is the least one: a panel takes what its captions need.
+  FlowPanel1->setMinimumHeight(kAltoDelPanelDeOpciones);
   GroupBox3->setFixedHeight(kAltoDelBuscadorDeVentana);
   Panel1->setFixedHeight(kAltoDelPanelDeBusqueda);
+  SetearRestriccionesDeTamanioPorDefecto();
   QWidget* marco = Marco();
   marco->setMaximumWidth(QWIDGETSIZE_MAX);
   marco->setMinimumHeight(0);
@@ -161,7 +207,7 @@ void TGraphToolsForm::PageControlClick() {
     ActualizarPreferencias(kPreferenciaDeAlto, marco->height());
     PageControl->setProperty("Tag", kTamanioGuardado);
   }
-  FijarTamanio(TamanioPorDefecto(), true);
+  FijarTamanio(TamanioMinimo(), true);
   LlenarPaginaDeEjes();
 }
 
@@ -172,16 +218,60 @@ void TGraphToolsForm::AlFrente() {
   auto* sub = qobject_cast<QMdiSubWindow*>(marco);
   QMdiArea* area = sub ? sub->mdiArea() : nullptr;
   QMdiSubWindow* activa = area ? area->activeSubWindow() : nullptr;
+  // The main window's area places a new subwindow where it finds room: the first time it
+  // comes forward, and whenever it comes back from minimised, it goes to its place.
+  const bool colocar = !colocada_ || marco->isMinimized() || marco->isHidden();
   if (marco->isMinimized()) marco->showNormal();
   marco->show();
-  // The main window's area places a new subwindow where it finds room: the first time it
-  // comes forward it goes to its own place.
-  if (!colocada_) {
+  if (colocar) {
     colocada_ = true;
-    marco->move(Izquierda, Arriba);
+    marco->move(LugarAlFrente());
   }
   marco->raise();
+  // Shown again, its least size may have to follow what changed while it was minimised.
+  PedirAjusteAlContenido();
   if (area && activa && activa != sub) area->setActiveSubWindow(activa);
+}
+
+QPoint TGraphToolsForm::LugarAlFrente() {
+  QWidget* marco = Marco();
+  const QPoint propio(Izquierda, Arriba);
+  QWidget* padre = marco->parentWidget();
+  // The graph window's frame: its ancestor that shares the tools window's parent.
+  QWidget* grafica = GraphForm;
+  while (grafica && grafica->parentWidget() != padre) grafica = grafica->parentWidget();
+  TEjeY* eje = EjeYActual();
+  if (!grafica || !eje || !GraphForm->isVisible() || grafica->isMinimized()) return propio;
+  const auto enElPadre = [padre](const QWidget& w, QPoint p) {
+    return padre ? w.mapTo(padre, p) : w.mapToGlobal(p);
+  };
+  const QRect ventana(enElPadre(*grafica, {0, 0}), grafica->frameGeometry().size());
+  const int x = enElPadre(*GraphForm->Image1, {eje->TheBegin.X, 0}).x();
+  // What must stay in sight: from the axis to the graph window's edge on the axis's side,
+  // which holds its scale.
+  const bool alaIzquierda = x - ventana.left() <= ventana.right() - x;
+  const QRect franja = alaIzquierda
+                           ? QRect(QPoint(ventana.left(), ventana.top()), QPoint(x, ventana.bottom()))
+                           : QRect(QPoint(x, ventana.top()), QPoint(ventana.right(), ventana.bottom()));
+  QRect sala;
+  if (padre)
+    sala = padre->rect();
+  else if (const QScreen* pantalla = marco->screen())
+    sala = pantalla->availableGeometry();
+  const QSize tamanio = marco->frameGeometry().size();
+  const int arriba = sala.top() + Arriba;
+  const QPoint lugares[] = {
+      propio,
+      {ventana.right() + 1, ventana.top()},
+      {ventana.left() - tamanio.width(), ventana.top()},
+      alaIzquierda ? QPoint(sala.right() + 1 - tamanio.width(), arriba)
+                   : QPoint(sala.left(), arriba),
+  };
+  for (const QPoint& lugar : lugares) {
+    const QRect r(lugar, tamanio);
+    if (!r.intersects(franja) && (lugar == propio || sala.contains(r))) return lugar;
+  }
+  return propio;
 }
 
 void TGraphToolsForm::Cerrar() { Marco()->showMinimized(); }
@@ -211,6 +301,7 @@ bool TGraphToolsForm::event(QEvent* evento) {
     case QEvent::WindowActivate:
       FormActivate();
       break;
+
     default:
       break;
   }

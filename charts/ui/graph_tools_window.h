@@ -78,7 +78,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   // last one when none is visible, and runs LbSeriesClick.
   void UpdateLbSeries() override;
   QIcon Imagen(int i) const override;
-  // Restores the window and brings it to the front, leaving the active window as it is.
+  // Restores the window and brings it to the front, leaving the active window as it is. Coming
+  // back from minimised (or the first time) it takes its place (`LugarAlFrente`).
   void AlFrente() override;
   // Closing the tools window minimises it: it lives for the whole run.
   void Cerrar() override;
@@ -100,8 +101,17 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void SetearRestriccionesDeTamanioPorDefecto();
   // 282 x 470 above 96 pixels per inch, else 263 x 450.
   QSize TamanioPorDefecto() const;
+  // The frame's least size: the default size, raised to what the pages' layouts need to show
+  // every caption whole (the option panel shown counts).
+  QSize TamanioMinimo();
   // The window that the main window shows: the subwindow holding this one, else itself.
   QWidget* Marco();
+  // Where the frame goes when it comes forward, in its parent's coordinates (the screen's for
+  // a window of its own): its own place (Izquierda, Arriba) unless it would hide the Y axis of
+  // the current graph there (the axis, its scale and the graph window's edge on that side);
+  // then beside the graph window, right or left, where there is room; else at the side of the
+  // room away from the axis.
+  QPoint LugarAlFrente();
 
   // --- Series page.
   // The row of the focused series when every selected series is of its kind, else -1; 0
@@ -449,6 +459,10 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   void LlenarPaginaDeEjes();
   // The frame's place and its size at creation, taken once the window has its frame.
   void ColocarMarco();
+  // Once shown, the least size (and an axis page's fixed size) follows what the layouts need.
+  void AjustarAlContenido();
+  // AjustarAlContenido once the events under way are done; asked again meanwhile, once.
+  void PedirAjusteAlContenido();
   void FijarTamanio(QSize tamanio, bool fijo);
   // The event filter of the search box, the size control and the title edit.
   bool EventoDeControlesDeLaPagina(QObject* objeto, QEvent* evento);
@@ -468,6 +482,8 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   bool mostrada_ = false;
   // Set once the window came forward at its own place.
   bool colocada_ = false;
+  // A fit of the least size to the layouts is due.
+  bool ajustePendiente_ = false;
   // A mouse button went down on the list and its release has not come yet.
   bool ratonEnLista_ = false;
   QWidget* subventanaVigilada_ = nullptr;

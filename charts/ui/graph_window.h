@@ -152,9 +152,15 @@ class TGraphForm : public QWidget, public EnlaceConVentanaDeGraficos {
   virtual void CopiarConFondoTransparenteClick();
   virtual void CopiarComoJPGClick();
   virtual void CopiarComoBMPClick();
+  // How many times its size the picture of an export command is drawn.
+  static constexpr int FactorDeExportacion = 4;
   // Exports the current graph as "png", "jpg" or "emf" (the vector drawing), enlarged
   // `factordeexpansion` times; every tab in turn, each with its own dialog.
   virtual void GuardarGraficoComo(const std::string& extension, int factordeexpansion);
+  // Writes the current graph to `destino` as the export command `extension` would, without
+  // asking; a failure says why.
+  void EscribirImagenDelGrafico(const std::string& destino, const std::string& extension,
+                                int factordeexpansion);
   virtual void GuardarTodosComo(const std::string& extension);
   // The picture-size dialog.
   virtual void TamanioDelGraficoClick();

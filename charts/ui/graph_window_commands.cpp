@@ -91,7 +91,7 @@ void TGraphForm::CrearMenus() {
     sub->setObjectName(QString::fromLatin1(menu));
     const std::string ext = extension;
     sub->addAction(
-        Accion(this, actual, Texto::ItemActual, [this, ext] { GuardarGraficoComo(ext, 4); }));
+        Accion(this, actual, Texto::ItemActual, [this, ext] { GuardarGraficoComo(ext, FactorDeExportacion); }));
     sub->addAction(
         Accion(this, todos, Texto::MuestreoTodos, [this, ext] { GuardarTodosComo(ext); }));
     return sub;

@@ -1,10 +1,12 @@
 // The graph window's graph files: saving the whole collection to a CGB file, saving it under
-// another name, and opening one, whose graphs are appended.
+// another name (a picture's name gets the current graph as that picture), and opening one,
+// whose graphs are appended.
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QTabBar>
 #include <optional>
 
 #include "charts/graph_collection.h"
+#include "charts/graph_export_names.h"
 #include "charts/ui/graph_window.h"
 #include "core/errors.h"
 #include "core/services/file_names.h"
@@ -41,6 +43,15 @@ bool GuardarColeccionEn(const std::string& archivo) {
   }
 }
 
+// A name ending in a picture's extension gets the current graph as that picture, and the
+// collection keeps its file; any other name gets the collection.
+void GuardarComoSeLlama(TGraphForm& ventana, const std::string& archivo) {
+  if (const std::optional<std::string> orden = OrdenDeExportacionDelNombre(archivo))
+    ventana.EscribirImagenDelGrafico(archivo, *orden, TGraphForm::FactorDeExportacion);
+  else
+    GuardarColeccionEn(archivo);
+}
+
 }  // namespace
 
 void TGraphForm::ItemGraficosGuardarClick() { ItemGraficosGuardarClick(std::string()); }
@@ -53,7 +64,7 @@ void TGraphForm::ItemGraficosGuardarClick(const std::string& remitente) {
   } else {
     const std::optional<std::string> archivo = PedirArchivoDeGraficos();
     if (!archivo) return;
-    GuardarColeccionEn(*archivo);
+    GuardarComoSeLlama(*this, *archivo);
   }
   SeleccionarPestana(pestana);
 }
@@ -63,7 +74,7 @@ void TGraphForm::ItemGuardarComoClick() {
   const std::optional<std::string> archivo = PedirArchivoDeGraficos();
   if (!archivo) return;
   const int pestana = TabSet->currentIndex();
-  GuardarColeccionEn(*archivo);
+  GuardarComoSeLlama(*this, *archivo);
   SeleccionarPestana(pestana);
   MostrarRotuloDeTamanio();
 }

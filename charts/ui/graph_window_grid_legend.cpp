@@ -43,7 +43,7 @@ void TGraphForm::GrillaEspesorClick(int espesor) {
 
 void TGraphForm::GrillaColorClick(int indice) {
   if (!G || indice < 0 || indice >= kEntradasDeColorDeGrilla) return;
-  G->LaGrilla.Pen.Color = G->Paleta->Getcolor(indice);
+  G->LaGrilla.Pen.Color = G->Paleta->Getcolor(indice, G->LaGrilla.Pen.Color);
   RedibujarCompleto(*G);
 }
 

@@ -44,8 +44,9 @@ void TGraphForm::ColorDelItemClick(int indice) {
   if (indice == TPaleta::ColorDeLaSerie) {
     item.usomibrush = false;
   } else {
+    const TColor actual = item.GetBrush().Color;
     item.usomibrush = true;
-    item.MiBrushPropio().Color = G->Paleta->Getcolor(indice);
+    item.MiBrushPropio().Color = G->Paleta->Getcolor(indice, actual);
   }
   Image4->resize(0, 0);
   Image4->hide();

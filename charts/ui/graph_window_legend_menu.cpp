@@ -153,7 +153,7 @@ void TGraphForm::LeyendaTipografiaClick() {
 
 void TGraphForm::LeyendaColorClick(int indice) {
   if (!G) return;
-  G->Leyenda->brush.Color = G->Paleta->Getcolor(indice);
+  G->Leyenda->brush.Color = G->Paleta->Getcolor(indice, G->Leyenda->brush.Color);
   TerminarOrdenDeLeyenda();
 }
 

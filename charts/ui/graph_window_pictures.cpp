@@ -131,10 +131,15 @@ void TGraphForm::GuardarGraficoComo(const std::string& extension, int factordeex
       Utf8DesdeQ(windowTitle()), pestana, Utf8DesdeQ(TabSet->tabText(pestana)), formato->extension);
   const std::optional<std::string> archivo = Ui().PedirArchivo(pedido);
   if (!archivo) return;
+  EscribirImagenDelGrafico(ConExtension(*archivo, formato->extension), extension,
+                           factordeexpansion);
+}
+
+void TGraphForm::EscribirImagenDelGrafico(const std::string& destino, const std::string& extension,
+                                          int factordeexpansion) {
   TerminarEdiciones(*this);
   if (!G) return;
   TGrafico& g = *G;
-  const std::string destino = ConExtension(*archivo, formato->extension);
   try {
     const AmpliacionDelGrafico ampliacion(*this, g, factordeexpansion);
     if (extension == "jpg")

@@ -17,14 +17,6 @@ constexpr TColor kGrisDeSerieNegra = 0xDDDDDD;
 // The halo: the text one pixel off in each diagonal direction.
 constexpr QPoint kDesplazamientosDelHalo[] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
 
-QFont UnPuntoMayor(QFont fuente) {
-  if (fuente.pointSizeF() > 0)
-    fuente.setPointSizeF(fuente.pointSizeF() + 1);
-  else
-    fuente.setPixelSize(fuente.pixelSize() + 1);
-  return fuente;
-}
-
 }  // namespace
 
 TColor FondoDeSerieResaltada(TColor colorDeLaSerie) {
@@ -53,13 +45,14 @@ void DelegadoDeListaDeSeries::paint(QPainter* pintor, const QStyleOptionViewItem
   // Packed dates show as dates; a text that only looks packed stays as it is.
   const QString texto = QDesdeUtf8(FechasDesempaquetadas(Utf8DesdeQ(indice.data().toString())));
   constexpr int alineacion = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  pintor->setFont(UnPuntoMayor(opcion.font));
-  pintor->setPen(serie.FVisible ? Qt::black : Qt::white);
-  for (const QPoint& d : kDesplazamientosDelHalo)
-    pintor->drawText(fila.translated(d), alineacion, texto);
+  // The halo is the name itself, in the same bold font, one pixel off in each diagonal: it
+  // outlines the name's glyphs. A halo of another size would draw every glyph twice.
   QFont negrita = opcion.font;
   negrita.setBold(true);
   pintor->setFont(negrita);
+  pintor->setPen(serie.FVisible ? Qt::black : Qt::white);
+  for (const QPoint& d : kDesplazamientosDelHalo)
+    pintor->drawText(fila.translated(d), alineacion, texto);
   pintor->setPen(QColorDe(serie.Fbrush.Color));
   pintor->drawText(fila, alineacion, texto);
   pintor->restore();

@@ -27,6 +27,7 @@
 #include "shell/ui/graph_window_child.h"
 #include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
+#include "shell/ui/qt_translation.h"
 #include "shell/ui/result_import_link.h"
 #include "shell/ui/version_commands.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   corvana::ReutilizarBloquesLiberados();
   corvana::AplicacionProtegida app(argc, argv);
   corvana::LimpiarEstadoVectorial();
+  corvana::InstalarTraduccionDeQt();
   corvana::QtUiServices servicios;
   corvana::InstalarUi(&servicios);
   corvana::InicializarPantalla();

@@ -33,8 +33,8 @@ bool GrabarColoresPersonalizados() {
 
 void InstalarDialogoDeColorDelPrograma(QWidget* ventana) {
   if (!ventana) return InstalarDialogoDeColor({});
-  InstalarDialogoDeColor([ventana]() -> std::optional<TColor> {
-    const QColor elegido = QColorDialog::getColor(Qt::white, ventana);
+  InstalarDialogoDeColor([ventana](TColor inicial) -> std::optional<TColor> {
+    const QColor elegido = QColorDialog::getColor(QColorDe(inicial), ventana);
     if (!elegido.isValid()) return std::nullopt;
     return TColorDe(elegido);
   });

@@ -46,6 +46,8 @@ namespace corvana {
 
 namespace {
 
+constexpr int kAnchoMinimoDelPanelDeEstado = 120;
+
 // A subwindow whose close button asks its child first, as closing the child itself does.
 class SubVentanaHija final : public QMdiSubWindow {
  public:
@@ -156,7 +158,10 @@ void TCorvaMainForm::CrearBarraInferior() {
   capa->setSpacing(4);
   Panel1 = new QLabel(Panel3);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedWidth(120);
+  // The Part's 120 pixels are the least width: the cell widens to show its whole text (the R
+  // port and kind), while the hint field takes what is left.
+  Panel1->setMinimumWidth(kAnchoMinimoDelPanelDeEstado);
+  Panel1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
   Panel1->setFrameShape(QFrame::Panel);
   Panel1->setFrameShadow(QFrame::Sunken);
   Panel1->installEventFilter(this);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace corvana {
 namespace graph_export_names_test {
 
@@ -49,6 +52,21 @@ TEST(ConExtension, ReemplazaLaUltimaExtensionDelNombre) {
   EXPECT_EQ(ConExtension("/tmp/a.b/graf", "png"), "/tmp/a.b/graf.png");
   EXPECT_EQ(ConExtension("/tmp/Gráficos ( 357 x 353 Pixeles)_02_ 2 .png", "svg"),
             "/tmp/Gráficos ( 357 x 353 Pixeles)_02_ 2 .svg");
+}
+
+// The picture a chosen file name asks for, whatever the case of its extension; none for a
+// graph file or a name without a picture's extension.
+TEST(OrdenDeExportacionDelNombre, PorLaExtensionDelArchivo) {
+  struct Caso {
+    const char* archivo;
+    std::optional<std::string> orden;
+  };
+  const Caso casos[] = {
+      {"/tmp/a/g.png", "png"},       {"/tmp/a/g.PNG", "png"},     {"/tmp/a/g.jpg", "jpg"},
+      {"/tmp/a/g.Jpeg", "jpg"},      {"/tmp/a/g.svg", "emf"},     {"/tmp/a/g.CGB", std::nullopt},
+      {"/tmp/a.png/g", std::nullopt}, {"/tmp/a/png", std::nullopt}, {"/tmp/a/g.emf", std::nullopt},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(OrdenDeExportacionDelNombre(c.archivo), c.orden) << c.archivo;
 }
 
 }  // namespace graph_export_names_test

@@ -38,9 +38,12 @@ constexpr std::array<Entrada, 30> kTabla = {{
 struct DialogoDePrueba {
   std::optional<TColor> respuesta;
   int veces = 0;
+  // The colour the dialog was last opened at.
+  std::optional<TColor> inicial;
   TDialogoDeColor Funcion() {
-    return [this] {
+    return [this](TColor abierto) {
       ++veces;
+      inicial = abierto;
       return respuesta;
     };
   }
@@ -86,6 +89,13 @@ TEST(Paleta, ElColorNuevoLoEligeElDialogoYCancelarDaBlanco) {
   dialogo.respuesta = std::nullopt;
   EXPECT_EQ(paleta.Getcolor(28), clWhite);
   EXPECT_EQ(dialogo.veces, 2);
+  // The dialog opens at the colour being changed; white when the caller names none.
+  EXPECT_EQ(dialogo.inicial, clWhite);
+  paleta.Getcolor(28, 0x0080C0);
+  EXPECT_EQ(dialogo.inicial, TColor(0x0080C0));
+  // An entry of the palette asks nothing.
+  paleta.Getcolor(3, 0x111111);
+  EXPECT_EQ(dialogo.veces, 3);
 }
 
 TEST(Paleta, LasPaletasDeLosGraficosPreguntanAlDialogoInstalado) {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "charts/axis.h"
+#include "charts/error_bars.h"
 #include "charts/graph.h"
+#include "charts/item_kinds.h"
 #include "charts/palette.h"
 #include "charts/plot_frame.h"
+#include "charts/y_axes.h"
 #include "tests/charts/graph_window_double.h"
 #include "tests/charts/test_points.h"
 #include "tests/support/recording_ui.h"
@@ -189,6 +192,63 @@ TEST_F(Series, ElMargenEnXSoloEnUnaEscalaReal) {
     EXPECT_DOUBLE_EQ(serie->FYMIN, 0.95);
     EXPECT_DOUBLE_EQ(serie->FYMAX, 2.05);
   }
+}
+
+// A bar's length is its value: bars of means and medians hold 0 in their range, with no
+// margin on that side, whatever their errors; dots and mixed signs keep the 5 % margins.
+TEST_F(Series, LasBarrasDeMediasYMedianasPartenDeCero) {
+  struct Caso {
+    const char* nombre;
+    TSerieTipo tipo;
+    int subtipo;
+    std::vector<double> valores;
+    double errorArriba;
+    double ymin, ymax;
+  };
+  const Caso casos[] = {
+      // npk's yield by N: means 52.07 and 57.68, 1.5 of error up.
+      {"means above 0", StbarPlot, 0, {52.07, 57.68}, 1.5, 0, 59.18 * 21 / 20},
+      {"medians above 0", StbarPlot, 1, {2, 4}, 0, 0, 4.2},
+      {"means below 0", StbarPlot, 0, {-3, -5}, 0, -5.25, 0},
+      {"means of both signs", StbarPlot, 0, {-2, 4}, 0, -2.3, 4.3},
+      {"dots", stDotPlot, 0, {52.07, 57.68}, 0, 52.07 - 5.61 / 20, 57.68 + 5.61 / 20},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TGrafico g;
+    g.ElLienzo = &lienzo;
+    auto serie = std::make_unique<TSerie>(&g);
+    serie->SetTipo(c.tipo);
+    serie->FSubTipo = c.subtipo;
+    serie->FError.Tipo = etPropio;
+    for (std::size_t i = 0; i < c.valores.size(); ++i) {
+      TItemGrafico* item = c.tipo == StbarPlot
+                               ? static_cast<TItemGrafico*>(
+                                     Punto<TBarPlotItem>(*serie, double(i), c.valores[i]))
+                               : Punto<TDotplotItem>(*serie, double(i), c.valores[i]);
+      item->SetErrorUp(c.errorArriba);
+      item->SetErrorDown(0);
+    }
+    serie->Update();
+    EXPECT_NEAR(serie->FYMIN, c.ymin, 1e-12);
+    EXPECT_NEAR(serie->FYMAX, c.ymax, 1e-12);
+    g.AddSerie(std::move(serie));
+    const TEjeY& eje = *g.coordenadas->EjesY->GetEje(0);
+    EXPECT_NEAR(eje.FMin, c.ymin, 1e-12);
+    EXPECT_NEAR(eje.FMax, c.ymax, 1e-12);
+  }
+}
+
+// A minimum the user fixed stays when bars of means would start the axis at 0.
+TEST_F(Series, LasBarrasRespetanElMinimoFijadoPorElUsuario) {
+  EjeY().SetMin(50);
+  EjeY().SetMinimoEditado(true);
+  auto serie = Nueva(StbarPlot);
+  Punto<TBarPlotItem>(*serie, 0, 52.07);
+  Punto<TBarPlotItem>(*serie, 1, 57.68);
+  serie->Update();
+  grafico.AddSerie(std::move(serie));
+  EXPECT_EQ(EjeY().FMin, 50);
 }
 
 TEST_F(Series, LosVolumenesSeNormalizanEntreMedioYUnoYMedio) {

@@ -207,7 +207,7 @@ class FindPointsByLabelDialogTest : public QObject {
   // last one their label, size and brush back.
   void ColorYTamanioSeDeshacenEnLaBusquedaSiguiente() {
     EscenaDeRotulos e({"Norte"});
-    InstalarDialogoDeColor([] { return std::optional<TColor>(prueba::kAzul); });
+    InstalarDialogoDeColor([](TColor) { return std::optional<TColor>(prueba::kAzul); });
     TIdentifcarPuntoPorRotulosDialog d(*e.g, e.Lista());
     TSerie& s = *e.g->getSerie(0);
     Escribir(d, "roble");

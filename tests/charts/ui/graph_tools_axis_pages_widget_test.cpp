@@ -630,12 +630,22 @@ class GraphToolsAxisPagesTest : public QObject {
     QCOMPARE(w.SEEjeYPenWidth->value(), 2);
     QCOMPARE(e.g->coordenadas->Pen.Width, 2);
 
-    InstalarDialogoDeColor([] { return std::optional<TColor>(kAzul); });
+    // The dialog opens at the frame's colour.
+    std::vector<TColor> abiertos;
+    InstalarDialogoDeColor([&abiertos](TColor inicial) {
+      abiertos.push_back(inicial);
+      return std::optional<TColor>(kAzul);
+    });
+    const TColor colorAntes = e.g->coordenadas->Pen.Color;
     w.btEjeXColor->click();
     QCOMPARE(e.g->coordenadas->Pen.Color, kAzul);
-    InstalarDialogoDeColor([] { return std::optional<TColor>(); });
+    InstalarDialogoDeColor([&abiertos](TColor inicial) {
+      abiertos.push_back(inicial);
+      return std::optional<TColor>();
+    });
     w.btColor->click();
     QCOMPARE(e.g->coordenadas->Pen.Color, kAzul);
+    QCOMPARE(abiertos, (std::vector<TColor>{colorAntes, kAzul}));
     InstalarDialogoDeColor({});
 
     // The label interval: at least 1, its own change held off while it is taken.

@@ -202,10 +202,16 @@ class GraphToolsCutLinesTest : public QObject {
     QCOMPARE(pluma("2").Color, e.g->Paleta->Getcolor(0));
     QCOMPARE(pluma("1").Color, kGris);
     // The palette's last entry asks the colour dialog; a cancel changes nothing.
-    e.g->Paleta->TheColorDialog = [] { return std::optional<TColor>(); };
+    // It opens at the line's colour.
+    std::optional<TColor> abierto;
+    e.g->Paleta->TheColorDialog = [&abierto](TColor inicial) {
+      abierto = inicial;
+      return std::optional<TColor>();
+    };
     emit e.w().ColorDePaletaElegido(e.w().PuntosDeCorteXColor, TPaleta::ColorNuevo);
     QCOMPARE(pluma("2").Color, e.g->Paleta->Getcolor(0));
-    e.g->Paleta->TheColorDialog = [] { return std::optional<TColor>(0x112233); };
+    QCOMPARE(abierto, std::optional<TColor>(e.g->Paleta->Getcolor(0)));
+    e.g->Paleta->TheColorDialog = [](TColor) { return std::optional<TColor>(0x112233); };
     emit e.w().ColorDePaletaElegido(e.w().PuntosDeCorteXColor, TPaleta::ColorNuevo);
     QCOMPARE(pluma("2").Color, TColor(0x112233));
     // A line typed but not applied has no entry: nothing changes, nothing is applied.

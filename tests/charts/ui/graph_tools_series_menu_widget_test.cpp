@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenu>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "charts/axis.h"
 #include "charts/contour_series.h"
@@ -356,14 +357,22 @@ class GraphToolsSeriesMenuTest : public QObject {
     Escena e({"A", "B"}, kNegro);
     int preguntas = 0;
     std::optional<TColor> respuesta;
-    e.g->Paleta->TheColorDialog = [&] {
+    std::vector<TColor> abiertos;
+    e.g->Paleta->TheColorDialog = [&](TColor inicial) {
       ++preguntas;
+      abiertos.push_back(inicial);
       return respuesta;
     };
     e.Seleccionar({0, 1});
+    // The dialog opens at the colour each submenu changes, as the last selected series has it.
+    e.S(1).Fbrush.Color = 0x0000C0;
+    e.S(1).FConnector.Pen.Color = 0x00C000;
+    e.S(1).FEnvelope.FPen.Color = 0xC00000;
+    e.g->FColor = 0xC0C0C0;
     const std::string antes = prueba::Registro(*e.g);
     for (const int tag : {2, 3, 4, 5}) e.Color(tag, TPaleta::ColorNuevo);
     QCOMPARE(preguntas, 4);
+    QCOMPARE(abiertos, (std::vector<TColor>{0x0000C0, 0x00C000, 0xC00000, 0xC0C0C0}));
     QCOMPARE(prueba::Registro(*e.g), antes);
     respuesta = 0x123456;
     e.Color(2, TPaleta::ColorNuevo);
@@ -378,7 +387,7 @@ class GraphToolsSeriesMenuTest : public QObject {
     prueba::EscenaDeEdicion e;
     TTitulo& libre = e.Libre();
     int preguntas = 0;
-    e.g->Paleta->TheColorDialog = [&preguntas]() -> std::optional<TColor> {
+    e.g->Paleta->TheColorDialog = [&preguntas](TColor) -> std::optional<TColor> {
       ++preguntas;
       return TColor(0x00FF00);
     };
@@ -709,7 +718,7 @@ class GraphToolsSeriesMenuTest : public QObject {
     QCOMPARE(s.FIdentificador.brush.Style, bsSolid);
     QCOMPARE(e.S(1).FIdentificador.brush.Color, kAzul);
     int preguntas = 0;
-    e.g->Paleta->TheColorDialog = [&preguntas]() -> std::optional<TColor> {
+    e.g->Paleta->TheColorDialog = [&preguntas](TColor) -> std::optional<TColor> {
       return ++preguntas == 1 ? std::optional<TColor>(0x00FF00) : std::nullopt;
     };
     emit w.ColorDePaletaElegido(w.Color5, TPaleta::ColorNuevo);

@@ -152,13 +152,18 @@ class GraphToolsWindowTest : public QObject {
   }
 
   // The series page is freely sizeable above its least size and keeps its size in the two
-  // preferences when an axis page shows; the axis pages have the fixed size.
+  // preferences when an axis page shows; the axis pages have the fixed size. Both are the
+  // resolution's size unless the pages need more.
   void laPaginaDeSeriesGuardaSuTamanioYLasDeEjesLoFijan() {
     for (const double ppp : {96.0, 144.0}) {
       EscenaDeHerramientas escena(ppp);
       TGraphToolsForm& w = *escena.herramientas;
-      const QSize fijo = ppp > 96 ? QSize(282, 470) : QSize(263, 450);
+      const QSize parte = ppp > 96 ? QSize(282, 470) : QSize(263, 450);
       escena.Mostrar();
+      // The least and fixed size: the resolution's, raised to what the pages' captions need.
+      const QSize fijo = w.TamanioMinimo();
+      QVERIFY(fijo.width() >= parte.width() && fijo.height() >= parte.height());
+      QCOMPARE(fijo, parte.expandedTo(w.minimumSizeHint()));
       // First visit without the keys: the least size.
       QCOMPARE(w.size(), fijo);
       QCOMPARE(w.minimumSize(), fijo);

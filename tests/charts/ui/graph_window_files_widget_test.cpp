@@ -1,6 +1,6 @@
 // The graph window's graph files: saving the collection (asking for a name only when it has
-// none, or when the main window's "save as" runs it), saving under another name, and opening
-// a file, whose graphs are appended; cancelled dialogs change nothing (damaged files: the
+// none, or when the main window's "save as" runs it), saving under another name (a picture's
+// name writes the current graph as that picture), and opening a file, whose graphs are appended; cancelled dialogs change nothing (damaged files: the
 // fuzz test beside this one).
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
@@ -125,6 +125,45 @@ class GraphWindowFilesTest : public QObject {
     QCOMPARE(e.ui.ui.mensajes.size(), std::size_t{1});
     QCOMPARE(e.ui.ui.mensajes[0].tipo, TipoMensaje::Error);
     QVERIFY(Graficos->modificado);
+  }
+
+  // A picture's name under either "save as" writes the current graph as that picture, in the
+  // format its extension names, and leaves the collection's file as it was.
+  void unNombreDeImagenGuardaElGraficoComoEsaImagen() {
+    struct Caso {
+      const char* nombre;
+      QByteArray comienzo;
+      bool delPrograma;
+    };
+    const Caso casos[] = {
+        {"cosecha.png", QByteArray("\x89PNG"), false},
+        {"cosecha.JPG", QByteArray("\xFF\xD8\xFF"), true},
+        {"cosecha.jpeg", QByteArray("\xFF\xD8\xFF"), false},
+        {"cosecha.svg", QByteArray("<?xml"), true},
+    };
+    for (const Caso& c : casos) {
+      EscenaDeVentana e;
+      AgregarGrafico("a");
+      AgregarGrafico("b");
+      e.Mostrar(1);
+      Graficos->filename = e.Archivo("coleccion.CGB");
+      const std::string imagen = e.Archivo(c.nombre);
+      e.ui.ui.archivos.push_back(imagen);
+      if (c.delPrograma)
+        e.w.ItemGraficosGuardarClick("ItemGuardarGraficoComo");
+      else
+        e.w.ItemGuardarComoClick();
+      QCOMPARE(e.ui.ui.pedidos.size(), std::size_t{1});
+      // The graph files stay the dialog's default.
+      QCOMPARE(e.ui.ui.pedidos[0].filtro, std::string("Gráficos (*.CGB) (*.CGB)"));
+      const QByteArray escrito = Contenido(imagen);
+      QVERIFY2(escrito.startsWith(c.comienzo), c.nombre);
+      QVERIFY2(!escrito.contains("@@CorvaGraph@@"), c.nombre);
+      QCOMPARE(Graficos->filename, e.Archivo("coleccion.CGB"));
+      QVERIFY(!QFile::exists(QString::fromStdString(e.Archivo("coleccion.CGB"))));
+      QCOMPARE(e.w.TabSet->currentIndex(), 1);
+      QVERIFY(e.ui.ui.mensajes.empty());
+    }
   }
 
   void abrirAgregaLosMismosGraficosYMuestraElUltimo() {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabBar>
+#include <optional>
 
 #include "charts/format_inheritance_link.h"
 #include "charts/palette.h"
@@ -560,6 +561,17 @@ class GraphWindowLabelEditorTest : public QObject {
     colores.actions()[TPaleta::ColorDeLaSerie]->trigger();
     QVERIFY(!item.usomibrush);
     QCOMPARE(e.w().Image1->Imagen().pixelColor(Centro(item.cuerpo.marco)), QColorDe(prueba::kRojo));
+
+    // "nuevo" opens the colour dialog at the item's colour, here its series'.
+    std::optional<TColor> abierto;
+    e.g->Paleta->TheColorDialog = [&abierto](TColor inicial) {
+      abierto = inicial;
+      return std::optional<TColor>(0x204060);
+    };
+    e.Clic(Centro(item.cuerpo.marco));
+    colores.actions()[TPaleta::ColorNuevo]->trigger();
+    QCOMPARE(abierto, std::optional<TColor>(prueba::kRojo));
+    QCOMPARE(item.GetBrush().Color, TColor(0x204060));
   }
 };
 

@@ -6,6 +6,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "core/errors.h"
 #include "core/platform/file_system.h"
@@ -16,6 +18,7 @@
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/startup.h"
+#include "shell/status_cell.h"
 #include "shell/ui/main_window.h"
 #include "tests/shell/ui/main_window_scenario.h"
 #include "tests/shell/ui/window_doubles.h"
@@ -108,6 +111,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(panel, derechos + QStringLiteral("-R Port = disabled/") + tipo);
     QVERIFY(fs::EsCarpeta(RutaMisPreferencias));
     QVERIFY(fs::EsCarpeta(RUTATEMPORAL));
+  }
+
+  // The status cell keeps its 120 pixels at least and widens to its whole text: the R port
+  // and the R kind stay readable.
+  void theStatusCellShowsItsWholeText() {
+    Escenario e;
+    e.EsperarPresentacion();
+    auto* panel = e.ventana->findChild<QLabel*>(QStringLiteral("Panel1"));
+    QWidget* barra = e.ventana->findChild<QWidget*>(QStringLiteral("Panel3"));
+    QVERIFY(panel && barra);
+    for (const auto& [administrador, conector, puerto] :
+         {std::tuple{true, true, "8080"}, std::tuple{false, false, ""},
+          std::tuple{true, true, "65535"}}) {
+      const std::string texto = TextoDelPanelDeEstado(administrador, conector, puerto, "IR");
+      panel->setText(QString::fromStdString(texto));
+      barra->layout()->activate();
+      QVERIFY2(panel->contentsRect().width() >=
+                   panel->fontMetrics().horizontalAdvance(panel->text()),
+               texto.c_str());
+      QVERIFY(panel->width() >= 120);
+    }
   }
 
   void startsWithATableArgumentAndOpensIt() {
