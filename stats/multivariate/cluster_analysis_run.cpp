@@ -210,7 +210,7 @@ void CorridaDeConglomerados::KMedias() {
   TResultado& r = *op.Resultado;
   r.SubTitle(Formatear(Texto::ConglomeradoDistancia, distancias.getname()));
   r.SubTitle(std::string(TextoDe(o.estandarizar ? Texto::ConglomeradoVariablesEstandarizadas
-                                                 : Texto::ConglomeradoVariablesNoEstandarizadas)));
+                                                : Texto::ConglomeradoVariablesNoEstandarizadas)));
   r.SubTitle(Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()));
   r.SubTitle(Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos));
   if (o.mostrarVariables && !o.matrizProvista)
@@ -288,8 +288,7 @@ void CorridaDeConglomerados::KMedias() {
   ejeX.FTicks = Kp;
   ejeX.SetMin(1);
   ejeX.SetMax(Kp);
-  g->coordenadas->PrimerEjeY().etiqueta->SetText(
-      std::string(TextoDe(Texto::CluEjeHeterogeneidad)));
+  g->coordenadas->PrimerEjeY().etiqueta->SetText(std::string(TextoDe(Texto::CluEjeHeterogeneidad)));
   g->FTipo = gtUnivariado;
   graficos.AddGrafico(std::move(g));
 }
@@ -341,17 +340,16 @@ void AnalisisDeConglomerados(TOperGen& op, const TOpcionesConglomerados& o, TDis
         for (int i = 1; i <= n; ++i) crudos.Setvalue(i, j, columna.Getvalue(i));
       }
       crudos.ResetearFlags();
-      TEstadisticaDescriptivaMultivariada estadisticas(op.ListaY, op.ListaTratamientos,
-                                                        op.RegistrosDe, op.IndiceCaso,
-                                                        op.IndiceTrat, &crudos);
+      TEstadisticaDescriptivaMultivariada estadisticas(
+          op.ListaY, op.ListaTratamientos, op.RegistrosDe, op.IndiceCaso, op.IndiceTrat, &crudos);
       estadisticas.EliminarRegistrosIncompletos = eliminar;
       estadisticas.execute();
       if (estadisticas.MetodoError || estadisticas.error1 || estadisticas.error2) {
         // Without a usable group the statistics leave no message of their own.
         distancias.data = nullptr;
         RehusarConglomerados(op, estadisticas.MetodoErrorMessage.empty()
-                        ? std::string(TextoDe(Texto::GrupoConMenosDeDosObservaciones))
-                        : estadisticas.MetodoErrorMessage);
+                                     ? std::string(TextoDe(Texto::GrupoConMenosDeDosObservaciones))
+                                     : estadisticas.MetodoErrorMessage);
         return;
       }
       estadisticas.CovCN1.CopiarEn(distancias.invPooled);

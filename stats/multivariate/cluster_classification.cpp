@@ -24,11 +24,13 @@ namespace {
 std::string DescripcionDeLaClasificacion(const TOperGen& op, const TOpcionesConglomerados& o,
                                          const TClasificacionGuardada& c) {
   std::vector<std::string> lineas{
-      Formatear(Texto::CluDescripcionMetodo, TextoDe(Texto::CluMetodo), c.metodo), c.distancia,
+      Formatear(Texto::CluDescripcionMetodo, TextoDe(Texto::CluMetodo), c.metodo),
+      c.distancia,
       std::string(TextoDe(o.estandarizar ? Texto::ConglomeradoVariablesEstandarizadas
                                          : Texto::ConglomeradoVariablesNoEstandarizadas)),
       Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
-      Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), "",
+      Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos),
+      "",
       std::string(TextoDe(Texto::CluVariables))};
   lineas.insert(lineas.end(), c.variables.begin(), c.variables.end());
   lineas.push_back("");
@@ -69,12 +71,13 @@ void GuardarPorFilas(TOperGen& op, TGrilla& tabla, const TOpcionesConglomerados&
   tabla.AjustarAnchoColumna(j);
 }
 
-void GuardarPorColumnas(TOperGen& op, TGrilla& tabla, const TOpcionesConglomerados& o,
+void GuardarPorColumnas(TGrilla& tabla, const TOpcionesConglomerados& o,
                         const TClasificacionGuardada& c, const std::string& etiqueta) {
   const std::string variables(TextoDe(Texto::CluVariables));
   const int jv = ColumnaParaGuardar(tabla, variables, o.sobrescribir, tdCategoria);
-  const int jc = ColumnaParaGuardar(tabla, std::string(TextoDe(Texto::CluPrefijoDeVariables)) + etiqueta,
-                                    o.sobrescribir, tdEntero);
+  const int jc =
+      ColumnaParaGuardar(tabla, std::string(TextoDe(Texto::CluPrefijoDeVariables)) + etiqueta,
+                         o.sobrescribir, tdEntero);
   const int m = static_cast<int>(c.variables.size());
   if (m > tabla.LeerNroRegistros()) tabla.AgregarFilas(m - tabla.LeerNroRegistros());
   std::vector<int> filas;
@@ -98,7 +101,7 @@ void GuardarClasificacion(TOperGen& op, const TOpcionesConglomerados& o,
   std::string etiqueta(TextoDe(Texto::CluConglomerado));
   if (!o.sobrescribir) etiqueta += std::to_string(c.k);
   if (o.columnas)
-    GuardarPorColumnas(op, *tabla, o, c, etiqueta);
+    GuardarPorColumnas(*tabla, o, c, etiqueta);
   else
     GuardarPorFilas(op, *tabla, o, c, etiqueta);
   tabla->AjustarAnchoVentana();

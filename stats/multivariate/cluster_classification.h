@@ -16,7 +16,7 @@ struct TClasificacionGuardada {
   std::string metodo;     // the linkage's name, "Kmeans" or "Kmeans para grandes muestras"
   std::string distancia;  // the description's line on the measure
   std::vector<std::string> variables, criterios;  // the labels of the Y and X roles
-  std::function<int(int)> conglomeradoDe;  // the cluster of object i (1-based)
+  std::function<int(int)> conglomeradoDe;         // the cluster of object i (1-based)
 };
 
 // By rows: the column "Conglomerado" (overwriting) or "Conglomerado<k>", its description, the

@@ -22,7 +22,8 @@ namespace {
 
 std::vector<std::string> NombresDeGrupos(const TListaTratamientos& grupos, int n) {
   std::vector<std::string> nombres;
-  for (int i = 0; i < n; ++i) nombres.push_back(i < grupos.Count() ? Compactar(grupos.Strings(i)) : "");
+  for (int i = 0; i < n; ++i)
+    nombres.push_back(i < grupos.Count() ? Compactar(grupos.Strings(i)) : "");
   return nombres;
 }
 

@@ -69,17 +69,17 @@ class ListaDeMedidasDelDialogo final : public ListaDeVerificacion {
   std::function<void()> despues_;
 };
 
-GrupoDeRadio* GrupoDelDialogoDeConglomerados(QWidget* padre, const char* nombre, IdTexto titulo,
-                    std::initializer_list<IdTexto> items, int columnas = 1) {
+GrupoDeRadio* RadiosDelDialogo(QWidget* padre, const char* nombre, IdTexto titulo,
+                               std::initializer_list<IdTexto> items, int columnas = 1) {
   QStringList textos;
   for (IdTexto item : items) textos << QTexto(item);
-  auto* g = new GrupoDeRadio(titulo == IdTexto{} ? QString() : QTexto(titulo), textos, columnas,
-                             padre);
+  auto* g =
+      new GrupoDeRadio(titulo == IdTexto{} ? QString() : QTexto(titulo), textos, columnas, padre);
   g->setObjectName(QString::fromLatin1(nombre));
   return g;
 }
 
-QCheckBox* CasillaDelDialogoDeConglomerados(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
+QCheckBox* CasillaDelDialogo(QWidget* padre, const char* nombre, IdTexto texto, bool marcada) {
   auto* c = new QCheckBox(QTexto(texto), padre);
   c->setObjectName(QString::fromLatin1(nombre));
   c->setChecked(marcada);
@@ -105,10 +105,10 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   PageControl1->addTab(resumen, QTexto(Texto::CluPaginaMedidasResumen));
 
   rgMetodoConglomerado =
-      GrupoDelDialogoDeConglomerados(jerarquicos, "rgMetodoConglomerado", Texto::CluMetodo,
-            {Texto::LinkageSimple, Texto::LinkageCompleto, Texto::LinkagePromedio,
-             Texto::LinkagePromedioPonderado, Texto::LinkageCentroidePonderado,
-             Texto::LinkageCentroideNoPonderado, Texto::LinkageWard});
+      RadiosDelDialogo(jerarquicos, "rgMetodoConglomerado", Texto::CluMetodo,
+                       {Texto::LinkageSimple, Texto::LinkageCompleto, Texto::LinkagePromedio,
+                        Texto::LinkagePromedioPonderado, Texto::LinkageCentroidePonderado,
+                        Texto::LinkageCentroideNoPonderado, Texto::LinkageWard});
   rgMetodoConglomerado->SetItemIndex(2);
   cbPivote = new QComboBox(jerarquicos);
   cbPivote->setObjectName(QStringLiteral("cbPivote"));
@@ -119,9 +119,9 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   capa0->addWidget(cbPivote);
   capa0->addStretch();
 
-  rgPrincipioDeAglomeracion =
-      GrupoDelDialogoDeConglomerados(noJerarquicos, "rgPrincipioDeAglomeracion", Texto::CluPrincipioDeAglomeracion,
-            {Texto::CluKmeans, Texto::CluKmeansGrandesMuestras});
+  rgPrincipioDeAglomeracion = RadiosDelDialogo(noJerarquicos, "rgPrincipioDeAglomeracion",
+                                               Texto::CluPrincipioDeAglomeracion,
+                                               {Texto::CluKmeans, Texto::CluKmeansGrandesMuestras});
   rgPrincipioDeAglomeracion->SetItemIndex(1);
   rgPrincipioDeAglomeracion->setToolTip(QTexto(Texto::CluHintPrincipio));
   auto* lbConfiguraciones = new QLabel(QTexto(Texto::CluConfiguracionesIniciales), noJerarquicos);
@@ -136,9 +136,9 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   capa1->addWidget(seConfiguracionesIniciales);
   capa1->addStretch();
 
-  rgTipoResumen = GrupoDelDialogoDeConglomerados(resumen, "rgTipoResumen", IdTexto{},
-                        {Texto::CluMedia, Texto::CluMediana, Texto::CluMinimo, Texto::CluMaximo,
-                         Texto::CluVarianza, Texto::CluDE});
+  rgTipoResumen = RadiosDelDialogo(resumen, "rgTipoResumen", IdTexto{},
+                                   {Texto::CluMedia, Texto::CluMediana, Texto::CluMinimo,
+                                    Texto::CluMaximo, Texto::CluVarianza, Texto::CluDE});
   rgTipoResumen->SetItemIndex(0);
   rgTipoResumen->setToolTip(QTexto(Texto::CluHintResumen));
   auto* capa2 = new QVBoxLayout(resumen);
@@ -149,20 +149,20 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   CheckListDistancias->setObjectName(QStringLiteral("CheckListDistancias"));
   rgListaTransforamaciones = new QGroupBox(this);
   rgListaTransforamaciones->setObjectName(QStringLiteral("rgListaTransforamaciones"));
-  rgFilasColumnas = GrupoDelDialogoDeConglomerados(this, "rgFilasColumnas", Texto::CluConglomerar,
-                          {Texto::CluFilas, Texto::CluColumnas});
+  rgFilasColumnas = RadiosDelDialogo(this, "rgFilasColumnas", Texto::CluConglomerar,
+                                     {Texto::CluFilas, Texto::CluColumnas});
   rgFilasColumnas->SetItemIndex(0);
-  rgFormadeAglomeracion =
-      GrupoDelDialogoDeConglomerados(this, "rgFormadeAglomeracion", IdTexto{}, {Texto::CluFormaJ, Texto::CluFormaNJ});
+  rgFormadeAglomeracion = RadiosDelDialogo(this, "rgFormadeAglomeracion", IdTexto{},
+                                           {Texto::CluFormaJ, Texto::CluFormaNJ});
   rgFormadeAglomeracion->SetItemIndex(0);
   rgFormadeAglomeracion->setVisible(false);
 
   gbClasificacion = new QGroupBox(this);
   gbClasificacion->setObjectName(QStringLiteral("gbClasificacion"));
-  cbGuardarClasificacion =
-      CasillaDelDialogoDeConglomerados(gbClasificacion, "cbGuardarClasificacion", Texto::CluGuardarClasificacion, false);
-  cbSobreEscribir =
-      CasillaDelDialogoDeConglomerados(gbClasificacion, "cbSobreEscribir", Texto::CluSobrescribirClasificacion, true);
+  cbGuardarClasificacion = CasillaDelDialogo(gbClasificacion, "cbGuardarClasificacion",
+                                             Texto::CluGuardarClasificacion, false);
+  cbSobreEscribir = CasillaDelDialogo(gbClasificacion, "cbSobreEscribir",
+                                      Texto::CluSobrescribirClasificacion, true);
   cbSobreEscribir->setVisible(false);
   auto* capaClasificacion = new QVBoxLayout(gbClasificacion);
   capaClasificacion->addWidget(cbGuardarClasificacion);
@@ -183,21 +183,22 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
 
   PanelOpciones = new QWidget(this);
   PanelOpciones->setObjectName(QStringLiteral("PanelOpciones"));
-  cbSoloRegistosCompletos =
-      CasillaDelDialogoDeConglomerados(PanelOpciones, "cbSoloRegistosCompletos", Texto::CluSoloRegistrosCompletos, true);
+  cbSoloRegistosCompletos = CasillaDelDialogo(PanelOpciones, "cbSoloRegistosCompletos",
+                                              Texto::CluSoloRegistrosCompletos, true);
   cbDatosEstandarizados =
-      CasillaDelDialogoDeConglomerados(PanelOpciones, "cbDatosEstandarizados", Texto::CluEstandarizarDatos, true);
+      CasillaDelDialogo(PanelOpciones, "cbDatosEstandarizados", Texto::CluEstandarizarDatos, true);
   cbMostrarListaVariables =
-      CasillaDelDialogoDeConglomerados(PanelOpciones, "cbMostrarListaVariables", Texto::CluMostrarVariables,
-              PreferenciaMarcada(kPreferenciaMostrarVariables, false));
+      CasillaDelDialogo(PanelOpciones, "cbMostrarListaVariables", Texto::CluMostrarVariables,
+                        PreferenciaMarcada(kPreferenciaMostrarVariables, false));
   cbMostrarDistancias =
-      CasillaDelDialogoDeConglomerados(PanelOpciones, "cbMostrarDistancias", Texto::CluMostrarDistancias, false);
-  cbTablaDistancias = CasillaDelDialogoDeConglomerados(PanelOpciones, "cbTablaDistancias", Texto::CluTablaDistancias, false);
-  cbDendrograma = CasillaDelDialogoDeConglomerados(PanelOpciones, "cbDendrograma", Texto::CluDendrograma, true);
-  cbPaginar = CasillaDelDialogoDeConglomerados(PanelOpciones, "cbPaginar", Texto::CluPaginarDendrograma, false);
+      CasillaDelDialogo(PanelOpciones, "cbMostrarDistancias", Texto::CluMostrarDistancias, false);
+  cbTablaDistancias =
+      CasillaDelDialogo(PanelOpciones, "cbTablaDistancias", Texto::CluTablaDistancias, false);
+  cbDendrograma = CasillaDelDialogo(PanelOpciones, "cbDendrograma", Texto::CluDendrograma, true);
+  cbPaginar = CasillaDelDialogo(PanelOpciones, "cbPaginar", Texto::CluPaginarDendrograma, false);
   cbPaginar->setEnabled(false);
-  cbShiftedClusterChartBase =
-      CasillaDelDialogoDeConglomerados(PanelOpciones, "cbShiftedClusterChartBase", Texto::CluCorrerElOrigen, false);
+  cbShiftedClusterChartBase = CasillaDelDialogo(PanelOpciones, "cbShiftedClusterChartBase",
+                                                Texto::CluCorrerElOrigen, false);
   auto* capaOpciones = new QVBoxLayout(PanelOpciones);
   for (QCheckBox* c : {cbSoloRegistosCompletos, cbDatosEstandarizados, cbMostrarListaVariables,
                        cbMostrarDistancias, cbTablaDistancias, cbDendrograma, cbPaginar,
@@ -242,17 +243,18 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
   connect(rgPrincipioDeAglomeracion, &GrupoDeRadio::itemClicked, this,
           [this](int) { rgPrincipioDeAglomeracionClick(); });
-  connect(seNConglomerados, &QSpinBox::valueChanged, this, [this](int) { seNConglomeradosChange(); });
-  connect(rgFilasColumnas, &GrupoDeRadio::itemClicked, this, [this](int) { rgFilasColumnasClick(); });
+  connect(seNConglomerados, &QSpinBox::valueChanged, this,
+          [this](int) { seNConglomeradosChange(); });
+  connect(rgFilasColumnas, &GrupoDeRadio::itemClicked, this,
+          [this](int) { rgFilasColumnasClick(); });
   connect(cbDendrograma, &QCheckBox::clicked, this, [this] { cbDendrogramaClick(); });
   connect(cbPaginar, &QCheckBox::clicked, this, [this] { cbPaginarClick(); });
   connect(rgMetodoConglomerado, &GrupoDeRadio::itemClicked, this,
           [this](int) { rgMetodoConglomeradoClick(); });
   connect(cbPivote, &QComboBox::activated, this, [this](int) { cbPivoteChange(); });
   connect(cbGuardarClasificacion, &QCheckBox::toggled, cbSobreEscribir, &QWidget::setVisible);
-  connect(cbMostrarListaVariables, &QCheckBox::clicked, this, [](bool marcada) {
-    ActualizarPreferencias(kPreferenciaMostrarVariables, marcada);
-  });
+  connect(cbMostrarListaVariables, &QCheckBox::clicked, this,
+          [](bool marcada) { ActualizarPreferencias(kPreferenciaMostrarVariables, marcada); });
 
   // The operator wires the button box through the form, so the buttons exist by now.
   formulario_ = new FormularioQt(this);
@@ -317,9 +319,9 @@ void TFHClusterDialog::LimitesDeK(int pagina, bool reiniciar) {
 
 void TFHClusterDialog::PageControl1Change() {
   const int p = PageControl1->currentIndex();
-  for (QWidget* w : {static_cast<QWidget*>(CheckListDistancias),
-                     static_cast<QWidget*>(cbDatosEstandarizados),
-                     static_cast<QWidget*>(rgFilasColumnas)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(CheckListDistancias), static_cast<QWidget*>(cbDatosEstandarizados),
+        static_cast<QWidget*>(rgFilasColumnas)})
     w->setVisible(p != PaginaMedidasResumen);
   const bool distancias = p == PaginaJerarquicos && rgPrincipioDeAglomeracion->ItemIndex() == 0;
   cbMostrarDistancias->setVisible(distancias);
@@ -401,8 +403,7 @@ void TFHClusterDialog::seNConglomeradosChange() {
   cbGuardarClasificacion->setChecked(varios);
   cbNumerodeConglomerados->setText(QDesdeUtf8(Formatear(Texto::CluSoloKConglomerados, k)));
   cbNumerodeConglomerados->adjustSize();
-  lbNumerodeCongloremarados->setText(
-      QDesdeUtf8(Formatear(Texto::CluIdentificarKConglomerados, k)));
+  lbNumerodeCongloremarados->setText(QDesdeUtf8(Formatear(Texto::CluIdentificarKConglomerados, k)));
   lbNumerodeCongloremarados->adjustSize();
   lbNumerodeCongloremarados->move(cbNumerodeConglomerados->pos() + QPoint(18, 1));
   cbNumerodeConglomerados->parentWidget()->setMinimumSize(
@@ -465,9 +466,9 @@ void TFHClusterDialog::cbPivoteChange() {
 void TFHClusterDialog::CheckListDistanciasClick() {
   ListaDeVerificacion& lista = *lista_;
   const auto& medidas = distancias_->ListaDistancias;
-  MatrizProvistaPorElUsuario =
-      !medidas.empty() && medidas[kItemLeida].Ftipo == TTipoDistancia::Leida &&
-      lista.Checked(kItemLeida);
+  MatrizProvistaPorElUsuario = !medidas.empty() &&
+                               medidas[kItemLeida].Ftipo == TTipoDistancia::Leida &&
+                               lista.Checked(kItemLeida);
   const int i = lista.ItemIndex();
   ItemSeleccionado = i;
   if (i < 0 || i >= static_cast<int>(medidas.size())) return;
@@ -535,9 +536,9 @@ void TFHClusterDialog::FormShow() {
   const bool conMahalanobis = ConMahalanobis();
   const bool quiereMahalanobis = op.ListaX.Count() > 0 && Grupos() < Registros();
   if (quiereMahalanobis && !conMahalanobis) {
-    medidas.insert(medidas.begin() + kItemMahalanobis,
-                   TMiDistancia(std::string(TextoDe(Texto::DistMahalanobis)),
-                                TTipoDistancia::Mahalanobis));
+    medidas.insert(
+        medidas.begin() + kItemMahalanobis,
+        TMiDistancia(std::string(TextoDe(Texto::DistMahalanobis)), TTipoDistancia::Mahalanobis));
     ReconstruirListaDeMedidas();
   } else if (!quiereMahalanobis && conMahalanobis) {
     medidas.erase(medidas.begin() + distancias_->indecedeladistancia(TTipoDistancia::Mahalanobis));

@@ -189,8 +189,7 @@ TEST_F(CorridaDeConglomerados, MatricesDeDistanciasYUltrametricasComoR) {
       EXPECT_EQ(fila[0], "C" + ref::Estados[static_cast<std::size_t>(q - 1)]);
       EXPECT_EQ(Numero(fila[static_cast<std::size_t>(q)]), 0);
       for (int p = 1; p < q; ++p)
-        EXPECT_NEAR(Numero(fila[static_cast<std::size_t>(p)]), esperado[IndiceDeR(50, p, q)],
-                    1e-12)
+        EXPECT_NEAR(Numero(fila[static_cast<std::size_t>(p)]), esperado[IndiceDeR(50, p, q)], 1e-12)
             << t << " " << p << " " << q;
       if (q < 50) {
         EXPECT_EQ(fila[50], "C");
@@ -222,8 +221,7 @@ TEST_F(CorridaDeConglomerados, TablaDeParesEnOrden) {
       ASSERT_EQ(pares.LeerCelda(Row{fila}, Col{1}), ref::Estados[static_cast<std::size_t>(p - 1)]);
       ASSERT_EQ(pares.LeerCelda(Row{fila}, Col{2}), ref::Estados[static_cast<std::size_t>(q - 1)]);
       ASSERT_NEAR(pares.LeerValor(Row{fila}, Col{3}), ref::Distancias[IndiceDeR(50, p, q)], 1e-12);
-      ASSERT_NEAR(pares.LeerValor(Row{fila}, Col{4}), ref::Cofeneticas[IndiceDeR(50, p, q)],
-                  1e-12);
+      ASSERT_NEAR(pares.LeerValor(Row{fila}, Col{4}), ref::Cofeneticas[IndiceDeR(50, p, q)], 1e-12);
     }
 }
 
