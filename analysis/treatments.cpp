@@ -265,6 +265,13 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   // Each case's treatment, so that the treatments' vectors are filled once their sizes are
   // known instead of growing case by case.
   std::vector<std::size_t> tratamientoDeCaso(static_cast<std::size_t>(n), Omitido);
+  // The case number alone (the loading without classification variables) names every case
+  // apart: no name can repeat, so none is looked up, and every case has its treatment.
+  const bool porCaso = columnas.size() == 1 && columnas[0] == 0;
+  if (porCaso) {
+    nombres.reserve(static_cast<std::size_t>(n));
+    casos.reserve(static_cast<std::size_t>(n));
+  }
   for (int p = 1; p <= n; ++p) {
     pb->next();
     std::size_t t = Omitido;
@@ -281,6 +288,14 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
       if (combinacion == tratamientoDeCombinacion.size())
         tratamientoDeCombinacion.push_back(tratamientoDe(p));
       t = tratamientoDeCombinacion[combinacion];
+    } else if (porCaso) {
+      bool omitido = false;
+      std::string nombre = NombreDeTratamiento(p, columnas, omitido);
+      if (!omitido) {
+        t = nombres.size();
+        nombres.push_back(std::move(nombre));
+        casos.push_back(std::make_unique<TVectorEntero>());
+      }
     } else {
       t = tratamientoDe(p);
     }

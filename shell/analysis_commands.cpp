@@ -57,6 +57,7 @@
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
+#include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
@@ -308,6 +309,19 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFMST>(
       "ItemArbolDeRecorridoMinimoMST",
       {.uso = Uso::Nuevo, .selector = 2, .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
+  // Cluster analysis and gene grouping share one kept dialog; gene grouping presets it for
+  // k-means.
+  for (auto [item, genes] : {std::pair{"ItemAnalisisDeConglomerados", false},
+                             std::pair{"ItemAgruparGenesClusterAnalysis", true}})
+    RegistrarAnalisis<TFHClusterDialog>(
+        item, {.uso = Uso::Conservado,
+               .selector = 1,
+               .resultados = true,
+               .graficos = MostrarGraficos::SiSeHicieron,
+               .fin = Fin::Cerrar,
+               .preajustes = [genes](TFHClusterDialog& d, int) {
+                 if (genes) d.PrepararAgrupacionDeGenes();
+               }});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -10,13 +10,14 @@
 
 namespace corvana {
 
-int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir) {
+int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir,
+                       TTipoDato tipo) {
   const std::string nombre = PrimerosCaracteres(etiqueta, tabla.LongMaxNombreDeColumnas);
   if (sobrescribir) {
     const int j = tabla.IndiceDe(nombre, 2);
     if (j >= 1) return j;
   }
-  tabla.AgregarColumna(tdReal);
+  tabla.AgregarColumna(tipo);
   const int j = tabla.LeerNroCampos();
   tabla.GrabarEtiqueta(j, nombre);
   return j;

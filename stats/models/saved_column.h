@@ -5,14 +5,17 @@
 #include <span>
 #include <string>
 
+#include "core/constants.h"
+
 namespace corvana {
 
 class TGrilla;
 
 // With `sobrescribir` the column already labelled so (the label cut to the table's longest
-// column name), otherwise, or when there is none, a new real column labelled so, which the
-// table makes unique.
-int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir);
+// column name), otherwise, or when there is none, a new column of the type labelled so, which
+// the table makes unique.
+int ColumnaParaGuardar(TGrilla& tabla, const std::string& etiqueta, bool sobrescribir,
+                       TTipoDato tipo = tdReal);
 
 // Writes x into the record's cell in the general format; a missing x empties the cell.
 void GrabarCeldaGuardada(TGrilla& tabla, int registro, int columna, double x);

@@ -101,6 +101,13 @@ void THClusterChart::execute() {
   series_.clear();
 }
 
+void THClusterChart::DibujarOtroCorte() {
+  ELCluster.construirgrupos();
+  Dibujar();
+  if (paginar && series_.size() > 1) Paginar();
+  series_.clear();
+}
+
 std::string THClusterChart::SubtituloDelGrafico() const {
   std::string s = Formatear(Texto::ConglomeradoDistancia, ELCluster.FD->getname());
   if (!Metodo->ClaveActiva().empty())

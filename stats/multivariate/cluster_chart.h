@@ -31,6 +31,10 @@ class THClusterChart {
   // in the operator's group list), clusters, and draws the dendrogram into ELGrafico; with
   // paginar, one graph per group joins the program-wide collection.
   void execute();
+  // The clustering that execute made, cut again into ELCluster.FNconglo groups and drawn into
+  // ELGrafico (with its pages), as execute would draw it after clustering the same distances
+  // once more: the tree does not depend on the number of groups.
+  void DibujarOtroCorte();
   // The header of the clustering results in the operator's result document.
   void showresults();
 
