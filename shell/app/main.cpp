@@ -26,6 +26,7 @@
 #include "shell/ui/graph_window_child.h"
 #include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
+#include "shell/ui/r_window_child.h"
 #include "shell/ui/result_import_link.h"
 #include "shell/ui/version_commands.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarVentanaDeDatos();
   corvana::RegistrarVentanaDeResultados();
   corvana::RegistrarVentanaDeGraficos();
+  corvana::RegistrarVentanaR();
   corvana::RegistrarTablasDeTexto();
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();
