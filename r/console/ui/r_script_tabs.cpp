@@ -75,7 +75,6 @@ int TFEjecutarComandoSR::AgregarPestana(std::unique_ptr<TScript> script, const Q
   const QSignalBlocker bloqueo(TabSetScripts);
   const int i = TabSetScripts->addTab(titulo);
   TabSetScripts->setTabData(i, QVariant::fromValue<void*>(script.get()));
-  if (!activo_) activo_ = script.get();
   scripts_.push_back(std::move(script));
   return i;
 }
@@ -86,7 +85,13 @@ void TFEjecutarComandoSR::TabSetScriptsClick() {
     activo_->Setfirstline(MemoR->firstVisibleLine());
   }
   Setscriptactivo(ScriptDeLaPestana(TabSetScripts->currentIndex()));
-  if (!activo_) return;
+  if (!activo_) {
+    mostrandoScript_ = true;
+    MemoR->clear();
+    mostrandoScript_ = false;
+    ActualizarComandos();
+    return;
+  }
   MostrarScript(*activo_);
   MemoR->setFirstVisibleLine(activo_->Ffirstline);
   if (activo_->tipo == TScriptType::SweaveScript) {
@@ -226,7 +231,12 @@ bool TFEjecutarComandoSR::BorrarScriptActivo(std::vector<std::string>* lista) {
 void TFEjecutarComandoSR::ActionCerrarScriptExecute() {
   if (!BorrarScriptActivo()) return;
   if (TabSetScripts->count() == 0) {
-    AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), QTexto(Texto::PestanaNuevo));
+    const int i =
+        AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), QTexto(Texto::PestanaNuevo));
+    {
+      const QSignalBlocker bloqueo(TabSetScripts);
+      TabSetScripts->setCurrentIndex(i);
+    }
     TabSetScriptsClick();
   }
 }

@@ -78,6 +78,7 @@ TFEjecutarComandoSR::TFEjecutarComandoSR(QWidget* padre) : QWidget(padre) {
   CrearComandos();
   CrearMenus();
   AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), QTexto(Texto::PestanaNuevo));
+  TabSetScriptsClick();
   setWindowTitle(QTexto(Texto::TituloVentanaR));
   MemoOutput = MemoOutput0;
   ActionToolBar5->setVisible(
@@ -98,7 +99,9 @@ TFEjecutarComandoSR::TFEjecutarComandoSR(QWidget* padre) : QWidget(padre) {
 }
 
 TFEjecutarComandoSR::~TFEjecutarComandoSR() {
-  GuardarTamanioDeVentanaR(y(), x(), width(), height());
+  // Inside the main window's area the window is its subwindow.
+  const QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  GuardarTamanioDeVentanaR(marco->y(), marco->x(), marco->width(), marco->height());
   if (FEjecutarComandoSR == this) FEjecutarComandoSR = nullptr;
   // The editor goes before the highlighters it uses.
   MemoR->setLexer(nullptr);

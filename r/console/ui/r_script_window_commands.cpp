@@ -132,19 +132,18 @@ void TFEjecutarComandoSR::CrearMenus() {
   connect(lbDataObjects, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenuObjetos->popup(lbDataObjects->mapToGlobal(p)); });
   // The load and new-script buttons carry their related commands as drop-down menus.
-  auto* cargar = new QMenu(this);
-  AgregarItemsDeVentanaR(*cargar, *this,
-                         std::array<const char*, 2>{"ActionOpenContribution", "OpenSweaveRnwfiles"});
-  AccionDeVentanaR(*this, "ActionCargarScript")->setMenu(cargar);
-  auto* nuevo = new QMenu(this);
-  AgregarItemsDeVentanaR(*nuevo, *this,
-                         std::array<const char*, 2>{"ActionNuevaContribucion", "ActionNewSweaveScript"});
-  AccionDeVentanaR(*this, "ActionNuevoScript")->setMenu(nuevo);
-  for (QToolBar* barra : {ActionToolBar1, ActionBuscarProximo})
-    for (const char* nombre : {"ActionCargarScript", "ActionNuevoScript"})
+  const auto desplegable = [this](const char* nombre, std::array<const char*, 2> items) {
+    auto* menu = new QMenu(this);
+    AgregarItemsDeVentanaR(*menu, *this, items);
+    for (QToolBar* barra : {ActionToolBar1, ActionBuscarProximo})
       if (auto* boton = qobject_cast<QToolButton*>(
-              barra->widgetForAction(AccionDeVentanaR(*this, nombre))))
+              barra->widgetForAction(AccionDeVentanaR(*this, nombre)))) {
+        boton->setMenu(menu);
         boton->setPopupMode(QToolButton::MenuButtonPopup);
+      }
+  };
+  desplegable("ActionCargarScript", {"ActionOpenContribution", "OpenSweaveRnwfiles"});
+  desplegable("ActionNuevoScript", {"ActionNuevaContribucion", "ActionNewSweaveScript"});
 }
 
 void TFEjecutarComandoSR::ActualizarComandos() {
