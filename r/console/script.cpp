@@ -15,9 +15,7 @@ TScript::TScript(TScriptType t) : tipo(t) {
   editado = true;
 }
 
-std::string TScript::name() const {
-  return std::filesystem::path(filename).filename().string();
-}
+std::string TScript::name() const { return std::filesystem::path(filename).filename().string(); }
 
 bool TScript::ContieneMarcaDeComplemento() const {
   for (const std::string& l : lineas)

@@ -20,9 +20,8 @@ QPushButton* BotonDeConfirmacion(const char* nombre, const QString& texto, int r
                                  TConfirmReplaceDialog* dialogo) {
   auto* b = new QPushButton(texto, dialogo);
   b->setObjectName(QString::fromLatin1(nombre));
-  QObject::connect(b, &QPushButton::clicked, dialogo, [dialogo, resultado] {
-    dialogo->done(resultado);
-  });
+  QObject::connect(b, &QPushButton::clicked, dialogo,
+                   [dialogo, resultado] { dialogo->done(resultado); });
   return b;
 }
 

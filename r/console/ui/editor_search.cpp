@@ -86,24 +86,24 @@ bool BusquedaEnEditor::Buscar(bool haciaAtras, bool enSeleccion) {
     linea = std::max(editor_.lines() - 1, 0);
     indice = static_cast<int>(editor_.text(linea).toUtf8().size());
   }
-  return editor_.findFirst(texto, re, gbSearchCaseSensitive, gbSearchWholeWords, false,
-                           !haciaAtras, linea, indice, true, false, re);
+  return editor_.findFirst(texto, re, gbSearchCaseSensitive, gbSearchWholeWords, false, !haciaAtras,
+                           linea, indice, true, false, re);
 }
 
 int BusquedaEnEditor::ConfirmarReemplazo(bool& todos) {
   if (gsSearchText == gsReplaceText) return 0;
   if (todos) return 1;
   const long posicion = editor_.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
-  const int x = static_cast<int>(
-      editor_.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, posicion));
-  const int y = static_cast<int>(
-      editor_.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, posicion));
+  const int x =
+      static_cast<int>(editor_.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, posicion));
+  const int y =
+      static_cast<int>(editor_.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, posicion));
   const int alto = static_cast<int>(editor_.SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL));
   const QPoint enPantalla = editor_.viewport()->mapToGlobal(QPoint(x, y));
   const QRect cliente(ventana_.mapToGlobal(QPoint(0, 0)), ventana_.size());
   if (!ConfirmReplaceDialog) new TConfirmReplaceDialog(nullptr);
-  ConfirmReplaceDialog->PrepareShow(cliente, enPantalla.x(), enPantalla.y(),
-                                    enPantalla.y() + alto, gsSearchText);
+  ConfirmReplaceDialog->PrepareShow(cliente, enPantalla.x(), enPantalla.y(), enPantalla.y() + alto,
+                                    gsSearchText);
   switch (ConfirmReplaceDialog->exec()) {
     case TConfirmReplaceDialog::Yes:
       return 1;
@@ -123,8 +123,7 @@ void BusquedaEnEditor::DoSearchReplaceText(bool reemplazar, bool haciaAtras) {
   if (gbSearchSelectionOnly) {
     if (!editor_.hasSelectedText() ||
         editor_.selectedText().compare(QDesdeUtf8(gsSearchText), Qt::CaseInsensitive) == 0) {
-      if (Ui().PreguntarSiNo(std::string(TextoDe(Texto::NoHayTextoSeleccionado))) !=
-          Respuesta::Si)
+      if (Ui().PreguntarSiNo(std::string(TextoDe(Texto::NoHayTextoSeleccionado))) != Respuesta::Si)
         return;
       gbSearchSelectionOnly = false;
     } else {

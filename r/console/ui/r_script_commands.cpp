@@ -9,7 +9,8 @@ namespace {
 constexpr IdTexto kSinAyuda{};
 
 // The symbol bar's insertion commands and the Sweave markup commands show their symbol.
-#define CORVANA_SIMBOLO(nombre, texto) {nombre, texto, kSinAyuda, "", "S", false}
+#define CORVANA_SIMBOLO(nombre, texto) \
+  { nombre, texto, kSinAyuda, "", "S", false }
 
 const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionCargarScript", Texto::CmdCargarScript, kSinAyuda, "Ctrl+O", "1M", true},
@@ -29,20 +30,17 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"FontEdit1", Texto::CmdFuente, kSinAyuda, "", "1", false},
     {"ActionMemoRAgrandarLetras", Texto::CmdAgrandarLetras, kSinAyuda, "", "1", false},
     {"ActionMemoRAchicarLetras", Texto::CmdAchicarLetras, kSinAyuda, "", "1", false},
-    {"ActionEjecutarScrip", Texto::CmdEjecutarScript, Texto::HintEjecutarScript, "F9", "1",
-     false},
+    {"ActionEjecutarScrip", Texto::CmdEjecutarScript, Texto::HintEjecutarScript, "F9", "1", false},
     {"ActionEjecutarLinea", Texto::CmdEjecutarLinea, kSinAyuda, "Ctrl+R", "1M", false},
     {"ActionComentar", Texto::CmdComentar, kSinAyuda, "Ctrl+K", "1P", false},
     {"ActionInstalarPaquete", Texto::CmdInstalarPaquete, kSinAyuda, "", "14M", false},
-    {"ActionInstalarPaqueteZipeado", Texto::CmdInstalarPaqueteZipeado, kSinAyuda, "", "14",
-     false},
+    {"ActionInstalarPaqueteZipeado", Texto::CmdInstalarPaqueteZipeado, kSinAyuda, "", "14", false},
     {"ActionCargarPaquete", Texto::CmdCargarPaquete, kSinAyuda, "", "14M", false},
     {"ActionActualizarPaquetes", Texto::CmdActualizarPaquetes, kSinAyuda, "", "14M", false},
     {"ActionElegirUnEspejoCRAN", Texto::CmdElegirEspejoCran, kSinAyuda, "", "14M", false},
-    {"ActionSeleccionarRepositorio", Texto::CmdSeleccionarRepositorio, kSinAyuda, "", "14M",
-     false},
-    {"ActionInstalarPaquetesZipeadosDesUnaCarpeta", Texto::CmdInstalarZipeadosDeCarpeta,
-     kSinAyuda, "", "14M", false},
+    {"ActionSeleccionarRepositorio", Texto::CmdSeleccionarRepositorio, kSinAyuda, "", "14M", false},
+    {"ActionInstalarPaquetesZipeadosDesUnaCarpeta", Texto::CmdInstalarZipeadosDeCarpeta, kSinAyuda,
+     "", "14M", false},
     {"ActionBuscar", Texto::CmdBuscar, kSinAyuda, "Ctrl+F", "1", true},
     {"ActionBuscarProx", Texto::CmdBuscarProximo, kSinAyuda, "F3", "1", true},
     {"ActionBuscarPrevio", Texto::CmdBuscarPrevio, kSinAyuda, "Shift+F3", "1", true},
@@ -59,12 +57,11 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionVentanaOutput", Texto::HintVentanaDeSalida, kSinAyuda, "", "2", false},
     {"ActionCargarTablaActivaComoDataFrame", Texto::CmdCargarTablaActiva, kSinAyuda, "", "3M",
      false},
-    {"ActionTrasferirTablaMatizoVectorAunaTablaCorvana", Texto::CmdTransferirATabla, kSinAyuda,
-     "", "3O", false},
+    {"ActionTrasferirTablaMatizoVectorAunaTablaCorvana", Texto::CmdTransferirATabla, kSinAyuda, "",
+     "3O", false},
     {"ActionEliminarObjetos", Texto::CmdEliminarObjetos, Texto::HintEliminarObjetos, "", "3",
      false},
-    {"ActionCargarEspaciodeTrabajo", Texto::CmdCargarEspacioDeTrabajo, kSinAyuda, "", "3M",
-     false},
+    {"ActionCargarEspaciodeTrabajo", Texto::CmdCargarEspacioDeTrabajo, kSinAyuda, "", "3M", false},
     {"ActionSaveWorkSpaceAs", Texto::CmdGuardarEspacioComo, kSinAyuda, "", "3", false},
     {"ActionSaveWorkSpace", Texto::CmdGuardarEspacio, kSinAyuda, "", "3M", false},
     {"ActionCancel", Texto::HintReiniciarR, kSinAyuda, "", "3", false},
@@ -73,8 +70,7 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionNuevoScript", Texto::CmdNuevoScript, kSinAyuda, "", "L", true},
     {"ActionPanelesHorizontales", Texto::CmdPanelesHorizontales, kSinAyuda, "", "L", true},
     {"ActionPanelesVerticales", Texto::CmdPanelesVerticales, kSinAyuda, "", "L", true},
-    {"ActionMostrarOcultarSimbolos", Texto::HintMostrarOcultarSimbolos, kSinAyuda, "", "L",
-     false},
+    {"ActionMostrarOcultarSimbolos", Texto::HintMostrarOcultarSimbolos, kSinAyuda, "", "L", false},
     CORVANA_SIMBOLO("ActionInsertaMas", Texto::SimboloMas),
     CORVANA_SIMBOLO("ActionInsertaMenos", Texto::SimboloMenos),
     CORVANA_SIMBOLO("ActionInsertaPor", Texto::SimboloPor),

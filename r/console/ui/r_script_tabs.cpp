@@ -103,7 +103,8 @@ void TFEjecutarComandoSR::TabSetScriptsClick() {
   }
   if (R_present && !activo_->filename.empty()) {
     const std::string carpeta = CarpetaDelScript(activo_->filename);
-    if (!carpeta.empty()) EjecutarComandoR("setwd(" + LiteralDeR(carpeta) + ")", nullptr, nullptr, nullptr);
+    if (!carpeta.empty())
+      EjecutarComandoR("setwd(" + LiteralDeR(carpeta) + ")", nullptr, nullptr, nullptr);
     TabSetScripts->setToolTip(QDesdeUtf8(activo_->filename));
   }
   ActualizarComandos();
@@ -114,8 +115,7 @@ void TFEjecutarComandoSR::CargarPrograma(const std::string& ruta, TScriptType ti
   GuardarLineasEnElScript();
   bool conRespaldo = false;
   if (existesciptbackup(ruta))
-    conRespaldo =
-        Ui().PreguntarSiNo(Formatear(Texto::AbrirCopiaDeRespaldo, ruta)) == Respuesta::Si;
+    conRespaldo = Ui().PreguntarSiNo(Formatear(Texto::AbrirCopiaDeRespaldo, ruta)) == Respuesta::Si;
   const std::string origen = conRespaldo ? ArchivoDeRespaldo(ruta) : ruta;
   auto lineas = LeerLineasDeScript(origen);
   if (!lineas) {
@@ -151,9 +151,8 @@ int TFEjecutarComandoSR::cerrarprograma() {
   if (!activo_ || !activo_->editado) return kNo;
   GuardarLineasEnElScript();
   const std::string titulo = Utf8DesdeQ(TabSetScripts->tabText(TabSetScripts->currentIndex()));
-  const std::string pregunta =
-      Formatear(activo_->filename.empty() ? Texto::ProgramaNoGuardado : Texto::ProgramaModificado,
-                titulo);
+  const std::string pregunta = Formatear(
+      activo_->filename.empty() ? Texto::ProgramaNoGuardado : Texto::ProgramaModificado, titulo);
   switch (Ui().PreguntarSiNoCancelar(pregunta)) {
     case Respuesta::Si:
       return guardarprograma(activo_->filename) ? kSi : kCancelar;
@@ -223,7 +222,8 @@ bool TFEjecutarComandoSR::BorrarScriptActivo(std::vector<std::string>* lista) {
     const QSignalBlocker bloqueo(TabSetScripts);
     TabSetScripts->removeTab(TabSetScripts->currentIndex());
   }
-  std::erase_if(scripts_, [cerrado](const std::unique_ptr<TScript>& p) { return p.get() == cerrado; });
+  std::erase_if(scripts_,
+                [cerrado](const std::unique_ptr<TScript>& p) { return p.get() == cerrado; });
   TabSetScriptsClick();
   return true;
 }
@@ -231,8 +231,8 @@ bool TFEjecutarComandoSR::BorrarScriptActivo(std::vector<std::string>* lista) {
 void TFEjecutarComandoSR::ActionCerrarScriptExecute() {
   if (!BorrarScriptActivo()) return;
   if (TabSetScripts->count() == 0) {
-    const int i =
-        AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), QTexto(Texto::PestanaNuevo));
+    const int i = AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript),
+                                 QTexto(Texto::PestanaNuevo));
     {
       const QSignalBlocker bloqueo(TabSetScripts);
       TabSetScripts->setCurrentIndex(i);

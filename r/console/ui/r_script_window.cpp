@@ -81,8 +81,10 @@ TFEjecutarComandoSR::TFEjecutarComandoSR(QWidget* padre) : QWidget(padre) {
   TabSetScriptsClick();
   setWindowTitle(QTexto(Texto::TituloVentanaR));
   MemoOutput = MemoOutput0;
-  ActionToolBar5->setVisible(
-      PreferenciaMarcada("prf_EjecutarComandosR_SumboslosVisibles", false));
+  ActionToolBar5->setVisible(PreferenciaMarcada("prf_EjecutarComandosR_SumboslosVisibles", false));
+  // The editor's dark style is off until chosen.
+  if (BuscarEnListaparametros(preferencias, "prf_EjecutarComandosR_FondoNegro").indice < 0)
+    ActualizarPreferencias("prf_EjecutarComandosR_FondoNegro", false);
   actualizarTamanio();
   ActualizarArreglo();
   ejecutarDialogoDeImpresion = [this](QPrinter& impresora) {
@@ -150,8 +152,7 @@ void TFEjecutarComandoSR::CrearControles() {
   TabSetScripts->setExpanding(false);
   TabSetScripts->installEventFilter(this);
   capa2->addWidget(TabSetScripts);
-  MemoFunctionParameters =
-      ControlConNombre(new QTextEdit(GroupBox2), "MemoFunctionParameters");
+  MemoFunctionParameters = ControlConNombre(new QTextEdit(GroupBox2), "MemoFunctionParameters");
   MemoFunctionParameters->setFontFamily(QStringLiteral("monospace"));
   MemoFunctionParameters->setToolTip(QTexto(Texto::DobleClicParaAyuda));
   MemoFunctionParameters->setVisible(false);
@@ -274,8 +275,8 @@ void TFEjecutarComandoSR::AplicarTamanio() {
   const int arriba = 2;
   auto* principal = dynamic_cast<QWidget*>(CorvaMainForm());
   const QSize espacio = principal ? principal->size() : QSize(100000, 100000);
-  const QWidget* panel = principal ? principal->findChild<QWidget*>(QStringLiteral("Panel3"))
-                                   : nullptr;
+  const QWidget* panel =
+      principal ? principal->findChild<QWidget*>(QStringLiteral("Panel3")) : nullptr;
   const TamanioDeVentanaR t =
       TamanioAlMostrar(prf_RInt_width, prf_RInt_height, espacio.width(), espacio.height(),
                        panel ? panel->height() : 0, izquierda, arriba);
@@ -295,13 +296,12 @@ void TFEjecutarComandoSR::showEvent(QShowEvent* evento) {
   }
   MemoR->setFocus();
   AplicarTamanio();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub != activacionConectada_) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+      sub && sub != activacionConectada_) {
     activacionConectada_ = sub;
     connect(sub, &QMdiSubWindow::aboutToActivate, this, &TFEjecutarComandoSR::FormActivate);
   }
 }
-
-
 
 void TFEjecutarComandoSR::closeEvent(QCloseEvent* evento) {
   // On its own the window goes back into the main window's area, whose closing asks.

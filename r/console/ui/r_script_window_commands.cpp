@@ -25,7 +25,8 @@ namespace corvana {
 
 namespace {
 
-void AgregarItemsDeVentanaR(QMenu& menu, const QWidget& ventana, std::span<const char* const> items) {
+void AgregarItemsDeVentanaR(QMenu& menu, const QWidget& ventana,
+                            std::span<const char* const> items) {
   for (const char* nombre : items) {
     if (!nombre)
       menu.addSeparator();
@@ -48,8 +49,8 @@ void TFEjecutarComandoSR::CrearComandos() {
     const std::string_view lugares = c.lugares;
     if (lugares == "S") texto.replace(QLatin1Char('&'), QStringLiteral("&&"));
     a->setText(texto);
-    const QString ayuda = c.ayuda == IdTexto{} ? QString(texto).remove(QLatin1Char('&'))
-                                               : QTexto(c.ayuda);
+    const QString ayuda =
+        c.ayuda == IdTexto{} ? QString(texto).remove(QLatin1Char('&')) : QTexto(c.ayuda);
     a->setToolTip(ayuda);
     a->setStatusTip(ayuda);
     if (*c.tecla) a->setShortcut(QKeySequence(QString::fromLatin1(c.tecla)));
@@ -136,8 +137,8 @@ void TFEjecutarComandoSR::CrearMenus() {
     auto* menu = new QMenu(this);
     AgregarItemsDeVentanaR(*menu, *this, items);
     for (QToolBar* barra : {ActionToolBar1, ActionBuscarProximo})
-      if (auto* boton = qobject_cast<QToolButton*>(
-              barra->widgetForAction(AccionDeVentanaR(*this, nombre)))) {
+      if (auto* boton =
+              qobject_cast<QToolButton*>(barra->widgetForAction(AccionDeVentanaR(*this, nombre)))) {
         boton->setMenu(menu);
         boton->setPopupMode(QToolButton::MenuButtonPopup);
       }

@@ -131,13 +131,13 @@ bool TTextSearchDialog::SearchInSelectionOnly() const { return cbSearchSelectedO
 void TTextSearchDialog::SetSearchInSelectionOnly(bool valor) {
   cbSearchSelectedOnly->setChecked(valor);
 }
-bool TTextSearchDialog::SearchRegularExpression() const {
-  return cbRegularExpression->isChecked();
-}
+bool TTextSearchDialog::SearchRegularExpression() const { return cbRegularExpression->isChecked(); }
 void TTextSearchDialog::SetSearchRegularExpression(bool valor) {
   cbRegularExpression->setChecked(valor);
 }
-std::string TTextSearchDialog::SearchText() const { return Utf8DesdeQ(cbSearchText->currentText()); }
+std::string TTextSearchDialog::SearchText() const {
+  return Utf8DesdeQ(cbSearchText->currentText());
+}
 void TTextSearchDialog::SetSearchText(const std::string& texto) {
   cbSearchText->setEditText(QDesdeUtf8(texto));
 }

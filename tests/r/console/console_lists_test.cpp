@@ -20,13 +20,19 @@ TEST(OpenScriptsList, ReadsTheActiveIndexAndOneScriptALine) {
   };
   const Caso casos[] = {
       {"empty file", {}, 0, {}},
-      {"three scripts", {"1", "/d/c.r=7", "/d/b.r=0", "/d/a.r=12"}, 1,
+      {"three scripts",
+       {"1", "/d/c.r=7", "/d/b.r=0", "/d/a.r=12"},
+       1,
        {{"/d/c.r", 7}, {"/d/b.r", 0}, {"/d/a.r", 12}}},
       // Split at the last "=": a path holding "=" survives.
       {"path with =", {"0", "/d/x=y/a=b.r=3"}, 0, {{"/d/x=y/a=b.r", 3}}},
-      {"duplicates keep the first", {"2", "/d/a.r=1", "/d/b.r=2", "/d/a.r=9"}, 2,
+      {"duplicates keep the first",
+       {"2", "/d/a.r=1", "/d/b.r=2", "/d/a.r=9"},
+       2,
        {{"/d/a.r", 1}, {"/d/b.r", 2}}},
-      {"malformed numbers read as 0", {"uno", "/d/a.r=tres", "/d/b.r", "/d/c.r=4x"}, 0,
+      {"malformed numbers read as 0",
+       {"uno", "/d/a.r=tres", "/d/b.r", "/d/c.r=4x"},
+       0,
        {{"/d/a.r", 0}, {"/d/b.r", 0}, {"/d/c.r", 0}}},
       {"overflow reads as 0", {"99999999999", "/d/a.r=99999999999"}, 0, {{"/d/a.r", 0}}},
   };
@@ -77,10 +83,15 @@ TEST(ReplaceConfirmation, AboveAMatchInTheLowerThirdElseBelowAndWithinTheEditor)
       {"at two thirds: still below", e, 200, 285, 300, 300, 80, {200, 304}},
       {"lower third: above the match", e, 200, 320, 335, 300, 80, {200, 236}},
       {"would pass the right edge: ends there", e, 600, 150, 165, 300, 80, {400, 169}},
-      {"editor narrower than the dialog: centred on it", {100, 100, 300, 400}, 150, 150, 165,
-       400, 80, {0, 169}},
-      {"as wide as the dialog: its left", {100, 100, 400, 400}, 150, 150, 165, 300, 80,
-       {100, 169}},
+      {"editor narrower than the dialog: centred on it",
+       {100, 100, 300, 400},
+       150,
+       150,
+       165,
+       400,
+       80,
+       {0, 169}},
+      {"as wide as the dialog: its left", {100, 100, 400, 400}, 150, 150, 165, 300, 80, {100, 169}},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(PosicionDeLaConfirmacion(c.editor, c.x, c.y1, c.y2, c.ancho, c.alto), c.esperado)
@@ -125,9 +136,10 @@ TEST(RWindowSize, PreferencesReadAndTheOutputWidthRaisedTo80) {
 }
 
 TEST(RWindowSize, GutterDigitsAreTheRoundedLogarithmAndAtLeastTwo) {
-  const std::pair<int, int> casos[] = {{0, 2}, {1, 2}, {99, 2}, {315, 2}, {316, 3},
-                                       {3161, 3}, {3162, 4}, {99999, 5}};
-  for (const auto& [lineas, digitos] : casos) EXPECT_EQ(DigitosDelMargen(lineas), digitos) << lineas;
+  const std::pair<int, int> casos[] = {{0, 2},   {1, 2},    {99, 2},   {315, 2},
+                                       {316, 3}, {3161, 3}, {3162, 4}, {99999, 5}};
+  for (const auto& [lineas, digitos] : casos)
+    EXPECT_EQ(DigitosDelMargen(lineas), digitos) << lineas;
 }
 
 }  // namespace console_lists_test

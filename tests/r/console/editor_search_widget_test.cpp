@@ -70,8 +70,8 @@ class EditorSearchTest : public QObject {
   Q_OBJECT
 
   // A search dialog answered with a text and options.
-  static std::function<void(TTextSearchDialog&)> Buscar(const QString& texto,
-                                                        std::function<void(TTextSearchDialog&)> mas = {}) {
+  static std::function<void(TTextSearchDialog&)> Buscar(
+      const QString& texto, std::function<void(TTextSearchDialog&)> mas = {}) {
     return [texto, mas](TTextSearchDialog& d) {
       d.cbSearchText->setEditText(texto);
       if (mas) mas(d);
@@ -229,8 +229,8 @@ class EditorSearchTest : public QObject {
     TFEjecutarComandoSR v;
     v.MemoR->setText("a1 b22 c333");
     {
-      AlMostrarse<TTextSearchDialog> d(
-          Buscar("[0-9]{2,}", [](TTextSearchDialog& dd) { dd.cbRegularExpression->setChecked(true); }));
+      AlMostrarse<TTextSearchDialog> d(Buscar(
+          "[0-9]{2,}", [](TTextSearchDialog& dd) { dd.cbRegularExpression->setChecked(true); }));
       AccionDeVentanaR(v, "ActionBuscar")->trigger();
     }
     QCOMPARE(v.MemoR->selectedText(), QString("22"));

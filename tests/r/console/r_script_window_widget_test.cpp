@@ -24,8 +24,8 @@
 #include "core/services/globals.h"
 #include "core/services/r_string_literal.h"
 #include "r/connector_constants.h"
-#include "r/console/r_window_size.h"
 #include "r/console/open_scripts_list.h"
+#include "r/console/r_window_size.h"
 #include "r/console/script_files.h"
 #include "r/console/ui/r_script_commands.h"
 #include "r/console/ui/r_script_window.h"
@@ -96,12 +96,32 @@ class RScriptWindowTest : public QObject {
     QCOMPARE(v.windowTitle(), QString("Intérprete de R"));
     QCOMPARE(Pestanas(v), QStringList{"nuevo"});
     QCOMPARE(FEjecutarComandoSR, &v);
-    for (const char* nombre :
-         {"Panel1", "GroupBox2", "MemoR", "TabSetScripts", "MemoFunctionParameters", "Splitter1",
-          "GroupBox3", "MemoOutput0", "ReErrors", "ActionToolBar1", "ActionToolBar2",
-          "ActionToolBar3", "ActionToolBar4", "ActionToolBar5", "ActionBuscarProximo", "Panel2",
-          "Splitter2", "TabSet1", "lbListaObjetos", "lbDataObjects", "PageControl1", "lbpacks",
-          "lbNameSpace", "edComodin", "memocomodin", "MenuR"})
+    for (const char* nombre : {"Panel1",
+                               "GroupBox2",
+                               "MemoR",
+                               "TabSetScripts",
+                               "MemoFunctionParameters",
+                               "Splitter1",
+                               "GroupBox3",
+                               "MemoOutput0",
+                               "ReErrors",
+                               "ActionToolBar1",
+                               "ActionToolBar2",
+                               "ActionToolBar3",
+                               "ActionToolBar4",
+                               "ActionToolBar5",
+                               "ActionBuscarProximo",
+                               "Panel2",
+                               "Splitter2",
+                               "TabSet1",
+                               "lbListaObjetos",
+                               "lbDataObjects",
+                               "PageControl1",
+                               "lbpacks",
+                               "lbNameSpace",
+                               "edComodin",
+                               "memocomodin",
+                               "MenuR"})
       QVERIFY2(v.findChild<QObject*>(nombre), nombre);
     QCOMPARE(v.GroupBox2->title(), QString("Scripts"));
     QCOMPARE(v.GroupBox3->title(), QString("Resultados"));
@@ -153,6 +173,8 @@ class RScriptWindowTest : public QObject {
       QVERIFY2(a, c.nombre);
       if (!c.construido) QVERIFY2(!a->isEnabled(), c.nombre);
     }
+    QCOMPARE(BuscarEnListaparametros(preferencias, "prf_EjecutarComandosR_FondoNegro").Rotulo,
+             std::string("0"));
     // The symbol bar is hidden without the preference.
     QVERIFY(v.ActionToolBar5->isHidden());
     preferencias = {"prf_EjecutarComandosR_SumboslosVisibles=1"};
@@ -168,7 +190,7 @@ class RScriptWindowTest : public QObject {
     QCOMPARE(v.MenuR->menuAction()->property("GroupIndex").toInt(), 20);
     QStringList items;
     for (QAction* a : v.MenuR->actions())
-      items << (a->isSeparator()                ? QString("-")
+      items << (a->isSeparator()             ? QString("-")
                 : !a->objectName().isEmpty() ? a->objectName()
                                              : a->menu()->title());
     QCOMPARE(items, (QStringList{"Ayuda",
@@ -345,8 +367,9 @@ class RScriptWindowTest : public QObject {
     v.MemoR->setText("x <- 3");
     ui.ui.respuestas = {Respuesta::Cancelar};
     v.ActionCerrarScriptExecute();
-    QCOMPARE(ui.ui.preguntas.back(),
-             std::string("El programa \"guardado.r\" ha sido modificado, ¿quiere guardar los cambios?"));
+    QCOMPARE(
+        ui.ui.preguntas.back(),
+        std::string("El programa \"guardado.r\" ha sido modificado, ¿quiere guardar los cambios?"));
     QCOMPARE(Pestanas(v), QStringList{"guardado.r"});
     v.ActionNuevoScriptExecute();
     v.MemoR->setText("nuevo texto");
@@ -382,7 +405,8 @@ class RScriptWindowTest : public QObject {
     prueba::CarpetaDeConsola f;
     prueba::UiDePrueba ui;
     std::string largo;
-    for (int i = 0; i < 300; ++i) largo += "x" + std::to_string(i) + " <- " + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; ++i)
+      largo += "x" + std::to_string(i) + " <- " + std::to_string(i) + "\n";
     const std::string a = f.c.Escribir("a.r", largo);
     const std::string b = f.c.Escribir("x=y/b.r", largo);
     const std::string c = f.c.Escribir("c.r", largo);
@@ -399,8 +423,7 @@ class RScriptWindowTest : public QObject {
       QVERIFY(v.FormClose());
       QCOMPARE(v.TabSetScripts->count(), 0);
     }
-    QCOMPARE(CarpetasDePrueba::Leer(lista),
-             "1\n" + c + "=7\n" + b + "=9\n" + a + "=5\n");
+    QCOMPARE(CarpetasDePrueba::Leer(lista), "1\n" + c + "=7\n" + b + "=9\n" + a + "=5\n");
     {
       TFEjecutarComandoSR v;
       QCOMPARE(Pestanas(v), (QStringList{"a.r", "b.r", "c.r"}));
@@ -447,8 +470,10 @@ class RScriptWindowTest : public QObject {
     QCOMPARE(sub->geometry(), QRect(2, 2, 797, 640));
     sub->resize(700, 500);
     delete v;  // as the main window releases it, before its subwindow
-    for (const auto& [nombre, valor] : {std::pair{"prf_RInt_top", 2}, {"prf_RInt_left", 2},
-                                        {"prf_RInt_width", 700}, {"prf_RInt_height", 500}})
+    for (const auto& [nombre, valor] : {std::pair{"prf_RInt_top", 2},
+                                        {"prf_RInt_left", 2},
+                                        {"prf_RInt_width", 700},
+                                        {"prf_RInt_height", 500}})
       QCOMPARE(BuscarEnListaparametros(preferencias, nombre).Entero, valor);
     QCOMPARE(prf_RInt_width, 700);
     delete sub;
