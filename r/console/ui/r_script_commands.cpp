@@ -1,6 +1,7 @@
 #include "r/console/ui/r_script_commands.h"
 
 #include "texts/console.h"
+#include "texts/shared.h"
 
 namespace corvana {
 
@@ -17,11 +18,11 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionGuardarScript", Texto::CmdGuardar, kSinAyuda, "", "1M", true},
     {"GuardarScriptComo", Texto::CmdGuardarScriptComo, kSinAyuda, "", "1M", true},
     {"PrintDlg1", Texto::CmdImprimir, kSinAyuda, "Ctrl+P", "1", true},
-    {"EditCopy1", Texto::CmdCopiar, kSinAyuda, "Ctrl+C", "1P", true},
-    {"EditPaste1", Texto::CmdPegar, kSinAyuda, "Ctrl+V", "1P", true},
-    {"EditUndo1", Texto::CmdDeshacer, kSinAyuda, "Ctrl+Z", "1P", true},
-    {"EditCut1", Texto::CmdCortar, kSinAyuda, "Ctrl+X", "1P", true},
-    {"EditSelectAll1", Texto::CmdSeleccionarTodo, kSinAyuda, "Ctrl+A", "1P", true},
+    {"EditCopy1", Texto::ItemCopiar, kSinAyuda, "Ctrl+C", "1P", true},
+    {"EditPaste1", Texto::ItemPegar, kSinAyuda, "Ctrl+V", "1P", true},
+    {"EditUndo1", Texto::ItemDeshacer, kSinAyuda, "Ctrl+Z", "1P", true},
+    {"EditCut1", Texto::ItemCortar, kSinAyuda, "Ctrl+X", "1P", true},
+    {"EditSelectAll1", Texto::ItemSeleccionarTodo, kSinAyuda, "Ctrl+A", "1P", true},
     {"ActionRTF", Texto::CmdRtf, kSinAyuda, "Ctrl+Alt+C", "1", false},
     {"HelpContents1", Texto::CmdAyuda, kSinAyuda, "F1", "1MP", false},
     {"HelpTopicSearch1", Texto::CmdBuscarAyuda, kSinAyuda, "", "1MP", false},

@@ -67,6 +67,8 @@ void TFEjecutarComandoSR::GuardarLineasEnElScript() {
 void TFEjecutarComandoSR::MostrarScript(const TScript& script) {
   mostrandoScript_ = true;
   MemoR->setText(TextoDeLasLineas(script.lineas));
+  // Undo must not bring back the text of the script shown before.
+  MemoR->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
   mostrandoScript_ = false;
   MemoR->setMarginWidth(0, QString(DigitosDelMargen(MemoR->lines()) + 1, QLatin1Char('9')));
 }

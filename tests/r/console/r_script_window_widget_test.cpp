@@ -262,6 +262,7 @@ class RScriptWindowTest : public QObject {
     v.MemoR->setText("y <- 2");
     v.TabSetScripts->setCurrentIndex(1);
     QCOMPARE(v.MemoR->text(), QString("x <- 1"));
+    QVERIFY(!v.MemoR->isUndoAvailable());  // undo never brings back the other tab's text
     QCOMPARE(v.ScriptDeLaPestana(2)->lineas, std::vector<std::string>{"y <- 2"});
     QVERIFY(v.ScriptDeLaPestana(2)->editado);
     QVERIFY(dynamic_cast<TSynRSyn*>(v.MemoR->lexer()));
