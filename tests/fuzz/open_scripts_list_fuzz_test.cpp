@@ -21,8 +21,7 @@ TEST(ListaDeScriptsAbiertosBajoFuzz, SeLeeSinFallarYUnaEntradaPorLinea) {
       "1\r\n/home/ana/Año/c.r=7\r\n/home/ana/x=y/b.r=0\r\n/home/ana/a.r=12\r\n";
   const std::string script = "/home/ana/Año/c.r";
   const std::string respaldo = "#" + script + "\nx <- 1\n# año\n";
-  const auto variantes = prueba::VariantesDe(
-      {{"ultimosscripts.txt", lista}, {"c.rtmp", respaldo}});
+  const auto variantes = prueba::VariantesDe({{"ultimosscripts.txt", lista}, {"c.rtmp", respaldo}});
   const auto informe = prueba::ProbarVariantes(
       "scripts abiertos", ".txt", variantes, [&](const prueba::Variante& v) {
         carpeta.Escribir("config/ultimosscripts.txt", v.bytes);
