@@ -28,6 +28,7 @@
 #include "shell/ui/main_window_run.h"
 #include "shell/ui/output_window_child.h"
 #include "shell/ui/qt_translation.h"
+#include "shell/ui/r_window_child.h"
 #include "shell/ui/result_import_link.h"
 #include "shell/ui/version_commands.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   corvana::RegistrarVentanaDeDatos();
   corvana::RegistrarVentanaDeResultados();
   corvana::RegistrarVentanaDeGraficos();
+  corvana::RegistrarVentanaR();
   corvana::RegistrarTablasDeTexto();
   corvana::RegistrarLectorDeRDataSet();
   corvana::RegistrarImportacionDeResultados();

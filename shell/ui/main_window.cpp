@@ -456,10 +456,12 @@ void TCorvaMainForm::CombinarMenus(VentanaHija* ventana) {
   FMenusCombinados.clear();
   FAccionDatos->setVisible(true);
   FAccionResultados->setVisible(true);
+  if (QAction* r = ItemDelMenuR()) r->setVisible(FAccionR->isVisible());
   if (!ventana) return;
   // A child's menus take the place of the main menu's item of its group.
   QAction* lugar = ventana->Tag() > 0                         ? FAccionDatos
                    : ventana->Tag() == TagVentanaDeResultados ? FAccionResultados
+                   : dynamic_cast<VentanaR*>(ventana)         ? ItemDelMenuR()
                                                               : nullptr;
   const std::vector<QMenu*> menus = ventana->MenusPropios();
   if (!lugar || menus.empty()) return;
@@ -468,6 +470,13 @@ void TCorvaMainForm::CombinarMenus(VentanaHija* ventana) {
     FMenusCombinados.push_back(menu->menuAction());
   }
   lugar->setVisible(false);
+}
+
+QAction* TCorvaMainForm::ItemDelMenuR() const {
+  const QString titulo = FAccionR->text();
+  for (QAction* a : menuBar()->actions())
+    if (a != FAccionR && !a->menu() && QString(a->text()).remove('&') == titulo) return a;
+  return nullptr;
 }
 
 void TCorvaMainForm::NormalizarHijasMaximizadas() {

@@ -169,6 +169,8 @@ class TCorvaMainForm : public QMainWindow,
   void MostrarHija(VentanaHija* ventana);
   void HijaActivada(QMdiSubWindow* sub);
   void CombinarMenus(VentanaHija* ventana);
+  // The menu bar's "[R]" item, which the R window's menu replaces; none before R answers.
+  QAction* ItemDelMenuR() const;
   void NormalizarHijasMaximizadas();
   void ListarVentanas();
   void Ordenar(bool lado_a_lado);

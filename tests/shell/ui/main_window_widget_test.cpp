@@ -18,6 +18,7 @@
 #include "core/services/globals.h"
 #include "core/services/preferences.h"
 #include "core/services/startup.h"
+#include "r/ui/r_menu.h"
 #include "shell/status_cell.h"
 #include "shell/ui/main_window.h"
 #include "tests/shell/ui/main_window_scenario.h"
@@ -656,6 +657,34 @@ class MainWindowTest : public QObject {
     QVERIFY(datos->isVisible());
     e.ventana->CerrarTablaClick();  // the output window is active: no table is closed
     QCOMPARE(e.ventana->Hijas().size(), std::size_t{2});
+  }
+
+  void theRWindowsMenuTakesTheRItemsPlaceWhileActive() {
+    Escenario e;
+    e.EsperarPresentacion();
+    QMenuBar* barra = e.ventana->menuBar();
+    AgregarMenuR(*barra, e.ventana->findChild<QAction*>(QStringLiteral("ActionVentanaR")));
+    QAction* itemR = barra->actions().back();
+    QMenu propio(QStringLiteral("[R]"));
+    e.ventana->AbrirArchivosElegidos({"/d/s.r"});
+    QVERIFY(e.registro.ventanaR);
+    e.registro.ventanaR->menus = {&propio};
+    auto* area = e.ventana->findChild<QMdiArea*>();
+    e.ventana->VerificarOutputForm();
+    QMdiSubWindow* subR = nullptr;
+    QMdiSubWindow* subSalida = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (sub->widget() == e.registro.ventanaR->Widget()) subR = sub;
+      if (sub->widget() == e.registro.salida->Widget()) subSalida = sub;
+    }
+    QVERIFY(subR && subSalida);
+    area->setActiveSubWindow(subR);
+    QVERIFY(barra->actions().contains(propio.menuAction()));
+    QCOMPARE(barra->actions().indexOf(propio.menuAction()) + 1, barra->actions().indexOf(itemR));
+    QVERIFY(!itemR->isVisible());
+    area->setActiveSubWindow(subSalida);
+    QVERIFY(!barra->actions().contains(propio.menuAction()));
+    QVERIFY(itemR->isVisible());
   }
 
   void closeTableClosesOnlyADataWindow() {

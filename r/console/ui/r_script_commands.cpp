@@ -1,0 +1,171 @@
+#include "r/console/ui/r_script_commands.h"
+
+#include "texts/console.h"
+#include "texts/shared.h"
+
+namespace corvana {
+
+namespace {
+
+constexpr IdTexto kSinAyuda{};
+
+// The symbol bar's insertion commands and the Sweave markup commands show their symbol.
+#define CORVANA_SIMBOLO(nombre, texto) \
+  { nombre, texto, kSinAyuda, "", "S", false }
+
+const ComandoDeVentanaR kComandosDeVentanaR[] = {
+    {"ActionCargarScript", Texto::CmdCargarScript, kSinAyuda, "Ctrl+O", "1M", true},
+    {"ActionGuardarScript", Texto::CmdGuardar, kSinAyuda, "", "1M", true},
+    {"GuardarScriptComo", Texto::CmdGuardarScriptComo, kSinAyuda, "", "1M", true},
+    {"PrintDlg1", Texto::CmdImprimir, kSinAyuda, "Ctrl+P", "1", true},
+    {"EditCopy1", Texto::ItemCopiar, kSinAyuda, "Ctrl+C", "1P", true},
+    {"EditPaste1", Texto::ItemPegar, kSinAyuda, "Ctrl+V", "1P", true},
+    {"EditUndo1", Texto::ItemDeshacer, kSinAyuda, "Ctrl+Z", "1P", true},
+    {"EditCut1", Texto::ItemCortar, kSinAyuda, "Ctrl+X", "1P", true},
+    {"EditSelectAll1", Texto::ItemSeleccionarTodo, kSinAyuda, "Ctrl+A", "1P", true},
+    {"ActionRTF", Texto::CmdRtf, kSinAyuda, "Ctrl+Alt+C", "1", false},
+    {"HelpContents1", Texto::CmdAyuda, kSinAyuda, "F1", "1MP", false},
+    {"HelpTopicSearch1", Texto::CmdBuscarAyuda, kSinAyuda, "", "1MP", false},
+    {"ActionRSiteSearch", Texto::CmdRSiteSearch, kSinAyuda, "", "1MP", false},
+    {"ActionReferenceCard", Texto::CmdReferenceCard, kSinAyuda, "", "1M", false},
+    {"FontEdit1", Texto::CmdFuente, kSinAyuda, "", "1", false},
+    {"ActionMemoRAgrandarLetras", Texto::CmdAgrandarLetras, kSinAyuda, "", "1", false},
+    {"ActionMemoRAchicarLetras", Texto::CmdAchicarLetras, kSinAyuda, "", "1", false},
+    {"ActionEjecutarScrip", Texto::CmdEjecutarScript, Texto::HintEjecutarScript, "F9", "1", false},
+    {"ActionEjecutarLinea", Texto::CmdEjecutarLinea, kSinAyuda, "Ctrl+R", "1M", false},
+    {"ActionComentar", Texto::CmdComentar, kSinAyuda, "Ctrl+K", "1P", false},
+    {"ActionInstalarPaquete", Texto::CmdInstalarPaquete, kSinAyuda, "", "14M", false},
+    {"ActionInstalarPaqueteZipeado", Texto::CmdInstalarPaqueteZipeado, kSinAyuda, "", "14", false},
+    {"ActionCargarPaquete", Texto::CmdCargarPaquete, kSinAyuda, "", "14M", false},
+    {"ActionActualizarPaquetes", Texto::CmdActualizarPaquetes, kSinAyuda, "", "14M", false},
+    {"ActionElegirUnEspejoCRAN", Texto::CmdElegirEspejoCran, kSinAyuda, "", "14M", false},
+    {"ActionSeleccionarRepositorio", Texto::CmdSeleccionarRepositorio, kSinAyuda, "", "14M", false},
+    {"ActionInstalarPaquetesZipeadosDesUnaCarpeta", Texto::CmdInstalarZipeadosDeCarpeta, kSinAyuda,
+     "", "14M", false},
+    {"ActionBuscar", Texto::CmdBuscar, kSinAyuda, "Ctrl+F", "1", true},
+    {"ActionBuscarProx", Texto::CmdBuscarProximo, kSinAyuda, "F3", "1", true},
+    {"ActionBuscarPrevio", Texto::CmdBuscarPrevio, kSinAyuda, "Shift+F3", "1", true},
+    {"ActionBuscarReemplazar", Texto::CmdBuscarReemplazar, kSinAyuda, "", "1", true},
+    {"ActionInformacion", Texto::CmdInformacion, kSinAyuda, "", "1", false},
+    {"ActionProbarInterfaz", Texto::HintProbarInterfaz, kSinAyuda, "", "1", false},
+    {"ActionCerrarScript", Texto::HintCerrarScript, kSinAyuda, "", "1", true},
+    {"ActionUnChild", Texto::ComoVentanaIndependiente, kSinAyuda, "", "1", true},
+    {"ActionStyle", Texto::CmdEstilo, kSinAyuda, "", "1", false},
+    {"ActionEliminarOutput", Texto::CmdBorrar, kSinAyuda, "Ctrl+L", "2", false},
+    {"ActionOutAgrandar", Texto::CmdAgrandarSalida, kSinAyuda, "", "2", false},
+    {"ActionOutputAchicar", Texto::CmdAchicarSalida, kSinAyuda, "", "2", false},
+    {"ActionOutputWidth", Texto::HintAnchoDeSalida, kSinAyuda, "", "2", false},
+    {"ActionVentanaOutput", Texto::HintVentanaDeSalida, kSinAyuda, "", "2", false},
+    {"ActionCargarTablaActivaComoDataFrame", Texto::CmdCargarTablaActiva, kSinAyuda, "", "3M",
+     false},
+    {"ActionTrasferirTablaMatizoVectorAunaTablaCorvana", Texto::CmdTransferirATabla, kSinAyuda, "",
+     "3O", false},
+    {"ActionEliminarObjetos", Texto::CmdEliminarObjetos, Texto::HintEliminarObjetos, "", "3",
+     false},
+    {"ActionCargarEspaciodeTrabajo", Texto::CmdCargarEspacioDeTrabajo, kSinAyuda, "", "3M", false},
+    {"ActionSaveWorkSpaceAs", Texto::CmdGuardarEspacioComo, kSinAyuda, "", "3", false},
+    {"ActionSaveWorkSpace", Texto::CmdGuardarEspacio, kSinAyuda, "", "3M", false},
+    {"ActionCancel", Texto::HintReiniciarR, kSinAyuda, "", "3", false},
+    {"ActionRenombrarObjeto", Texto::CmdRenombrar, kSinAyuda, "", "O", false},
+    {"ItemCopiarNombreDeObjeto", Texto::CmdCopiarNombreDeObjeto, kSinAyuda, "Ctrl+C", "O", false},
+    {"ActionNuevoScript", Texto::CmdNuevoScript, kSinAyuda, "", "L", true},
+    {"ActionPanelesHorizontales", Texto::CmdPanelesHorizontales, kSinAyuda, "", "L", true},
+    {"ActionPanelesVerticales", Texto::CmdPanelesVerticales, kSinAyuda, "", "L", true},
+    {"ActionMostrarOcultarSimbolos", Texto::HintMostrarOcultarSimbolos, kSinAyuda, "", "L", false},
+    CORVANA_SIMBOLO("ActionInsertaMas", Texto::SimboloMas),
+    CORVANA_SIMBOLO("ActionInsertaMenos", Texto::SimboloMenos),
+    CORVANA_SIMBOLO("ActionInsertaPor", Texto::SimboloPor),
+    CORVANA_SIMBOLO("ActionInsertaDividir", Texto::SimboloDividir),
+    CORVANA_SIMBOLO("ActionInsertaPotencia", Texto::SimboloPotencia),
+    CORVANA_SIMBOLO("ActionInsertaIgual", Texto::SimboloIgual),
+    CORVANA_SIMBOLO("ActionInsertaSimboloFormula", Texto::SimboloFormula),
+    CORVANA_SIMBOLO("ActionInsertaParentesisIzq", Texto::SimboloParentesisIzq),
+    CORVANA_SIMBOLO("InsertaParentesisDerecho", Texto::SimboloParentesisDer),
+    CORVANA_SIMBOLO("ActionInsertaCorcheteIzq", Texto::SimboloCorcheteIzq),
+    CORVANA_SIMBOLO("ActionInsertaCorcheteDerecho", Texto::SimboloCorcheteDer),
+    CORVANA_SIMBOLO("ActionInsertaLlaveIzq", Texto::SimboloLlaveIzq),
+    CORVANA_SIMBOLO("ActionInsertaLlaveDer", Texto::SimboloLlaveDer),
+    CORVANA_SIMBOLO("ActionInsertaMenor", Texto::SimboloMenor),
+    CORVANA_SIMBOLO("ActionInsertaMayor", Texto::SimboloMayor),
+    CORVANA_SIMBOLO("ActionInsertaAdmiracion", Texto::SimboloAdmiracion),
+    CORVANA_SIMBOLO("ActionInsertarAND", Texto::SimboloY),
+    CORVANA_SIMBOLO("ActionInsertarOR", Texto::SimboloO),
+    CORVANA_SIMBOLO("ActionInsertarComilla", Texto::SimboloComilla),
+    CORVANA_SIMBOLO("Action1InsertarAsignacion", Texto::SimboloAsignacion),
+    CORVANA_SIMBOLO("ActionInsertarCaracterdeComentario", Texto::SimboloComentario),
+    CORVANA_SIMBOLO("Action1", Texto::SimboloAsignacionDoble),
+    {"ActionInsertarProdutoMatrical", Texto::SimboloProductoMatricial, kSinAyuda, "Ctrl+0", "S",
+     false},
+    {"ActionExpresion", Texto::MarcaSexpr, kSinAyuda, "Ctrl+T", "S", false},
+    {"ActionItalic", Texto::MarcaItalica, kSinAyuda, "Ctrl+I", "S", false},
+    {"ActionBold", Texto::MarcaNegrita, kSinAyuda, "Ctrl+B", "S", false},
+    {"ActionMath", Texto::MarcaMatematica, kSinAyuda, "Ctrl+M", "S", false},
+    // Its Ctrl+K belongs to the comment command, which stands first.
+    {"ActionIntertarCrunch", Texto::MarcaCrunch, kSinAyuda, "", "S", false},
+    {"ActionInsertarFigura", Texto::MarcaFigura, kSinAyuda, "Ctrl+G", "S", false},
+    {"ActionCite", Texto::MarcaCita, kSinAyuda, "", "S", false},
+    {"ActionMostrarArgumentosdelaFuncion", Texto::CmdArgumentosDeLaFuncion, kSinAyuda, "Ctrl+H",
+     "P", false},
+    {"ActionAbrirTablaDatos", Texto::CmdAbrirTablaDatos, kSinAyuda, "", "M", false},
+    {"ActionDataSetR", Texto::CmdDataSetR, kSinAyuda, "", "M", false},
+    {"OpenSweaveRnwfiles", Texto::CmdAbrirSweave, kSinAyuda, "", "1M", false},
+    {"ActionNewSweaveScript", Texto::CmdNuevoSweave, kSinAyuda, "", "L", false},
+    {"ActionOpenContribution", Texto::CmdAbrirComplementos, kSinAyuda, "", "1L", false},
+    {"ActionNuevaContribucion", Texto::CmdNuevoComplemento, kSinAyuda, "", "L", false},
+    {"ActionSetAddOnDirectory", Texto::CmdDirectorioDeComplementos, kSinAyuda, "", "1LM", false},
+    {"ActionSetWorkingDirectory", Texto::CmdDirectorioDeTrabajo, kSinAyuda, "", "M", false},
+};
+
+#undef CORVANA_SIMBOLO
+
+const char* const kMenuR[] = {"Ayuda",
+                              nullptr,
+                              "ActionCargarScript",
+                              "ActionGuardarScript",
+                              "GuardarScriptComo",
+                              "ActionCargarTablaActivaComoDataFrame",
+                              "ActionAbrirTablaDatos",
+                              nullptr,
+                              "ActionCargarPaquete",
+                              "ActionElegirUnEspejoCRAN",
+                              "ActionSeleccionarRepositorio",
+                              "ActionInstalarPaquete",
+                              "ActionInstalarPaquetesZipeadosDesUnaCarpeta",
+                              "ActionActualizarPaquetes",
+                              nullptr,
+                              "ActionSaveWorkSpace",
+                              "ActionCargarEspaciodeTrabajo",
+                              "ActionEjecutarLinea",
+                              nullptr,
+                              "ActionDataSetR",
+                              "OpenSweaveRnwfiles",
+                              nullptr,
+                              "ActionSetAddOnDirectory",
+                              "ActionSetWorkingDirectory"};
+
+const char* const kAyudaR[] = {"HelpContents1", "HelpTopicSearch1", "ActionRSiteSearch",
+                               "ActionReferenceCard"};
+
+const char* const kMenuDelEditorR[] = {"HelpContents1",
+                                       "HelpTopicSearch1",
+                                       "ActionRSiteSearch",
+                                       nullptr,
+                                       "EditCopy1",
+                                       "EditPaste1",
+                                       "EditCut1",
+                                       nullptr,
+                                       "ActionMostrarArgumentosdelaFuncion",
+                                       "ActionComentar"};
+
+const char* const kMenuDeObjetosR[] = {"ActionRenombrarObjeto", "ItemCopiarNombreDeObjeto",
+                                       "ActionTrasferirTablaMatizoVectorAunaTablaCorvana"};
+
+}  // namespace
+
+std::span<const ComandoDeVentanaR> ComandosDeVentanaR() { return kComandosDeVentanaR; }
+std::span<const char* const> ItemsDelMenuR() { return kMenuR; }
+std::span<const char* const> ItemsDeLaAyudaR() { return kAyudaR; }
+std::span<const char* const> ItemsDelMenuDelEditor() { return kMenuDelEditorR; }
+std::span<const char* const> ItemsDelMenuDeObjetos() { return kMenuDeObjetosR; }
+
+}  // namespace corvana

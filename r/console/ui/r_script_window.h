@@ -1,0 +1,181 @@
+// The R script window: R scripts and Sweave documents edited in tabs, with their files, the
+// automatic backup of the edited script, the open scripts restored at the next start,
+// printing, the arrangement of its panes, and find and replace.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "r/console/script.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMdiSubWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QsciLexer;
+class QsciScintilla;
+
+namespace corvana {
+
+class BusquedaEnEditor;
+class LineasDeEditor;
+class TGrilla;
+class TSynRSyn;
+
+class TFEjecutarComandoSR final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFEjecutarComandoSR(QWidget* padre = nullptr);
+  ~TFEjecutarComandoSR() override;
+
+  // Opens a script file in a tab: the empty active tab is reused, else a new tab is made; a
+  // backup of the file is offered when there is one.
+  void CargarPrograma(const std::string& ruta, TScriptType tipo);
+  // Asks whether to save the edited active script: 6 yes (saved), 7 no (also when not
+  // edited), 2 cancel.
+  int cerrarprograma();
+  // Saves the editor's lines to the path, or through the save-as dialog when it is empty;
+  // true when saved.
+  bool guardarprograma(const std::string& ruta);
+  // Closes the active tab; false when the user cancelled. With a list, a script whose file
+  // exists adds its "path=first line" line to it.
+  bool BorrarScriptActivo(std::vector<std::string>* lista = nullptr);
+  // Reopens the scripts of the open-scripts list.
+  void cargarultimosscripts();
+  // Makes the script of the current tab the active script.
+  void TabSetScriptsClick();
+  // Closes every tab, last first, writing the open-scripts list; false when the user
+  // cancelled one (the window then stays).
+  bool FormClose();
+  void FormActivate();
+
+  void ActionNuevoScriptExecute();
+  void ActionCargarScriptExecute();
+  void ActionGuardarScriptExecute();
+  // The save-as command; false when cancelled.
+  bool GuardarScriptComoExecute();
+  void ActionCerrarScriptExecute();
+  void ActionPanelesVerticalesExecute();
+  void ActionPanelesHorizontalesExecute();
+  void ActionUnChildExecute();
+  // The automatic backup of the edited active script.
+  void Timer2Timer();
+  void PrintDlg1Execute();
+  void ImprimirEn(QPrinter& impresora);
+
+  bool getprogramaeditado() const;
+  void setprogramaeditado(bool editado);
+  std::string getScriptFileName() const;
+  void SetScriptFileName(const std::string& nombre);
+  TScript* Fscritpactivo() const { return activo_; }
+  // The script of a tab.
+  TScript* ScriptDeLaPestana(int indice) const;
+  // Whether the window stands on its own rather than inside the main window's area.
+  bool EsIndependiente() const { return subventana_ != nullptr; }
+
+  // The window's menu "[R]" (group index 20), which takes the main menu's "[R]" item's place.
+  QMenu* MenuR;
+  QMenu* PopupMenuEditor;
+  QMenu* PopupMenuObjetos;
+
+  QWidget* Panel1;
+  QGroupBox* GroupBox2;
+  QsciScintilla* MemoR;
+  QTabBar* TabSetScripts;
+  QTextEdit* MemoFunctionParameters;
+  QSplitter* Splitter1;
+  QGroupBox* GroupBox3;
+  QTextEdit* MemoOutput0;
+  QTextEdit* ReErrors;
+  QToolBar* ActionToolBar1;
+  QToolBar* ActionToolBar2;
+  QToolBar* ActionToolBar3;
+  QToolBar* ActionToolBar4;
+  QToolBar* ActionToolBar5;
+  QToolBar* ActionBuscarProximo;
+  QWidget* Panel2;
+  QSplitter* Splitter2;
+  QGroupBox* GroupBoxObjetos;
+  QTabBar* TabSet1;
+  QListWidget* lbListaObjetos;
+  QListWidget* lbDataObjects;
+  QTabWidget* PageControl1;
+  QListWidget* lbpacks;
+  QListWidget* lbNameSpace;
+  QLineEdit* edComodin;
+  QPlainTextEdit* memocomodin;
+  QStatusBar* StatusBar1;
+  QTimer* Timer2;
+  TSynRSyn* SynRSyn1;
+  QsciLexer* SynTeXSyn1;
+
+  // The output pane in use (MemoOutput0 at start).
+  QTextEdit* MemoOutput;
+  // Path of the last backup file handled.
+  std::string s;
+  std::vector<std::string> commandstring;
+  std::string nombreespaciodetrabajo;
+
+  // Places a table copy that a data window left pending on the clipboard (the shell's).
+  std::function<void(TGrilla&)> copiarTablaPendiente;
+  // The print dialog, replaceable by tests: true when the user accepted.
+  std::function<bool(QPrinter& impresora)> ejecutarDialogoDeImpresion;
+  std::unique_ptr<BusquedaEnEditor> Busqueda;
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CrearControles();
+  void CrearComandos();
+  void CrearMenus();
+  void ActualizarComandos();
+  void Setscriptactivo(TScript* script);
+  // The editor's lines into the active script.
+  void GuardarLineasEnElScript();
+  void MostrarScript(const TScript& script);
+  int AgregarPestana(std::unique_ptr<TScript> script, const QString& titulo);
+  void MemoRChange();
+  void AplicarTamanio();
+  void ActualizarArreglo();
+  void FijarFiltroDelDialogo(const std::string& carpeta);
+
+  std::vector<std::unique_ptr<TScript>> scripts_;
+  TScript* activo_ = nullptr;
+  // The folder the load dialog starts in.
+  std::string carpetaDeCarga_;
+  bool mostrando_ = false;
+  // While a script's lines are put into the editor, which is no edit.
+  bool mostrandoScript_ = false;
+  QPointer<QMdiSubWindow> activacionConectada_;
+  // The main window's subwindow while the window stands on its own.
+  QPointer<QMdiSubWindow> subventana_;
+  std::unique_ptr<LineasDeEditor> lineasDeErrores_;
+};
+
+// The window's command of that name (every command is an action of the window).
+QAction* AccionDeVentanaR(const QWidget& ventana, const char* nombre);
+
+// The window in use (at most one), none when there is none.
+inline TFEjecutarComandoSR* FEjecutarComandoSR = nullptr;
+
+}  // namespace corvana
