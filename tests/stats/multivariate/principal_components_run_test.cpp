@@ -199,6 +199,33 @@ TEST_F(CorridaDeACP, ColumnasGuardadasSobrescritasONo) {
   EXPECT_NEAR(Celda(3, 11), ref::EstandarizadoS[8], 1e-9);
 }
 
+// A group without a value of one variable is dropped: its records are counted as omitted and
+// their cells left empty, while the other groups keep their scores.
+TEST_F(CorridaDeACP, GrupoIncompletoQuedaFuera) {
+  Arrestos();
+  std::vector<double> grupos;
+  for (int i = 0; i < 50; ++i) grupos.push_back(i % 10 + 1);
+  Columna(5, "grupo", tdEntero, prueba::Celdas(grupos));
+  for (int r = 10; r <= 50; r += 10) tabla->grabarceldadirecta(Row{r}, Col{2}, "");
+  s.roles = {{TCajaDeRol::Y, prueba::kVariablesDeArrestos}, {TCajaDeRol::X, {"grupo"}}};
+  ASSERT_TRUE(Correr());
+  EXPECT_TRUE(std::ranges::count(Bloques("<H2>"), "Casos omitidos 5") == 1);
+  const int cp1 = ColumnaDe("CP 1");
+  for (int r = 1; r <= 50; ++r) EXPECT_EQ(std::isnan(Celda(r, cp1)), r % 10 == 0) << r;
+}
+
+// The contribution columns' names are cut to the table's longest column name.
+TEST_F(CorridaDeACP, NombreDeCRICortadoAlLargoMaximo) {
+  Arrestos();
+  opciones.cri = true;
+  opciones.guardarEjes = false;
+  opciones.numeroEjes = 1;
+  tabla->LongMaxNombreDeColumnas = 4;
+  ASSERT_TRUE(Correr());
+  EXPECT_EQ(tabla->LeerEtiqueta(7), "CRI_");
+  EXPECT_EQ(tabla->LeerNroCampos(), 7);
+}
+
 // A record dropped for a missing value leaves its cells of reused columns empty rather than
 // keeping the earlier run's values; so does a record at the centre in the contributions.
 TEST_F(CorridaDeACP, CeldasAnterioresDeRegistrosOmitidosSeVacian) {
