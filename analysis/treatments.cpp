@@ -233,6 +233,28 @@ void TOperGen::IdentificarTratamientos(const std::string& titulo) {
   for (int k = 0; k < ListaX.Count(); ++k)
     columnas.push_back(indice_en_fuente_datos_del_elemento_lista(ListaX, k));
   ListaTratamientos.SetCaseSensitive(true);
+  // The case number alone names every case apart: each case is a treatment of its own, so no
+  // name is looked up among those seen before (the analyses without classification variables
+  // of a large table). Its names are the ascending record numbers padded to one width.
+  if (columnas.size() == 1 && columnas[0] == 0) {
+    std::vector<std::string> nombres;
+    std::vector<std::unique_ptr<TVectorEntero>> casos;
+    nombres.reserve(static_cast<std::size_t>(n));
+    casos.reserve(static_cast<std::size_t>(n));
+    for (int p = 1; p <= n; ++p) {
+      pb->next();
+      bool omitido = false;
+      std::string nombre = NombreDeTratamiento(p, columnas, omitido);
+      if (omitido) continue;
+      auto caso = std::make_unique<TVectorEntero>();
+      caso->dim(1);
+      caso->Setvalue(1, p);
+      nombres.push_back(std::move(nombre));
+      casos.push_back(std::move(caso));
+    }
+    ListaTratamientos.Reemplazar(std::move(nombres), std::move(casos));
+    return;
+  }
   // Gathered first and ordered once: a partition may hold as many treatments as cases.
   std::unordered_map<std::string, std::size_t> posicion;
   std::vector<std::string> nombres;
