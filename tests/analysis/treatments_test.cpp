@@ -336,7 +336,7 @@ TEST(CargaPorFilaSinX, LosCasosQuedanEnElOrdenDeSusRegistros) {
   for (int g = 0; g < t.op.ListaTratamientos.Count(); ++g)
     EXPECT_EQ(Elementos(*t.op.ListaTratamientos.Objects(g)), (Enteros{g + 1})) << g;
   ASSERT_EQ(data.GetRows(), 11);
-  EXPECT_EQ(data.Getvalue(5, 1), 70);
+  EXPECT_EQ(data.Getvalue(5, 1), 60);  // record 6
   EXPECT_EQ(t.op.ListaTratamientos.IndexOf(esperados[9]), 9);
 }
 
