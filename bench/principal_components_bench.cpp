@@ -30,7 +30,9 @@ constexpr std::int64_t kPrimos[kVariables] = {
     104395301, 122949823, 141650939, 160481183, 179424673, 198491317, 217645177,
     236887691, 256203161, 275604541, 295075147, 314606869, 334214459};
 
-double U(std::int64_t i, std::int64_t p) { return static_cast<double>((i * p) % 1000003) / 1000003; }
+double U(std::int64_t i, std::int64_t p) {
+  return static_cast<double>((i * p) % 1000003) / 1000003;
+}
 
 banco::Tabla& LaTabla() {
   static banco::Tabla t = [] {
@@ -70,9 +72,7 @@ void Correr(benchmark::State& estado, bool guardar) {
 void BM_ComponentesPrincipalesSinGuardar(benchmark::State& s) { Correr(s, false); }
 void BM_ComponentesPrincipalesGuardandoDosEjes(benchmark::State& s) { Correr(s, true); }
 BENCHMARK(BM_ComponentesPrincipalesSinGuardar)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ComponentesPrincipalesGuardandoDosEjes)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_ComponentesPrincipalesGuardandoDosEjes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

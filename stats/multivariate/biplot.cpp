@@ -79,8 +79,7 @@ void TBiplot::show(int i, int j, double pi, double pj) {
 
   // One series of row points per colour group, in the order of the operator's colour list.
   const int n = cp.GetRows();
-  const int grupos =
-      Metodo ? std::max(1, static_cast<int>(Metodo->ListaColores.size())) : 1;
+  const int grupos = Metodo ? std::max(1, static_cast<int>(Metodo->ListaColores.size())) : 1;
   const std::string etiquetaDelBiplot = Formatear(Texto::BiplotSerie, i, j);
   std::vector<std::unique_ptr<TSerie>> series;
   for (int g = 0; g < grupos; ++g) {
@@ -89,8 +88,7 @@ void TBiplot::show(int i, int j, double pi, double pj) {
     serie->FVectores.Pen.Style = psDot;
     serie->Fbrush.Color = TSerie::getpaleta(g + 1);
     std::string etiqueta = etiquetaDelBiplot;
-    if (grupos > 1)
-      etiqueta += ":" + Compactar(Metodo->ListaColores[static_cast<std::size_t>(g)]);
+    if (grupos > 1) etiqueta += ":" + Compactar(Metodo->ListaColores[static_cast<std::size_t>(g)]);
     serie->SetEtiqueta(etiqueta);
     series.push_back(std::move(serie));
   }
@@ -237,7 +235,8 @@ void TBiplot::show(int i, int j, double pi, double pj) {
     if (EsValido(tamanio)) menor = std::min(menor, tamanio);
   }
   if (menor < 1e30)
-    for (int s = 0; s < G.Count(); ++s) G.getSerie(s)->FSize = static_cast<int>(std::nearbyint(menor));
+    for (int s = 0; s < G.Count(); ++s)
+      G.getSerie(s)->FSize = static_cast<int>(std::nearbyint(menor));
   if (const TSerie* primera = G.getSerie(0); primera && primera->Count() > 0) {
     const int desplazamiento = primera->GetItem(0)->GetSize();
     G.coordenadas->FShiftLeft = desplazamiento;

@@ -63,7 +63,7 @@ struct CorridaACP {
   void Subtitulos() {
     TResultado& r = *op.Resultado;
     r.SubTitle(TextoACP(opciones.datosEstandarizados ? Texto::ACPDatosEstandarizados
-                                                   : Texto::ACPDatosOriginales));
+                                                     : Texto::ACPDatosOriginales));
     if (op.ListaB.Count() > 0) r.SubTitle(op.GetEncabezamientoClaveActiva() + op.ClaveActiva());
     r.SubTitle(Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()));
     r.SubTitle(Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos));
@@ -78,9 +78,10 @@ struct CorridaACP {
   void Matrices() {
     TResultado& r = *op.Resultado;
     const int m = acp.m;
-    const std::string matriz = TextoACP(opciones.datosEstandarizados ? Texto::ACPMatrizDeCorrelacion
-                                                                   : Texto::ACPMatrizDeCovarianzas) +
-                               TextoACP(Texto::ACPSeparadorDeMatriz);
+    const std::string matriz =
+        TextoACP(opciones.datosEstandarizados ? Texto::ACPMatrizDeCorrelacion
+                                              : Texto::ACPMatrizDeCovarianzas) +
+        TextoACP(Texto::ACPSeparadorDeMatriz);
     const auto encabezar = [&](IdTexto parte) {
       r.Title(matriz + TextoACP(parte));
       r.BeginTable();
@@ -113,8 +114,8 @@ struct CorridaACP {
     TResultado& r = *op.Resultado;
     r.Title(TextoACP(Texto::ACPAutovalores));
     r.BeginTable();
-    for (IdTexto t : {Texto::ACPLambda, Texto::ACPValor, Texto::ACPProporcion,
-                      Texto::ACPProporcionAcumulada})
+    for (IdTexto t :
+         {Texto::ACPLambda, Texto::ACPValor, Texto::ACPProporcion, Texto::ACPProporcionAcumulada})
       r.AddStr(TextoACP(t));
     for (int i = 1; i <= acp.m; ++i) {
       r.InsertNewTableRow();
@@ -131,7 +132,8 @@ struct CorridaACP {
     r.Title(TextoACP(Texto::ACPAutovectores));
     r.BeginTable();
     r.AddStr(TextoACP(Texto::Variables));
-    for (int c = 1; c <= k; ++c) r.AddStr(TextoACP(Texto::ACPPrefijoDeAutovector) + std::to_string(c));
+    for (int c = 1; c <= k; ++c)
+      r.AddStr(TextoACP(Texto::ACPPrefijoDeAutovector) + std::to_string(c));
     for (int v = 1; v <= acp.m; ++v) {
       r.InsertNewTableRow();
       r.AddStr(Variable(v));
@@ -157,7 +159,7 @@ struct CorridaACP {
   std::string DescripcionDeLosEjes() const {
     std::vector<std::string> lineas{
         TextoACP(opciones.datosEstandarizados ? Texto::ConglomeradoVariablesEstandarizadas
-                                            : Texto::ConglomeradoVariablesNoEstandarizadas),
+                                              : Texto::ConglomeradoVariablesNoEstandarizadas),
         Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
         Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), "",
         TextoACP(Texto::Variables)};
@@ -290,16 +292,17 @@ struct CorridaACP {
       return;
     }
     const double r = CorrelacionCofenetica(X, acp.S, k);
-    op.Resultado->SubTitle(Formatear(
-        Texto::ConglomeradoCorrelacionCofenetica,
-        EsValido(r) ? RtlFormat::EscribirFijo(r, 3, currentdecimalseparator)
-                    : SacarEspacio(TextoDeCelda(MissingValue))));
+    op.Resultado->SubTitle(Formatear(Texto::ConglomeradoCorrelacionCofenetica,
+                                     EsValido(r)
+                                         ? RtlFormat::EscribirFijo(r, 3, currentdecimalseparator)
+                                         : SacarEspacio(TextoDeCelda(MissingValue))));
   }
 };
 
 }  // namespace
 
-void ComponentesPrincipales(TOperGen& op, TOpcionesACP& opciones, const TDestinoDeGraficos& destino) {
+void ComponentesPrincipales(TOperGen& op, TOpcionesACP& opciones,
+                            const TDestinoDeGraficos& destino) {
   op.Error = true;
   op.ErrorMessage = TextoACP(Texto::NoHayDatosParaElConjuntoSeleccionado);
   if (op.RegistrosDe.Count() == 0) return;
@@ -311,7 +314,8 @@ void ComponentesPrincipales(TOperGen& op, TOpcionesACP& opciones, const TDestino
   const ClasificacionPorCasos porCasos(op);
   CorridaACP corrida{op, opciones, {}, {}, 0};
   if (!porCasos.Vacia())
-    for (int x = 0; x < op.ListaX.Count(); ++x) corrida.clasificacion.emplace_back(op.ListaX.Strings(x));
+    for (int x = 0; x < op.ListaX.Count(); ++x)
+      corrida.clasificacion.emplace_back(op.ListaX.Strings(x));
   TStatMatrix X;
   {
     const CursorOcupadoGuard reloj;

@@ -42,6 +42,7 @@ struct TDestinoDeGraficos {
 
 // Runs the analysis on the operator's active partition and sets its AlgoritmoEjecutado. No
 // records, or fewer than two complete groups, set the operator's error and write nothing.
-void ComponentesPrincipales(TOperGen& op, TOpcionesACP& opciones, const TDestinoDeGraficos& destino);
+void ComponentesPrincipales(TOperGen& op, TOpcionesACP& opciones,
+                            const TDestinoDeGraficos& destino);
 
 }  // namespace corvana

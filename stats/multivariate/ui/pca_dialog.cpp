@@ -204,9 +204,9 @@ void TPCADialog::MetodoAlgoritmo(TOperGen& operador) {
   if (!operador.AlgoritmoEjecutado) operador.Estado = exec() == QDialog::Accepted ? 0 : 1;
   if (operador.Estado != 0) return;
   TOpcionesACP opciones = Opciones();
-  ComponentesPrincipales(operador, opciones,
-                         {.graficos = Graficos.get(), .ventana = GraphForm,
-                          .herramientas = GraphToolsForm});
+  ComponentesPrincipales(
+      operador, opciones,
+      {.graficos = Graficos.get(), .ventana = GraphForm, .herramientas = GraphToolsForm});
   // The automatic number of axes goes back to the spin, for the partitions that follow.
   if (opciones.numeroEjes != seNumeroEjes->value()) seNumeroEjes->setValue(opciones.numeroEjes);
 }

@@ -58,8 +58,12 @@ class BiplotDeACP : public prueba::CorridaDeACP {
     opciones.numeroEjes = 3;
     opciones.guardarEjes = false;
   }
-  static double S(int r, int c) { return ref::EstandarizadoS[static_cast<std::size_t>((r - 1) * 4 + c - 1)]; }
-  static double V(int v, int c) { return ref::EstandarizadoV[static_cast<std::size_t>((v - 1) * 4 + c - 1)]; }
+  static double S(int r, int c) {
+    return ref::EstandarizadoS[static_cast<std::size_t>((r - 1) * 4 + c - 1)];
+  }
+  static double V(int v, int c) {
+    return ref::EstandarizadoV[static_cast<std::size_t>((v - 1) * 4 + c - 1)];
+  }
   static double L(int c) { return ref::EstandarizadoLambda[static_cast<std::size_t>(c - 1)]; }
 };
 
@@ -165,7 +169,8 @@ TEST_F(BiplotDeACP, ElColorDeUnGrupoEsElDeSuUltimoRegistro) {
   opciones.numeroEjes = 2;
   ASSERT_TRUE(Correr());
   const TGrafico& g = *graficos.GetGrafico(0);
-  ASSERT_EQ(EtiquetasDeSeries(g), (Textos{"Biplot(1,2):a", "Biplot(1,2):b", "Biplot(1,2) - Variables"}));
+  ASSERT_EQ(EtiquetasDeSeries(g),
+            (Textos{"Biplot(1,2):a", "Biplot(1,2):b", "Biplot(1,2) - Variables"}));
   EXPECT_EQ(g.getSerie(0)->Count(), 0);
   ASSERT_EQ(g.getSerie(1)->Count(), 10);
   // Each point names the five records of its group.

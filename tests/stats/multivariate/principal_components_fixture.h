@@ -31,7 +31,8 @@ class CorridaDeACP : public CorridaDePrueba {
   void Arrestos() {
     for (int j = 1; j <= 4; ++j) {
       std::vector<double> v;
-      for (int i = 0; i < 50; ++i) v.push_back(referencia_acp::Arrestos[static_cast<std::size_t>(i * 4 + j - 1)]);
+      for (int i = 0; i < 50; ++i)
+        v.push_back(referencia_acp::Arrestos[static_cast<std::size_t>(i * 4 + j - 1)]);
       Columna(j, kVariablesDeArrestos[static_cast<std::size_t>(j - 1)], tdReal, Celdas(v));
     }
     s.roles = {{TCajaDeRol::Y, kVariablesDeArrestos}};

@@ -16,10 +16,10 @@
 namespace corvana {
 namespace principal_components_run_test {
 
+using prueba::CorridaDeACP;
 using prueba::Filas;
 using prueba::Numero;
 using prueba::Textos;
-using prueba::CorridaDeACP;
 namespace ref = prueba::referencia_acp;
 
 // Every number cell of the rows (the header and the first cell of each row left out) against
@@ -63,10 +63,10 @@ TEST_F(CorridaDeACP, TablasYTextosComoR) {
             (Textos{"Prueba", "Matriz de correlación/Coeficientes",
                     "Matriz de correlación/Probabilidades", "Autovalores", "Autovectores",
                     "Correlaciones con las variables originales"}));
-  EXPECT_EQ(Bloques("<H2>"), (Textos{"", "Datos estandarizados", "Casos leidos 50",
-                                     "Casos omitidos 0",
-                                     "Correlación cofenética= " +
-                                         RtlFormat::EscribirFijo(ref::EstandarizadoCofenetica, 3, '.')}));
+  EXPECT_EQ(Bloques("<H2>"),
+            (Textos{"", "Datos estandarizados", "Casos leidos 50", "Casos omitidos 0",
+                    "Correlación cofenética= " +
+                        RtlFormat::EscribirFijo(ref::EstandarizadoCofenetica, 3, '.')}));
   const auto tablas = prueba::TablasDe(*op.Resultado);
   ASSERT_EQ(tablas.size(), 5u);
   const Textos cabecera = {"C", "CMurder", "CAssault", "CUrbanPop", "CRape"};
@@ -84,8 +84,8 @@ TEST_F(CorridaDeACP, TablasYTextosComoR) {
   EXPECT_EQ(tablas[2][4][0], "I4");
   std::vector<double> autovalores;
   for (int i = 0; i < 4; ++i)
-    for (const auto* v : {&ref::EstandarizadoLambda, &ref::EstandarizadoProporcion,
-                          &ref::EstandarizadoAcumulada})
+    for (const auto* v :
+         {&ref::EstandarizadoLambda, &ref::EstandarizadoProporcion, &ref::EstandarizadoAcumulada})
       autovalores.push_back((*v)[static_cast<std::size_t>(i)]);
   Filas sinNumero = tablas[2];
   for (auto& fila : sinNumero) fila[0] = "C";

@@ -101,16 +101,16 @@ TEST_P(ComoPrcomp, AutovaloresVectoresPuntajesMatricesYProbabilidades) {
 
 INSTANTIATE_TEST_SUITE_P(
     USArrests, ComoPrcomp,
-    ::testing::Values(
-        ConjuntoDeR{"Estandarizado", true, ref::EstandarizadoLambda, ref::EstandarizadoProporcion,
-                    ref::EstandarizadoAcumulada, ref::EstandarizadoV, ref::EstandarizadoS,
-                    ref::EstandarizadoC, ref::EstandarizadoP,
-                    ref::EstandarizadoCorrelacionesConVariables, ref::EstandarizadoCRI,
-                    ref::EstandarizadoCofenetica},
-        ConjuntoDeR{"Centrado", false, ref::CentradoLambda, ref::CentradoProporcion,
-                    ref::CentradoAcumulada, ref::CentradoV, ref::CentradoS, ref::CentradoC,
-                    ref::CentradoP, ref::CentradoCorrelacionesConVariables, ref::CentradoCRI,
-                    ref::CentradoCofenetica}),
+    ::testing::Values(ConjuntoDeR{"Estandarizado", true, ref::EstandarizadoLambda,
+                                  ref::EstandarizadoProporcion, ref::EstandarizadoAcumulada,
+                                  ref::EstandarizadoV, ref::EstandarizadoS, ref::EstandarizadoC,
+                                  ref::EstandarizadoP, ref::EstandarizadoCorrelacionesConVariables,
+                                  ref::EstandarizadoCRI, ref::EstandarizadoCofenetica},
+                      ConjuntoDeR{"Centrado", false, ref::CentradoLambda, ref::CentradoProporcion,
+                                  ref::CentradoAcumulada, ref::CentradoV, ref::CentradoS,
+                                  ref::CentradoC, ref::CentradoP,
+                                  ref::CentradoCorrelacionesConVariables, ref::CentradoCRI,
+                                  ref::CentradoCofenetica}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The count of eigenvalues not below their mean: two strong directions of four, and four
@@ -121,8 +121,8 @@ TEST(EjesAutomaticos, AutovaloresNoMenoresQueSuMedia) {
   acp.Calcular(X, true);
   // prcomp(USArrests, scale. = TRUE)$sdev^2: 2.48, 0.99, 0.36, 0.17, mean 1.
   EXPECT_EQ(acp.EjesAutomaticos(), 1);
-  TStatMatrix iguales = PorFilas({1, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, -1, 0, 0,
-                                  0, 0, 1, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, -1},
+  TStatMatrix iguales = PorFilas({1, 0, 0, 0, -1, 0, 0,  0, 0, 1, 0, 0, 0, -1, 0, 0,
+                                  0, 0, 1, 0, 0,  0, -1, 0, 0, 0, 0, 1, 0, 0,  0, -1},
                                  4);
   TComponentesPrincipales uniforme;
   uniforme.Calcular(iguales, false);
@@ -156,7 +156,8 @@ TEST(DosFilas, CorrelacionesUnitariasConProbabilidadCero) {
   acp.Calcular(X, true);
   for (int a = 2; a <= 3; ++a)
     for (int b = 1; b < a; ++b) {
-      const double r = acp.C.Getvalue(a, b) / std::sqrt(acp.C.Getvalue(a, a) * acp.C.Getvalue(b, b));
+      const double r =
+          acp.C.Getvalue(a, b) / std::sqrt(acp.C.Getvalue(a, a) * acp.C.Getvalue(b, b));
       EXPECT_NEAR(std::abs(r), 1, 1e-12);
       EXPECT_EQ(ProbabilidadDeCorrelacion(acp.C, 2, a, b), 0);
     }
