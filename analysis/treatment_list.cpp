@@ -130,12 +130,32 @@ int TListaTratamientos::nregistros() const {
   return n;
 }
 
+namespace {
+
+// Names of one length made of blanks and digits alone, ascending byte by byte: numbers padded
+// on the left and already in ascending order, which is their order under the list's collation
+// too (blanks are not ignored and come before the digits), so they need no sorting.
+bool CifrasRellenadasEnOrden(const std::vector<std::string>& nombres) {
+  if (nombres.empty()) return true;
+  const std::size_t largo = nombres.front().size();
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    const std::string& n = nombres[i];
+    if (n.size() != largo) return false;
+    for (const char c : n)
+      if (c != ' ' && (c < '0' || c > '9')) return false;
+    if (i > 0 && !(nombres[i - 1] < n)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TListaTratamientos::Reemplazar(std::vector<std::string> nombres,
                                     std::vector<std::unique_ptr<TVectorEntero>> vectores) {
   vectores.resize(nombres.size());
   std::vector<std::size_t> orden(nombres.size());
   std::iota(orden.begin(), orden.end(), std::size_t{0});
-  if (FSorted) {
+  if (FSorted && !CifrasRellenadasEnOrden(nombres)) {
     const QCollator colacion = Colacion(FCaseSensitive);
     std::vector<QCollatorSortKey> claves;
     claves.reserve(nombres.size());

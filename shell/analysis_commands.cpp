@@ -3,6 +3,7 @@
 // commands (shell/command_table.cpp).
 #include "shell/analysis_commands.h"
 
+#include <QtWidgets/QCheckBox>
 #include <tuple>
 #include <utility>
 
@@ -58,6 +59,7 @@
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
+#include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
@@ -322,6 +324,16 @@ void RegistrarComandosDeAnalisis() {
                .preajustes = [genes](TFHClusterDialog& d, int) {
                  if (genes) d.PrepararAgrupacionDeGenes();
                }});
+
+  // The graph window comes forward when the biplots were asked for.
+  for (const char* item : {"ItemComponentesPrincipales", "ItemAnalsisDeComponentesPrincipales"})
+    RegistrarAnalisis<TPCADialog>(
+        item, {.uso = Uso::Nuevo,
+               .selector = 1,
+               .resultados = true,
+               .graficos = MostrarGraficos::Siempre,
+               .fin = Fin::Liberar,
+               .conGraficos = [](TPCADialog& d) { return d.cbBiPlot->isChecked(); }});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

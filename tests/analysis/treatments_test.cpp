@@ -315,6 +315,31 @@ TEST(CargaPorFilaSinX, CadaCasoEsUnTratamiento) {
             (Textos{std::string(19, ' ') + "1", std::string(19, ' ') + "3"}));
 }
 
+// Each case is a treatment of its own, in record order, past the change from one digit to
+// two; an inactive record has none.
+TEST(CargaPorFilaSinX, LosCasosQuedanEnElOrdenDeSusRegistros) {
+  prueba::OperadorConTabla t(1, 12);
+  Textos y;
+  for (int r = 1; r <= 12; ++r) y.push_back(std::to_string(r * 10));
+  t.Columna(1, "Y", tdReal, y);
+  t.tabla->SetFilaSeleccionada(5, false);
+  t.Seleccionar();
+  t.Rol(t.op.ListaY, 1);
+  TStatMatrix data;
+  t.op.CargarDatosPorFila(data, 0, false, true, true);
+  Textos esperados;
+  for (int r : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}) {
+    const std::string numero = std::to_string(r);
+    esperados.push_back(std::string(20 - numero.size(), ' ') + numero);
+  }
+  EXPECT_EQ(Nombres(t.op.ListaTratamientos), esperados);
+  for (int g = 0; g < t.op.ListaTratamientos.Count(); ++g)
+    EXPECT_EQ(Elementos(*t.op.ListaTratamientos.Objects(g)), (Enteros{g + 1})) << g;
+  ASSERT_EQ(data.GetRows(), 11);
+  EXPECT_EQ(data.Getvalue(5, 1), 60);  // record 6
+  EXPECT_EQ(t.op.ListaTratamientos.IndexOf(esperados[9]), 9);
+}
+
 // A whole run through the selector: the algorithm loads the treatment means and prints
 // them with the treatments' names, which lose their padding.
 TEST(CargaEnUnaCorrida, MediasPorTratamientoConNombres) {

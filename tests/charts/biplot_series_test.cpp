@@ -158,6 +158,9 @@ TEST(RangoSimetricoDelBiplot, AmbosEjesTomanElMismoRangoAlrededorDelOrigen) {
       // Halves round to even: -2.5 - 0.5 = -3, 1.5 + 0.5 = 2.
       {-2.5, 1, -1, 1.5, -3, 3},
       {-1.2, 0.4, -0.3, 0.2, -2, 2},
+      {-1.2, 3.7, -1.2, 3.7, -4, 4},
+      // -2.5 and 2.5 round to the even neighbours.
+      {-2, 2, -2, 2, -2, 2},
       // A missing limit takes no part.
       {MissingValue, 2, -1, MissingValue, -2, 2},
   };
