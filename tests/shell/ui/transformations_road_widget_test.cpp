@@ -2,6 +2,7 @@
 // "Transformar...", the data-tool selector taking the column, the transformations dialog
 // choosing "Estandarizar", and the new column right after its source.
 #include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
