@@ -25,26 +25,6 @@ TDatos* VentanaDe(const QWidget& principal, const TGrilla* tabla) {
   return nullptr;
 }
 
-// The item of the "Datos" menu standing in the menu bar, found by its caption in the menu
-// or its submenus, after the menu refreshed its rules as it does when it opens.
-QAction* ItemDeDatos(QMainWindow& principal, const QString& texto) {
-  QMenu* datos = nullptr;
-  for (QAction* a : principal.menuBar()->actions())
-    if (a->isVisible() && a->menu() && a->menu()->objectName() == "MenuDatos") datos = a->menu();
-  if (!datos) return nullptr;
-  emit datos->aboutToShow();
-  std::vector<QMenu*> menus{datos};
-  while (!menus.empty()) {
-    QMenu* m = menus.back();
-    menus.pop_back();
-    for (QAction* a : m->actions()) {
-      if (a->menu()) menus.push_back(a->menu());
-      else if (a->text() == texto) return a;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 class CaseExtractionRoadTest : public QObject {
@@ -54,8 +34,9 @@ class CaseExtractionRoadTest : public QObject {
   void extractingAndDeletingTheInactiveRowsFromTheDatosMenu() {
     prueba::ProgramaDeCamino programa;
     const std::string archivo = programa.carpetas.Ruta("variedades.cdb2");
-    QVERIFY(QFile::copy(QString::fromStdString(carpetas::Programa() + "tests/fixtures/variedades.cdb2"),
-                        QString::fromStdString(archivo)));
+    QVERIFY(
+        QFile::copy(QString::fromStdString(carpetas::Programa() + "tests/fixtures/variedades.cdb2"),
+                    QString::fromStdString(archivo)));
     const std::string bytes = prueba::CarpetasDePrueba::Leer(archivo);
     {
       TCorvaMainForm ventana;
@@ -71,13 +52,14 @@ class CaseExtractionRoadTest : public QObject {
       marco->setGeometry(30, 20, 900, 520);
       const int filas = tabla->LeerNroRegistros();
       tabla->Setselection({1, 3, 1, 3});
-      QAction* desactivar = ItemDeDatos(ventana, QStringLiteral("Desactivar casos seleccionados"));
+      QAction* desactivar =
+          prueba::ItemDeDatos(ventana, QStringLiteral("Desactivar casos seleccionados"));
       QVERIFY(desactivar && desactivar->isEnabled());
       desactivar->trigger();
       QCOMPARE(tabla->Fcasosdesactivados, 1);
 
       QAction* extraer =
-          ItemDeDatos(ventana, QStringLiteral("Crear nueva tabla con los casos activos"));
+          prueba::ItemDeDatos(ventana, QStringLiteral("Crear nueva tabla con los casos activos"));
       QVERIFY(extraer && extraer->isEnabled());
       extraer->trigger();
       auto* area = ventana.findChild<QMdiArea*>();
@@ -92,7 +74,7 @@ class CaseExtractionRoadTest : public QObject {
       // Back to the file's window, whose inactive row goes.
       area->setActiveSubWindow(marco);
       datos->FormActivate();
-      QAction* borrar = ItemDeDatos(ventana, QStringLiteral("Borrar casos desactivados"));
+      QAction* borrar = prueba::ItemDeDatos(ventana, QStringLiteral("Borrar casos desactivados"));
       QVERIFY(borrar && borrar->isEnabled());
       borrar->trigger();
       QTRY_COMPARE(area->subWindowList().size(), qsizetype{2});

@@ -4,6 +4,11 @@
 // when the test ends. The test's main window must be gone by then.
 #pragma once
 
+#include <vector>
+
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 
@@ -57,6 +62,28 @@ inline QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
   if (!documento || documento->TabSet->count() <= pestana) return {};
   documento->TabSet->setCurrentIndex(pestana);
   return documento->memo1->toPlainText();
+}
+
+// The item of the "Datos" menu standing in the menu bar, found by its caption in the menu
+// or its submenus, after the menu refreshed its rules as it does when it opens.
+inline QAction* ItemDeDatos(QMainWindow& principal, const QString& texto) {
+  QMenu* datos = nullptr;
+  for (QAction* a : principal.menuBar()->actions())
+    if (a->isVisible() && a->menu() && a->menu()->objectName() == "MenuDatos") datos = a->menu();
+  if (!datos) return nullptr;
+  emit datos->aboutToShow();
+  std::vector<QMenu*> menus{datos};
+  while (!menus.empty()) {
+    QMenu* m = menus.back();
+    menus.pop_back();
+    for (QAction* a : m->actions()) {
+      if (a->menu())
+        menus.push_back(a->menu());
+      else if (a->text() == texto)
+        return a;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace corvana::prueba

@@ -21,28 +21,6 @@
 
 namespace corvana::transformations_road_widget_test {
 
-// The item of the "Datos" menu standing in the menu bar, found by its caption in the menu
-// or its submenus, after the menu refreshed its rules as it does when it opens.
-QAction* ItemDeDatos(QMainWindow& principal, const QString& texto) {
-  QMenu* datos = nullptr;
-  for (QAction* a : principal.menuBar()->actions())
-    if (a->isVisible() && a->menu() && a->menu()->objectName() == "MenuDatos") datos = a->menu();
-  if (!datos) return nullptr;
-  emit datos->aboutToShow();
-  std::vector<QMenu*> menus{datos};
-  while (!menus.empty()) {
-    QMenu* m = menus.back();
-    menus.pop_back();
-    for (QAction* a : m->actions()) {
-      if (a->menu())
-        menus.push_back(a->menu());
-      else if (a->text() == texto)
-        return a;
-    }
-  }
-  return nullptr;
-}
-
 void Clic(QWidget* w) {
   QVERIFY(w);
   QTest::mouseClick(w, Qt::LeftButton);
@@ -89,7 +67,7 @@ class TransformationsRoadTest : public QObject {
         d.RadioGroup1->findChildren<QRadioButton*>()[0]->click();  // "Estandarizar"
         Clic(d.findChild<QPushButton*>("OKBtn"));
       });
-      QAction* transformar = ItemDeDatos(ventana, QStringLiteral("Transformar..."));
+      QAction* transformar = prueba::ItemDeDatos(ventana, QStringLiteral("Transformar..."));
       QVERIFY(transformar && transformar->isEnabled());
       QCOMPARE(transformar->shortcut(), QKeySequence("Ctrl+T"));
       transformar->trigger();
