@@ -8,6 +8,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QThread>
 #include <cstdlib>
+#include <map>
 #include <typeinfo>
 
 #include "core/errors.h"
@@ -100,11 +101,13 @@ std::unique_ptr<TRConnector> TRConnector::Create(bool useInstalledR) {
   const std::string puertosAntes = fs::IdentidadDeArchivo(configXml);
   try {
     // The token and the subdomain go in the environment, which only this user can read; so
-    // does this program's identifier, which the connector watches so as to end with it.
-    cliente->Fproceso = ejecutarCMD(exePath, {useInstalledR ? "true" : "false"},
-                                    {{"RCORVANA_TOKEN", cliente->Ftoken},
-                                     {"RCORVANA_SUBDOMAIN", subdominio},
-                                     {"RCORVANA_PARENT", std::to_string(::getpid())}});
+    // does this program's identifier, which the connector watches so as to end with it. R's
+    // own temporary folder goes into the working folder, which goes when this program ends.
+    std::map<std::string, std::string> entorno = {{"RCORVANA_TOKEN", cliente->Ftoken},
+                                                  {"RCORVANA_SUBDOMAIN", subdominio},
+                                                  {"RCORVANA_PARENT", std::to_string(::getpid())}};
+    if (!RUTATEMPORAL.empty() && fs::EsCarpeta(RUTATEMPORAL)) entorno["TMPDIR"] = RUTATEMPORAL;
+    cliente->Fproceso = ejecutarCMD(exePath, {useInstalledR ? "true" : "false"}, entorno);
     cliente->SetprocID(cliente->Fproceso ? cliente->Fproceso->id() : 0);
   } catch (const std::exception& e) {
     Registrar(log, e);

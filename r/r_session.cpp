@@ -80,7 +80,9 @@ bool StartRAndWait(const std::vector<std::string>& argumentos) {
   const std::optional<std::string> r = EjecutableDeRInstalado();
   if (!r || !fs::Existe(*r)) return false;
   CursorOcupadoGuard cursor;
-  return EjecutarYEsperar(*r, argumentos);
+  // R's own temporary folder of the run lives in the working folder, so that nothing of a run
+  // outlives this program's.
+  return EjecutarYEsperar(*r, argumentos, RUTATEMPORAL.empty() ? "" : RUTATEMPORAL + "Rbatch/");
 }
 
 }  // namespace corvana

@@ -35,7 +35,9 @@ bool ActivarR();
 
 // Runs the installed R with the arguments (for a batch run "CMD", "BATCH", the script and
 // the output file, in R form), under the busy cursor, and waits without limit for its end;
-// the exit code is not looked at. False when R is not installed or could not be started.
+// the exit code is not looked at. R's temporary folder is "Rbatch/" in the working folder,
+// removed after the run; the run dies with this program (EjecutarYEsperar). False when R is
+// not installed or could not be started, or when a request to end this program stopped it.
 bool StartRAndWait(const std::vector<std::string>& argumentos);
 
 }  // namespace corvana

@@ -256,11 +256,20 @@ void RegistrarExtensiones(const std::string& carpetaDelPrograma) {
       {"cdb", "data.ico"},         {"cdb2", "data2.ico"},  {"cgb", "graph.ico"},
       {"cxres", "Resultados.ico"}, {"r", "Rprograma.ico"},
   };
+  // An installation that put the desktop entry, the types and their icons in the system's
+  // places beside its data (share/applications beside share/corvana) leaves only the user's
+  // default openers to set: an entry of the same name in the user's places would take the
+  // system's place, and a second package would repeat its types.
+  const bool delSistema = fs::Existe(carpetaDelPrograma + "../applications/" + kEntrada);
   try {
     for (const bool mayusculas : {false, true})
-      for (const auto& [ext, icono] : kTipos)
-        RegistrarExtension(mayusculas ? MayusculasLatinas(ext) : std::string(ext),
-                           carpetaDelPrograma + "recursos/" + icono, false);
+      for (const auto& [ext, icono] : kTipos) {
+        const std::string extension = mayusculas ? MayusculasLatinas(ext) : std::string(ext);
+        if (delSistema)
+          HacerPredeterminado(TipoDeArchivoDeExtension(extension));
+        else
+          RegistrarExtension(extension, carpetaDelPrograma + "recursos/" + icono, false);
+      }
   } catch (const ErrorCorvana&) {  // a place that cannot be written ends the registration
   }
 }

@@ -27,7 +27,9 @@ std::string ComandoDeApertura(const std::string& programa);
 void RegistrarExtension(const std::string& ext, const std::string& icono, bool soloIcono);
 
 // The program's file types, each in lower and then in upper case, with the icons of the
-// program folder's "recursos/"; the first error ends the registration silently.
+// program folder's "recursos/"; the first error ends the registration silently. When the
+// installation registered the entry and the types system-wide (a desktop entry of the program
+// in "../applications/" beside the program folder), only the default openers are set.
 void RegistrarExtensiones(const std::string& carpetaDelPrograma);
 
 }  // namespace corvana

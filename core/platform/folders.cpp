@@ -7,10 +7,15 @@
 #include "core/platform/environment.h"
 #include "core/platform/file_system.h"
 #include "core/platform/user.h"
+#include "core/platform/whole_file.h"
+#include "core/services/text_helpers.h"
 
 namespace corvana::carpetas {
 
 namespace {
+
+// The file of a build tree that names the source tree, which holds the program's data there.
+constexpr const char* kArbolDeFuentes = "corvana-source-tree";
 
 std::string PrimeraUbicacion(QStandardPaths::StandardLocation donde) {
   return QStandardPaths::writableLocation(donde).toStdString();
@@ -26,15 +31,22 @@ std::string SobrescritaO(const char* variable, const std::string& porDefecto) {
 std::string Programa() {
   const std::string propia = getvar("CORVANA_HOME");
   if (!propia.empty()) return fs::ConSeparador(propia);
-  std::string carpeta = QCoreApplication::instance()
-                            ? QCoreApplication::applicationDirPath().toStdString()
-                            : QDir::currentPath().toStdString();
-  carpeta = fs::ConSeparador(carpeta);
-#ifdef CORVANA_SOURCE_DIR
-  if (!fs::EsCarpeta(carpeta + "resources") && fs::EsCarpeta(CORVANA_SOURCE_DIR "/resources"))
-    return fs::ConSeparador(CORVANA_SOURCE_DIR);
-#endif
-  return carpeta;
+  const QString ejecutable =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+  const std::string carpeta = fs::ConSeparador(ejecutable.toStdString());
+  if (fs::EsCarpeta(carpeta + "recursos")) return carpeta;
+  const std::string instalada = fs::ConSeparador(
+      QDir::cleanPath(ejecutable + QStringLiteral("/../share/corvana")).toStdString());
+  if (fs::EsCarpeta(instalada)) return instalada;
+  // A build tree names its source tree in a file beside its executables' folder.
+  const std::optional<std::string> fuentes = LeerArchivoCompleto(
+      QDir::cleanPath(ejecutable + QStringLiteral("/../") + QString::fromLatin1(kArbolDeFuentes))
+          .toStdString());
+  if (fuentes) {
+    const std::string arbol = fs::ConSeparador(SacarEspacio(*fuentes));
+    if (fs::EsCarpeta(arbol + "recursos")) return arbol;
+  }
+  return instalada;
 }
 
 std::string ConfiguracionDelUsuario() {

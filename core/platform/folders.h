@@ -5,8 +5,11 @@
 
 namespace corvana::carpetas {
 
-// The folder of the executable; run from a build tree, the source tree (where resources/
-// stands). CORVANA_HOME overrides it. Always ends with "/".
+// The program's data folder (recursos/, Ayuda/, RSources/, connector/): CORVANA_HOME when set;
+// else the executable's folder when it holds recursos/; else "../share/corvana" from the
+// executable's folder, where an installation puts it; else, run from a build tree, the
+// source tree that the build tree names. Nothing found gives the installation's place, so
+// that a message can name it. Always ends with "/".
 std::string Programa();
 
 // The user's configuration folder (XDG), or CORVANA_CONFIG. Ends with "/".

@@ -16,11 +16,14 @@ namespace {
 
 // The writing end of the watcher's pipe; -1 while no watcher is installed.
 volatile sig_atomic_t gExtremoDeEscritura = -1;
+// Set once a watched signal arrived while a watcher is installed.
+volatile sig_atomic_t gTerminacionPedida = 0;
 
 extern "C" void AlRecibirSenal(int senal) {
   const int guardado = errno;  // the interrupted code may be about to read errno
   const int extremo = gExtremoDeEscritura;
   if (extremo >= 0) {
+    gTerminacionPedida = 1;
     const unsigned char numero = static_cast<unsigned char>(senal);
     // A full pipe already holds requests to end: dropping one more loses nothing.
     [[maybe_unused]] const ssize_t escrito = ::write(extremo, &numero, 1);
@@ -47,6 +50,7 @@ AvisoDeTerminacion::AvisoDeTerminacion(std::function<void(int)> alRecibir, QObje
     throw std::runtime_error("Cannot watch the termination signals");
   aviso_ = new QSocketNotifier(tubo_[0], QSocketNotifier::Read, this);
   connect(aviso_, &QSocketNotifier::activated, this, &AvisoDeTerminacion::Leer);
+  gTerminacionPedida = 0;
   gExtremoDeEscritura = tubo_[1];
   for (std::size_t i = 0; i < std::size(kSenales); ++i) {
     ::sigaction(kSenales[i], nullptr, &anteriores_[i]);
@@ -60,10 +64,13 @@ AvisoDeTerminacion::~AvisoDeTerminacion() {
   for (std::size_t i = 0; i < std::size(kSenales); ++i)
     ::sigaction(kSenales[i], &anteriores_[i], nullptr);
   gExtremoDeEscritura = -1;
+  gTerminacionPedida = 0;
   delete aviso_;
   ::close(tubo_[0]);
   ::close(tubo_[1]);
 }
+
+bool AvisoDeTerminacion::Pedida() { return gTerminacionPedida != 0; }
 
 void AvisoDeTerminacion::Leer() {
   unsigned char numeros[16];

@@ -28,6 +28,10 @@ class AvisoDeTerminacion final : public QObject {
   // The signals watched.
   static const int kSenales[3];
 
+  // True once a watched signal arrived while the installed watcher watches, even before its
+  // event loop has read it: code that waits without the event loop (a batch run) looks here.
+  static bool Pedida();
+
  private:
   void Leer();
 

@@ -118,6 +118,12 @@ void EliminarCarpetaTemporal() {
 int ArrancarPrograma(const std::vector<std::string>& argumentos, const PasosDeArranque& pasos) {
   const std::string archivo = argumentos.empty() ? std::string() : argumentos.front();
   const std::string titulo(TextoDe(Texto::TituloAplicacion));
+  if (pasos.datosIncompletos) {
+    if (const std::optional<std::string> mensaje = pasos.datosIncompletos()) {
+      if (pasos.mostrarError) pasos.mostrarError(*mensaje);
+      return 1;
+    }
+  }
   try {
     InicializarModulo();
     InicializarAplicacion(titulo);

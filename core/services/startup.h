@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ std::string NombreDeCarpetaDeInstancia();
 // The steps of the main block that belong to other subsystems, so that the order is one
 // function and a test can watch it.
 struct PasosDeArranque {
+  // The message naming what is missing from the program's data folder; nothing when the
+  // folder holds what the program needs.
+  std::function<std::optional<std::string>()> datosIncompletos;
   // Applies a visual style by name.
   std::function<void(const std::string& estilo)> aplicarEstilo;
   // Offers the file to a running instance; true when that instance took it.
@@ -46,7 +50,8 @@ struct PasosDeArranque {
   std::function<void(const std::string& mensaje)> mostrarError;
 };
 
-// The main block: keeps the first argument, initialises the application "Corvana", applies
+// The main block: first checks the program's data folder (a folder that is incomplete shows
+// its message and ends the start with 1, before anything is created), keeps the first argument, initialises the application "Corvana", applies
 // the style of "prf_AppearanceName" unless empty or "Windows", hands the file to a running
 // instance (ending there when taken), prepares the working folder and runs the main window.
 int ArrancarPrograma(const std::vector<std::string>& argumentos, const PasosDeArranque& pasos);

@@ -1,8 +1,11 @@
 // The corvana executable: creates the application object, installs the Qt UI services and
 // runs the start-up sequence.
+#include <cstdio>
+
 #include "analysis/ui/selector_registration.h"
 #include "charts/graph_collection.h"
 #include "core/platform/file_associations.h"
+#include "core/platform/folders.h"
 #include "core/platform/heap_reuse.h"
 #include "core/platform/instance_handover.h"
 #include "core/platform/vector_state.h"
@@ -21,6 +24,7 @@
 #include "shell/analysis_series.h"
 #include "shell/child_windows.h"
 #include "shell/help_commands.h"
+#include "shell/program_data.h"
 #include "shell/r_link.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/data_window_child.h"
@@ -69,7 +73,15 @@ int main(int argc, char* argv[]) {
   pasos.entregarAOtraInstancia = [](const std::string& archivo) {
     return !corvana::CheckWin(archivo);
   };
-  pasos.mostrarError = [&servicios](const std::string& mensaje) { servicios.Error(mensaje); };
+  pasos.datosIncompletos = [] {
+    return corvana::MensajeDeDatosIncompletos(corvana::carpetas::Programa());
+  };
+  // A start that fails leaves its reason in the session's log as well as in the box.
+  pasos.mostrarError = [&servicios](const std::string& mensaje) {
+    std::fprintf(stderr, "corvana: %s\n", mensaje.c_str());
+    std::fflush(stderr);
+    servicios.Error(mensaje);
+  };
   pasos.ejecutarVentanaPrincipal = [](const std::string& archivo) {
     QCoreApplication::processEvents();
     corvana::RegistrarR();  // the working folder is final now

@@ -37,6 +37,14 @@ std::string Celda(const TGrilla& t, int i, int j) {
   return std::string(t.LeerColumnas(j)->Strings(i));
 }
 
+// No transfer file stays in the working folder: it holds R's own temporary folder alone, which
+// the connector's R keeps there.
+bool SoloElTemporalDeR(const std::string& carpeta) {
+  for (const auto& e : std::filesystem::directory_iterator(carpeta))
+    if (!e.is_directory() || e.path().filename().string().rfind("Rtmp", 0) != 0) return false;
+  return true;
+}
+
 class DataBridge : public prueba::SesionDeR {
  protected:
   void SetUp() override {
@@ -80,7 +88,7 @@ TEST_F(DataBridge, ATableArrivesAsADataFrameUnderEitherSeparatorAndComesBack) {
     // Day 1 is 31 December 1899, day 36526 is 1 January 2000.
     EXPECT_EQ(Texto("paste(format(d$Fecha, '%d-%m-%Y'), collapse=' ')"), "31-12-1899 01-01-2000");
     EXPECT_FALSE(R().booleanEvaluate("exists('misclases')"));
-    EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL)) << separador;
+    EXPECT_TRUE(SoloElTemporalDeR(RUTATEMPORAL)) << separador;
 
     TablaDePrueba nueva;
     AgregarTablaRAUnaTablaCorvana("d", *nueva, nullptr, nullptr, 0, false);
@@ -93,7 +101,7 @@ TEST_F(DataBridge, ATableArrivesAsADataFrameUnderEitherSeparatorAndComesBack) {
     EXPECT_EQ(Celda(*nueva, 1, 2), "Río");
     EXPECT_EQ(Celda(*nueva, 2, 2), "");
     EXPECT_FALSE(R().booleanEvaluate("exists('colclass')"));
-    EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
+    EXPECT_TRUE(SoloElTemporalDeR(RUTATEMPORAL));
   }
 }
 
@@ -242,7 +250,7 @@ TEST_F(DataBridge, AnalysisColumnsVectorsAndMatrices) {
   pasarMatrizCorvanaAR(m, "mm");
   EXPECT_EQ(Texto("paste(names(mm), collapse=' ')"), "V1 V2 V3");
   EXPECT_TRUE(R().booleanEvaluate("is.na(mm[2,1])"));
-  EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
+  EXPECT_TRUE(SoloElTemporalDeR(RUTATEMPORAL));
   Tmatriz vuelta;
   pasarMatrizRaCorvana(vuelta, "mm");
   ASSERT_EQ(vuelta.GetRows(), 2);
@@ -273,7 +281,7 @@ TEST_F(DataBridge, EmptyTextsAndLineBreaksKeepEveryValueInItsColumn) {
   EXPECT_EQ(t->LeerTipoDato(2), tdReal);
   EXPECT_EQ(t->LeerTipoDato(4), tdCategoria);
   EXPECT_TRUE(R().booleanEvaluate("identical(d$a, c('', 'x', 'y'))"));
-  EXPECT_TRUE(std::filesystem::is_empty(RUTATEMPORAL));
+  EXPECT_TRUE(SoloElTemporalDeR(RUTATEMPORAL));
 }
 
 }  // namespace data_bridge_test

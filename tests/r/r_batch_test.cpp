@@ -5,6 +5,7 @@
 
 #include "core/platform/file_system.h"
 #include "core/services/globals.h"
+#include "core/services/text_helpers.h"
 #include "r/r_session.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/scratch_environment.h"
@@ -45,15 +46,25 @@ TEST_F(BatchRun, AbsentRGivesFalse) {
   EXPECT_FALSE(StartRAndWait({"CMD", "BATCH", "a.R", "a.Rout"}));
 }
 
-TEST_F(BatchRun, TheInstalledRRunsAScriptOfTheWorkingFolder) {
+TEST_F(BatchRun, TheInstalledRRunsAScriptOfTheWorkingFolderWithItsTemporaryFolderThere) {
   const std::string carpeta = c.Ruta("temporal/");
-  const std::string script =
-      c.Escribir("temporal/corrida.R", "writeLines(sprintf('%.17g', qnorm(0.975)), '" + carpeta +
-                                           "resultado.txt')\nq(save = 'no')\n");
-  ASSERT_TRUE(StartRAndWait({"CMD", "BATCH", script, carpeta + "corrida.Rout"}));
+  const std::string anterior = RUTATEMPORAL;
+  RUTATEMPORAL = carpeta;
+  const std::string script = c.Escribir(
+      "temporal/corrida.R", "writeLines(c(sprintf('%.17g', qnorm(0.975)), tempdir()), '" +
+                                carpeta + "resultado.txt')\nq(save = 'no')\n");
+  const bool corrio = StartRAndWait({"CMD", "BATCH", script, carpeta + "corrida.Rout"});
+  RUTATEMPORAL = anterior;
+  ASSERT_TRUE(corrio);
+  const std::vector<std::string> lineas =
+      PartirEnLineas(CarpetasDePrueba::Leer(carpeta + "resultado.txt"));
+  ASSERT_EQ(lineas.size(), 2u);
   // R: sprintf("%.17g", qnorm(0.975)) is "1.9599639845400536".
-  EXPECT_EQ(CarpetasDePrueba::Leer(carpeta + "resultado.txt"), "1.9599639845400536\n");
+  EXPECT_EQ(lineas[0], "1.9599639845400536");
   EXPECT_TRUE(fs::Existe(carpeta + "corrida.Rout"));
+  // R's own temporary folder was in the working folder, and went with the run.
+  EXPECT_EQ(lineas[1].rfind(carpeta + "Rbatch/", 0), 0u) << lineas[1];
+  EXPECT_FALSE(fs::Existe(carpeta + "Rbatch"));
 }
 
 }  // namespace r_batch_test

@@ -40,6 +40,13 @@ class PadreDePrueba {
       proceso_.waitForReadyRead(100);
     return proceso_.readLine().trimmed().toStdString();
   }
+  // Sends the signal; then, when it ends within plazoMs, its exit code (128 + the signal's
+  // number when a signal ended it), else -1.
+  int Enviar(int senal, int plazoMs) {
+    ::kill(static_cast<pid_t>(proceso_.processId()), senal);
+    if (!proceso_.waitForFinished(plazoMs)) return -1;
+    return proceso_.exitStatus() == QProcess::CrashExit ? 128 + senal : proceso_.exitCode();
+  }
   // SIGKILL, as a crash ends a program: nothing of its own runs after it.
   void Matar() {
     if (proceso_.state() == QProcess::NotRunning) return;

@@ -9,9 +9,11 @@
 #include <QtGui/QImage>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "core/errors.h"
 #include "core/platform/file_system.h"
+#include "core/platform/folders.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -189,6 +191,47 @@ TEST(ComandoDeAperturaDelEscritorio, TypesOfTheExtensions) {
   EXPECT_EQ(TipoDeArchivoDeExtension("cxres"), "application/x-corvana-cxres");
   EXPECT_EQ(TipoDeArchivoDeExtension("R"), "text/x-r");
   EXPECT_EQ(TipoDeArchivoDeExtension("r"), "text/x-r");
+}
+
+// What a type package or a desktop entry says of the types, in order: each type with its name
+// patterns and their weights, and the entry's list of types.
+std::string TiposDichos(const std::string& texto) {
+  static const std::regex pieza(R"((type="[^"]*")|(pattern="[^"]*" weight="[^"]*")|(MimeType=.*))");
+  std::string dichos;
+  for (auto i = std::sregex_iterator(texto.begin(), texto.end(), pieza);
+       i != std::sregex_iterator(); ++i)
+    dichos += i->str() + "\n";
+  return dichos;
+}
+
+TEST_F(Asociaciones, TheInstalledEntryAndTypesSayWhatTheUsersRegistrationSays) {
+  RegistrarExtensiones(programa);
+  const std::string instalados = carpetas::Programa() + "resources/desktop/";
+  const std::string paquete = CarpetasDePrueba::Leer(instalados + "corvana.xml");
+  EXPECT_EQ(TiposDichos(paquete),
+            TiposDichos(CarpetasDePrueba::Leer(Datos("mime/packages/corvana.xml"))));
+  EXPECT_NE(TiposDichos(paquete), "");
+  EXPECT_EQ(TiposDichos(CarpetasDePrueba::Leer(instalados + "corvana.desktop")),
+            TiposDichos(CarpetasDePrueba::Leer(Datos("applications/corvana.desktop"))));
+}
+
+TEST_F(Asociaciones, AnInstallationWithItsSystemEntrySetsOnlyTheUsersDefaultOpeners) {
+  // The layout of an installation: share/applications beside the data in share/corvana.
+  const std::string instalado = c.Ruta("prefijo/share/corvana/");
+  stdfs::create_directories(instalado + "recursos");
+  c.Escribir("prefijo/share/applications/corvana.desktop", "[Desktop Entry]\n");
+  QImage imagen(32, 32, QImage::Format_ARGB32);
+  imagen.fill(Qt::red);
+  ASSERT_TRUE(imagen.save(QString::fromStdString(instalado + "recursos/data2.ico"), "ICO"));
+  RegistrarExtensiones(instalado);
+  // No entry, type package or icon of the user's own: an entry of the same name would take the
+  // system entry's place.
+  EXPECT_FALSE(stdfs::exists(Datos("")));
+  EXPECT_EQ(CarpetasDePrueba::Leer(Config("mimeapps.list")),
+            "[Default Applications]\napplication/x-corvana-cdb=corvana.desktop;\n"
+            "application/x-corvana-cdb2=corvana.desktop;\n"
+            "application/x-corvana-cgb=corvana.desktop;\n"
+            "application/x-corvana-cxres=corvana.desktop;\ntext/x-r=corvana.desktop;\n");
 }
 
 }  // namespace file_associations_test

@@ -30,13 +30,17 @@ TEST(TerminationSignals, EachSignalReachesTheEventLoopAndTheFormerActionComesBac
     std::vector<int> recibidas;
     {
       AvisoDeTerminacion aviso([&recibidas](int s) { recibidas.push_back(s); });
+      EXPECT_FALSE(AvisoDeTerminacion::Pedida());
       ::raise(senal);
       ::raise(senal);
       EXPECT_TRUE(recibidas.empty());  // the handler itself runs nothing of the program's
+      // Code that waits outside the event loop sees the request at once.
+      EXPECT_TRUE(AvisoDeTerminacion::Pedida());
       AtenderDurante(2000, [&] { return recibidas.size() >= 2; });
       EXPECT_EQ(recibidas, (std::vector<int>{senal, senal}));
     }
     EXPECT_EQ(AccionDe(senal), antes);
+    EXPECT_FALSE(AvisoDeTerminacion::Pedida());  // the next watcher starts afresh
   }
 }
 
@@ -47,6 +51,7 @@ TEST(TerminationSignals, ASignalIgnoredFromTheStartStaysIgnored) {
     AvisoDeTerminacion aviso([&recibidas](int s) { recibidas.push_back(s); });
     EXPECT_EQ(AccionDe(SIGHUP), SIG_IGN);
     ::raise(SIGHUP);
+    EXPECT_FALSE(AvisoDeTerminacion::Pedida());  // an ignored signal requests nothing
     ::raise(SIGTERM);
     AtenderDurante(2000, [&] { return !recibidas.empty(); });
     AtenderDurante(100, [] { return false; });

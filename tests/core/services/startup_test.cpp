@@ -115,6 +115,20 @@ TEST_F(Arranque, ALinkedTemporaryFolderIsRefused) {
   EXPECT_TRUE(stdfs::is_empty(c.Ruta("ajena")));
 }
 
+TEST_F(Arranque, AnIncompleteDataFolderEndsTheStartWithItsMessageBeforeAnythingIsMade) {
+  std::vector<std::string> errores;
+  bool ventana = false;
+  PasosDeArranque pasos;
+  pasos.datosIncompletos = [] { return std::optional<std::string>("faltan datos"); };
+  pasos.mostrarError = [&](const std::string& m) { errores.push_back(m); };
+  pasos.ejecutarVentanaPrincipal = [&](const std::string&) { return ventana = true, 0; };
+  EXPECT_EQ(ArrancarPrograma({"tabla.cdb2"}, pasos), 1);
+  EXPECT_FALSE(ventana);
+  EXPECT_EQ(errores, std::vector<std::string>{"faltan datos"});
+  // Neither the connector's folder nor the preferences nor a working folder was made.
+  EXPECT_TRUE(stdfs::is_empty(c.Raiz()));
+}
+
 TEST_F(Arranque, AFolderOfAnotherUserIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
   stdfs::create_directories(c.Ruta("tmp"));
