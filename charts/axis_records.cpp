@@ -41,7 +41,7 @@ void TEscala::cargar(TLectorGrafico& archivo) {
   marco.Bottom = archivo.Entero();
   FVisible = archivo.Booleano();
   doblelineodd = archivo.Booleano();
-  FOverHead = archivo.Entero();
+  FOverHead = archivo.Medida();
   FFormato = static_cast<TFloatFormat>(archivo.Entero());
   FDigSig = archivo.Entero();
   FDecimales = archivo.Entero();
@@ -90,7 +90,7 @@ void TEje::cargar(TLectorGrafico& archivo) {
   LaEscala->cargar(archivo);
   Orientacion = static_cast<Torientacion>(archivo.Entero());
   FPosicion = static_cast<Tposicion>(archivo.Entero());
-  FOverHead = archivo.Entero();
+  FOverHead = archivo.Medida();
   archivo.cargarStringList(ListaCategorias);
   PuntosDeCorte->cargar(archivo);
   FDefaultFontSize = archivo.Entero();

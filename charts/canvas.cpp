@@ -79,10 +79,19 @@ void TCanvas::LineTo(int x, int y) {
   PenPos = {x, y};
 }
 
+namespace {
+
+// The rectangle's box in real coordinates: its width and height are taken in double, as the
+// difference of two far-apart integer coordinates (from a damaged file) is no int.
+QRectF CajaRealDelLienzo(const TRect& r) {
+  return QRectF(r.Left, r.Top, double(r.Right) - r.Left, double(r.Bottom) - r.Top);
+}
+
+}  // namespace
+
 void TCanvas::FillRect(const TRect& r) {
   if (Brush.Style == bsClear) return;
-  pintor_.fillRect(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top),
-                   QColorDe(Brush.Color));
+  pintor_.fillRect(CajaRealDelLienzo(r), QColorDe(Brush.Color));
 }
 
 template <class Dibujo>
@@ -92,7 +101,7 @@ void TCanvas::Figura(QPainter& pintor, const TRect& r, Dibujo dibujar) const {
   pintor.setPen(p);
   pintor.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(QColorDe(Brush.Color)));
   // The outline is laid inside the covered pixels: its centre line lies half its width in.
-  dibujar(QRectF(r.Left + w / 2, r.Top + w / 2, r.Right - r.Left - w, r.Bottom - r.Top - w));
+  dibujar(CajaRealDelLienzo(r).adjusted(w / 2, w / 2, -w / 2, -w / 2));
 }
 
 void TCanvas::Rectangle(const TRect& r) {
@@ -107,8 +116,9 @@ void TCanvas::Rectangle(const TRect& r) {
   FillRect(r);
   QPainterPath marco;
   marco.setFillRule(Qt::OddEvenFill);
-  marco.addRect(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-  marco.addRect(QRectF(r.Left + w, r.Top + w, r.Right - r.Left - 2 * w, r.Bottom - r.Top - 2 * w));
+  const QRectF caja = CajaRealDelLienzo(r);
+  marco.addRect(caja);
+  marco.addRect(caja.adjusted(w, w, -w, -w));
   pintor_.fillPath(marco, QColorDe(Pen.Color));
 }
 
@@ -116,7 +126,14 @@ void TCanvas::Ellipse(const TRect& r) {
   const auto dibujar = [this](QPainter& pintor, const TRect& marco) {
     Figura(pintor, marco, [&pintor](const QRectF& caja) { pintor.drawEllipse(caja); });
   };
-  const TSellos::Clave clave{r.Right - r.Left, r.Bottom - r.Top, Pen, Brush};
+  const long long ancho = static_cast<long long>(r.Right) - r.Left;
+  const long long alto = static_cast<long long>(r.Bottom) - r.Top;
+  // A box whose size is no int (damaged coordinates) has no stamp; it is drawn directly.
+  if (ancho != static_cast<int>(ancho) || alto != static_cast<int>(alto)) {
+    dibujar(pintor_, r);
+    return;
+  }
+  const TSellos::Clave clave{static_cast<int>(ancho), static_cast<int>(alto), Pen, Brush};
   if (!sellos_.Poner(pintor_, clave, r, dibujar)) dibujar(pintor_, r);
 }
 

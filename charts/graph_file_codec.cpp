@@ -391,6 +391,12 @@ int TLectorGrafico::Cuenta() {
   return n;
 }
 
+int TLectorGrafico::Medida() {
+  const int valor = Entero();
+  if (valor > kMedidaMaxima || valor < -kMedidaMaxima) EntradaNumericaInvalida();
+  return valor;
+}
+
 void TLectorGrafico::cargarPen(TPen& pen) {
   pen.Color = Color();
   pen.Style = static_cast<TPenStyle>(Entero());
@@ -409,11 +415,11 @@ void TLectorGrafico::cargarpunto(TPoint& punto) {
 
 void TLectorGrafico::cargarFont(TFont& fuente) {
   fuente.Color = Color();
-  fuente.Height = Entero();
+  fuente.Height = Medida();
   fuente.Name = Texto();
   fuente.Pitch = Entero();
-  fuente.PixelsPerInch = Entero();
-  fuente.SetSize(Entero());
+  fuente.PixelsPerInch = Medida();
+  fuente.SetSize(Medida());
   fuente.Bold = Booleano();
   fuente.Italic = Booleano();
   fuente.Underline = Booleano();

@@ -111,6 +111,12 @@ class TLectorGrafico {
   // A count of entries that follow: negative reads as 0; more than the lines left stops the
   // load with a list-index error, before anything is sized for it.
   int Cuenta();
+  // A size in pixels or points (a font's height, size or pixels per inch, a text's or an axis's
+  // margin): an
+  // integer whose magnitude is beyond any graph's, kMedidaMaxima, stops the load with "Invalid
+  // numeric input", so that the drawing's arithmetic on it never overflows.
+  int Medida();
+  static constexpr int kMedidaMaxima = 1 << 16;
 
   // --- Primitive records.
   void cargarPen(TPen& pen);

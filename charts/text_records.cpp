@@ -29,7 +29,7 @@ void TTitulo::cargar(TLectorGrafico& archivo) {
   Fleft = archivo.Real();
   FTop = archivo.Real();
   SetText(archivo.Texto());
-  FOverHead = archivo.Entero();
+  FOverHead = archivo.Medida();
   FCentrado = archivo.Booleano();
   FDefaultPos = archivo.Booleano();
   // The stored place already holds the lift of a diagonal text; SetOrientacion would lift

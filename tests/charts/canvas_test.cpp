@@ -6,6 +6,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <limits>
 #include <numbers>
 
 #include "core/ui/qt_color.h"
@@ -106,6 +107,28 @@ TEST(TCanvas, RellenosElipsesYPoligonosCubrenSuCaja) {
   EXPECT_EQ(En(imagen, 5, 45), clWhite);
   EXPECT_EQ(En(imagen, 5, 35), clWhite);
   EXPECT_EQ(En(imagen, 90, 10), clWhite);
+}
+
+// A box from coordinates far apart (a damaged file's) still covers what it spans: its width is
+// no int, and an int difference wrapped round to a box of two pixels to the left.
+TEST(TCanvas, UnaCajaMasAnchaQueUnEnteroCubreLoQueAbarca) {
+  const int lejos = std::numeric_limits<int>::max();
+  const TRect caja{-lejos, -lejos, lejos, lejos};
+  for (const int figura : {0, 1, 2}) {
+    SCOPED_TRACE(figura);
+    QImage imagen = Blanca(40, 30);
+    {
+      TCanvas canvas(imagen, 1);
+      canvas.Brush = {kRojo, bsSolid};
+      canvas.Pen.Color = kRojo;
+      if (figura == 0) canvas.FillRect(caja);
+      if (figura == 1) canvas.Rectangle(caja);
+      if (figura == 2) canvas.Ellipse(caja);
+    }
+    EXPECT_EQ(En(imagen, 0, 0), kRojo);
+    EXPECT_EQ(En(imagen, 39, 29), kRojo);
+    EXPECT_EQ(En(imagen, 20, 15), kRojo);
+  }
 }
 
 TEST(TCanvas, TextOutLlenaLaCeldaDelTextoDesdeSuEsquina) {

@@ -225,6 +225,27 @@ TEST(LectorGrafico, LosEnterosSeLeenPorSuPalabra) {
   }
 }
 
+// A font's height or a margin beyond any graph's stops the load, as the drawing's arithmetic
+// on it would overflow (a damaged file gave 2147483647).
+TEST(LectorGrafico, UnaMedidaFueraDeTodoGraficoDetieneLaLectura) {
+  const std::pair<std::string, bool> casos[] = {
+      {"65536", true},  {"-65536", true},      {"14", true},          {"65537", false},
+      {"-65537", false}, {"2147483647", false}, {"-2147483648", false}};
+  for (const auto& [linea, valida] : casos) {
+    TLectorGrafico l(linea + "\r\n");
+    if (valida) {
+      EXPECT_EQ(l.Medida(), std::stoi(linea)) << linea;
+      continue;
+    }
+    try {
+      l.Medida();
+      ADD_FAILURE() << linea << " was read";
+    } catch (const ErrorCorvana& e) {
+      EXPECT_STREQ(e.what(), "Invalid numeric input") << linea;
+    }
+  }
+}
+
 TEST(LectorGrafico, UnNumeroQueNoLoEsDetieneLaLectura) {
   for (const char* linea : {"abc", "1.5", "2147483648", "12abc", "-", "1,5"}) {
     TLectorGrafico l(std::string(linea) + "\r\n");

@@ -66,7 +66,11 @@ TEST(EjecutorDeVariantes, CadaFallaCuestaSoloSuVarianteYQuedaEscrita) {
                                                 "otra excepción"}))
       << informe.Texto();
   ASSERT_EQ(informe.fallas.size(), 6u);
+#ifndef __SANITIZE_ADDRESS__
+  // Under AddressSanitizer the sanitizer reports the deliberate fault itself, slowly and with
+  // an exit code of its own, so there only the failure listed above is checked.
   EXPECT_NE(informe.fallas[0].motivo.find("signal 11"), std::string::npos);
+#endif
   EXPECT_NE(informe.fallas[1].motivo.find("hung"), std::string::npos);
   EXPECT_NE(informe.fallas[2].motivo.find("beyond the ceiling"), std::string::npos);
   EXPECT_NE(informe.fallas[3].motivo.find("signal 6"), std::string::npos);
