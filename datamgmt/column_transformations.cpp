@@ -39,23 +39,8 @@ double Fila(std::span<const double> fila, int i) {
              : MissingValue;
 }
 
-// The standard normal quantile to the full precision of a double: the program's AS 111 value,
-// good to about 6 digits, polished by Newton steps on the distribution function. The steps
-// work in the tail that p lies in, where erfc keeps every digit of a small probability and
-// 1 - p is exact for p >= 0.5; each one squares the relative error, so three are plenty.
-double CuantilNormal(double p) {
-  const double z = InverseNormalDFunction(p, 0, 1);
-  if (!EsValido(z)) return MissingValue;
-  const bool superior = p > 0.5;
-  const double cola = superior ? 1 - p : p;
-  double w = superior ? -z : z;
-  for (int paso = 0; paso < 3; ++paso) {
-    const double densidad = std::exp(-0.5 * w * w) / std::sqrt(2 * std::numbers::pi);
-    if (!(densidad > 0)) break;
-    w -= (0.5 * std::erfc(-w / std::numbers::sqrt2) - cola) / densidad;
-  }
-  return superior ? -w : w;
-}
+// The standard normal quantile to the full precision of a double.
+double CuantilNormal(double p) { return CuantilNormalRefinado(p, 3); }
 
 // Mid-ranks of the valid values, 1 for the smallest (of the negated values when descending).
 TvectorReal Rangos(const TvectorReal& x, bool descendente) {

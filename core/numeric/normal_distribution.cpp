@@ -60,4 +60,18 @@ double TNormalDensityFunction::Evaluar(double x) {
   return NormalDensityFunction(x, parametros.rp1, parametros.rp2);
 }
 
+double CuantilNormalRefinado(double p, int pasos) {
+  const double z = InverseNormalDFunction(p, 0, 1);
+  if (!EsValido(z)) return MissingValue;
+  const bool superior = p > 0.5;
+  const double cola = superior ? 1 - p : p;
+  double w = superior ? -z : z;
+  for (int paso = 0; paso < pasos; ++paso) {
+    const double densidad = std::exp(-0.5 * w * w) / std::sqrt(2 * std::numbers::pi);
+    if (!(densidad > 0)) break;
+    w -= (0.5 * std::erfc(-w / std::numbers::sqrt2) - cola) / densidad;
+  }
+  return superior ? -w : w;
+}
+
 }  // namespace corvana

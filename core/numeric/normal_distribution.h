@@ -13,6 +13,12 @@ double NormalDFunction(double X, double mean, double variance);
 double NormalDensityFunction(double Y, double mean, double variance);
 // The p-quantile by algorithm AS 111; missing unless 0 < p < 1, or for a variance <= 0.
 double InverseNormalDFunction(double p, double mean, double variance);
+// The standard normal p-quantile refined from the AS 111 value (good to about 6 digits) by
+// `pasos` Newton steps on the distribution function. The steps work in the tail that p lies in,
+// where erfc keeps every digit of a small probability and 1 - p is exact for p >= 0.5; each one
+// squares the relative error, so one brings it near the last digits and three to them. Missing
+// unless 0 < p < 1.
+double CuantilNormalRefinado(double p, int pasos);
 
 // NormalDensityFunction(x, rp1 = mean, rp2 = variance).
 class TNormalDensityFunction : public TFunction {

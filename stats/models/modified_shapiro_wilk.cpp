@@ -34,10 +34,7 @@ double NormalEstandar(TRandGen& generador) {
 // scores times their densities, which multiply the quantile's error by about (n + 1)^2: the
 // quantile is refined by one Newton step on the distribution function through erfc, which
 // brings it to the last digits.
-double PuntajeNormal(double p) {
-  const double z = InverseNormalDFunction(p, 0, 1);
-  return z - (0.5 * std::erfc(-z / std::sqrt(2.0)) - p) / NormalDensityFunction(z, 0, 1);
-}
+double PuntajeNormal(double p) { return CuantilNormalRefinado(p, 1); }
 
 }  // namespace
 
