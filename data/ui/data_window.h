@@ -28,6 +28,9 @@ class QToolButton;
 namespace corvana {
 
 class TDatos : public QWidget {
+  // Also what lets findChildren<TDatos*> and qobject_cast tell a data window from any widget.
+  Q_OBJECT
+
  public:
   static constexpr int Tag = 10;
 

@@ -89,6 +89,8 @@ class TableCloseRoadTest : public QObject {
       TGrilla* tabla = lastdata;
       if (!tabla || tabla->FEditada) return Falla(c, "the table did not open unedited");
       QPointer<TDatos> datos;
+      // Only the one data window answers to its class, however many widgets the frame holds.
+      if (ventana.findChildren<TDatos*>().size() != 1) return Falla(c, "not one data window");
       for (TDatos* d : ventana.findChildren<TDatos*>())
         if (d->LaTabla() == tabla) datos = d;
       auto* grilla = datos ? dynamic_cast<ControlDeGrillaQt*>(datos->GrillaDisplay) : nullptr;
