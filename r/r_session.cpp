@@ -82,7 +82,14 @@ bool StartRAndWait(const std::vector<std::string>& argumentos) {
   CursorOcupadoGuard cursor;
   // R's own temporary folder of the run lives in the working folder, so that nothing of a run
   // outlives this program's.
-  return EjecutarYEsperar(*r, argumentos, RUTATEMPORAL.empty() ? "" : RUTATEMPORAL + "Rbatch/");
+  const std::string temporal = RUTATEMPORAL.empty() ? "" : RUTATEMPORAL + "Rbatch/";
+  // R's own batch script reads its two paths unquoted, so a folder with a blank in its name
+  // splits them; the same run (R reading the script, its output and errors in the log, the
+  // script's options) with each path whole.
+  if (argumentos.size() == 4 && argumentos[0] == "CMD" && argumentos[1] == "BATCH")
+    return EjecutarYEsperar(*r, {"-f", argumentos[2], "--restore", "--save", "--no-readline"},
+                            temporal, argumentos[3]);
+  return EjecutarYEsperar(*r, argumentos, temporal);
 }
 
 }  // namespace corvana

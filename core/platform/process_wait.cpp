@@ -33,7 +33,7 @@ constexpr int kLimpiezaMs = 5000;
 }  // namespace
 
 bool EjecutarYEsperar(const std::string& ejecutable, const std::vector<std::string>& argumentos,
-                      const std::string& carpetaTemporal) {
+                      const std::string& carpetaTemporal, const std::string& salida) {
   if (AvisoDeTerminacion::Pedida()) return false;
   QProcess proceso;
   proceso.setProgram(QStringLiteral("/bin/sh"));
@@ -50,8 +50,13 @@ bool EjecutarYEsperar(const std::string& ejecutable, const std::vector<std::stri
   }
   proceso.setProcessEnvironment(entorno);
   proceso.setStandardInputFile(QProcess::nullDevice());
-  proceso.setStandardOutputFile(QProcess::nullDevice());
-  proceso.setStandardErrorFile(QProcess::nullDevice());
+  if (salida.empty()) {
+    proceso.setStandardOutputFile(QProcess::nullDevice());
+    proceso.setStandardErrorFile(QProcess::nullDevice());
+  } else {
+    proceso.setProcessChannelMode(QProcess::MergedChannels);
+    proceso.setStandardOutputFile(QString::fromStdString(salida), QIODevice::Truncate);
+  }
   // Runs in the child between fork and exec (async-signal-safe calls only): a group of its own,
   // so that an interrupt meant for this program does not reach the run, and SIGTERM once this
   // thread ends; a parent that ended before the request is seen as a changed parent.

@@ -14,8 +14,9 @@ namespace corvana {
 // run is killed and its temporary folder removed; a request to end this program (a watched
 // signal, see AvisoDeTerminacion) stops the run at once and gives false. Otherwise waits
 // without limit for its end; the exit code is not looked at. False when the program could not
-// be started. Call from the main thread (the tie is to the calling thread).
+// be started. Call from the main thread (the tie is to the calling thread). With `salida`, the
+// run's standard output and error both go to that file (made anew), as a batch log.
 bool EjecutarYEsperar(const std::string& ejecutable, const std::vector<std::string>& argumentos,
-                      const std::string& carpetaTemporal);
+                      const std::string& carpetaTemporal, const std::string& salida = {});
 
 }  // namespace corvana

@@ -1,4 +1,5 @@
-// Batch runs of the installed R: the argument list as given, the wait, and absent R.
+// Batch runs of the installed R: the argument list as given, batch scripts and logs in folders
+// with blanks, the wait, and absent R.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,11 +32,20 @@ class BatchRun : public ::testing::Test {
 TEST_F(BatchRun, ArgumentsReachRUnchangedAndTheRunIsWaitedForWhateverItsExitCode) {
   const std::string registro = c.Ruta("argumentos.txt");
   RFalso("sleep 0.3\nprintf '%s\\n' \"$@\" > \"" + registro + "\"\nexit 7\n");
-  // Quotes and blanks in the paths are not re-read: each argument arrives whole.
-  const std::string script = c.Ruta("a b/\"x\" y.R");
-  EXPECT_TRUE(StartRAndWait({"CMD", "BATCH", script, "/tmp/s a'l.Rout"}));
-  EXPECT_EQ(CarpetasDePrueba::Leer(registro), "CMD\nBATCH\n" + script + "\n/tmp/s a'l.Rout\n");
+  // Quotes and blanks in the arguments are not re-read: each argument arrives whole.
+  EXPECT_TRUE(StartRAndWait({"--vanilla", "a b", "\"x\" y'z"}));
+  EXPECT_EQ(CarpetasDePrueba::Leer(registro), "--vanilla\na b\n\"x\" y'z\n");
   EXPECT_EQ(ui.ui.cursorOcupado, 0);
+}
+
+TEST_F(BatchRun, ABatchRunKeepsPathsWithBlanksWholeAndLogsOutputAndErrors) {
+  RFalso("printf '%s\\n' \"$@\"\necho error >&2\n");
+  const std::string script = c.Ruta("a b/\"x\" y.R");
+  // An older log is replaced, not added to.
+  const std::string registro = c.Escribir("s a'l.Rout", "an older log\n");
+  EXPECT_TRUE(StartRAndWait({"CMD", "BATCH", script, registro}));
+  EXPECT_EQ(CarpetasDePrueba::Leer(registro),
+            "-f\n" + script + "\n--restore\n--save\n--no-readline\nerror\n");
 }
 
 TEST_F(BatchRun, AbsentRGivesFalse) {
@@ -47,11 +57,12 @@ TEST_F(BatchRun, AbsentRGivesFalse) {
 }
 
 TEST_F(BatchRun, TheInstalledRRunsAScriptOfTheWorkingFolderWithItsTemporaryFolderThere) {
-  const std::string carpeta = c.Ruta("temporal/");
+  // A working folder with a blank, which R's own batch script would split.
+  const std::string carpeta = c.Ruta("temporal de R/");
   const std::string anterior = RUTATEMPORAL;
   RUTATEMPORAL = carpeta;
   const std::string script = c.Escribir(
-      "temporal/corrida.R", "writeLines(c(sprintf('%.17g', qnorm(0.975)), tempdir()), '" +
+      "temporal de R/corrida.R", "writeLines(c(sprintf('%.17g', qnorm(0.975)), tempdir()), '" +
                                 carpeta + "resultado.txt')\nq(save = 'no')\n");
   const bool corrio = StartRAndWait({"CMD", "BATCH", script, carpeta + "corrida.Rout"});
   RUTATEMPORAL = anterior;
