@@ -10,12 +10,14 @@
 #include <QtWidgets/QPushButton>
 
 #include "charts/graph_collection.h"
+#include "charts/ui/graph_window.h"
 #include "core/platform/folders.h"
 #include "core/ui/radio_group.h"
 #include "data/table/grilla.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
 #include "tests/shell/ui/road_program.h"
 #include "tests/shell/ui/road_script.h"
+#include "tests/support/empty_graph_collection.h"
 #include "tests/support/widget_tests.h"
 
 namespace corvana::correspondence_road_widget_test {
@@ -41,6 +43,7 @@ class CorrespondenceRoadTest : public QObject {
  private slots:
   void theDialogFollowsTheClassificationVariables() {
     prueba::ProgramaDeCamino programa;
+    prueba::ColeccionDeGraficosVacia coleccion;
     TCorvaMainForm ventana;
     ventana.show();
     QTRY_VERIFY(!ventana.FUnaVez);
@@ -95,7 +98,10 @@ class CorrespondenceRoadTest : public QObject {
     QVERIFY(texto.contains("En filas: Sexo:Fuma:Zona"));
     QVERIFY(texto.contains("Coordenadas fila"));
     QVERIFY(!texto.contains("Coordenadas columna"));
-    QVERIFY(Graficos && Graficos->Count() > 0);
+    // The biplots, shown in the graph window.
+    QVERIFY(Graficos->Count() > 0);
+    QVERIFY(GraphForm);
+    QCOMPARE(GraphForm->TabSet->count(), Graficos->Count());
 
     // Two variables: the same dialog, simple; the boxes enabled but still unchecked.
     Guion simple;

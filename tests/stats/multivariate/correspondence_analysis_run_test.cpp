@@ -384,9 +384,10 @@ TEST_F(CorridaDeCorrespondencias, SmallTables) {
     bool asociacion;
   };
   // Hair Black and Brown by Eye Brown, Blue, Hazel (Red, Blond and Green weigh 0 and so
-  // are dropped below); proportional rows in the second case.
+  // are dropped below); proportional rows in the second case, whose rounding leaves a
+  // chi-square of about 4e-31 with every singular value 0.
   const Caso casos[] = {{{10, 20, 0, 0, 30, 5, 0, 0, 8, 9}, true},
-                        {{1, 2, 0, 0, 2, 4, 0, 0, 3, 6}, false}};
+                        {{1, 2, 0, 0, 1, 2, 0, 0, 3, 6}, false}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.asociacion);
     Textos pelo, ojos, frecuencias;
@@ -419,6 +420,28 @@ TEST_F(CorridaDeCorrespondencias, SmallTables) {
       EXPECT_EQ(graficos.Count(), 0);
     }
   }
+}
+
+// A column variable of one category: the engine has one axis while two are reported, so the
+// cells of the second are missing; there is no association, and so no biplot.
+TEST_F(CorridaDeCorrespondencias, OneColumnTableHasAMissingSecondAxis) {
+  Columna(1, "Hair", tdCategoria, {"Black", "Brown", "Black"});
+  Columna(2, "Eye", tdCategoria, {"Blue", "Blue", "Blue"});
+  Columna(4, "Freq", tdReal, {"1", "2", "3"});
+  Simple();
+  ASSERT_TRUE(Correr());
+  const std::vector<Filas> t = Tablas();
+  ASSERT_EQ(t.size(), 7u);
+  const Filas& sv = t[4];
+  ASSERT_EQ(sv.size(), 3u);
+  EXPECT_EQ(sv[2][0], "I2");
+  for (std::size_t j = 1; j <= 5; ++j) EXPECT_TRUE(std::isnan(Numero(sv[2][j]))) << j;
+  const Filas& filas = t[5];
+  EXPECT_EQ(filas[0], (Textos{"C", "CEje 1", "CEje 2"}));
+  ASSERT_EQ(filas.size(), 3u);
+  for (std::size_t i = 1; i <= 2; ++i) EXPECT_TRUE(std::isnan(Numero(filas[i][2])));
+  EXPECT_EQ(t[6].size(), 2u);
+  EXPECT_EQ(graficos.Count(), 0);
 }
 
 // Each partition of Sex has its own tables, preceded by the partition line, and its own
