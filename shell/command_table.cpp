@@ -344,7 +344,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemAnalisisDeLaVarianzaMultivariado",
     "ItemComparacionDeMediasMultivariadasGDGC",
     "ItemMatricesDeDistanciasYSimilaridades",
-    "ItemAnalisisDeCorrespondencias",
     "ItemAnalisisDeCoordenadasPrincipalesEMD",
     "ItemProcrustesGeneralizado",
     "ItemArbolesDeClasificacionRegresion",
