@@ -102,15 +102,11 @@ void LlenarTablaDeDatos(const TTabla& tabla, const std::string& nombre, TGrilla&
 }
 
 void ConvertirTablaDeResultadoEnDatos(const TTabla& tabla, const std::string& nombre) {
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return;
+  if (!CorvaMainForm()) return;
   TBarradeProgreso progreso;
   progreso.setmin(0);
-  const TGrilla* anterior = lastdata;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* datos = lastdata;
-  if (!datos || datos == anterior) return;
-  datos->hide();
+  TGrilla* datos = AbrirTablaNuevaOculta();
+  if (!datos) return;
   datos->Setentradadigitada(false);
   NombrarTabla(*datos, nombre);
   progreso.Show();

@@ -1,5 +1,7 @@
 #include "data/main_window_services.h"
 
+#include "data/table/grilla.h"
+
 namespace corvana {
 
 namespace {
@@ -9,5 +11,16 @@ ServiciosDeVentanaPrincipal* g_ventanaPrincipal = nullptr;
 ServiciosDeVentanaPrincipal* CorvaMainForm() { return g_ventanaPrincipal; }
 
 void InstalarCorvaMainForm(ServiciosDeVentanaPrincipal* ventana) { g_ventanaPrincipal = ventana; }
+
+TGrilla* AbrirTablaNuevaOculta() {
+  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
+  if (!principal) return nullptr;
+  const TGrilla* anterior = lastdata;
+  principal->AbrirTabla(std::nullopt);
+  TGrilla* tabla = lastdata;
+  if (!tabla || tabla == anterior) return nullptr;
+  tabla->hide();
+  return tabla;
+}
 
 }  // namespace corvana

@@ -13,6 +13,8 @@ class QMenu;
 
 namespace corvana {
 
+class TGrilla;
+
 class ServiciosDeVentanaPrincipal {
  public:
   virtual ~ServiciosDeVentanaPrincipal() = default;
@@ -50,5 +52,10 @@ inline int Return = 0;
 // The main window; none until the shell installs it (and in tests and batch runs).
 ServiciosDeVentanaPrincipal* CorvaMainForm();
 void InstalarCorvaMainForm(ServiciosDeVentanaPrincipal* ventana);
+
+// Opens a new, empty table in a data window of the main window and hides it, so that the
+// caller fills it unseen and then shows it. Null without a main window or when no new table
+// opened (never the table that was active before).
+TGrilla* AbrirTablaNuevaOculta();
 
 }  // namespace corvana

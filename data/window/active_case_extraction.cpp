@@ -85,12 +85,8 @@ void CopiarCasosActivos(const TGrilla& origen, TGrilla& nueva, TBarradeProgreso&
 TGrilla* ExtraerCasosActivos(const TGrilla& tabla) {
   TBarradeProgreso progreso;
   progreso.setmin(0);
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return nullptr;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* nueva = lastdata;
+  TGrilla* nueva = AbrirTablaNuevaOculta();
   if (!nueva || nueva == &tabla) return nullptr;
-  nueva->hide();
   CopiarCasosActivos(tabla, *nueva, progreso);
   progreso.cerrar();
   nueva->AjustarAnchoColumnas();

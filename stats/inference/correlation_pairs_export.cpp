@@ -34,13 +34,8 @@ std::string Linea(const std::vector<std::string>& campos) {
 
 void GuardarParesEnTablaNueva(const std::vector<std::string>& encabezado,
                               const std::vector<ParDeCorrelacion>& pares) {
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return;
-  const TGrilla* anterior = lastdata;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* tabla = lastdata;
-  if (!tabla || tabla == anterior) return;
-  tabla->hide();
+  TGrilla* tabla = AbrirTablaNuevaOculta();
+  if (!tabla) return;
   for (TTipoDato tipo : {tdEntero, tdReal, tdReal}) tabla->AgregarColumna(tipo);
   for (std::size_t c = 0; c < encabezado.size(); ++c)
     tabla->GrabarEtiqueta(static_cast<int>(c) + 1, encabezado[c]);

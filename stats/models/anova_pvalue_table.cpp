@@ -32,24 +32,19 @@ std::vector<std::string> Partir(const std::string& texto, char separador) {
 void GenerarTabladePvalores(std::vector<std::string>& lineas,
                             const std::vector<std::string>& porVariables,
                             const std::vector<std::string>& terminos) {
-  if (lineas.empty()) return;
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return;
+  if (lineas.empty() || !CorvaMainForm()) return;
   const int filas = static_cast<int>(lineas.size());
   TBarradeProgreso progreso;
   progreso.setCaption(std::string(TextoDe(Texto::AnavaGenerandoTablaDePvalores)));
   progreso.setmax(filas);
   progreso.Show();
 
-  const TGrilla* anterior = lastdata;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* tabla = lastdata;
-  if (!tabla || tabla == anterior) {
+  TGrilla* tabla = AbrirTablaNuevaOculta();
+  if (!tabla) {
     progreso.Hide();
     return;
   }
   NombrarTabla(*tabla, std::string(TextoDe(Texto::AnavaTablaDePvalores)));
-  tabla->hide();
 
   const int b = static_cast<int>(porVariables.size());
   const int t = static_cast<int>(terminos.size());

@@ -59,13 +59,8 @@ void MostrarDistanciasYUltrametricas(TOperGen& op, const THCluster& cluster) {
 
 void TablaDeDistanciasYCofeneticas(const THCluster& cluster, const TListaTratamientos& grupos,
                                    const std::string& medida) {
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return;
-  const TGrilla* anterior = lastdata;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* tabla = lastdata;
-  if (!tabla || tabla == anterior) return;
-  tabla->hide();
+  TGrilla* tabla = AbrirTablaNuevaOculta();
+  if (!tabla) return;
   NombrarTabla(*tabla, std::string(TextoDe(Texto::CluTablaDePares)));
   tabla->AgregarColumna(tdReal);
   tabla->AgregarColumna(tdReal);

@@ -9,15 +9,10 @@
 namespace corvana {
 
 TGrilla* AbrirTablaNueva(const std::string& nombre) {
-  ServiciosDeVentanaPrincipal* principal = CorvaMainForm();
-  if (!principal) return nullptr;
-  const TGrilla* anterior = lastdata;
-  principal->AbrirTabla(std::nullopt);
-  TGrilla* tabla = lastdata;
-  if (!tabla || tabla == anterior) return nullptr;
+  TGrilla* tabla = AbrirTablaNuevaOculta();
+  if (!tabla) return nullptr;
   if (tabla->LeerNroCampos() > 1) tabla->EliminarColumna(2);
   NombrarTabla(*tabla, nombre);
-  tabla->hide();
   return tabla;
 }
 
