@@ -59,6 +59,7 @@
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
+#include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
@@ -334,6 +335,11 @@ void RegistrarComandosDeAnalisis() {
                .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .conGraficos = [](TPCADialog& d) { return d.cbBiPlot->isChecked(); }});
+  // Kept for the whole run: the model, contrasts and combinations survive until the variable
+  // selection changes.
+  RegistrarAnalisis<TFMAnavaDialog>(
+      "ItemAnalisisDeLaVarianzaMultivariado",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",
