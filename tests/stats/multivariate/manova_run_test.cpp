@@ -165,10 +165,11 @@ TEST_F(CorridaManova, UnbalancedTwoWayTermsAsTypeThree) {
   }
 }
 
-// "A\B" tests A against B's matrix and degrees of freedom, labelled "(B)"; an error name that
-// is no term falls back to the residual with an empty label while the header reads "Error".
+// "A\B" tests A against B's matrix and degrees of freedom, labelled "(B)", and the term is
+// named without the blank before its backslash; an error name that is no term falls back to
+// the residual with an empty label while the header reads "Error".
 TEST_F(CorridaManova, ErrorTermsAndAnUnknownErrorName) {
-  Encuesta({"Sexo\\Sexo*Ejercicio", "Ejercicio\\ Nada ", "Sexo*Ejercicio"});
+  Encuesta({"Sexo \\ Sexo*Ejercicio", "Ejercicio\\ Nada ", "Sexo*Ejercicio"});
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   for (int k = 0; k < 4; ++k) {
     const Filas t = TablaTras(kTitulos[k]);
@@ -180,6 +181,20 @@ TEST_F(CorridaManova, ErrorTermsAndAnUnknownErrorName) {
     ComoR(ejercicio, ref::EncEjercicioPruebas, k, "Ejercicio");
     EXPECT_EQ(ejercicio[6], "C");
   }
+}
+
+// A record with a missing covariate is left out of the fit.
+TEST_F(CorridaManova, AMissingCovariateLeavesTheRecordOut) {
+  Iris();
+  std::vector<double> pw = datos::IrisPW;
+  pw[10] = std::nan("");
+  Columna(5, "PW", tdReal, prueba::Celdas(pw));
+  s.roles = {{TCajaDeRol::Y, {"SL", "SW", "PL"}}, {TCajaDeRol::X, {"Especie"}},
+             {TCajaDeRol::Z, {"PW"}}};
+  manova.opciones.Modelo = {"Especie", "PW"};
+  ASSERT_TRUE(Correr()) << op.ErrorMessage;
+  EXPECT_EQ(manova.Modelo->GetN(), 149);
+  EXPECT_EQ(Fila(TablaTras(kTitulos[0]), "PW")[3], "I3");
 }
 
 // The checks of the fit stop the run with their message in an error box and no table.
