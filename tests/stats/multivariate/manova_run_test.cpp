@@ -189,8 +189,8 @@ TEST_F(CorridaManova, AMissingCovariateLeavesTheRecordOut) {
   std::vector<double> pw = datos::IrisPW;
   pw[10] = std::nan("");
   Columna(5, "PW", tdReal, prueba::Celdas(pw));
-  s.roles = {{TCajaDeRol::Y, {"SL", "SW", "PL"}}, {TCajaDeRol::X, {"Especie"}},
-             {TCajaDeRol::Z, {"PW"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"SL", "SW", "PL"}}, {TCajaDeRol::X, {"Especie"}}, {TCajaDeRol::Z, {"PW"}}};
   manova.opciones.Modelo = {"Especie", "PW"};
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   EXPECT_EQ(manova.Modelo->GetN(), 149);
