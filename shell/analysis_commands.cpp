@@ -60,6 +60,7 @@
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
+#include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
@@ -341,6 +342,11 @@ void RegistrarComandosDeAnalisis() {
       "ItemAnalisisDeCorrespondencias",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true,
        .graficos = MostrarGraficos::Siempre, .fin = Fin::Cerrar});
+  // Kept for the whole run: the model, contrasts and combinations survive until the variable
+  // selection changes.
+  RegistrarAnalisis<TFMAnavaDialog>(
+      "ItemAnalisisDeLaVarianzaMultivariado",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -341,7 +341,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemAnalisisDiscriminante",
     "ItemCorrelacionesCanonicas",
     "ItemPLS",
-    "ItemAnalisisDeLaVarianzaMultivariado",
     "ItemComparacionDeMediasMultivariadasGDGC",
     "ItemMatricesDeDistanciasYSimilaridades",
     "ItemAnalisisDeCoordenadasPrincipalesEMD",
