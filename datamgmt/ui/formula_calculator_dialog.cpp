@@ -186,10 +186,10 @@ void TCalcularDialog::CrearBarraDeHerramientas() {
     QAction* a = ToolBar1->addAction(QTexto(texto));
     a->setObjectName(QString::fromLatin1(nombre));
     if (!atajo.isEmpty()) {
-      a->setShortcut(atajo);
-      // Only while the "Macros" tab is shown.
-      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-      TabMacros->addAction(a);
+      // Anywhere in the window, while the "Macros" tab is shown (PageControl1Change).
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+      atajos_.emplace_back(a, atajo);
     }
     connect(a, &QAction::triggered, this, hacer);
     return a;
@@ -265,6 +265,7 @@ void TCalcularDialog::PageControl1Change() {
   const bool macros = PageControl1->currentWidget() == TabMacros;
   btCalcular->setDefault(macros);
   OKBtn->setDefault(!macros && !MemoFormula->hasFocus());
+  for (const auto& [accion, atajo] : atajos_) accion->setShortcut(macros ? atajo : QKeySequence());
 }
 
 void TCalcularDialog::ActualizarHabilitados() {

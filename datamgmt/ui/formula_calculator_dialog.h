@@ -4,8 +4,10 @@
 // preferences folder when it is created and saved there when it is destroyed.
 #pragma once
 
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QDialog>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/color.h"
@@ -115,6 +117,8 @@ class TCalcularDialog final : public QDialog, public VentanaCalculadora {
   void GuardarFunciones() const;
 
   std::vector<int> columnasListadas_;
+  // The tool bar's actions with their shortcuts, which only the "Macros" tab enables.
+  std::vector<std::pair<QAction*, QKeySequence>> atajos_;
   int tamanioDeLetra_ = 10;
 };
 

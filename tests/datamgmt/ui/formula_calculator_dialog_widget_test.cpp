@@ -304,15 +304,29 @@ class FormulaCalculatorDialogTest : public QObject {
     d.MostrarNoModal();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QVERIFY(d.btCalcular->isDefault());
+    const auto atajos = [&d] {
+      QStringList r;
+      for (QAction* a : {d.ActionAbrir, d.ActionEjecutar, d.ActionAgrandar, d.ActionAchicar})
+        r << a->shortcut().toString(QKeySequence::PortableText);
+      return r;
+    };
+    const QStringList enMacros{"Ctrl+O", "Ctrl+R", "Ctrl+Up", "Ctrl+Down"};
+    QCOMPARE(atajos(), enMacros);
     d.PageControl1->setCurrentWidget(d.TabFunciones);
     QVERIFY(!d.btCalcular->isDefault());
+    QCOMPARE(atajos(), (QStringList{"", "", "", ""}));
     d.MemoFormula->setFocus();
     QVERIFY(!d.OKBtn->isDefault());
     d.MostrarPrimeraPagina();
     QCOMPARE(d.PageControl1->currentWidget(), d.TabMacros);
     QVERIFY(d.btCalcular->isDefault());
-    for (QAction* a : {d.ActionAbrir, d.ActionEjecutar, d.ActionAgrandar, d.ActionAchicar})
-      QCOMPARE(a->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    QCOMPARE(atajos(), enMacros);
+    // Ctrl+R runs the list from anywhere in the window.
+    d.cbMantenerAbierta->setChecked(true);
+    d.Memo1->setText("atajo = 1");
+    d.ListBox1->setFocus();
+    QTest::keyClick(d.ListBox1, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(e.tabla->LeerEtiqueta(e.tabla->LeerNroCampos()), std::string("atajo"));
   }
 };
 
