@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/data_management_services.h"
+#include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
 
 namespace corvana {
@@ -35,6 +36,9 @@ void RegistrarGestionDeDatos() {
     return fabrica ? fabrica() : nullptr;
   };
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
+  registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
+    return std::make_unique<TCalcularDialog>();
+  };
 }
 
 }  // namespace corvana

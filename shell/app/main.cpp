@@ -14,6 +14,7 @@
 #include "core/ui/guarded_application.h"
 #include "core/ui/qt_ui_services.h"
 #include "core/ui/screen_defaults.h"
+#include "data/data_management_services.h"
 #include "data/ui/grid_widget_factory.h"
 #include "data/ui/label_dialog_qt.h"
 #include "data/ui/table_printer.h"
@@ -88,6 +89,9 @@ int main(int argc, char* argv[]) {
     return corvana::EjecutarVentanaPrincipal(archivo);
   };
   const int resultado = corvana::ArrancarPrograma(argumentos, pasos);
+  // The kept data-management windows go while the application still stands: the calculator
+  // saves its user functions as it is destroyed.
+  corvana::LiberarDialogosDeGestion();
   corvana::InstalarUi(nullptr);
   return resultado;
 }
