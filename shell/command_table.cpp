@@ -347,7 +347,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemAnalisisDeCorrespondencias",
     "ItemAnalisisDeCoordenadasPrincipalesEMD",
     "ItemProcrustesGeneralizado",
-    "ItemArbolesDeClasificacionRegresion",
     "ItemBiplotYARM",
     "ItemBiplotExterno",
     "ItemImputarDatosFaltantes",
