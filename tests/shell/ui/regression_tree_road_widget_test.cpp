@@ -99,7 +99,8 @@ class RegressionTreeRoadTest : public QObject {
       Guion guion;
       guion.Agregar(Seleccionar);
       guion.Agregar([&e](QWidget& d) {
-        QCOMPARE(d.windowTitle(), QStringLiteral("Arboles de clasificación/regresión"));
+        // The frame shows the form under the method's title.
+        QCOMPARE(d.windowTitle(), QStringLiteral("Árboles de clasificación-regresión"));
         auto* medidas = Hijo<QGroupBox>(d, "rgMedidas");
         QCOMPARE(medidas->title(), QStringLiteral("Medidas de heterogeneidad dentro de nodos (H)"));
         const QList<QRadioButton*> botones = medidas->findChildren<QRadioButton*>();
