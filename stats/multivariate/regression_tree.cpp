@@ -90,7 +90,10 @@ void TNodoArboldeClasificacion::Execute() {
     TNodoArboldeClasificacion* nodo = pila.back();
     pila.pop_back();
     nodo->terminar = nodo->terminado();
-    if (nodo->terminar) continue;
+    if (nodo->terminar) {
+      nodo->ordenes_ = {};
+      continue;
+    }
     nodo->BuscarCorte();
     // Every open node has a regressor that varies, hence a proper cut; kept for safety.
     if (nodo->Variabledecorte == 0) {
@@ -105,8 +108,9 @@ void TNodoArboldeClasificacion::Execute() {
 
 void TNodoArboldeClasificacion::BuscarCorte() {
   MinimaMedidaDeDiversidad = 1e30;
-  TCorteElegido corte =
-      MejorCorte(datos, DiversidadTipo, miarbol->TiposDeRegresoras, miarbol->tablas_);
+  if (ordenes_.empty()) ordenes_ = OrdenesDeRegresoras(datos);
+  const TCorteElegido corte =
+      MejorCorte(datos, DiversidadTipo, miarbol->TiposDeRegresoras, ordenes_, miarbol->tablas_);
   if (corte.regresora == 0) return;
   Variabledecorte = corte.regresora;
   Valordecorte = corte.valor;
@@ -116,7 +120,6 @@ void TNodoArboldeClasificacion::BuscarCorte() {
   MinimaMedidaDeDiversidad = MedidaDeDiversidad(Variabledecorte + 1, DiversidadTipo, Valordecorte);
   OptD1 = MDiversidad1;
   OptD2 = MDiversidad2;
-  ordenDelCorte_ = std::move(corte.orden);
 }
 
 double TNodoArboldeClasificacion::MedidaDeDiversidad(int c, int tipo, double corte) {
@@ -147,11 +150,13 @@ bool TNodoArboldeClasificacion::terminado() const {
 void TNodoArboldeClasificacion::dividir() {
   const int n = datos.GetRows();
   const int columnas = datos.GetColumns();
+  // The children's rows in the order of the chosen regressor.
+  const std::vector<int>& elegido = ordenes_[static_cast<std::size_t>(Variabledecorte - 1)];
   const auto hijo = [&](int posicion, int desde, int hasta) {
     auto nuevo = std::make_unique<TNodoArboldeClasificacion>(posicion, miarbol, this);
     TStatMatrix& d = nuevo->datos;
     d.dim(hasta - desde, columnas);
-    const std::span<const int> filas(ordenDelCorte_.data() + desde,
+    const std::span<const int> filas(elegido.data() + desde,
                                      static_cast<std::size_t>(hasta - desde));
     for (int c = 1; c <= columnas; ++c) {
       const std::span<const double> origen = datos.Valores(c);
@@ -167,7 +172,8 @@ void TNodoArboldeClasificacion::dividir() {
   };
   mihijo1 = hijo(1, 0, PosicionDecorte);
   mihijo2 = hijo(2, PosicionDecorte, n);
-  ordenDelCorte_ = {};
+  mihijo1->ordenes_ = OrdenesDeLosHijos(ordenes_, elegido, PosicionDecorte, mihijo2->ordenes_);
+  ordenes_ = {};
   // The node table needs only the response of an internal node.
   for (int c = columnas; c >= 2; --c) datos.DeleteColumn(c);
 }

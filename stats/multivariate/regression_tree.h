@@ -91,7 +91,8 @@ class TNodoArboldeClasificacion {
   // the chosen regressor's records that dividir hands on. No cut leaves Variabledecorte 0.
   void BuscarCorte();
 
-  std::vector<int> ordenDelCorte_;  // the chosen regressor's order, from the search to dividir
+  // The node's rows in the order of each regressor: made at the root, handed down by dividir.
+  std::vector<std::vector<int>> ordenes_;
 };
 
 class TRegressionTree {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -35,15 +36,18 @@ double ValorDeCorteDeRun(double a, double b, TTipoDato tipo) {
   return enElPunto ? a : a + (b - a) / 2;
 }
 
-// One regressor's pass: calls evaluar(nl) after the first nl sorted rows went to the first
-// half for every run end that leaves rows on both sides, after mover(row) moved each row.
+// One regressor's pass over the rows in its order: calls evaluar(nl, a, b) after the first nl
+// rows went to the first half for every run of equal values a that a larger value b follows,
+// after mover(row) moved each row.
 template <class Mover, class Evaluar>
-void RecorrerCandidatos(const std::vector<std::pair<double, int>>& pares, Mover&& mover,
+void RecorrerCandidatos(std::span<const double> x, const std::vector<int>& orden, Mover&& mover,
                         Evaluar&& evaluar) {
-  const std::size_t n = pares.size();
+  const std::size_t n = orden.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    mover(pares[i].second);
-    if (pares[i + 1].first > pares[i].first) evaluar(i + 1, pares[i].first, pares[i + 1].first);
+    mover(orden[i]);
+    const double a = x[static_cast<std::size_t>(orden[i])];
+    const double b = x[static_cast<std::size_t>(orden[i + 1])];
+    if (b > a) evaluar(i + 1, a, b);
   }
 }
 
@@ -76,8 +80,48 @@ int TTablasDeCortes::Codigo(double y) const {
   return codigos[static_cast<std::size_t>(k)];
 }
 
+std::vector<std::vector<int>> OrdenesDeRegresoras(const TStatMatrix& datos) {
+  const int n = datos.GetRows();
+  std::vector<std::vector<int>> ordenes;
+  std::vector<std::pair<double, int>> pares(static_cast<std::size_t>(n));
+  for (int c = 2; c <= datos.GetColumns(); ++c) {
+    const std::span<const double> x = datos.Valores(c);
+    for (std::size_t i = 0; i < pares.size(); ++i) pares[i] = {x[i], static_cast<int>(i)};
+    std::sort(pares.begin(), pares.end());
+    std::vector<int>& orden = ordenes.emplace_back(pares.size());
+    for (std::size_t i = 0; i < pares.size(); ++i) orden[i] = pares[i].second;
+  }
+  return ordenes;
+}
+
+std::vector<std::vector<int>> OrdenesDeLosHijos(const std::vector<std::vector<int>>& ordenes,
+                                                const std::vector<int>& elegido, int posicion,
+                                                std::vector<std::vector<int>>& segundo) {
+  const std::size_t n = elegido.size();
+  const auto enElPrimero = static_cast<std::size_t>(posicion);
+  // Each row's child and its place there: the chosen order, cut at the position.
+  std::vector<int> lugar(n);
+  std::vector<std::uint8_t> alPrimero(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto fila = static_cast<std::size_t>(elegido[k]);
+    alPrimero[fila] = k < enElPrimero ? 1 : 0;
+    lugar[fila] = static_cast<int>(k < enElPrimero ? k : k - enElPrimero);
+  }
+  std::vector<std::vector<int>> primero(ordenes.size());
+  segundo.assign(ordenes.size(), {});
+  for (std::size_t c = 0; c < ordenes.size(); ++c) {
+    primero[c].reserve(enElPrimero);
+    segundo[c].reserve(n - enElPrimero);
+    for (const int fila : ordenes[c]) {
+      const auto f = static_cast<std::size_t>(fila);
+      (alPrimero[f] ? primero[c] : segundo[c]).push_back(lugar[f]);
+    }
+  }
+  return primero;
+}
+
 TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<TTipoDato>& tipos,
-                         TTablasDeCortes& tablas) {
+                         const std::vector<std::vector<int>>& ordenes, TTablasDeCortes& tablas) {
   TCorteElegido elegido;
   const int n = datos.GetRows();
   const int q = datos.GetColumns() - 1;
@@ -127,20 +171,16 @@ TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<T
 
   __int128 mejorDeviance = std::numeric_limits<__int128>::max();
   long double mejorSuma = std::numeric_limits<long double>::infinity();
-  std::vector<std::pair<double, int>> pares(un);
   std::vector<int> izquierda(totales.size());
   for (int c = 1; c <= q; ++c) {
     const std::span<const double> x = datos.Valores(c + 1);
-    for (std::size_t i = 0; i < un; ++i) pares[i] = {x[i], static_cast<int>(i)};
-    std::sort(pares.begin(), pares.end());
+    const std::vector<int>& orden = ordenes[static_cast<std::size_t>(c - 1)];
     const TTipoDato tipoX =
         static_cast<std::size_t>(c) <= tipos.size() ? tipos[static_cast<std::size_t>(c - 1)] : tdReal;
-    bool mejoro = false;
     const auto elegir = [&](std::size_t nl, double a, double b) {
       elegido.regresora = c;
       elegido.valor = ValorDeCorteDeRun(a, b, tipoX);
       elegido.posicion = static_cast<int>(nl);
-      mejoro = true;
     };
     if (tipo == 0) {
       // Half of a half's deviance is m·ln(m) - sum of a·ln(a) over its counts a.
@@ -149,7 +189,7 @@ TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<T
       for (int t : totales) sumaDerecha += tablas.nLogN[static_cast<std::size_t>(t)];
       const auto& f = tablas.nLogN;
       RecorrerCandidatos(
-          pares,
+          x, orden,
           [&](int fila) {
             const auto k = static_cast<std::size_t>(categoria[static_cast<std::size_t>(fila)]);
             const auto a = static_cast<std::size_t>(izquierda[k]);
@@ -168,7 +208,7 @@ TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<T
     } else {
       long double s1 = 0, s2 = 0;
       RecorrerCandidatos(
-          pares,
+          x, orden,
           [&](int fila) {
             const long double v = d[static_cast<std::size_t>(fila)];
             s1 += v;
@@ -186,10 +226,6 @@ TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<T
               elegir(nl, a, b);
             }
           });
-    }
-    if (mejoro) {
-      elegido.orden.resize(un);
-      for (std::size_t i = 0; i < un; ++i) elegido.orden[i] = pares[i].second;
     }
   }
   return elegido;
