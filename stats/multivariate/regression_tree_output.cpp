@@ -128,7 +128,8 @@ void TNodoArboldeClasificacion::mostrarresultados(int respuesta) const {
   if (porCategorias) {
     cuentas.assign(miarbol->listaCategorias.size(), 0);
     for (int i = 1; i <= n; ++i) {
-      const auto k = miarbol->indiceDeCategoria_.find(TextoDeCategoria(op, respuesta, y.Getvalue(i)));
+      const auto k =
+          miarbol->indiceDeCategoria_.find(TextoDeCategoria(op, respuesta, y.Getvalue(i)));
       if (k != miarbol->indiceDeCategoria_.end()) ++cuentas[static_cast<std::size_t>(k->second)];
     }
   }

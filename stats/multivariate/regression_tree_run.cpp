@@ -55,7 +55,8 @@ std::vector<std::string> CategoriasDeRespuesta(const TOperGen& op, int j, int ti
 }
 
 std::string TextoDeMedida(int tipo) {
-  return std::string(TextoDe(tipo == 0 ? Texto::ArbolesCRDeviance : Texto::ArbolesCRSumaDeCuadrados));
+  return std::string(
+      TextoDe(tipo == 0 ? Texto::ArbolesCRDeviance : Texto::ArbolesCRSumaDeCuadrados));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -20,8 +20,8 @@ constexpr long double EscalaDeNLogN = 1099511627776.0L;
 
 __int128 NLogNFijo(std::size_t n) {
   if (n < 2) return 0;
-  const long double v = static_cast<long double>(n) * std::log(static_cast<long double>(n)) *
-                        EscalaDeNLogN;
+  const long double v =
+      static_cast<long double>(n) * std::log(static_cast<long double>(n)) * EscalaDeNLogN;
   // In two pieces, since the value may exceed what a 64-bit integer holds.
   constexpr long double Mitad = 4294967296.0L;
   const long double alto = std::floor(v / Mitad);
@@ -175,8 +175,9 @@ TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<T
   for (int c = 1; c <= q; ++c) {
     const std::span<const double> x = datos.Valores(c + 1);
     const std::vector<int>& orden = ordenes[static_cast<std::size_t>(c - 1)];
-    const TTipoDato tipoX =
-        static_cast<std::size_t>(c) <= tipos.size() ? tipos[static_cast<std::size_t>(c - 1)] : tdReal;
+    const TTipoDato tipoX = static_cast<std::size_t>(c) <= tipos.size()
+                                ? tipos[static_cast<std::size_t>(c - 1)]
+                                : tdReal;
     const auto elegir = [&](std::size_t nl, double a, double b) {
       elegido.regresora = c;
       elegido.valor = ValorDeCorteDeRun(a, b, tipoX);

@@ -51,9 +51,9 @@ std::vector<std::vector<int>> OrdenesDeLosHijos(const std::vector<std::vector<in
 
 // The proper cut (records on both sides) with the smallest sum of the halves' heterogeneity
 // (tipo 0 deviance, 1 corrected sum of squares) over the regressors, columns 2 on of datos
-// (which holds no missing value), with the rows of each in `ordenes`. A category regressor (or one of no numeric type) cuts at
-// the value of a run of equal values, any other midway to the next value. Ties keep the
-// first found: regressors in order, cuts from small to large.
+// (which holds no missing value), with the rows of each in `ordenes`. A category regressor
+// (or one of no numeric type) cuts at the value of a run of equal values, any other midway to
+// the next value. Ties keep the first found: regressors in order, cuts from small to large.
 TCorteElegido MejorCorte(const TStatMatrix& datos, int tipo, const std::vector<TTipoDato>& tipos,
                          const std::vector<std::vector<int>>& ordenes, TTablasDeCortes& tablas);
 

@@ -33,8 +33,8 @@ using prueba::Textos;
 
 // A tree on the columns of row-major data: the response, then the regressors (1-based).
 std::unique_ptr<TRegressionTree> Arbol(const std::vector<double>& filas, int columnas,
-                                       int respuesta, const std::vector<int>& regresoras,
-                                       int tipo, int minimo, double umbral = 0) {
+                                       int respuesta, const std::vector<int>& regresoras, int tipo,
+                                       int minimo, double umbral = 0) {
   auto arbol = std::make_unique<TRegressionTree>();
   TNodoArboldeClasificacion& raiz = *arbol->nodoinicial;
   const int n = static_cast<int>(filas.size()) / columnas;
@@ -77,10 +77,26 @@ TEST(ArbolDeClasificacionRegresion, ElPrimerCorteEsElDeRpart) {
     int primero, segundo;
   };
   const Caso casos[] = {
-      {"trees", ref::Arboles, 3, 3, {1, 2}, 1, ref::ArbolesVariable, ref::ArbolesCorte,
-       ref::ArbolesPrimero, ref::ArbolesSegundo},
-      {"iris", ref::Lirios, 5, 5, {1, 2, 3, 4}, 0, ref::LiriosVariable, ref::LiriosCorte,
-       ref::LiriosPrimero, ref::LiriosSegundo},
+      {"trees",
+       ref::Arboles,
+       3,
+       3,
+       {1, 2},
+       1,
+       ref::ArbolesVariable,
+       ref::ArbolesCorte,
+       ref::ArbolesPrimero,
+       ref::ArbolesSegundo},
+      {"iris",
+       ref::Lirios,
+       5,
+       5,
+       {1, 2, 3, 4},
+       0,
+       ref::LiriosVariable,
+       ref::LiriosCorte,
+       ref::LiriosPrimero,
+       ref::LiriosSegundo},
   };
   for (const Caso& c : casos) {
     const auto arbol = Arbol(c.datos, c.columnas, c.respuesta, c.regresoras, c.tipo, 1);
