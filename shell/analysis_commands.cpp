@@ -62,6 +62,7 @@
 #include "stats/multivariate/ui/correspondence_dialog.h"
 #include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
+#include "stats/multivariate/ui/regression_tree_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
@@ -347,6 +348,10 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFMAnavaDialog>(
       "ItemAnalisisDeLaVarianzaMultivariado",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFRegressionTreeDialog>(
+      "ItemArbolesDeClasificacionRegresion",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

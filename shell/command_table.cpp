@@ -345,7 +345,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemMatricesDeDistanciasYSimilaridades",
     "ItemAnalisisDeCoordenadasPrincipalesEMD",
     "ItemProcrustesGeneralizado",
-    "ItemArbolesDeClasificacionRegresion",
     "ItemBiplotYARM",
     "ItemBiplotExterno",
     "ItemImputarDatosFaltantes",
