@@ -59,6 +59,7 @@
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
+#include "stats/multivariate/ui/discriminant_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
@@ -334,6 +335,12 @@ void RegistrarComandosDeAnalisis() {
                .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .conGraficos = [](TPCADialog& d) { return d.cbBiPlot->isChecked(); }});
+  RegistrarAnalisis<TDiscriminantDialog>(
+      "ItemAnalisisDiscriminante", {.uso = Uso::Nuevo,
+                                    .selector = 1,
+                                    .resultados = true,
+                                    .graficos = MostrarGraficos::SiSeHicieron,
+                                    .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",
