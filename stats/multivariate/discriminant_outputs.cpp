@@ -67,7 +67,8 @@ void GuardarPuntuacionesDiscriminantes(TOperGen& op, const TDiscriminanteLineal&
   std::vector<int> filas(static_cast<std::size_t>(n));
   for (int w = 1; w <= n; ++w) filas[static_cast<std::size_t>(w - 1)] = op.RegistrosDe.Getvalue(w);
   for (int j = 1; j <= d.a; ++j) {
-    const int columna = ColumnaParaGuardar(*tabla, Formatear(Texto::DiscEjeCanonico, j), sobrescribir);
+    const int columna =
+        ColumnaParaGuardar(*tabla, Formatear(Texto::DiscEjeCanonico, j), sobrescribir);
     GrabarColumnaGuardada(*tabla, filas, columna, d.scores.Valores(j));
     tabla->AjustarAnchoColumna(columna);
   }

@@ -80,9 +80,8 @@ void GuardarClasificacionKNN(TOperGen& op, const TKNearestNeigbourg& knn, bool s
   for (int g = 0; g < op.ListaTratamientos.Count(); ++g)
     nombres.push_back(Compactar(op.ListaTratamientos.Strings(g)));
   for (int i = 1; i <= knn.indicepredicho.Count(); ++i)
-    tabla->grabarceldadirecta(
-        Row{op.IndiceCaso.Getvalue(i)}, Col{j},
-        nombres[static_cast<std::size_t>(knn.indicepredicho.Getvalue(i))]);
+    tabla->grabarceldadirecta(Row{op.IndiceCaso.Getvalue(i)}, Col{j},
+                              nombres[static_cast<std::size_t>(knn.indicepredicho.Getvalue(i))]);
   tabla->AjustarAnchoColumna(j);
   tabla->AjustarAnchoVentana();
 }
@@ -277,9 +276,9 @@ void TKNearestNeigbourg::construirtabla(int k) {
     }
     const long diagonal = std::lround(T.Getvalue(f, f));
     aciertos += diagonal;
-    r.AddFloat(enFila > 0 ? 100.0 * (1.0 - static_cast<double>(diagonal) /
-                                               static_cast<double>(enFila))
-                          : MissingValue);
+    r.AddFloat(enFila > 0
+                   ? 100.0 * (1.0 - static_cast<double>(diagonal) / static_cast<double>(enFila))
+                   : MissingValue);
   }
   r.InsertNewTableRow();
   r.AddStr(TextoKNN(Texto::RegLinTotal));

@@ -50,7 +50,8 @@ QSpinBox* SoloFlechasDiscriminante(QWidget* padre, const char* nombre, int minim
 }  // namespace
 
 TDiscriminantDialog::TDiscriminantDialog(QWidget* parent)
-    : QDialog(parent), PageControl1(new QTabWidget(this)),
+    : QDialog(parent),
+      PageControl1(new QTabWidget(this)),
       Distancias(std::make_unique<TDistancia>()) {
   setObjectName(QStringLiteral("DiscriminantDialog"));
   setWindowTitle(QTexto(Texto::ADLTitulo));
@@ -113,8 +114,8 @@ QWidget* TDiscriminantDialog::PaginaDeDL() {
 
   auto* capa = new QGridLayout(pagina);
   int fila = 0;
-  for (QCheckBox* c : {cbMCovEntre, cbMSCEntre, cbMCovComun, cbMCorParcial, cbMSCComun,
-                       cbAnavasUnivariados})
+  for (QCheckBox* c :
+       {cbMCovEntre, cbMSCEntre, cbMCovComun, cbMCorParcial, cbMSCComun, cbAnavasUnivariados})
     capa->addWidget(c, fila++, 0);
   capa->addWidget(cbGuardarClasificacion, 0, 1);
   capa->addWidget(cbMClasificacion, 1, 1);
@@ -144,8 +145,8 @@ QWidget* TDiscriminantDialog::PaginaDeKNN() {
       CasillaDiscriminante(pagina, "cbMostrarDistancias", Texto::CluMostrarDistancias, false);
   cbKNNGuardarClasificacion = CasillaDiscriminante(pagina, "cbKNNGuardarClasificacion",
                                                    Texto::CluGuardarClasificacion, true);
-  cbKNNSobreescribirclasificacion = CasillaDiscriminante(
-      pagina, "cbKNNSobreescribirclasificacion", Texto::DiscSobrescribir, true);
+  cbKNNSobreescribirclasificacion = CasillaDiscriminante(pagina, "cbKNNSobreescribirclasificacion",
+                                                         Texto::DiscSobrescribir, true);
 
   auto* k = new QHBoxLayout;
   k->addWidget(rotuloK);

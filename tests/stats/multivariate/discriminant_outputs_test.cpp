@@ -76,9 +76,7 @@ class SalidasDiscriminantes : public prueba::CorridaDePrueba {
     s.roles = {{TCajaDeRol::Y, kVariables}, {TCajaDeRol::X, {"Especie"}}};
   }
 
-  std::string Celda(int fila, int columna) {
-    return tabla->LeerCelda(Row{fila}, Col{columna});
-  }
+  std::string Celda(int fila, int columna) { return tabla->LeerCelda(Row{fila}, Col{columna}); }
   double Valor(int fila, int columna) {
     return RtlFormat::TextoAReal(Celda(fila, columna), '.').value_or(kNaN);
   }
@@ -247,8 +245,7 @@ TEST_F(SalidasDiscriminantes, TheNumberOfFunctionsDecidesColumnsAndGraphs) {
   for (int k = 1; k <= 3; ++k) {
     const TGrafico& g = *graficos.GetGrafico(k);
     EXPECT_EQ(g.coordenadas->EjeX->etiqueta->FText, "Eje Canónico " + ejes[2 * (k - 1)]);
-    EXPECT_EQ(g.coordenadas->PrimerEjeY().etiqueta->FText,
-              "Eje Canónico " + ejes[2 * (k - 1) + 1]);
+    EXPECT_EQ(g.coordenadas->PrimerEjeY().etiqueta->FText, "Eje Canónico " + ejes[2 * (k - 1) + 1]);
     // Four groups and "Desconocido" (record 151).
     EXPECT_EQ(g.Count(), 5);
   }

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/number_conversion.h"
@@ -120,8 +120,8 @@ class CorridaKNN : public prueba::CorridaDePrueba {
   }
 
   TMiDistancia Medida(TTipoDistancia tipo) const {
-    return distancias.ListaDistancias[static_cast<std::size_t>(
-        distancias.indecedeladistancia(tipo))];
+    return distancias
+        .ListaDistancias[static_cast<std::size_t>(distancias.indecedeladistancia(tipo))];
   }
 
   void Pima() {
@@ -136,9 +136,7 @@ class CorridaKNN : public prueba::CorridaDePrueba {
     s.roles = {{TCajaDeRol::Y, kPima}, {TCajaDeRol::X, {"type"}}};
   }
 
-  std::string Celda(int fila, int columna) {
-    return tabla->LeerCelda(Row{fila}, Col{columna});
-  }
+  std::string Celda(int fila, int columna) { return tabla->LeerCelda(Row{fila}, Col{columna}); }
   void ColumnaComoR(int columna, const std::vector<int>& prediccion) {
     for (std::size_t i = 0; i < prediccion.size(); ++i)
       EXPECT_EQ(Celda(static_cast<int>(i) + 1, columna),

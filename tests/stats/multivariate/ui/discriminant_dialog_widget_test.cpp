@@ -56,25 +56,24 @@ class DiscriminantDialogTest : public QObject {
       const char* nombre;
       const char* rotulo;
       bool marcada;
-    } casillas[] = {
-        {"cbMCovEntre", "Matriz de covarianzas entre grupos", false},
-        {"cbMSCEntre", "Matriz de suma de cuadrados entre grupos", false},
-        {"cbMCovComun", "Matriz de covarianzas residual (común)", false},
-        {"cbMCorParcial", "Matriz de correlaciones parciales", false},
-        {"cbMSCComun", "Matriz de suma de cuadrados residual (común)", false},
-        {"cbAnavasUnivariados", "Análisis de la varianza univariados", false},
-        {"cbGuardarClasificacion", "Guardar clasificación", true},
-        {"cbMClasificacion", "Mostrar tasas de error de clasificación", true},
-        {"cbGuardarScore", "Guardar primeras coordenadas discriminantes", true},
-        {"cbSobreescribir", "Sobrescribir coordenadas discriminantes", true},
-        {"cbPlot", "Gráfico", true},
-        {"cbBiplot", "Biplot", false},
-        {"cbMST", "ARM", false},
-        {"cbDatosEstandarizados", "Estandarizar datos", true},
-        {"cbAcumular", "Secuencial", false},
-        {"cbMostrarDistancias", "Mostrar matriz de distancias", false},
-        {"cbKNNGuardarClasificacion", "Guardar clasificación", true},
-        {"cbKNNSobreescribirclasificacion", "Sobrescribir", true}};
+    } casillas[] = {{"cbMCovEntre", "Matriz de covarianzas entre grupos", false},
+                    {"cbMSCEntre", "Matriz de suma de cuadrados entre grupos", false},
+                    {"cbMCovComun", "Matriz de covarianzas residual (común)", false},
+                    {"cbMCorParcial", "Matriz de correlaciones parciales", false},
+                    {"cbMSCComun", "Matriz de suma de cuadrados residual (común)", false},
+                    {"cbAnavasUnivariados", "Análisis de la varianza univariados", false},
+                    {"cbGuardarClasificacion", "Guardar clasificación", true},
+                    {"cbMClasificacion", "Mostrar tasas de error de clasificación", true},
+                    {"cbGuardarScore", "Guardar primeras coordenadas discriminantes", true},
+                    {"cbSobreescribir", "Sobrescribir coordenadas discriminantes", true},
+                    {"cbPlot", "Gráfico", true},
+                    {"cbBiplot", "Biplot", false},
+                    {"cbMST", "ARM", false},
+                    {"cbDatosEstandarizados", "Estandarizar datos", true},
+                    {"cbAcumular", "Secuencial", false},
+                    {"cbMostrarDistancias", "Mostrar matriz de distancias", false},
+                    {"cbKNNGuardarClasificacion", "Guardar clasificación", true},
+                    {"cbKNNSobreescribirclasificacion", "Sobrescribir", true}};
     for (const auto& c : casillas) {
       auto* caja = d.findChild<QCheckBox*>(c.nombre);
       QVERIFY2(caja, c.nombre);
@@ -94,7 +93,8 @@ class DiscriminantDialogTest : public QObject {
     QCOMPARE(d.seK->maximum(), 10000);
     QCOMPARE(d.seK->value(), 1);
     // The measure list is the matrix's, Euclidean checked; the transformations disabled.
-    QCOMPARE(d.CheckListDistancias->count(), static_cast<int>(d.Distancias->ListaDistancias.size()));
+    QCOMPARE(d.CheckListDistancias->count(),
+             static_cast<int>(d.Distancias->ListaDistancias.size()));
     const int euclidea = d.Distancias->indecedeladistancia(TTipoDistancia::Euclidean);
     QVERIFY(Marcados(*d.CheckListDistancias) == std::vector<int>{euclidea});
     QVERIFY(!d.rgListaTransforamaciones->isEnabled());
@@ -149,8 +149,8 @@ class DiscriminantDialogTest : public QObject {
     TDiscriminantDialog d;
     d.PageControl1->setCurrentIndex(TDiscriminantDialog::PaginaKNN);
     d.show();
-    QListWidgetItem* euclidea = d.CheckListDistancias->item(
-        d.Distancias->indecedeladistancia(TTipoDistancia::Euclidean));
+    QListWidgetItem* euclidea =
+        d.CheckListDistancias->item(d.Distancias->indecedeladistancia(TTipoDistancia::Euclidean));
     euclidea->setCheckState(Qt::Unchecked);
     auto* ok = d.findChild<QPushButton*>("OKBtn");
     ok->click();
