@@ -61,6 +61,7 @@
 #include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
 #include "stats/multivariate/ui/manova_dialog.h"
+#include "stats/multivariate/ui/discriminant_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/regression_tree_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
@@ -352,6 +353,12 @@ void RegistrarComandosDeAnalisis() {
       "ItemArbolesDeClasificacionRegresion",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
        .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
+  RegistrarAnalisis<TDiscriminantDialog>(
+      "ItemAnalisisDiscriminante", {.uso = Uso::Nuevo,
+                                    .selector = 1,
+                                    .resultados = true,
+                                    .graficos = MostrarGraficos::SiSeHicieron,
+                                    .fin = Fin::Liberar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

@@ -338,7 +338,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemCorrelationEntreMatricesMantel",
     "ItemStructuralEquationsModels",
     "ItemEstadisticaDescriptivaMultivariada",
-    "ItemAnalisisDiscriminante",
     "ItemCorrelacionesCanonicas",
     "ItemPLS",
     "ItemComparacionDeMediasMultivariadasGDGC",
