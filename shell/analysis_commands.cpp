@@ -58,7 +58,9 @@
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
+#include "stats/multivariate/ui/canonical_correlation_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
+#include "stats/multivariate/ui/multivariate_descriptives_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
@@ -334,6 +336,12 @@ void RegistrarComandosDeAnalisis() {
                .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .conGraficos = [](TPCADialog& d) { return d.cbBiPlot->isChecked(); }});
+  RegistrarAnalisis<TFCorrelacionCanonicaDialog>(
+      "ItemCorrelacionesCanonicas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TDescriptivaMultivariadaDialog>(
+      "ItemEstadisticaDescriptivaMultivariada",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",
