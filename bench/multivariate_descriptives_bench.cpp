@@ -27,9 +27,8 @@ using namespace corvana;
 
 constexpr int kRegistros = 1000000;
 constexpr int kVariables = 10;
-constexpr std::int64_t kPrimos[kVariables] = {104729,   1299709,  15485863,  32452843,
-                                              49979687, 67867967, 86028121,  104395301,
-                                              122949823, 141650939};
+constexpr std::int64_t kPrimos[kVariables] = {104729,   1299709,  15485863,  32452843,  49979687,
+                                              67867967, 86028121, 104395301, 122949823, 141650939};
 
 double U(std::int64_t i, std::int64_t p) {
   return static_cast<double>((i * p) % 1000003) / 1000003;
@@ -46,9 +45,9 @@ banco::Tabla& LaTabla() {
       c.setTipoDato(j <= kVariables ? tdReal : tdEntero);
       for (std::int64_t i = 1; i <= kRegistros; ++i)
         c.SetString(static_cast<int>(i),
-                    j <= kVariables
-                        ? RtlFormat::EscribirFijo(U(i, kPrimos[j - 1]) + (j % 4) * U(i, 7919), 6, '.')
-                        : std::to_string(i % 10));
+                    j <= kVariables ? RtlFormat::EscribirFijo(
+                                          U(i, kPrimos[j - 1]) + (j % 4) * U(i, 7919), 6, '.')
+                                    : std::to_string(i % 10));
     }
     return nueva;
   }();
@@ -96,6 +95,7 @@ BENCHMARK(BM_DescriptivaMultivariadaEnDiezGrupos)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  return banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])",
-                              [] { return QStringList{CORVANA_MULTIVARIATE_DESCRIPTIVES_BENCH_R}; });
+  return banco::CorrerJuntoAR(argc, argv, "source(commandArgs(trailingOnly = TRUE)[1])", [] {
+    return QStringList{CORVANA_MULTIVARIATE_DESCRIPTIVES_BENCH_R};
+  });
 }

@@ -167,8 +167,8 @@ struct CorridaCanonica {
         }
         valores[static_cast<std::size_t>(i - 1)] = s;
       }
-      const int columna = ColumnaParaGuardar(tabla, TextoCCan(prefijo) + std::to_string(k),
-                                             opciones.sobrescribir);
+      const int columna =
+          ColumnaParaGuardar(tabla, TextoCCan(prefijo) + std::to_string(k), opciones.sobrescribir);
       GrabarColumnaGuardada(tabla, filas, columna, valores);
       tabla.AjustarAnchoColumna(columna);
     }

@@ -24,7 +24,7 @@ std::string TextoDMV(IdTexto id) { return std::string(TextoDe(id)); }
 struct MatrizDelInforme {
   IdTexto titulo;
   bool porGrupos;
-  TStatMatrix TEstadisticaDescriptivaMultivariada::* campo;
+  TStatMatrix TEstadisticaDescriptivaMultivariada::*campo;
 };
 
 const std::array<MatrizDelInforme, kMatricesDescriptivas>& MatricesDelInforme() {
@@ -59,7 +59,7 @@ std::vector<std::string> EtiquetasDescriptivas(const TOperGen& op) {
 // The header " " and the dependent-variable labels, then one row per variable with its row
 // of m.
 void TablaDescriptivaPorVariables(TResultado& r, const std::vector<std::string>& etiquetas,
-                       const Tmatriz& m) {
+                                  const Tmatriz& m) {
   r.BeginTable();
   r.AddStr(" ");
   for (const std::string& e : etiquetas) r.AddStr(e);
@@ -111,7 +111,7 @@ std::string RotuloDeGrupoDescriptivo(const TOperGen& op, const std::string& clas
 }
 
 void InformeDescriptivo(TOperGen& op, const TOpcionesDescriptivaMultivariada& o,
-                     const TEstadisticaDescriptivaMultivariada& e) {
+                        const TEstadisticaDescriptivaMultivariada& e) {
   TResultado& r = *op.Resultado;
   const std::vector<std::string> variables = EtiquetasDescriptivas(op);
   const int p = static_cast<int>(variables.size());
@@ -141,8 +141,7 @@ void InformeDescriptivo(TOperGen& op, const TOpcionesDescriptivaMultivariada& o,
   }
   r.InsertNewTableRow();
   r.AddStr(TextoDMV(Texto::DMVTotal));
-  for (int j = 1; j <= p; ++j)
-    r.AddInt(static_cast<int>(std::nearbyint(e.NTotal.Getvalue(1, j))));
+  for (int j = 1; j <= p; ++j) r.AddInt(static_cast<int>(std::nearbyint(e.NTotal.Getvalue(1, j))));
   r.EndTable();
   r.SubTitle("");
 
@@ -183,12 +182,12 @@ void InformeDescriptivo(TOperGen& op, const TOpcionesDescriptivaMultivariada& o,
     const int columnasU = e.u.GetColumns();
     r.SubTitle(TextoDMV(Texto::DMVMatrizU));
     TablaDescriptivaNumerada(r, e.u.GetRows(), columnasU,
-                  [&](int i, int k) { return e.u.Getvalue(i, columnasU - k + 1); });
+                             [&](int i, int k) { return e.u.Getvalue(i, columnasU - k + 1); });
     r.SubTitle("");
     const int columnasV = e.v.GetColumns();
     r.SubTitle(TextoDMV(Texto::DMVMatrizV));
     TablaDescriptivaNumerada(r, e.v.GetRows(), columnasV,
-                  [&](int i, int k) { return e.v.Getvalue(i, columnasV - k + 1); });
+                             [&](int i, int k) { return e.v.Getvalue(i, columnasV - k + 1); });
     r.SubTitle("");
     reconstruirdatosoriginales(op, o, e.u, e.v, e.w);
   }
@@ -242,7 +241,7 @@ void displaymatrix(TOperGen& op, const TOpcionesDescriptivaMultivariada& o,
   if (o.raiz) {
     r.Title(titulo + separador + TextoDMV(Texto::DMVRaiz));
     TablaDescriptivaNumerada(r, p, cuantos,
-                  [&](int i, int k) { return vector(i, k) * std::sqrt(valor(k)); });
+                             [&](int i, int k) { return vector(i, k) * std::sqrt(valor(k)); });
     r.SubTitle("");
   }
   if (o.inversa) {
@@ -275,8 +274,8 @@ void displaymatrix(TOperGen& op, const TOpcionesDescriptivaMultivariada& o,
     for (int t = 1; t <= q; ++t) {
       for (int i = 1; i <= p; ++i)
         for (int j = 1; j <= p; ++j)
-          reconstruida.Setvalue(i, j, reconstruida.Getvalue(i, j) +
-                                          valor(t) * vector(i, t) * vector(j, t));
+          reconstruida.Setvalue(
+              i, j, reconstruida.Getvalue(i, j) + valor(t) * vector(i, t) * vector(j, t));
       if (!o.pasosIntermedios && t < q) continue;
       r.SubTitle(Formatear(Texto::DMVReconstruccionDeOrden, t, cuantos));
       TablaDescriptivaPorVariables(r, variables, reconstruida);

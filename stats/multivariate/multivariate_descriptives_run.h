@@ -29,7 +29,7 @@ const TStatMatrix& MatrizDescriptiva(const TEstadisticaDescriptivaMultivariada& 
 // The choices of the dialog, which the run reads.
 struct TOpcionesDescriptivaMultivariada {
   // By the order above; by default the unbiased common covariances and the common correlations.
-  std::array<bool, kMatricesDescriptivas> matrices{false, true, false, false, false, false,
+  std::array<bool, kMatricesDescriptivas> matrices{false, true,  false, false, false, false,
                                                    true,  false, false, false, false, false};
   bool vectorMedio = false;
   bool vectoresMediosPorGrupo = true;

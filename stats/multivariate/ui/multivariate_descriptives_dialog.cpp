@@ -71,19 +71,18 @@ QWidget* TDescriptivaMultivariadaDialog::PaginaOpciones() {
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("TabOpciones"));
   const TOpcionesDescriptivaMultivariada defecto;
-  const char* nombres[kMatricesDescriptivas] = {
-      "cbMatrizCovarianzasComunN",
-      "CbMatrizCovarianzasComunN1",
-      "cbMCovEntreMaxVerosimil",
-      "cbMCovEntreInsesgada",
-      "cbMatrizCovarianzasTotalN",
-      "cbMatrizCovarianzasTotalN1",
-      "cbMatrizCorrelacionComun",
-      "cbMatrizCorrelacionEntre",
-      "cbMatrizCorrelacionTotal",
-      "cbMatrizSumaCuadradosYProductosCruzadosComun",
-      "cbMatrizSumaCuadradosYProductosCruzadosEntre",
-      "cbMatrizSumaCuadradosyProductosCruzadosTotal"};
+  const char* nombres[kMatricesDescriptivas] = {"cbMatrizCovarianzasComunN",
+                                                "CbMatrizCovarianzasComunN1",
+                                                "cbMCovEntreMaxVerosimil",
+                                                "cbMCovEntreInsesgada",
+                                                "cbMatrizCovarianzasTotalN",
+                                                "cbMatrizCovarianzasTotalN1",
+                                                "cbMatrizCorrelacionComun",
+                                                "cbMatrizCorrelacionEntre",
+                                                "cbMatrizCorrelacionTotal",
+                                                "cbMatrizSumaCuadradosYProductosCruzadosComun",
+                                                "cbMatrizSumaCuadradosYProductosCruzadosEntre",
+                                                "cbMatrizSumaCuadradosyProductosCruzadosTotal"};
   for (int k = 0; k < kMatricesDescriptivas; ++k) {
     const auto i = static_cast<std::size_t>(k);
     cbMatrices[i] = CasillaDescriptiva(pagina, nombres[k], defecto.matrices[i]);
@@ -105,8 +104,8 @@ QWidget* TDescriptivaMultivariadaDialog::PaginaOpciones() {
       CasillaDescriptiva(pagina, "cbVectorMedioPorGrupo", defecto.vectoresMediosPorGrupo);
   cbSVD = CasillaDescriptiva(pagina, "cbSVD", defecto.svd);
   SEReconstruccionDatos = OrdenDeReconstruccion(pagina, "SEReconstruccionDatos");
-  cbEliminarRegistrosIncompletos = CasillaDescriptiva(pagina, "cbEliminarRegistrosIncompletos",
-                                                      defecto.eliminarIncompletos);
+  cbEliminarRegistrosIncompletos =
+      CasillaDescriptiva(pagina, "cbEliminarRegistrosIncompletos", defecto.eliminarIncompletos);
 
   gbCalcular = new QGroupBox(pagina);
   gbCalcular->setObjectName(QStringLiteral("gbCalcular"));

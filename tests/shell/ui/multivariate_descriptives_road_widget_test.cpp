@@ -124,9 +124,8 @@ class MultivariateDescriptivesRoadTest : public QObject {
       QStringList items;
       for (const QRadioButton* b : Hijo<QGroupBox>(d, "rgUtilizar")->findChildren<QRadioButton*>())
         items << b->text() + (b->isChecked() ? "*" : "");
-      QCOMPARE(items,
-               (QStringList{"Variables en su escala original (usa matriz de covarianzas)*",
-                            "Variables estandarizadas (usa matriz de correlación)"}));
+      QCOMPARE(items, (QStringList{"Variables en su escala original (usa matriz de covarianzas)*",
+                                   "Variables estandarizadas (usa matriz de correlación)"}));
       guardar->click();
       QVERIFY(sobrescribir->isVisible() && pares->isVisible());
       QCOMPARE(sobrescribir->text(), QStringLiteral("Sobre escribir variables canónicas"));
@@ -228,7 +227,8 @@ class MultivariateDescriptivesRoadTest : public QObject {
       QVERIFY(Hijo<QCheckBox>(d, "cbTraza")->isChecked());
       QVERIFY(Hijo<QCheckBox>(d, "cbMatrizCorrelacionTotal")->isChecked());
       QVERIFY(!Hijo<QSpinBox>(d, "SEReconstruccionDatos")->isVisible());
-      for (const char* nombre : kGrupales) QVERIFY2(Hijo<QCheckBox>(d, nombre)->isEnabled(), nombre);
+      for (const char* nombre : kGrupales)
+        QVERIFY2(Hijo<QCheckBox>(d, nombre)->isEnabled(), nombre);
       QTest::mouseClick(Hijo<QPushButton>(d, "CancelBtn"), Qt::LeftButton);
     });
     Correr(item, otra);
@@ -239,5 +239,6 @@ class MultivariateDescriptivesRoadTest : public QObject {
 
 }  // namespace corvana::multivariate_descriptives_road_widget_test
 
-CORVANA_WIDGET_TEST(corvana::multivariate_descriptives_road_widget_test::MultivariateDescriptivesRoadTest)
+CORVANA_WIDGET_TEST(
+    corvana::multivariate_descriptives_road_widget_test::MultivariateDescriptivesRoadTest)
 #include "multivariate_descriptives_road_widget_test.moc"

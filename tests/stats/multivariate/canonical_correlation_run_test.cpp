@@ -90,11 +90,13 @@ void CoeficientesComoR(const Filas& t, std::size_t desde, int filas, const std::
                        int columnasR, int m) {
   for (int k = 0; k < m; ++k) {
     const double signo =
-        Numero(t[desde][static_cast<std::size_t>(k + 1)]) * r[static_cast<std::size_t>(k)] < 0 ? -1 : 1;
+        Numero(t[desde][static_cast<std::size_t>(k + 1)]) * r[static_cast<std::size_t>(k)] < 0 ? -1
+                                                                                               : 1;
     for (int i = 0; i < filas; ++i) {
       const double e = r[static_cast<std::size_t>(i * columnasR + k)];
-      EXPECT_NEAR(signo * Numero(t[desde + static_cast<std::size_t>(i)][static_cast<std::size_t>(k + 1)]),
-                  e, 1e-9 * std::max(1.0, std::abs(e)))
+      EXPECT_NEAR(
+          signo * Numero(t[desde + static_cast<std::size_t>(i)][static_cast<std::size_t>(k + 1)]),
+          e, 1e-9 * std::max(1.0, std::abs(e)))
           << "fila " << i << " par " << k + 1;
     }
   }
@@ -102,10 +104,9 @@ void CoeficientesComoR(const Filas& t, std::size_t desde, int filas, const std::
 
 TEST_F(CorridaCanonica, CovarianzasCorrelacionesYPruebasComoR) {
   ASSERT_TRUE(Correr());
-  EXPECT_EQ(Bloques("<H2>"),
-            (Textos{"", "", "Matriz de covarianzas", "", "Correlaciones canónicas",
-                    "Interpretar p-valor según manual de referencia", "",
-                    "Coeficientes de las combinaciones lineales"}));
+  EXPECT_EQ(Bloques("<H2>"), (Textos{"", "", "Matriz de covarianzas", "", "Correlaciones canónicas",
+                                     "Interpretar p-valor según manual de referencia", "",
+                                     "Coeficientes de las combinaciones lineales"}));
   const auto tablas = prueba::TablasDe(*op.Resultado);
   ASSERT_EQ(tablas.size(), 3u);
   // cov() of the five variables in the groups' order.
@@ -220,23 +221,24 @@ TEST_F(CorridaCanonica, EstandarizadasConUnFaltante) {
   opciones.estandarizadas = true;
   opciones.guardar = true;
   opciones.pares = 2;
-  {
-    prueba::ConfiguracionRegionalDePrueba coma{prueba::ConSeparadorDecimal(',')};
-    Datos(',');
-    tabla->grabarceldadirecta(Row{3}, Col{2}, "");
-    ASSERT_TRUE(Correr());
-  }
-  Cerca(Fila(prueba::TablasDe(*op.Resultado)[1], 1), ref::RFaltante, 1e-10, "R");
+  // The table shows only the numbers of its locale, so the cells are read under it too.
+  prueba::ConfiguracionRegionalDePrueba coma{prueba::ConSeparadorDecimal(',')};
+  Datos(',');
+  tabla->grabarceldadirecta(Row{3}, Col{2}, "");
+  ASSERT_TRUE(Correr());
+  const auto numero = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return RtlFormat::TextoAReal(t, '.').value_or(std::nan(""));
+  };
+  const Filas correlaciones = prueba::TablasDe(*op.Resultado)[1];
+  Cerca({numero(correlaciones[1][1].substr(1)), numero(correlaciones[1][2].substr(1))},
+        ref::RFaltante, 1e-10, "R");
   const int can1 = ColumnaDe("Can1_1");
   ASSERT_EQ(can1, 7);
   EXPECT_EQ(Texto(3, can1), "");
   EXPECT_EQ(Texto(3, can1 + 1), "");
+  EXPECT_NE(Texto(3, can1 + 2), "");
   EXPECT_NE(Texto(1, can1).find(','), std::string::npos) << Texto(1, can1);
-  const auto valor = [&](int r, int c) {
-    std::string t = Texto(r, c);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return RtlFormat::TextoAReal(t, '.').value_or(std::nan(""));
-  };
   for (auto [columna, referencia] :
        {std::pair{can1, &ref::Can1Faltante}, std::pair{can1 + 2, &ref::Can2Faltante}})
     for (int k = 0; k < 2; ++k) {
@@ -244,8 +246,9 @@ TEST_F(CorridaCanonica, EstandarizadasConUnFaltante) {
       for (int r = 1; r <= 50; ++r) {
         const double e = (*referencia)[static_cast<std::size_t>((r - 1) * 2 + k)];
         if (std::isnan(e)) continue;
-        if (signo == 0) signo = valor(r, columna + k) * e < 0 ? -1 : 1;
-        EXPECT_NEAR(signo * valor(r, columna + k), e, 1e-9 * std::max(1.0, std::abs(e)))
+        const double x = numero(Texto(r, columna + k));
+        if (signo == 0) signo = x * e < 0 ? -1 : 1;
+        EXPECT_NEAR(signo * x, e, 1e-9 * std::max(1.0, std::abs(e)))
             << "columna " << columna + k << " fila " << r;
       }
     }
@@ -267,7 +270,8 @@ TEST_F(CorridaCanonica, BloquesSingulares) {
     if (c.dos[1] == "ddpi") {
       // ddpi becomes 3 sr, so that both groups are singular.
       std::vector<double> triple;
-      for (int i = 0; i < 50; ++i) triple.push_back(3 * ref::Datos[static_cast<std::size_t>(i * 5 + 2)]);
+      for (int i = 0; i < 50; ++i)
+        triple.push_back(3 * ref::Datos[static_cast<std::size_t>(i * 5 + 2)]);
       Columna(5, "ddpi", tdReal, prueba::Celdas(triple));
     }
     ui.ui.mensajes.clear();

@@ -117,10 +117,10 @@ struct Referencia {
   int vectoresDefinidos;
 };
 
-#define CORVANA_REFERENCIA(N, T, V)                                                      \
-  Referencia {                                                                           \
-    #N, T, ref::N, ref::N##Autovalores, ref::N##Autovectores, ref::N##Raiz,              \
-        ref::N##GInversa, ref::N##Traza, ref::N##Determinante, V                         \
+#define CORVANA_REFERENCIA(N, T, V)                                                           \
+  Referencia {                                                                                \
+#N, T, ref::N, ref::N##Autovalores, ref::N##Autovectores, ref::N##Raiz, ref::N##GInversa, \
+        ref::N##Traza, ref::N##Determinante, V                                                \
   }
 
 const std::vector<Referencia>& Referencias() {
@@ -147,19 +147,18 @@ TEST_F(CorridaDescriptiva, ConteosYVectoresMedios) {
   opciones.vectorMedio = true;
   opciones.matrices.fill(false);
   ASSERT_TRUE(Correr());
-  EXPECT_EQ(Estructura(),
-            (Textos{"H2 ", "H1 Número de observaciones por variable", "T", "H2 ",
-                    "H1 Vector medio total", "T", "H2 ", "H1 Vectores medios por grupo", "T",
-                    "H2 "}));
+  EXPECT_EQ(Estructura(), (Textos{"H2 ", "H1 Número de observaciones por variable", "T", "H2 ",
+                                  "H1 Vector medio total", "T", "H2 ",
+                                  "H1 Vectores medios por grupo", "T", "H2 "}));
   const auto tablas = prueba::TablasDe(*op.Resultado);
   ASSERT_EQ(tablas.size(), 3u);
   Textos cabecera = kCabecera;
   cabecera[0] = "CSpecies";
-  EXPECT_EQ(tablas[0],
-            (Filas{cabecera, {"Csetosa", "I50", "I50", "I50", "I50"},
-                   {"Cversicolor", "I50", "I50", "I50", "I50"},
-                   {"Cvirginica", "I50", "I50", "I50", "I50"},
-                   {"CTotal", "I150", "I150", "I150", "I150"}}));
+  EXPECT_EQ(tablas[0], (Filas{cabecera,
+                              {"Csetosa", "I50", "I50", "I50", "I50"},
+                              {"Cversicolor", "I50", "I50", "I50", "I50"},
+                              {"Cvirginica", "I50", "I50", "I50", "I50"},
+                              {"CTotal", "I150", "I150", "I150", "I150"}}));
   EXPECT_EQ(tablas[1][0], Textos(kCabecera.begin() + 1, kCabecera.end()));
   Cerca(Numeros(tablas[1], 0), ref::MediaTotal, 1e-14, "media total");
   EXPECT_EQ(tablas[2][0], cabecera);
@@ -221,8 +220,8 @@ TEST_F(CorridaDescriptiva, MatricesYSusCalculosComoR) {
     EXPECT_EQ(tablas[i + 2][0], (Textos{"C", "C1", "C2", "C3", "C4"}));
     EXPECT_EQ(tablas[i + 2][2][0], "I2");
     const int v = r.vectoresDefinidos;
-    Cerca(ColumnasConSignoDeR(Numeros(tablas[i + 2]), r.vectores, v), Primeras(r.vectores, v),
-          1e-9, std::string(r.nombre) + " autovectores");
+    Cerca(ColumnasConSignoDeR(Numeros(tablas[i + 2]), r.vectores, v), Primeras(r.vectores, v), 1e-9,
+          std::string(r.nombre) + " autovectores");
     Cerca(ColumnasConSignoDeR(Numeros(tablas[i + 3]), r.raiz, v), Primeras(r.raiz, v), 1e-9,
           std::string(r.nombre) + " raiz");
     EXPECT_EQ(tablas[i + 4][0], (Textos{"C", "C1", "C2", "C3", "C4"}));
@@ -246,12 +245,12 @@ TEST_F(CorridaDescriptiva, ReconstruccionEspectralYTrazaSola) {
   for (bool pasos : {true, false}) {
     opciones.pasosIntermedios = pasos;
     ASSERT_TRUE(Correr());
-    Textos esperada = {"H1 " + t, "T", "H2 ", "H2 " + t, "T", "H2 ",
-                       "H2 " + t + ":Descomposición espectral", "H2 "};
+    Textos esperada = {
+        "H1 " + t, "T", "H2 ", "H2 " + t, "T", "H2 ", "H2 " + t + ":Descomposición espectral",
+        "H2 "};
     for (int orden = pasos ? 1 : 4; orden <= 4; ++orden)
-      for (const std::string& b :
-           {"H2 Reconstrucción de orden" + std::to_string(orden) + "/4", std::string("T"),
-            std::string("H2 ")})
+      for (const std::string& b : {"H2 Reconstrucción de orden" + std::to_string(orden) + "/4",
+                                   std::string("T"), std::string("H2 ")})
         esperada.push_back(b);
     const Textos estructura = Estructura();
     EXPECT_EQ(Textos(estructura.begin() + 4, estructura.end()), esperada) << pasos;
@@ -268,7 +267,8 @@ TEST_F(CorridaDescriptiva, ReconstruccionEspectralYTrazaSola) {
   std::vector<double> primera;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
-      primera.push_back(ref::RTAutovalores[0] * ref::RTAutovectores[static_cast<std::size_t>(i * 4)] *
+      primera.push_back(ref::RTAutovalores[0] *
+                        ref::RTAutovectores[static_cast<std::size_t>(i * 4)] *
                         ref::RTAutovectores[static_cast<std::size_t>(j * 4)]);
   Cerca(Numeros(tablas.back()), primera, 1e-12, "orden 1");
   EXPECT_EQ(Estructura()[Estructura().size() - 3], "H2 Reconstrucción de orden1/4");
@@ -308,7 +308,8 @@ TEST_F(CorridaDescriptiva, DescomposicionDeLosDatos) {
   const std::vector<double> v = Numeros(tablas[3]);
   for (int k = 0; k < 4; ++k) {
     double norma = 0;
-    for (int i = 0; i < 4; ++i) norma += v[static_cast<std::size_t>(i * 4 + k)] * v[static_cast<std::size_t>(i * 4 + k)];
+    for (int i = 0; i < 4; ++i)
+      norma += v[static_cast<std::size_t>(i * 4 + k)] * v[static_cast<std::size_t>(i * 4 + k)];
     EXPECT_NEAR(norma, 1, 1e-12);
   }
   Textos cabecera = kCabecera;
@@ -352,11 +353,13 @@ TEST_F(CorridaDescriptiva, ParticionSinDatosYSinGradosDeLibertad) {
   ASSERT_TRUE(Correr());
   EXPECT_TRUE(ui.ui.mensajes.empty());
   const Textos estructura = Estructura();
-  const Textos esperada = {"H2 ", "H1 Lote = a", "H1 Número de observaciones por variable", "T",
-                           "H2 ", "H1 Lote = b", "W1 No hay datos para el conjunto seleccionado"};
+  const Textos esperada = {
+      "H2 ", "H1 Lote = a", "H1 Número de observaciones por variable",      "T",
+      "H2 ", "H1 Lote = b", "W1 No hay datos para el conjunto seleccionado"};
   ASSERT_GE(estructura.size(), esperada.size());
-  EXPECT_EQ(Textos(estructura.end() - static_cast<std::ptrdiff_t>(esperada.size()), estructura.end()),
-            esperada);
+  EXPECT_EQ(
+      Textos(estructura.end() - static_cast<std::ptrdiff_t>(esperada.size()), estructura.end()),
+      esperada);
 
   std::vector<double> caso;
   for (int i = 1; i <= 150; ++i) caso.push_back(i);
@@ -364,7 +367,8 @@ TEST_F(CorridaDescriptiva, ParticionSinDatosYSinGradosDeLibertad) {
   s.roles = {{TCajaDeRol::Y, kMedidas}, {TCajaDeRol::X, {"Caso"}}};
   EXPECT_FALSE(Correr());
   ASSERT_FALSE(ui.ui.mensajes.empty());
-  EXPECT_EQ(ui.ui.mensajes.back().texto, "No hay grados de libertad suficientes para la estimación");
+  EXPECT_EQ(ui.ui.mensajes.back().texto,
+            "No hay grados de libertad suficientes para la estimación");
   EXPECT_TRUE(prueba::TablasDe(*op.Resultado).empty());
 }
 
