@@ -58,10 +58,12 @@
 #include "stats/models/ui/multinomial_goodness_of_fit_dialog.h"
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
+#include "stats/multivariate/ui/canonical_correlation_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
 #include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/discriminant_dialog.h"
+#include "stats/multivariate/ui/multivariate_descriptives_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/regression_tree_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
@@ -359,6 +361,12 @@ void RegistrarComandosDeAnalisis() {
                                     .resultados = true,
                                     .graficos = MostrarGraficos::SiSeHicieron,
                                     .fin = Fin::Liberar});
+  RegistrarAnalisis<TFCorrelacionCanonicaDialog>(
+      "ItemCorrelacionesCanonicas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  RegistrarAnalisis<TDescriptivaMultivariadaDialog>(
+      "ItemEstadisticaDescriptivaMultivariada",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

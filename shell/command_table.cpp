@@ -339,6 +339,7 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemStructuralEquationsModels",
     "ItemEstadisticaDescriptivaMultivariada",
     "ItemCorrelacionesCanonicas",
+    "ItemAnalisisDiscriminante",
     "ItemPLS",
     "ItemComparacionDeMediasMultivariadasGDGC",
     "ItemMatricesDeDistanciasYSimilaridades",
