@@ -134,12 +134,15 @@ void TLinearRegressionModel::CalcularMatrizdeDisenioBasica(
     std::string error;
   };
   std::vector<Linea> lineas;
+  // A term is named by its text trimmed, as the comparisons and the contrasts name it, also
+  // when a blank stands before the backslash of its error term ("A \\ B" names "A").
   for (const std::string& texto : TerminosDelModelo) {
     const std::size_t barra = texto.find('\\');
     if (barra == std::string::npos) {
-      lineas.push_back({texto, {}});
+      lineas.push_back({SacarEspacio(texto), {}});
     } else {
-      lineas.push_back({texto.substr(0, barra), SacarEspacio(texto.substr(barra + 1))});
+      lineas.push_back(
+          {SacarEspacio(texto.substr(0, barra)), SacarEspacio(texto.substr(barra + 1))});
     }
   }
   // The restriction blocks of the terms kept; the constant's block is (1).

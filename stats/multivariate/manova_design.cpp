@@ -23,17 +23,8 @@ void LlenarModeloManova(TMultivariateLinearModel& m, TOperGen& op,
                         const std::vector<std::string>& lineas) {
   // The basic design, the coding M = X0·P and the terms are those of the univariate
   // classification design; every cell of the full crossing has its row.
-  // A term is named by its line trimmed, as the comparisons and the contrasts name it, also
-  // when a blank stands before its backslash.
-  std::vector<std::string> terminos;
-  for (const std::string& l : lineas) {
-    const std::size_t barra = l.find('\\');
-    terminos.push_back(barra == std::string::npos
-                           ? SacarEspacio(l)
-                           : SacarEspacio(l.substr(0, barra)) + l.substr(barra));
-  }
   TLinearRegressionModel base(&op);
-  base.CalcularMatrizdeDisenioBasica(terminos);
+  base.CalcularMatrizdeDisenioBasica(lineas);
   op.IdentificarTratamientosyGenerarIndices();
   m.setConstant(true);
   m.FEstimado = false;
