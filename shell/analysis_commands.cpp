@@ -59,7 +59,9 @@
 #include "stats/models/ui/nonlinear_regression_dialog.h"
 #include "stats/models/ui/smoothing_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
+#include "stats/multivariate/ui/generic_biplot_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
+#include "stats/multivariate/ui/principal_coordinates_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
 #include "stats/sampling/ui/cluster_sampling_dialog.h"
@@ -334,6 +336,19 @@ void RegistrarComandosDeAnalisis() {
                .graficos = MostrarGraficos::Siempre,
                .fin = Fin::Liberar,
                .conGraficos = [](TPCADialog& d) { return d.cbBiPlot->isChecked(); }});
+  // Principal coordinates bring the graph window forward when graphs were asked for and made;
+  // the generic biplot writes nothing to the output window.
+  RegistrarAnalisis<TFAnalisisCoordenadasPrincipales>(
+      "ItemAnalisisDeCoordenadasPrincipalesEMD",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .graficos = MostrarGraficos::SiSeHicieron,
+       .fin = Fin::Cerrar,
+       .conGraficos = [](TFAnalisisCoordenadasPrincipales& d) { return d.cbGraficar->isChecked(); }});
+  RegistrarAnalisis<TFbiPlotDialog>(
+      "ItemBiplotYARM", {.uso = Uso::Conservado, .selector = 1,
+                         .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",
