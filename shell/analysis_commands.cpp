@@ -345,10 +345,13 @@ void RegistrarComandosDeAnalisis() {
        .resultados = true,
        .graficos = MostrarGraficos::SiSeHicieron,
        .fin = Fin::Cerrar,
-       .conGraficos = [](TFAnalisisCoordenadasPrincipales& d) { return d.cbGraficar->isChecked(); }});
-  RegistrarAnalisis<TFbiPlotDialog>(
-      "ItemBiplotYARM", {.uso = Uso::Conservado, .selector = 1,
-                         .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Cerrar});
+       .conGraficos = [](TFAnalisisCoordenadasPrincipales& d) {
+         return d.cbGraficar->isChecked();
+       }});
+  RegistrarAnalisis<TFbiPlotDialog>("ItemBiplotYARM", {.uso = Uso::Conservado,
+                                                       .selector = 1,
+                                                       .graficos = MostrarGraficos::SiSeHicieron,
+                                                       .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

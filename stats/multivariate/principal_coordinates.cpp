@@ -35,8 +35,8 @@ void EscalarDistancias(TDistancia& distancias, bool inversa) {
   TBarradeProgreso progreso;
   progreso.setCaption(std::string(TextoDe(Texto::ACoorPEscalando)));
   progreso.setmin(0);
-  progreso.setmax(static_cast<int>(std::min<std::int64_t>(
-      std::int64_t{n} * (n + 1) / 2, std::int64_t{2147483647})));
+  progreso.setmax(static_cast<int>(
+      std::min<std::int64_t>(std::int64_t{n} * (n + 1) / 2, std::int64_t{2147483647})));
   progreso.setposicion(0);
   progreso.Show();
   std::int64_t hechas = 0;
@@ -67,8 +67,8 @@ void DescomponerLocalmente(const TStatMatrix& B, TDescomposicionACoorP& d) {
     const auto v = copia.FV.Valores(c);
     long double producto = 0;
     for (int r = 0; r < filas; ++r)
-      producto += static_cast<long double>(u[static_cast<std::size_t>(r)]) *
-                  v[static_cast<std::size_t>(r)];
+      producto +=
+          static_cast<long double>(u[static_cast<std::size_t>(r)]) * v[static_cast<std::size_t>(r)];
     const double w = copia.FW.Getvalue(c);
     firmados[static_cast<std::size_t>(c - 1)] = producto < 0 ? -w : w;
   }
@@ -90,8 +90,7 @@ void DescomponerLocalmente(const TStatMatrix& B, TDescomposicionACoorP& d) {
 
 std::vector<std::string> CodigoRSVD(int k) {
   return {"e <- eigen(as.matrix(miMatrizDeDistancias), symmetric = TRUE)",
-          "misvd <- list(d = e$values, u = e$vectors[, 1:" + std::to_string(k) +
-              ", drop = FALSE])",
+          "misvd <- list(d = e$values, u = e$vectors[, 1:" + std::to_string(k) + ", drop = FALSE])",
           "rm(e)",
           "for (i in (1:ncol(misvd$u))) if (abs(min(misvd$u[,i]))>abs(max(misvd$u[,i]))) "
           "misvd$u[,i]<-misvd$u[,i]*(-1)"};

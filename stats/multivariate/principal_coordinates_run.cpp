@@ -135,9 +135,8 @@ struct CorridaACoorP {
     op.Resultado->Title(distancias.getname());
     std::vector<std::string> nombres;
     for (int c = 1; c <= distancias.GetRows(); ++c) nombres.push_back(Nombre(c));
-    TablaTriangular(*op.Resultado, nombres, [this](int i, int j) {
-      return distancias.Getvalue(i, j);
-    });
+    TablaTriangular(*op.Resultado, nombres,
+                    [this](int i, int j) { return distancias.Getvalue(i, j); });
   }
 
   void Descomponer() {

@@ -199,8 +199,8 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   distancias_->ListaDistancias.insert(
       distancias_->ListaDistancias.begin(),
       TMiDistancia(std::string(TextoDe(Texto::DistProvistaPorElUsuario)), TTipoDistancia::Leida));
-  lista_ = std::make_unique<ListaDeVerificacionEncadenadaQt>(CheckListDistancias,
-                                                      [this] { CheckListDistanciasClick(); });
+  lista_ = std::make_unique<ListaDeVerificacionEncadenadaQt>(
+      CheckListDistancias, [this] { CheckListDistanciasClick(); });
   casilla_ = std::make_unique<CasillaDeVerificacionQt>(cbDatosEstandarizados);
   distancias_->Setcbdatosestandarizados(casilla_.get());
   distancias_->SetCheckListDistancias(lista_.get());

@@ -34,8 +34,7 @@ GrupoDeRadio* RadiosDeACoorP(QWidget* padre, const char* nombre, IdTexto titulo,
                              std::initializer_list<IdTexto> items) {
   QStringList textos;
   for (IdTexto item : items) textos << QTexto(item);
-  auto* g =
-      new GrupoDeRadio(titulo == IdTexto{} ? QString() : QTexto(titulo), textos, 1, padre);
+  auto* g = new GrupoDeRadio(titulo == IdTexto{} ? QString() : QTexto(titulo), textos, 1, padre);
   g->setObjectName(QString::fromLatin1(nombre));
   g->SetItemIndex(0);
   return g;
@@ -64,10 +63,10 @@ TFAnalisisCoordenadasPrincipales::TFAnalisisCoordenadasPrincipales(QWidget* pare
   rgListaTransforamaciones->setObjectName(QStringLiteral("rgListaTransforamaciones"));
   RadioGroup1 = RadiosDeACoorP(this, "RadioGroup1", IdTexto{},
                                {Texto::ACoorPMenosMedioCuadrado, Texto::ACoorPInversa});
-  rgTipoResumen = RadiosDeACoorP(this, "rgTipoResumen", Texto::CluPaginaMedidasResumen,
-                                 {Texto::Media, Texto::ACPMediana, Texto::ACPMinimo,
-                                  Texto::ACPMaximo, Texto::ACPVarianza,
-                                  Texto::DesvioEstandarAbreviado});
+  rgTipoResumen =
+      RadiosDeACoorP(this, "rgTipoResumen", Texto::CluPaginaMedidasResumen,
+                     {Texto::Media, Texto::ACPMediana, Texto::ACPMinimo, Texto::ACPMaximo,
+                      Texto::ACPVarianza, Texto::DesvioEstandarAbreviado});
   rgTipoResumen->setToolTip(QTexto(Texto::ACPHintMedidasDeResumen));
   lbEjes = new QLabel(this);
   lbEjes->setObjectName(QStringLiteral("lbEjes"));
@@ -167,7 +166,8 @@ void TFAnalisisCoordenadasPrincipales::FormShow() {
 }
 
 void TFAnalisisCoordenadasPrincipales::seNumeroEjesChange() {
-  lbEjes->setText(QString::fromStdString(Formatear(Texto::ACoorPObtenerEjes, seNumeroEjes->value())));
+  lbEjes->setText(
+      QString::fromStdString(Formatear(Texto::ACoorPObtenerEjes, seNumeroEjes->value())));
 }
 
 void TFAnalisisCoordenadasPrincipales::cbGraficarClick() {

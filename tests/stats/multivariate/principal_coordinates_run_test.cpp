@@ -69,7 +69,8 @@ class CorridaDeACoorP : public prueba::CorridaDePrueba {
     const int filas = static_cast<int>(valores.size()) / columnas;
     for (int j = 1; j <= columnas; ++j) {
       std::vector<double> v;
-      for (int i = 0; i < filas; ++i) v.push_back(valores[static_cast<std::size_t>(i * columnas + j - 1)]);
+      for (int i = 0; i < filas; ++i)
+        v.push_back(valores[static_cast<std::size_t>(i * columnas + j - 1)]);
       nombres.push_back("x" + std::to_string(j));
       Columna(j, nombres.back(), tdReal, prueba::Celdas(v));
     }
@@ -92,8 +93,8 @@ class CorridaDeACoorP : public prueba::CorridaDePrueba {
     return prueba::TablasDe(*op.Resultado)[tabla];
   }
   // Column v of a saved coordinate or contribution against R's row-by-row values.
-  void ColumnaComoR(const std::string& etiqueta, const std::vector<double>& r, int columnas,
-                    int v, int filas, double relativo) {
+  void ColumnaComoR(const std::string& etiqueta, const std::vector<double>& r, int columnas, int v,
+                    int filas, double relativo) {
     const int j = ColumnaDe(etiqueta);
     ASSERT_GT(j, 0) << etiqueta;
     for (int i = 1; i <= filas; ++i)
@@ -245,7 +246,8 @@ TEST_F(CorridaDeACoorP, ListingStopsAfterTheShareAndTheOtherInputs) {
     Cercano(Numero(t[c][1]), ref::InversaLambda[c - 1], 1e-10);
     Cercano(Numero(t[c][2]), ref::InversaLambda[c - 1] / ref::InversaSuma[0], 1e-9);
   }
-  for (int v = 1; v <= 2; ++v) ColumnaComoR("PCO_" + std::to_string(v), ref::InversaQ, 2, v, 50, 1e-9);
+  for (int v = 1; v <= 2; ++v)
+    ColumnaComoR("PCO_" + std::to_string(v), ref::InversaQ, 2, v, 50, 1e-9);
 }
 
 // "Columnas": the variables are the points, coloured by their columns' display colours; only
@@ -258,8 +260,10 @@ TEST_F(CorridaDeACoorP, VariablesAsPointsWithTheirColumnColours) {
   opciones.guardarEjes = true;
   ASSERT_TRUE(Correr());
   const prueba::Filas t = Autovalores();
-  for (std::size_t c = 1; c < t.size(); ++c) Cercano(Numero(t[c][1]), ref::ColumnasLambda[c - 1], 1e-10);
-  for (int v = 1; v <= 2; ++v) ColumnaComoR("PCO_" + std::to_string(v), ref::ColumnasQ, 2, v, 4, 1e-10);
+  for (std::size_t c = 1; c < t.size(); ++c)
+    Cercano(Numero(t[c][1]), ref::ColumnasLambda[c - 1], 1e-10);
+  for (int v = 1; v <= 2; ++v)
+    ColumnaComoR("PCO_" + std::to_string(v), ref::ColumnasQ, 2, v, 4, 1e-10);
   for (int i = 5; i <= 50; ++i) EXPECT_TRUE(std::isnan(Celda(i, ColumnaDe("PCO_1")))) << i;
   ASSERT_EQ(graficos.Count(), 1);
   const TGrafico& g = *graficos.GetGrafico(0);
@@ -310,8 +314,10 @@ TEST_F(CorridaDeACoorP, GraphsPerColourGroupAndTooFewEigenvalues) {
   ASSERT_TRUE(Correr());
   EXPECT_EQ(graficos.Count(), 0);
   EXPECT_FALSE(op.GraphicMethod);
-  EXPECT_EQ(ui.ui.Textos(),
-            (Textos{"No se presenta el gráfico porque el número de autovalores no nulos es menor que 2"}));
+  EXPECT_EQ(
+      ui.ui.Textos(),
+      (Textos{
+          "No se presenta el gráfico porque el número de autovalores no nulos es menor que 2"}));
   EXPECT_EQ(Autovalores().size(), 2u);
   EXPECT_NEAR(std::abs(Celda(1, ColumnaDe("PCO_1"))), std::sqrt(5.0), 1e-12);
   EXPECT_EQ(ColumnaDe("PCO_2"), -1);

@@ -98,7 +98,8 @@ TEST_F(CoordenadasEnR, TheRRoadGivesCmdscaleAsTheLocalRoadDoes) {
   const prueba::FilasDeTabla t = prueba::TablasDe(*op.Resultado)[0];
   ASSERT_EQ(t.size(), 5u);
   for (std::size_t c = 1; c <= 4; ++c)
-    EXPECT_NEAR(prueba::Numero(t[c][1]), ref::EuclideaLambda[c - 1], 1e-10 * ref::EuclideaLambda[0]);
+    EXPECT_NEAR(prueba::Numero(t[c][1]), ref::EuclideaLambda[c - 1],
+                1e-10 * ref::EuclideaLambda[0]);
   const std::vector<double> porR = Coordenadas();
   for (std::size_t u = 0; u < porR.size(); ++u) EXPECT_NEAR(porR[u], ref::EuclideaQ[u], 1e-10) << u;
   EXPECT_EQ(RCon->intEvaluate("ncol(misvd$u)"), 4);

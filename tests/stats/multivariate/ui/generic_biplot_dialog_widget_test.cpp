@@ -28,7 +28,8 @@ int CentroDelPulgar(const QSlider& s) {
   o.maximum = s.maximum();
   o.sliderPosition = s.sliderPosition();
   o.sliderValue = s.value();
-  const QRect pulgar = s.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, &s);
+  const QRect pulgar =
+      s.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, &s);
   return s.x() + pulgar.center().x();
 }
 

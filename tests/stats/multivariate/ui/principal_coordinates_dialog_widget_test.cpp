@@ -123,5 +123,6 @@ class PrincipalCoordinatesDialogTest : public QObject {
 
 }  // namespace corvana::principal_coordinates_dialog_widget_test
 
-CORVANA_WIDGET_TEST(corvana::principal_coordinates_dialog_widget_test::PrincipalCoordinatesDialogTest)
+CORVANA_WIDGET_TEST(
+    corvana::principal_coordinates_dialog_widget_test::PrincipalCoordinatesDialogTest)
 #include "principal_coordinates_dialog_widget_test.moc"
