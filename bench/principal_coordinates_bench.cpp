@@ -38,7 +38,7 @@ TStatMatrix PuntosDelBanco(int n) {
 // The connector of the run, started in a scratch folder on a free port; R works there.
 class ConectorDelBanco {
  public:
-  ConectorDelBanco() {
+  ConectorDelBanco() : antes_(QDir::currentPath()) {
     RutaRoaming = carpeta_.path().toStdString() + "/";
     for (const char* archivo : {"RCorvana", "RCorvana.R"})
       std::filesystem::copy_file(carpetas::Programa() + "connector/" + archivo,
@@ -54,9 +54,14 @@ class ConectorDelBanco {
     RCon = TRConnector::Create(false);
     RCon->setWorkingDirectory(carpeta_.path().toStdString());
   }
-  ~ConectorDelBanco() { RCon.reset(); }
+  // R's time that follows runs in the folder the benchmark started in.
+  ~ConectorDelBanco() {
+    RCon.reset();
+    QDir::setCurrent(antes_);
+  }
 
  private:
+  QString antes_;
   QTemporaryDir carpeta_;
 };
 
