@@ -61,10 +61,12 @@
 #include "stats/multivariate/ui/canonical_correlation_dialog.h"
 #include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
-#include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/discriminant_dialog.h"
+#include "stats/multivariate/ui/generic_biplot_dialog.h"
+#include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/multivariate_descriptives_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
+#include "stats/multivariate/ui/principal_coordinates_dialog.h"
 #include "stats/multivariate/ui/regression_tree_dialog.h"
 #include "stats/multivariate/ui/spanning_tree_dialog.h"
 #include "stats/sampling/ui/all_possible_samples_dialog.h"
@@ -367,6 +369,22 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescriptivaMultivariadaDialog>(
       "ItemEstadisticaDescriptivaMultivariada",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  // Principal coordinates bring the graph window forward when graphs were asked for and made;
+  // the generic biplot writes nothing to the output window.
+  RegistrarAnalisis<TFAnalisisCoordenadasPrincipales>(
+      "ItemAnalisisDeCoordenadasPrincipalesEMD",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .graficos = MostrarGraficos::SiSeHicieron,
+       .fin = Fin::Cerrar,
+       .conGraficos = [](TFAnalisisCoordenadasPrincipales& d) {
+         return d.cbGraficar->isChecked();
+       }});
+  RegistrarAnalisis<TFbiPlotDialog>("ItemBiplotYARM", {.uso = Uso::Conservado,
+                                                       .selector = 1,
+                                                       .graficos = MostrarGraficos::SiSeHicieron,
+                                                       .fin = Fin::Cerrar});
   // Shown again after every "Calcular" until "Cancelar"; the kept instance keeps its grid.
   RegistrarComando(
       "ItemPruebaDeBondadDeAjusteMultinomial",

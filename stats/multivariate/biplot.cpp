@@ -39,6 +39,21 @@ std::vector<int> TodasLasFilasDelBiplot(int n) {
 
 }  // namespace
 
+std::vector<TDireccion> CentroidesDeGruposDeColor(
+    const Tmatriz& m, int i, int j, const std::vector<std::vector<int>>& filasDelGrupo) {
+  std::vector<TDireccion> centroides;
+  if (filasDelGrupo.size() < 2) {
+    const std::vector<int> todas = TodasLasFilasDelBiplot(m.GetRows());
+    centroides.push_back(
+        {MediaDeColumnaDelBiplot(m, i, todas), MediaDeColumnaDelBiplot(m, j, todas)});
+  } else {
+    for (const std::vector<int>& filas : filasDelGrupo)
+      centroides.push_back(
+          {MediaDeColumnaDelBiplot(m, i, filas), MediaDeColumnaDelBiplot(m, j, filas)});
+  }
+  return centroides;
+}
+
 void TBiplot::optimazarposiciondelosrotulos(TItemGrafico& item) {
   const bool derecha = item.getxx() >= 0;
   const bool arriba = item.GetYY() >= 0;
@@ -102,16 +117,7 @@ void TBiplot::show(int i, int j, double pi, double pj) {
   // Centroids: of all rows with fewer than two colour groups, else of each group's rows.
   std::vector<std::vector<int>> filasDelGrupo(static_cast<std::size_t>(grupos));
   for (int r = 1; r <= n; ++r) filasDelGrupo[static_cast<std::size_t>(grupoDe(r))].push_back(r);
-  std::vector<TDireccion> centroides;
-  if (grupos < 2) {
-    const std::vector<int> todas = TodasLasFilasDelBiplot(n);
-    centroides.push_back(
-        {MediaDeColumnaDelBiplot(cp, i, todas), MediaDeColumnaDelBiplot(cp, j, todas)});
-  } else {
-    for (const std::vector<int>& filas : filasDelGrupo)
-      centroides.push_back(
-          {MediaDeColumnaDelBiplot(cp, i, filas), MediaDeColumnaDelBiplot(cp, j, filas)});
-  }
+  const std::vector<TDireccion> centroides = CentroidesDeGruposDeColor(cp, i, j, filasDelGrupo);
 
   // The mean vector of the column points; at the origin it gives no projection.
   const std::vector<int> variables = TodasLasFilasDelBiplot(av.GetRows());

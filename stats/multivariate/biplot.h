@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/item_vector.h"
 #include "core/numeric/integer_vector.h"
 #include "core/numeric/real_vector.h"
 #include "core/numeric/stat_matrix.h"
@@ -27,6 +28,12 @@ class TGraphForm;
 class TGraphToolsForm;
 class TItemGrafico;
 class TOperGen;
+
+// The centroids that the row points' arrows end at, over columns i and j of m: with fewer
+// than two colour groups one centroid of all rows, else one per group of its rows
+// (filasDelGrupo, 1-based rows of m, one list per group).
+std::vector<TDireccion> CentroidesDeGruposDeColor(
+    const Tmatriz& m, int i, int j, const std::vector<std::vector<int>>& filasDelGrupo);
 
 class TBiplot {
  public:

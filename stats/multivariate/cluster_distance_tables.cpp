@@ -1,6 +1,7 @@
 #include "stats/multivariate/cluster_distance_tables.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ std::vector<std::string> NombresDeGrupos(const TListaTratamientos& grupos, int n
   return nombres;
 }
 
-template <class Valor>
-void TablaTriangular(TResultado& r, const std::vector<std::string>& nombres, Valor valor) {
+}  // namespace
+
+void TablaTriangular(TResultado& r, const std::vector<std::string>& nombres,
+                     const std::function<double(int, int)>& valor) {
   const int n = static_cast<int>(nombres.size());
   r.BeginTable();
   r.AddStr(" ");
@@ -41,8 +44,6 @@ void TablaTriangular(TResultado& r, const std::vector<std::string>& nombres, Val
   }
   r.EndTable();
 }
-
-}  // namespace
 
 void MostrarDistanciasYUltrametricas(TOperGen& op, const THCluster& cluster) {
   TResultado& r = *op.Resultado;

@@ -3,13 +3,21 @@
 // with one row per pair of groups.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace corvana {
 
 class THCluster;
 class TListaTratamientos;
 class TOperGen;
+class TResultado;
+
+// A lower-triangular table: a header row " " and the names, then per point its name, its
+// values to points 1 ... itself (valor(i, j), 1-based) and blanks up to the last column.
+void TablaTriangular(TResultado& r, const std::vector<std::string>& nombres,
+                     const std::function<double(int, int)>& valor);
 
 // A title with the measure's name and the lower triangle of the given distances (the
 // cluster's copy), then "Matriz de distancias ultramétricas" and the cophenetic ones; the

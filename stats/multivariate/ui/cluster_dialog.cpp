@@ -36,39 +36,6 @@ constexpr int kItemLeida = 0;
 constexpr int kItemMahalanobis = 1;
 constexpr int kGruposSinDendrograma = 200;
 
-// The measure list as the matrix drives it, with the dialog's own handling run after the
-// matrix's on every click and arrow move.
-class ListaDeMedidasDelDialogo final : public ListaDeVerificacion {
- public:
-  ListaDeMedidasDelDialogo(QListWidget* lista, std::function<void()> despues)
-      : interior_(new ListaDeVerificacionQt(lista)), despues_(std::move(despues)) {}
-  void Llenar(const std::vector<std::string>& textos) override { interior_->Llenar(textos); }
-  int Count() const override { return interior_->Count(); }
-  int ItemIndex() const override { return interior_->ItemIndex(); }
-  void SetItemIndex(int i) override { interior_->SetItemIndex(i); }
-  bool Checked(int i) const override { return interior_->Checked(i); }
-  void SetChecked(int i, bool marcado) override { interior_->SetChecked(i, marcado); }
-  bool ItemEnabled(int i) const override { return interior_->ItemEnabled(i); }
-  void SetItemEnabled(int i, bool habilitado) override { interior_->SetItemEnabled(i, habilitado); }
-  void Repaint() override { interior_->Repaint(); }
-  void AlHacerClic(std::function<void()> accion) override {
-    interior_->AlHacerClic(Encadenar(std::move(accion)));
-  }
-  void AlMoverConFlechas(std::function<void()> accion) override {
-    interior_->AlMoverConFlechas(Encadenar(std::move(accion)));
-  }
-
- private:
-  std::function<void()> Encadenar(std::function<void()> accion) {
-    return [accion = std::move(accion), this] {
-      if (accion) accion();
-      if (despues_) despues_();
-    };
-  }
-  ListaDeVerificacionQt* interior_;  // owned by the list widget
-  std::function<void()> despues_;
-};
-
 GrupoDeRadio* RadiosDelDialogo(QWidget* padre, const char* nombre, IdTexto titulo,
                                std::initializer_list<IdTexto> items, int columnas = 1) {
   QStringList textos;
@@ -232,8 +199,8 @@ TFHClusterDialog::TFHClusterDialog(QWidget* parent)
   distancias_->ListaDistancias.insert(
       distancias_->ListaDistancias.begin(),
       TMiDistancia(std::string(TextoDe(Texto::DistProvistaPorElUsuario)), TTipoDistancia::Leida));
-  lista_ = std::make_unique<ListaDeMedidasDelDialogo>(CheckListDistancias,
-                                                      [this] { CheckListDistanciasClick(); });
+  lista_ = std::make_unique<ListaDeVerificacionEncadenadaQt>(
+      CheckListDistancias, [this] { CheckListDistanciasClick(); });
   casilla_ = std::make_unique<CasillaDeVerificacionQt>(cbDatosEstandarizados);
   distancias_->Setcbdatosestandarizados(casilla_.get());
   distancias_->SetCheckListDistancias(lista_.get());

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "stats/multivariate/measure_controls.h"
 
@@ -39,6 +42,39 @@ class ListaDeVerificacionQt : public QObject, public ListaDeVerificacion {
   std::function<void()> clic_;
   std::function<void()> flechas_;
   bool conFlecha_ = false;
+};
+
+// The measure list as the matrix drives it, with the dialog's own handling run after the
+// matrix's on every click and arrow move.
+class ListaDeVerificacionEncadenadaQt final : public ListaDeVerificacion {
+ public:
+  ListaDeVerificacionEncadenadaQt(QListWidget* lista, std::function<void()> despues)
+      : interior_(new ListaDeVerificacionQt(lista)), despues_(std::move(despues)) {}
+  void Llenar(const std::vector<std::string>& textos) override { interior_->Llenar(textos); }
+  int Count() const override { return interior_->Count(); }
+  int ItemIndex() const override { return interior_->ItemIndex(); }
+  void SetItemIndex(int i) override { interior_->SetItemIndex(i); }
+  bool Checked(int i) const override { return interior_->Checked(i); }
+  void SetChecked(int i, bool marcado) override { interior_->SetChecked(i, marcado); }
+  bool ItemEnabled(int i) const override { return interior_->ItemEnabled(i); }
+  void SetItemEnabled(int i, bool habilitado) override { interior_->SetItemEnabled(i, habilitado); }
+  void Repaint() override { interior_->Repaint(); }
+  void AlHacerClic(std::function<void()> accion) override {
+    interior_->AlHacerClic(Encadenar(std::move(accion)));
+  }
+  void AlMoverConFlechas(std::function<void()> accion) override {
+    interior_->AlMoverConFlechas(Encadenar(std::move(accion)));
+  }
+
+ private:
+  std::function<void()> Encadenar(std::function<void()> accion) {
+    return [accion = std::move(accion), this] {
+      if (accion) accion();
+      if (despues_) despues_();
+    };
+  }
+  ListaDeVerificacionQt* interior_;  // owned by the list widget
+  std::function<void()> despues_;
 };
 
 class GrupoDeOpcionesQt : public QObject, public GrupoDeOpciones {
