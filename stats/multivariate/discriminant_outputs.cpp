@@ -21,6 +21,7 @@
 #include "stats/descriptive/partition_graphs.h"
 #include "stats/models/saved_column.h"
 #include "stats/multivariate/linear_discriminant.h"
+#include "stats/multivariate/saved_column_description.h"
 #include "stats/multivariate/spanning_tree_series.h"
 #include "texts/multivariate.h"
 #include "texts/shared.h"
@@ -42,19 +43,14 @@ std::string NombreDelGrupoDiscriminante(const TOperGen& op, int g) {
 
 // The lines of the classification column's description.
 std::string DescripcionDeLaClasificacionDiscriminante(const TOperGen& op) {
-  std::vector<std::string> lineas{TextoDeSalidaDiscriminante(Texto::ADLTitulo),
-                                  Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
-                                  "", TextoDeSalidaDiscriminante(Texto::Variables)};
-  for (int v = 0; v < op.ListaY.Count(); ++v) lineas.push_back(op.LeerListaYEtiqueta(v));
-  lineas.emplace_back();
-  lineas.push_back(TextoDeSalidaDiscriminante(Texto::VariablesDeClasificacion));
-  for (int x = 0; x < op.ListaX.Count(); ++x) lineas.push_back(op.LeerListaXEtiqueta(x));
-  std::string texto;
-  for (std::size_t l = 0; l < lineas.size(); ++l) {
-    if (l > 0) texto += "\r\n";
-    texto += lineas[l];
-  }
-  return texto;
+  std::vector<std::string> variables, clasificacion;
+  for (int v = 0; v < op.ListaY.Count(); ++v) variables.push_back(op.LeerListaYEtiqueta(v));
+  for (int x = 0; x < op.ListaX.Count(); ++x) clasificacion.push_back(op.LeerListaXEtiqueta(x));
+  return DescripcionDeColumnaGuardada(
+      {TextoDeSalidaDiscriminante(Texto::ADLTitulo),
+       Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()), ""},
+      TextoDeSalidaDiscriminante(Texto::Variables), variables,
+      TextoDeSalidaDiscriminante(Texto::VariablesDeClasificacion), clasificacion);
 }
 
 }  // namespace

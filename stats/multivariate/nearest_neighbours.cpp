@@ -13,6 +13,7 @@
 #include "data/table/grilla.h"
 #include "stats/models/saved_column.h"
 #include "stats/multivariate/distance_matrix.h"
+#include "stats/multivariate/saved_column_description.h"
 #include "texts/multivariate.h"
 #include "texts/shared.h"
 
@@ -34,20 +35,14 @@ void ListasDeVariablesKNN(TOperGen& op) {
 }
 
 std::string DescripcionDeLaClasificacionKNN(const TOperGen& op) {
-  std::vector<std::string> lineas{TextoKNN(Texto::KnnTitulo),
-                                  Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
-                                  Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), "",
-                                  TextoKNN(Texto::Variables)};
-  for (int v = 0; v < op.ListaY.Count(); ++v) lineas.push_back(op.LeerListaYEtiqueta(v));
-  lineas.emplace_back();
-  lineas.push_back(TextoKNN(Texto::VariablesDeClasificacion));
-  for (int x = 0; x < op.ListaX.Count(); ++x) lineas.push_back(op.LeerListaXEtiqueta(x));
-  std::string texto;
-  for (std::size_t l = 0; l < lineas.size(); ++l) {
-    if (l > 0) texto += "\r\n";
-    texto += lineas[l];
-  }
-  return texto;
+  std::vector<std::string> variables, clasificacion;
+  for (int v = 0; v < op.ListaY.Count(); ++v) variables.push_back(op.LeerListaYEtiqueta(v));
+  for (int x = 0; x < op.ListaX.Count(); ++x) clasificacion.push_back(op.LeerListaXEtiqueta(x));
+  return DescripcionDeColumnaGuardada(
+      {TextoKNN(Texto::KnnTitulo), Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
+       Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), ""},
+      TextoKNN(Texto::Variables), variables, TextoKNN(Texto::VariablesDeClasificacion),
+      clasificacion);
 }
 
 // The lower triangle (with the diagonal) of the last measure between the kept cases, headed

@@ -17,6 +17,7 @@
 #include "stats/models/saved_column.h"
 #include "stats/multivariate/biplot.h"
 #include "stats/multivariate/principal_components.h"
+#include "stats/multivariate/saved_column_description.h"
 #include "texts/multivariate.h"
 #include "texts/shared.h"
 
@@ -157,24 +158,17 @@ struct CorridaACP {
   }
 
   std::string DescripcionDeLosEjes() const {
-    std::vector<std::string> lineas{
-        TextoACP(opciones.datosEstandarizados ? Texto::ConglomeradoVariablesEstandarizadas
-                                              : Texto::ConglomeradoVariablesNoEstandarizadas),
-        Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
-        Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), "",
-        TextoACP(Texto::Variables)};
-    for (int v = 1; v <= acp.m; ++v) lineas.push_back(Variable(v));
-    lineas.emplace_back();
-    lineas.push_back(TextoACP(Texto::VariablesDeClasificacion));
+    std::vector<std::string> variables, rotulos;
+    for (int v = 1; v <= acp.m; ++v) variables.push_back(Variable(v));
     TGrilla& tabla = *op.FuenteDatos();
     for (const std::string& nombre : clasificacion)
-      lineas.push_back(tabla.LeerEtiqueta(tabla.IndiceDe(nombre, 1)));
-    std::string texto;
-    for (std::size_t l = 0; l < lineas.size(); ++l) {
-      if (l > 0) texto += "\r\n";
-      texto += lineas[l];
-    }
-    return texto;
+      rotulos.push_back(tabla.LeerEtiqueta(tabla.IndiceDe(nombre, 1)));
+    return DescripcionDeColumnaGuardada(
+        {TextoACP(opciones.datosEstandarizados ? Texto::ConglomeradoVariablesEstandarizadas
+                                               : Texto::ConglomeradoVariablesNoEstandarizadas),
+         Formatear(Texto::ConglomeradoCasosLeidos, op.RegistrosDe.Count()),
+         Formatear(Texto::ConglomeradoCasosOmitidos, op.casosomitidos), ""},
+        TextoACP(Texto::Variables), variables, TextoACP(Texto::VariablesDeClasificacion), rotulos);
   }
 
   // Every record of the partition takes its group's value, and a record left out an empty
