@@ -24,7 +24,11 @@ using Registro = std::vector<std::string>;
 class OperadorQueAnota final : public OperadorDeAnalisis {
  public:
   explicit OperadorQueAnota(Registro& r) : r_(r) {}
-  void setFuenteDatos(TGrilla* tabla) override { fuente = tabla; r_.push_back("setFuenteDatos"); }
+  void setFuenteDatos(TGrilla* tabla) override {
+    fuente = tabla;
+    if (anotarFuente) *anotarFuente = tabla;
+    r_.push_back("setFuenteDatos");
+  }
   void Setnumerodeselector(int n) override {
     r_.push_back("Setnumerodeselector(" + std::to_string(n) + ")");
   }
@@ -33,6 +37,9 @@ class OperadorQueAnota final : public OperadorDeAnalisis {
     return resultado;
   }
   TGrilla* fuente = nullptr;
+  // Where the source is also noted, since a dialog the command releases is gone by the time
+  // the test looks.
+  TGrilla** anotarFuente = nullptr;
   bool resultado = true;
 
  private:
@@ -118,6 +125,7 @@ class LanzadoresTest : public ::testing::Test {
       }
       auto d = std::make_shared<DialogoQueAnota>(r_);
       d->metodo.resultado = resultadoDelOperador_;
+      d->metodo.anotarFuente = &fuente_;
       ultimo_ = d.get();
       if (guardado) kept = d;
       return std::shared_ptr<DialogoDeOperador>(d);
@@ -141,7 +149,8 @@ class LanzadoresTest : public ::testing::Test {
   prueba::TablaDePrueba activa_{3, 2};
   VentanaDelLanzador ventana_;
   bool resultadoDelOperador_ = true;
-  DialogoQueAnota* ultimo_ = nullptr;
+  DialogoQueAnota* ultimo_ = nullptr;  // compared, never read: a released dialog is gone
+  TGrilla* fuente_ = nullptr;          // the source the last operator was given
   std::map<HerramientaDeDatos, std::shared_ptr<DialogoDeOperador>> guardados_;
 };
 
@@ -170,10 +179,11 @@ TEST_F(LanzadoresTest, LasHerramientasDeOperador) {
   };
   for (const Caso& c : casos) {
     r_.clear();
+    fuente_ = nullptr;
     Lanzar(c.comando);
     EXPECT_EQ(r_, c.esperado) << c.comando;
     ASSERT_NE(ultimo_, nullptr);
-    EXPECT_EQ(ultimo_->metodo.fuente, c.conLaPropia ? propia_.tabla.get() : activa_.tabla.get())
+    EXPECT_EQ(fuente_, c.conLaPropia ? propia_.tabla.get() : activa_.tabla.get())
         << c.comando;
   }
   r_.clear();
