@@ -11,6 +11,8 @@
 #include "charts/ui/bar_chart_dialog.h"
 #include "charts/ui/confidence_interval_dialog.h"
 #include "charts/ui/histogram_dialog.h"
+#include "data/table/grilla.h"
+#include "data/window/data_tool_launchers.h"
 #include "shell/ui/analysis_launch.h"
 #include "shell/ui/main_window.h"
 #include "stats/descriptive/ui/density_plotter_dialog.h"
@@ -394,6 +396,14 @@ void RegistrarComandosDeAnalisis() {
         }
         if (DialogoLanzable* d = DialogoConservado(pasos.clase)) d->Cerrar();
       });
+  // "Aplicaciones > Didacticas > Remuestreo": marked for Ctrl+R, it runs the active data
+  // window's own "Remuestreo" command.
+  RegistrarComando("ItemRemuestreo", [](QAction* item) {
+    if (AnfitrionDeAnalisis* anfitrion = AnfitrionDeLanzamientos())
+      anfitrion->ActualizarLastMenu(item);
+    if (const LanzadorDeHerramienta* remuestreo = LanzadorDe("ItemRemuestreo"))
+      remuestreo->ejecutar(VentanaDelLanzador{.propia = lastdata});
+  });
 }
 
 }  // namespace corvana

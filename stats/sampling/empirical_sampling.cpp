@@ -16,8 +16,8 @@
 #include "core/services/progress_window.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
+#include "data/window/new_data_table.h"
 #include "stats/models/regression_threads.h"
-#include "stats/sampling/new_data_table.h"
 #include "texts/sampling.h"
 #include "texts/shared.h"
 

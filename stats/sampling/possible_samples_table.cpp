@@ -10,8 +10,8 @@
 #include "core/services/progress_window.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
+#include "data/window/new_data_table.h"
 #include "stats/sampling/all_possible_samples.h"
-#include "stats/sampling/new_data_table.h"
 #include "texts/sampling.h"
 
 namespace corvana {

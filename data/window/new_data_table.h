@@ -1,5 +1,5 @@
-// The new data table that a teaching tool writes its samples into: opened empty through the
-// main window, left with its first column only and named.
+// The new data table that a teaching or data tool writes its results into: opened empty
+// through the main window, left with its first column only and named.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "stats/sampling/new_data_table.h"
+#include "data/window/new_data_table.h"
 
 #include <optional>
 
