@@ -94,8 +94,8 @@ TGraphToolsForm::TGraphToolsForm(QWidget* parent) : QWidget(parent, Qt::Tool | k
   capa->addWidget(PageControl);
 
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlClick(); });
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* nuevo) { SalirDelBuscador(nuevo); });
+  focoCambiado_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* nuevo) { SalirDelBuscador(nuevo); });
 
   tag_ = TagAlCrear;
   ColocarMarco();
@@ -111,6 +111,7 @@ TGraphToolsForm::TGraphToolsForm(QWidget* parent) : QWidget(parent, Qt::Tool | k
 }
 
 TGraphToolsForm::~TGraphToolsForm() {
+  QObject::disconnect(focoCambiado_);
   if (HerramientasDeGrafico() == this) InstalarHerramientasDeGrafico(nullptr);
   if (GraphToolsForm == this) GraphToolsForm = nullptr;
 }

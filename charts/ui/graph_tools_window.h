@@ -417,6 +417,9 @@ class TGraphToolsForm : public QWidget, public EnlaceConHerramientasDeGrafico {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // The application's focus changes, followed while the form lives: its destructor cuts the
+  // connection before the widgets go, whose destruction moves the focus too.
+  QMetaObject::Connection focoCambiado_;
   void CrearPaginaDeSeries();
   void CrearBuscador();
   void CrearGrupoDelTitulo();

@@ -503,8 +503,9 @@ bool TFTamanioMuestralDMSDialog::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   // Leaving the edit, not the window: a message box taking the focus computes nothing.
-  const auto* foco = static_cast<const QFocusEvent*>(evento);
-  if (evento->type() == QEvent::FocusOut && caja != edTamanioDif && isVisible() &&
+  const auto* foco =
+      evento->type() == QEvent::FocusOut ? static_cast<const QFocusEvent*>(evento) : nullptr;
+  if (foco && caja != edTamanioDif && isVisible() &&
       foco->reason() != Qt::ActiveWindowFocusReason && foco->reason() != Qt::PopupFocusReason) {
     if (dePotencia)
       CalcularPotencia();
