@@ -24,6 +24,13 @@ std::string Fraccion(int numerador, int denominador) {
 
 }  // namespace
 
+std::vector<std::string> CovariablesDe(const TOperGen& op) {
+  std::vector<std::string> z;
+  z.reserve(static_cast<std::size_t>(op.ListaZ.Count()));
+  for (int i = 0; i < op.ListaZ.Count(); ++i) z.push_back(op.LeerListaZEtiqueta(i));
+  return z;
+}
+
 std::vector<std::string> TerminosComparables(const std::vector<std::string>& lineas,
                                              const std::vector<std::string>& covariables) {
   std::vector<std::string> terminos;

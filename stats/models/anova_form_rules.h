@@ -1,7 +1,8 @@
-// What the analysis-of-variance forms decide without their widgets: which model terms can be
-// compared or contrasted, the treatment combinations of a term, the contrast line generated from
-// the treatments marked positive and negative, and the acceptance checks of the user's error mean
-// square, the contrast lines and the hypothesised values.
+// What the analysis-of-variance forms and runs decide without widgets: the selection's
+// covariates and which model terms can be compared or contrasted, the treatment combinations
+// of a term, the contrast line generated from the treatments marked positive and negative, and
+// the acceptance checks of the user's error mean square, the contrast lines and the
+// hypothesised values.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ class TvectorReal;
 // The sums of coefficients and of their products that count as zero: the contrasts the form
 // generates itself are exact in fractions but not in floating point.
 inline constexpr double kCeroDeContrastes = 1e-12;
+
+// The covariates' labels of the selection, in order.
+std::vector<std::string> CovariablesDe(const TOperGen& op);
 
 // The terms of the model lines that the comparisons and the contrasts offer: each non-blank
 // line cut before its backslash and trimmed, leaving out every line that contains the name

@@ -336,9 +336,7 @@ void TManova::Comparar(TOperGen& op) {
   c.Tratamiento.clear();
   for (int t = 0; t < op.ListaTratamientos.Count(); ++t)
     c.Tratamiento.push_back(op.ListaTratamientos.Strings(t));
-  std::vector<std::string> covariables;
-  for (int i = 0; i < op.ListaZ.Count(); ++i) covariables.push_back(op.LeerListaZEtiqueta(i));
-  std::vector<std::string> terminos = TerminosComparables(opciones.Modelo, covariables);
+  std::vector<std::string> terminos = TerminosComparables(opciones.Modelo, CovariablesDe(op));
   if (std::find(terminos.begin(), terminos.end(), opciones.MediasAComparar) != terminos.end())
     terminos = {opciones.MediasAComparar};
   for (const std::string& termino : terminos) {

@@ -18,6 +18,7 @@
 #include "core/services/text_helpers.h"
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
+#include "stats/models/anova_form_rules.h"
 #include "stats/models/interaction_terms.h"
 #include "texts/shared.h"
 
@@ -80,15 +81,10 @@ std::vector<std::string> TextosDeItems(const QListWidget& lista, bool soloElegid
   return textos;
 }
 
-std::vector<std::string> CovariablesDe(TOperGen& op) {
-  std::vector<std::string> z;
-  for (int i = 0; i < op.ListaZ.Count(); ++i) z.push_back(op.LeerListaZEtiqueta(i));
-  return z;
-}
-
 void LlenarPaginaDelModelo(TOperGen& op, QListWidget& factores, QListWidget& covariables,
                            QPlainTextEdit& modelo, QPushButton& interacciones) {
   std::vector<std::string> x;
+  x.reserve(static_cast<std::size_t>(op.ListaX.Count()));
   for (int i = 0; i < op.ListaX.Count(); ++i) x.push_back(op.LeerListaXEtiqueta(i));
   factores.clear();
   covariables.clear();

@@ -47,8 +47,6 @@ QString TextoDeLineas(const std::vector<std::string>& lineas);
 // The item texts of the list in row order: the selected ones, or all of them.
 std::vector<std::string> TextosDeItems(const QListWidget& lista, bool soloElegidos);
 
-// The covariates' labels of the selection.
-std::vector<std::string> CovariablesDe(TOperGen& op);
 // The model page of a new selection: the factors and the covariates in their lists, the model
 // text one of them a line, and the interactions button shown only with two factors or more.
 void LlenarPaginaDelModelo(TOperGen& op, QListWidget& factores, QListWidget& covariables,
