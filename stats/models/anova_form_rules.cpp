@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
 #include "core/services/number_text.h"
 #include "core/services/text_helpers.h"
 #include "stats/models/contrast_coefficients.h"
 #include "stats/models/linear_model.h"
+#include "stats/models/multiple_comparisons.h"
 #include "texts/models.h"
 
 namespace corvana {
@@ -22,6 +24,13 @@ std::string Fraccion(int numerador, int denominador) {
 
 }  // namespace
 
+std::vector<std::string> CovariablesDe(const TOperGen& op) {
+  std::vector<std::string> z;
+  z.reserve(static_cast<std::size_t>(op.ListaZ.Count()));
+  for (int i = 0; i < op.ListaZ.Count(); ++i) z.push_back(op.LeerListaZEtiqueta(i));
+  return z;
+}
+
 std::vector<std::string> TerminosComparables(const std::vector<std::string>& lineas,
                                              const std::vector<std::string>& covariables) {
   std::vector<std::string> terminos;
@@ -35,6 +44,25 @@ std::vector<std::string> TerminosComparables(const std::vector<std::string>& lin
     if (!termino.empty()) terminos.push_back(termino);
   }
   return terminos;
+}
+
+std::vector<std::string> CombinacionesDelTermino(TOperGen& op, const std::string& termino,
+                                                 const std::string& separador) {
+  const TModeloLineal modelo(&op);
+  TEfectos campos;
+  modelo.IdentificarCampos(termino, campos);
+  int combinaciones = campos.Count() > 0 ? 1 : 0;
+  for (int i = 0; i < campos.Count(); ++i) combinaciones *= campos.getParametros(i);
+  std::vector<std::string> etiquetas;
+  std::vector<std::string> niveles;
+  for (int k = 1; k <= combinaciones; ++k) {
+    F(k, campos, op, niveles);
+    std::string etiqueta;
+    for (std::size_t n = 0; n < niveles.size(); ++n)
+      etiqueta += (n > 0 ? separador : std::string()) + SacarEspacio(niveles[n]);
+    etiquetas.push_back(etiqueta);
+  }
+  return etiquetas;
 }
 
 std::string GenerarLineaDeContraste(const std::vector<TMarcaDeTratamiento>& marcas) {

@@ -1,7 +1,8 @@
-// What the analysis-of-variance form decides without its widgets: which model terms can be
-// compared or contrasted, the contrast line generated from the treatments marked positive
-// and negative, and the acceptance checks of the user's error mean square, the contrast
-// lines and the hypothesised values.
+// What the analysis-of-variance forms and runs decide without widgets: the selection's
+// covariates and which model terms can be compared or contrasted, the treatment combinations
+// of a term, the contrast line generated from the treatments marked positive and negative, and
+// the acceptance checks of the user's error mean square, the contrast lines and the
+// hypothesised values.
 #pragma once
 
 #include <string>
@@ -10,17 +11,27 @@
 namespace corvana {
 
 class TMatrizdeHipotesis;
+class TOperGen;
 class TvectorReal;
 
 // The sums of coefficients and of their products that count as zero: the contrasts the form
 // generates itself are exact in fractions but not in floating point.
 inline constexpr double kCeroDeContrastes = 1e-12;
 
+// The covariates' labels of the selection, in order.
+std::vector<std::string> CovariablesDe(const TOperGen& op);
+
 // The terms of the model lines that the comparisons and the contrasts offer: each non-blank
 // line cut before its backslash and trimmed, leaving out every line that contains the name
 // of a covariate anywhere (also as part of a longer name).
 std::vector<std::string> TerminosComparables(const std::vector<std::string>& lineas,
                                              const std::vector<std::string>& covariables);
+
+// One text per level combination of the term's variables, the last variable varying
+// fastest: the level names, each trimmed, joined by `separador`. None for a text that names
+// no selected variable.
+std::vector<std::string> CombinacionesDelTermino(TOperGen& op, const std::string& termino,
+                                                 const std::string& separador);
 
 // The mark of a treatment in the contrasts tab.
 enum class TMarcaDeTratamiento { Ninguna, Positiva, Negativa };

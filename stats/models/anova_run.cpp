@@ -2,7 +2,6 @@
 // multiple comparisons of the checked terms and the saved residual columns.
 #include "stats/models/anova_run.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "core/missing_value.h"
 #include "core/services/number_text.h"
 #include "core/services/progress_window.h"
-#include "stats/multivariate/measure_controls.h"
+#include "stats/models/chosen_option.h"
 #include "texts/models.h"
 #include "texts/shared.h"
 
@@ -23,25 +22,9 @@ constexpr int kAnchoDeEtiqueta = 35;
 // Above this many dependent variables the run shows its progress.
 constexpr int kVariablesSinProgreso = 50;
 
-// The method chosen in the form, as the comparisons read it from a radio group.
-class MetodoElegido final : public GrupoDeOpciones {
- public:
-  void Llenar(const std::vector<std::string>&) override {}
-  int ItemIndex() const override { return indice_; }
-  void SetItemIndex(int i) override { indice_ = i; }
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  std::string Caption() const override { return {}; }
-  void SetCaption(const std::string&) override {}
-  void AlHacerClic(std::function<void()>) override {}
-
- private:
-  int indice_ = 0;
-};
-
 }  // namespace
 
-TAnava::TAnava() : RgMetodo(std::make_unique<MetodoElegido>()) {}
+TAnava::TAnava() : RgMetodo(std::make_unique<OpcionElegida>()) {}
 TAnava::~TAnava() = default;
 
 void TAnava::ConfigurarOperador(TOperGen& op) {

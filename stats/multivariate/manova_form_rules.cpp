@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/analysis_operator.h"
 #include "core/numeric/real_vector.h"
 #include "core/numeric/stat_matrix.h"
 #include "core/services/number_text.h"
@@ -21,24 +20,6 @@ namespace {
 constexpr double kNivelOtroPorDefecto = 0.1;
 
 }  // namespace
-
-std::vector<std::string> CombinacionesDelTermino(TOperGen& op, const std::string& termino) {
-  const TModeloLineal modelo(&op);
-  TEfectos campos;
-  modelo.IdentificarCampos(termino, campos);
-  int combinaciones = campos.Count() > 0 ? 1 : 0;
-  for (int i = 0; i < campos.Count(); ++i) combinaciones *= campos.getParametros(i);
-  std::vector<std::string> etiquetas;
-  std::vector<std::string> niveles;
-  for (int k = 1; k <= combinaciones; ++k) {
-    F(k, campos, op, niveles);
-    std::string etiqueta;
-    for (std::size_t n = 0; n < niveles.size(); ++n)
-      etiqueta += (n > 0 ? "," : "") + SacarEspacio(niveles[n]);
-    etiquetas.push_back(etiqueta);
-  }
-  return etiquetas;
-}
 
 std::vector<std::string> ChequearCoeficientesManova(const std::vector<std::string>& lineas, int v,
                                                     bool contrastes, bool ortogonalidad,

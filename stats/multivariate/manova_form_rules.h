@@ -1,6 +1,6 @@
-// What the multivariate analysis-of-variance form decides without its widgets: the level
-// combinations listed for a term, the acceptance checks of the coefficient lines (contrasts
-// or rows of C) and of the column combinations A, and the level typed with "Otro".
+// What the multivariate analysis-of-variance form decides without its widgets: the acceptance
+// checks of the coefficient lines (contrasts or rows of C) and of the column combinations A,
+// and the level typed with "Otro".
 #pragma once
 
 #include <string>
@@ -9,13 +9,7 @@
 namespace corvana {
 
 class TMatrizdeHipotesis;
-class TOperGen;
 class TStatMatrix;
-
-// One text per level combination of the term's variables, the last variable varying
-// fastest: the level names, each trimmed, joined by ",". None for a text that names no
-// selected variable.
-std::vector<std::string> CombinacionesDelTermino(TOperGen& op, const std::string& termino);
 
 // Reads the non-blank coefficient lines into MH (v rows, one column per line, its label in
 // rotulo) and returns the refusals in order: each line that does not give exactly v

@@ -12,6 +12,7 @@
 #include "analysis/result_document.h"
 #include "core/missing_value.h"
 #include "stats/models/anova_form_rules.h"
+#include "stats/models/chosen_option.h"
 #include "stats/multivariate/hotelling_comparisons.h"
 #include "stats/multivariate/manova_design.h"
 #include "stats/multivariate/manova_form_rules.h"
@@ -26,23 +27,6 @@ namespace {
 
 // A diagonal element of G at or below this magnitude marks a design column without records.
 constexpr double kDiagonalNula = 1e-12;
-
-// The method chosen in the form, as the comparisons read it from a radio group, for runs
-// without a form.
-class MetodoHotellingElegido final : public GrupoDeOpciones {
- public:
-  void Llenar(const std::vector<std::string>&) override {}
-  int ItemIndex() const override { return indice_; }
-  void SetItemIndex(int i) override { indice_ = i; }
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  std::string Caption() const override { return {}; }
-  void SetCaption(const std::string&) override {}
-  void AlHacerClic(std::function<void()>) override {}
-
- private:
-  int indice_ = 0;
-};
 
 std::string TextoManova(IdTexto id) { return std::string(TextoDe(id)); }
 
@@ -87,7 +71,7 @@ int PrimeraColumnaDelTermino(const TEfectos& efectos, int t) {
 
 }  // namespace
 
-TManova::TManova() : metodoPropio_(std::make_unique<MetodoHotellingElegido>()) {}
+TManova::TManova() : metodoPropio_(std::make_unique<OpcionElegida>()) {}
 TManova::~TManova() = default;
 
 void TManova::ConfigurarOperador(TOperGen& op, GrupoDeOpciones* rgMetodo) {
@@ -352,9 +336,7 @@ void TManova::Comparar(TOperGen& op) {
   c.Tratamiento.clear();
   for (int t = 0; t < op.ListaTratamientos.Count(); ++t)
     c.Tratamiento.push_back(op.ListaTratamientos.Strings(t));
-  std::vector<std::string> covariables;
-  for (int i = 0; i < op.ListaZ.Count(); ++i) covariables.push_back(op.LeerListaZEtiqueta(i));
-  std::vector<std::string> terminos = TerminosComparables(opciones.Modelo, covariables);
+  std::vector<std::string> terminos = TerminosComparables(opciones.Modelo, CovariablesDe(op));
   if (std::find(terminos.begin(), terminos.end(), opciones.MediasAComparar) != terminos.end())
     terminos = {opciones.MediasAComparar};
   for (const std::string& termino : terminos) {

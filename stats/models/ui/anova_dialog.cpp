@@ -23,19 +23,14 @@
 
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
-#include "analysis/variable_selector.h"
-#include "core/services/globals.h"
 #include "core/services/preferences.h"
-#include "core/services/text_helpers.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
-#include "core/ui_services.h"
 #include "stats/models/anova_pvalue_table.h"
 #include "stats/models/contrast_coefficients.h"
-#include "stats/models/interaction_terms.h"
 #include "stats/models/linear_combination_lines.h"
-#include "stats/models/linear_model.h"
 #include "stats/models/multiple_comparisons.h"
+#include "stats/models/ui/anova_form_parts.h"
 #include "stats/models/ui/marked_item_delegate.h"
 #include "stats/models/ui/typed_coefficient_line.h"
 #include "texts/models.h"
@@ -68,24 +63,10 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
   return b;
 }
 
-QListWidget* Lista(QWidget* padre, const char* nombre, IdTexto pista) {
-  auto* l = new QListWidget(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setToolTip(QTexto(pista));
-  return l;
-}
-
 // The methods that take any level, so that "Otro" is offered with them.
 bool AceptaOtroNivel(int metodo) {
   return metodo == mcLSDFisher || metodo == mcJollife || metodo == mcBonferroni ||
          metodo == mcBSS || metodo == mcScottKnott;
-}
-
-std::vector<std::string> LineasDe(const QPlainTextEdit& memo) {
-  std::vector<std::string> lineas;
-  for (const QString& l : memo.toPlainText().split(QLatin1Char('\n')))
-    lineas.push_back(Utf8DesdeQ(l));
-  return lineas;
 }
 
 bool Contiene(const std::vector<std::string>& lista, const std::string& texto) {
@@ -125,10 +106,7 @@ TAnavaDialog::TAnavaDialog(QWidget* parent)
   Metodo = std::make_unique<TOperGen>(formulario_);
   Anava.ConfigurarOperador(*Metodo);
   Anava.MostrarDialogo = [this](TOperGen& op) {
-    const TSelvar* selector = op.Selector();
-    seleccionCambiada_ =
-        seleccionCambiada_ || selector == nullptr || selector->modificado() || op.cambioselector;
-    const bool aceptado = exec() == QDialog::Accepted;
+    const bool aceptado = MostrarFormularioDelModelo(*this, op, seleccionCambiada_);
     if (aceptado) LlenarOpciones();
     return aceptado;
   };
@@ -144,13 +122,11 @@ TAnavaDialog::~TAnavaDialog() = default;
 QWidget* TAnavaDialog::PaginaModelo_() {
   auto* pagina = new QWidget(TabbedNotebook1);
   pagina->setObjectName(QStringLiteral("TabModelo"));
-  Memo1 = new QPlainTextEdit(pagina);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1 = TextoSinAjuste(pagina, "Memo1");
   Memo1->installEventFilter(this);
-  ListBox1 = Lista(pagina, "ListBox1", Texto::AnavaHintFactores);
+  ListBox1 = ListaConPista(pagina, "ListBox1", Texto::AnavaHintFactores);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListBox2 = Lista(pagina, "ListBox2", Texto::AnavaHintCovariables);
+  ListBox2 = ListaConPista(pagina, "ListBox2", Texto::AnavaHintCovariables);
   btInteracciones = Boton(pagina, "btInteracciones", QTexto(Texto::AnavaAgregarInteracciones));
 
   auto* listas = new QVBoxLayout;
@@ -195,16 +171,10 @@ QWidget* TAnavaDialog::PaginaComparaciones_() {
                                  3, pagina);
   rgNivelAlfa->setObjectName(QStringLiteral("rgNivelAlfa"));
   rgNivelAlfa->SetItemIndex(kNivel005);
-  GroupBoxOtro = new QGroupBox(pagina);
-  GroupBoxOtro->setObjectName(QStringLiteral("GroupBoxOtro"));
-  CheckBox1 = Casilla(GroupBoxOtro, "CheckBox1", Texto::SeparadorOtro);
-  Edit2 = new QLineEdit(
-      QStringLiteral("0") + QChar::fromLatin1(currentdecimalseparator) + QStringLiteral("15"),
-      GroupBoxOtro);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  auto* otro = new QHBoxLayout(GroupBoxOtro);
-  otro->addWidget(CheckBox1);
-  otro->addWidget(Edit2);
+  const TCajaOtro otro = CajaOtro(pagina, "CheckBox1", "Edit2", "15");
+  GroupBoxOtro = otro.grupo;
+  CheckBox1 = otro.casilla;
+  Edit2 = otro.nivel;
   cbError = Casilla(pagina, "cbError", Texto::RegLinError);
   EdError = new QLineEdit(pagina);
   EdError->setObjectName(QStringLiteral("EdError"));
@@ -254,7 +224,8 @@ QWidget* TAnavaDialog::PaginaContrastes_() {
   ComboBox2->setPlaceholderText(QTexto(Texto::AnavaEscogerEfectos));
   GroupBoxContrastes = new QGroupBox(QTexto(Texto::AnavaMatrizDeContrastes), pagina);
   GroupBoxContrastes->setObjectName(QStringLiteral("GroupBoxContrastes"));
-  lbTratamientos = Lista(GroupBoxContrastes, "lbTratamientos", Texto::AnavaHintTratamientos);
+  lbTratamientos =
+      ListaConPista(GroupBoxContrastes, "lbTratamientos", Texto::AnavaHintTratamientos);
   lbTratamientos->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lbTratamientos->setItemDelegate(new DibujoDeMarcas(
       [this](int fila, const QString&) { return ColorDelTratamiento(fila); }, lbTratamientos));
@@ -264,10 +235,8 @@ QWidget* TAnavaDialog::PaginaContrastes_() {
   BitBtnLimpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
   bibGenerarContraste =
       Boton(GroupBoxContrastes, "bibGenerarContraste", QTexto(Texto::AnavaBotonGenerar));
-  MemoHipotesis = new QPlainTextEdit(GroupBoxContrastes);
-  MemoHipotesis->setObjectName(QStringLiteral("MemoHipotesis"));
+  MemoHipotesis = TextoSinAjuste(GroupBoxContrastes, "MemoHipotesis");
   MemoHipotesis->setToolTip(QTexto(Texto::AnavaHintMatrizDeContrastes));
-  MemoHipotesis->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoHipotesis->installEventFilter(this);
   MemoVectorH = new QPlainTextEdit(GroupBoxContrastes);
   MemoVectorH->setObjectName(QStringLiteral("MemoVectorH"));
@@ -333,13 +302,7 @@ void TAnavaDialog::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-std::vector<std::string> TAnavaDialog::Covariables() const {
-  std::vector<std::string> z;
-  for (int i = 0; i < Metodo->ListaZ.Count(); ++i) z.push_back(Metodo->LeerListaZEtiqueta(i));
-  return z;
-}
-
-std::vector<std::string> TAnavaDialog::LineasDelModelo() const { return LineasDe(*Memo1); }
+std::vector<std::string> TAnavaDialog::LineasDelModelo() const { return LineasDelTexto(*Memo1); }
 
 void TAnavaDialog::FormShow() {
   TOperGen& op = *Metodo;
@@ -351,22 +314,7 @@ void TAnavaDialog::FormShow() {
     c->setChecked(false);
   if (seleccionCambiada_) {
     seleccionCambiada_ = false;
-    std::vector<std::string> factores;
-    for (int i = 0; i < op.ListaX.Count(); ++i) factores.push_back(op.LeerListaXEtiqueta(i));
-    const std::vector<std::string> covariables = Covariables();
-    ListBox1->clear();
-    ListBox2->clear();
-    QString texto;
-    for (const std::string& f : factores) {
-      ListBox1->addItem(QDesdeUtf8(f));
-      texto += QDesdeUtf8(f) + QLatin1Char('\n');
-    }
-    for (const std::string& z : covariables) {
-      ListBox2->addItem(QDesdeUtf8(z));
-      texto += QDesdeUtf8(z) + QLatin1Char('\n');
-    }
-    Memo1->setPlainText(texto);
-    btInteracciones->setVisible(factores.size() > 1);
+    LlenarPaginaDelModelo(op, *ListBox1, *ListBox2, *Memo1, *btInteracciones);
     rgMetodoSeleccionado->SetItemIndex(mcNinguna);
     rgMetodoSeleccionadoClick();
     CheckListBox1->clear();
@@ -422,38 +370,16 @@ void TAnavaDialog::Memo1Change() {
   rgMetodoSeleccionadoClick();
 }
 
-std::vector<std::string> TAnavaDialog::Elegidos(const QListWidget& lista) const {
-  std::vector<std::string> elegidos;
-  for (int i = 0; i < lista.count(); ++i)
-    if (lista.item(i)->isSelected()) elegidos.push_back(Utf8DesdeQ(lista.item(i)->text()));
-  return elegidos;
+void TAnavaDialog::ListBox1DblClick() {
+  AgregarLineasAlModelo(*Memo1, TextosDeItems(*ListBox1, true));
 }
 
-void TAnavaDialog::AgregarLineasAlModelo(const std::vector<std::string>& lineas) {
-  if (lineas.empty()) return;
-  QString texto = Memo1->toPlainText();
-  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
-  for (const std::string& l : lineas) texto += QDesdeUtf8(l) + QLatin1Char('\n');
-  Memo1->setPlainText(texto);
+void TAnavaDialog::ListBox2DblClick() {
+  AgregarLineasAlModelo(*Memo1, TextosDeItems(*ListBox2, true));
 }
-
-void TAnavaDialog::ListBox1DblClick() { AgregarLineasAlModelo(Elegidos(*ListBox1)); }
-
-void TAnavaDialog::ListBox2DblClick() { AgregarLineasAlModelo(Elegidos(*ListBox2)); }
 
 void TAnavaDialog::btInteraccionesClick() {
-  // The selected factors, or all of them when none is selected.
-  std::vector<std::string> factores = Elegidos(*ListBox1);
-  if (factores.empty())
-    for (int i = 0; i < ListBox1->count(); ++i)
-      factores.push_back(Utf8DesdeQ(ListBox1->item(i)->text()));
-  std::vector<std::string> terminos;
-  TGeneradorTerminosDeInteraccion generador(nullptr, '*');
-  generador.ListBoxItems = factores;
-  generador.L1 = &terminos;
-  generador.Inicializar();
-  generador.ExecuteAndAutoDestroy();
-  AgregarLineasAlModelo(terminos);
+  AgregarLineasAlModelo(*Memo1, TerminosDeInteraccion(*ListBox1));
 }
 
 void TAnavaDialog::TabbedNotebook1Click() {
@@ -467,17 +393,13 @@ void TAnavaDialog::TabbedNotebook1Click() {
     return;
   }
   btInteracciones->setEnabled(false);
-  const std::vector<std::string> terminos = TerminosComparables(LineasDelModelo(), Covariables());
+  const std::vector<std::string> terminos =
+      TerminosComparables(LineasDelModelo(), CovariablesDe(op));
   if (pagina == PaginaComparaciones) {
     op.HelpJump = kAyudaComparaciones;
     setSizeGripEnabled(false);
     // Blank lines go from the model text, which keeps the term selection as it stands.
-    std::vector<std::string> lineas;
-    for (const std::string& l : LineasDelModelo())
-      if (!SacarEspacio(l).empty()) lineas.push_back(l);
-    QStringList compactas;
-    for (const std::string& l : lineas) compactas << QDesdeUtf8(l);
-    const QString texto = compactas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString texto = TextoDeLineas(LineasConContenido(LineasDelModelo())) + QLatin1Char('\n');
     if (texto != Memo1->toPlainText()) {
       const QSignalBlocker quieto(Memo1);
       Memo1->setPlainText(texto);
@@ -499,11 +421,7 @@ void TAnavaDialog::TabbedNotebook1Click() {
   }
   op.HelpJump = kAyudaContrastes;
   setSizeGripEnabled(true);
-  const int elegido = ComboBox2->currentIndex();
-  const QSignalBlocker quieto(ComboBox2);
-  ComboBox2->clear();
-  for (const std::string& t : terminos) ComboBox2->addItem(QDesdeUtf8(t));
-  ComboBox2->setCurrentIndex(elegido < ComboBox2->count() ? elegido : -1);
+  RellenarTerminos(*ComboBox2, terminos);
 }
 
 void TAnavaDialog::PonerTratamientos(const std::vector<std::string>& etiquetas) {
@@ -522,24 +440,7 @@ void TAnavaDialog::ComboBox2Click() {
     PonerTratamientos({});
     return;
   }
-  // The combinations of the term's factors, the last factor varying fastest, each labelled
-  // with its levels joined by ":".
-  TOperGen& op = *Metodo;
-  const TModeloLineal modelo(&op);
-  TEfectos campos;
-  modelo.IdentificarCampos(Utf8DesdeQ(ComboBox2->currentText()), campos);
-  int combinaciones = campos.Count() > 0 ? 1 : 0;
-  for (int i = 0; i < campos.Count(); ++i) combinaciones *= campos.getParametros(i);
-  std::vector<std::string> etiquetas;
-  std::vector<std::string> niveles;
-  for (int k = 1; k <= combinaciones; ++k) {
-    F(k, campos, op, niveles);
-    std::string etiqueta;
-    for (std::size_t n = 0; n < niveles.size(); ++n)
-      etiqueta += (n > 0 ? ":" : "") + SacarEspacio(niveles[n]);
-    etiquetas.push_back(etiqueta);
-  }
-  PonerTratamientos(etiquetas);
+  PonerTratamientos(CombinacionesDelTermino(*Metodo, Utf8DesdeQ(ComboBox2->currentText()), ":"));
 }
 
 QColor TAnavaDialog::ColorDelTratamiento(int fila) const {
@@ -556,19 +457,19 @@ void TAnavaDialog::ActualizarGenerar() {
 }
 
 void TAnavaDialog::BitBtn1Click() {
-  MarcarCoeficientes(Elegidos(*lbTratamientos), ListaLeft, ListaRight);
+  MarcarCoeficientes(TextosDeItems(*lbTratamientos, true), ListaLeft, ListaRight);
   lbTratamientos->clearSelection();
   ActualizarGenerar();
 }
 
 void TAnavaDialog::BitBtn2Click() {
-  MarcarCoeficientes(Elegidos(*lbTratamientos), ListaRight, ListaLeft);
+  MarcarCoeficientes(TextosDeItems(*lbTratamientos, true), ListaRight, ListaLeft);
   lbTratamientos->clearSelection();
   ActualizarGenerar();
 }
 
 void TAnavaDialog::lbTratamientosDblClick() {
-  std::vector<std::string> elegidos = Elegidos(*lbTratamientos);
+  std::vector<std::string> elegidos = TextosDeItems(*lbTratamientos, true);
   if (elegidos.empty()) elegidos = Anava.IdentificadorMediasDeTratamiento;
   DesmarcarCoeficientes(elegidos, ListaLeft, ListaRight);
   lbTratamientos->clearSelection();
@@ -627,31 +528,24 @@ void TAnavaDialog::OKBtnClick() {
   // Blank lines go from the contrasts.
   const std::vector<std::string> lineas =
       LineasDeCombinaciones(Utf8DesdeQ(MemoHipotesis->toPlainText()));
-  QStringList compactas;
-  for (const std::string& l : lineas) compactas << QDesdeUtf8(l);
-  if (compactas.join(QLatin1Char('\n')) != MemoHipotesis->toPlainText()) {
+  if (TextoDeLineas(lineas) != MemoHipotesis->toPlainText()) {
     restaurandoContraste_ = true;
-    MemoHipotesis->setPlainText(compactas.join(QLatin1Char('\n')));
+    MemoHipotesis->setPlainText(TextoDeLineas(lineas));
     restaurandoContraste_ = false;
   }
   const int v = static_cast<int>(Anava.IdentificadorMediasDeTratamiento.size());
   const std::vector<std::string> contrastes =
       ChequearContrastes(lineas, v, cbControlarOrtogonalidad->isChecked(), Anava.MH);
   mensajes.insert(mensajes.end(), contrastes.begin(), contrastes.end());
-  if (contrastes.empty() && !LeerValoresEsperados(LineasDe(*MemoVectorH), v, Anava.VhHipotesis))
+  if (contrastes.empty() &&
+      !LeerValoresEsperados(LineasDelTexto(*MemoVectorH), v, Anava.VhHipotesis))
     mensajes.push_back(std::string(TextoDe(Texto::AnavaValoresEsperadosMal)));
-  for (const std::string& m : mensajes) {
-    op.ErrorMessage = m;
-    Ui().Error(m);
-  }
-  if (mensajes.empty()) accept();
+  if (SinRechazos(op, mensajes)) accept();
 }
 
 void TAnavaDialog::LlenarOpciones() {
   TOpcionesAnava& o = Anava.opciones;
-  o.Memo1.clear();
-  for (const std::string& l : LineasDelModelo())
-    if (!SacarEspacio(l).empty()) o.Memo1.push_back(l);
+  o.Memo1 = LineasConContenido(LineasDelModelo());
   o.CheckListBox1.clear();
   for (int i = 0; i < CheckListBox1->count(); ++i)
     if (CheckListBox1->item(i)->checkState() == Qt::Checked)

@@ -115,10 +115,6 @@ class TAnavaDialog : public QDialog {
   QWidget* Opciones_();
   // The options of the form as they stand, into the run.
   void LlenarOpciones();
-  // The covariates' labels of the selection.
-  std::vector<std::string> Covariables() const;
-  std::vector<std::string> Elegidos(const QListWidget& lista) const;
-  void AgregarLineasAlModelo(const std::vector<std::string>& lineas);
   void PonerTratamientos(const std::vector<std::string>& etiquetas);
   void ActualizarGenerar();
   void CambiarFuenteDelModelo(int puntos);

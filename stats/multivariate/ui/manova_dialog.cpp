@@ -17,15 +17,12 @@
 
 #include "analysis/analysis_operator.h"
 #include "analysis/ui/analysis_form_qt.h"
-#include "analysis/variable_selector.h"
-#include "core/services/globals.h"
 #include "core/services/text_helpers.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
-#include "core/ui_services.h"
 #include "stats/models/anova_form_rules.h"
-#include "stats/models/interaction_terms.h"
 #include "stats/models/linear_combination_lines.h"
+#include "stats/models/ui/anova_form_parts.h"
 #include "stats/multivariate/hotelling_comparisons.h"
 #include "stats/multivariate/manova_form_rules.h"
 #include "stats/multivariate/multivariate_linear_model.h"
@@ -44,42 +41,6 @@ constexpr const char* kAyudaManovaContrastes = "Contrastes";
 // The items of "Nivel significación" and of "Contrastes"/"Comb. lineal".
 constexpr int kManovaNivel005 = 0;
 constexpr int kManovaContrastes = 0, kManovaCombLineal = 1;
-
-QListWidget* ListaManova(QWidget* padre, const char* nombre, IdTexto pista) {
-  auto* l = new QListWidget(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setToolTip(QTexto(pista));
-  return l;
-}
-
-QPlainTextEdit* MemoManova(QWidget* padre, const char* nombre) {
-  auto* m = new QPlainTextEdit(padre);
-  m->setObjectName(QString::fromLatin1(nombre));
-  m->setLineWrapMode(QPlainTextEdit::NoWrap);
-  return m;
-}
-
-std::vector<std::string> LineasDelMemo(const QPlainTextEdit& memo) {
-  std::vector<std::string> lineas;
-  for (const QString& l : memo.toPlainText().split(QLatin1Char('\n')))
-    lineas.push_back(Utf8DesdeQ(l));
-  return lineas;
-}
-
-std::vector<std::string> TextosDeLista(const QListWidget& lista, bool soloElegidos) {
-  std::vector<std::string> textos;
-  for (int i = 0; i < lista.count(); ++i)
-    if (!soloElegidos || lista.item(i)->isSelected())
-      textos.push_back(Utf8DesdeQ(lista.item(i)->text()));
-  return textos;
-}
-
-// The lines as one text, one a line.
-QString TextoDeLineas(const std::vector<std::string>& lineas) {
-  QStringList l;
-  for (const std::string& t : lineas) l << QDesdeUtf8(t);
-  return l.join(QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -110,10 +71,7 @@ TFMAnavaDialog::TFMAnavaDialog(QWidget* parent)
   // The comparisons fill the method group with their methods.
   Manova.ConfigurarOperador(*Metodo, metodo_);
   Manova.MostrarDialogo = [this](TOperGen& op) {
-    const TSelvar* selector = op.Selector();
-    seleccionCambiada_ =
-        seleccionCambiada_ || selector == nullptr || selector->modificado() || op.cambioselector;
-    const bool aceptado = exec() == QDialog::Accepted;
+    const bool aceptado = MostrarFormularioDelModelo(*this, op, seleccionCambiada_);
     if (aceptado) LlenarOpciones();
     return aceptado;
   };
@@ -130,12 +88,12 @@ TFMAnavaDialog::~TFMAnavaDialog() = default;
 QWidget* TFMAnavaDialog::PaginaModelo_() {
   auto* pagina = new QWidget(PageControl1);
   pagina->setObjectName(QStringLiteral("TabModelo"));
-  ListBoxFactores = ListaManova(pagina, "ListBoxFactores", Texto::ManovaHintFactores);
+  ListBoxFactores = ListaConPista(pagina, "ListBoxFactores", Texto::ManovaHintFactores);
   ListBoxFactores->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListBoxCovariables = ListaManova(pagina, "ListBoxCovariables", Texto::ManovaHintCovariables);
+  ListBoxCovariables = ListaConPista(pagina, "ListBoxCovariables", Texto::ManovaHintCovariables);
   auto* grupo = new QGroupBox(QTexto(Texto::ManovaEspecificacionDelModelo), pagina);
   grupo->setObjectName(QStringLiteral("GroupBoxModelo"));
-  MemoModelo = MemoManova(grupo, "MemoModelo");
+  MemoModelo = TextoSinAjuste(grupo, "MemoModelo");
   btInteracciones = new QPushButton(QTexto(Texto::ManovaAgregarInteracciones), grupo);
   btInteracciones->setObjectName(QStringLiteral("btInteracciones"));
   auto* g = new QVBoxLayout(grupo);
@@ -175,17 +133,10 @@ QWidget* TFMAnavaDialog::PaginaComparaciones_() {
                              {QTexto(Texto::FriedmanNivel005), QTexto(Texto::FriedmanNivel001)}, 2,
                              pagina);
   rgNivel->setObjectName(QStringLiteral("rgNivel"));
-  GroupBoxOtro = new QGroupBox(pagina);
-  GroupBoxOtro->setObjectName(QStringLiteral("GroupBoxOtro"));
-  cbOtro = new QCheckBox(QTexto(Texto::SeparadorOtro), GroupBoxOtro);
-  cbOtro->setObjectName(QStringLiteral("cbOtro"));
-  EditOtro = new QLineEdit(
-      QStringLiteral("0") + QChar::fromLatin1(currentdecimalseparator) + QStringLiteral("1"),
-      GroupBoxOtro);
-  EditOtro->setObjectName(QStringLiteral("EditOtro"));
-  auto* otro = new QHBoxLayout(GroupBoxOtro);
-  otro->addWidget(cbOtro);
-  otro->addWidget(EditOtro);
+  const TCajaOtro otro = CajaOtro(pagina, "cbOtro", "EditOtro", "1");
+  GroupBoxOtro = otro.grupo;
+  cbOtro = otro.casilla;
+  EditOtro = otro.nivel;
 
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(rgVisualizacion);
@@ -208,14 +159,14 @@ QWidget* TFMAnavaDialog::PaginaComparaciones_() {
 QWidget* TFMAnavaDialog::PaginaContrastes_() {
   auto* pagina = new QWidget(PageControl1);
   pagina->setObjectName(QStringLiteral("TabContrastes"));
-  lbTratamientos = ListaManova(pagina, "lbTratamientos", Texto::ManovaHintTratamientos);
+  lbTratamientos = ListaConPista(pagina, "lbTratamientos", Texto::ManovaHintTratamientos);
   ComboBoxTerminos = new QComboBox(pagina);
   ComboBoxTerminos->setObjectName(QStringLiteral("ComboBoxTerminos"));
   ComboBoxTerminos->setToolTip(QTexto(Texto::ManovaHintTerminos));
   ComboBoxTerminos->setPlaceholderText(QTexto(Texto::ManovaEscogerEfectos));
   GroupBoxFilasDeC = new QGroupBox(QTexto(Texto::ManovaFilasDeC), pagina);
   GroupBoxFilasDeC->setObjectName(QStringLiteral("GroupBoxFilasDeC"));
-  MemoCoeficientes = MemoManova(GroupBoxFilasDeC, "MemoCoeficientes");
+  MemoCoeficientes = TextoSinAjuste(GroupBoxFilasDeC, "MemoCoeficientes");
   MemoCoeficientes->setToolTip(QTexto(Texto::ManovaHintFilasDeC));
   auto* filas = new QVBoxLayout(GroupBoxFilasDeC);
   filas->addWidget(MemoCoeficientes);
@@ -254,7 +205,7 @@ QWidget* TFMAnavaDialog::PaginaCombinaciones_() {
   explicacion->setWordWrap(true);
   lbColumnasDeB = new QListWidget(pagina);
   lbColumnasDeB->setObjectName(QStringLiteral("lbColumnasDeB"));
-  MemoCombinaciones = MemoManova(pagina, "MemoCombinaciones");
+  MemoCombinaciones = TextoSinAjuste(pagina, "MemoCombinaciones");
   auto* columnas = new QVBoxLayout;
   columnas->addWidget(new QLabel(QTexto(Texto::ManovaColumnasDeB), pagina));
   columnas->addWidget(lbColumnasDeB, 1);
@@ -272,18 +223,12 @@ void TFMAnavaDialog::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-std::vector<std::string> TFMAnavaDialog::Covariables() const {
-  std::vector<std::string> z;
-  for (int i = 0; i < Metodo->ListaZ.Count(); ++i) z.push_back(Metodo->LeerListaZEtiqueta(i));
-  return z;
-}
-
 std::vector<std::string> TFMAnavaDialog::LineasDelModelo() const {
-  return LineasDelMemo(*MemoModelo);
+  return LineasDelTexto(*MemoModelo);
 }
 
 std::vector<std::string> TFMAnavaDialog::Terminos() const {
-  return TerminosComparables(LineasDelModelo(), Covariables());
+  return TerminosComparables(LineasDelModelo(), CovariablesDe(*Metodo));
 }
 
 void TFMAnavaDialog::FormShow() {
@@ -292,22 +237,7 @@ void TFMAnavaDialog::FormShow() {
   btInteracciones->setEnabled(true);
   if (!seleccionCambiada_) return;
   seleccionCambiada_ = false;
-  std::vector<std::string> factores;
-  for (int i = 0; i < op.ListaX.Count(); ++i) factores.push_back(op.LeerListaXEtiqueta(i));
-  const std::vector<std::string> covariables = Covariables();
-  ListBoxFactores->clear();
-  ListBoxCovariables->clear();
-  QString texto;
-  for (const std::string& f : factores) {
-    ListBoxFactores->addItem(QDesdeUtf8(f));
-    texto += QDesdeUtf8(f) + QLatin1Char('\n');
-  }
-  for (const std::string& z : covariables) {
-    ListBoxCovariables->addItem(QDesdeUtf8(z));
-    texto += QDesdeUtf8(z) + QLatin1Char('\n');
-  }
-  MemoModelo->setPlainText(texto);
-  btInteracciones->setVisible(factores.size() > 1);
+  LlenarPaginaDelModelo(op, *ListBoxFactores, *ListBoxCovariables, *MemoModelo, *btInteracciones);
   metodo_->SetItemIndex(mhNinguna);
   rgMetodoClick();
   ComboBoxEfecto->clear();
@@ -348,11 +278,7 @@ void TFMAnavaDialog::PageControl1Change() {
   }
   if (pagina == PaginaContrastes) {
     op.HelpJump = kAyudaManovaContrastes;
-    const int elegido = ComboBoxTerminos->currentIndex();
-    const QSignalBlocker quieto(ComboBoxTerminos);
-    ComboBoxTerminos->clear();
-    for (const std::string& t : Terminos()) ComboBoxTerminos->addItem(QDesdeUtf8(t));
-    ComboBoxTerminos->setCurrentIndex(elegido < ComboBoxTerminos->count() ? elegido : -1);
+    RellenarTerminos(*ComboBoxTerminos, Terminos());
   }
 }
 
@@ -363,7 +289,7 @@ void TFMAnavaDialog::ComboBoxTerminosChange() {
   }
   lbTratamientos->clear();
   for (const std::string& t :
-       CombinacionesDelTermino(*Metodo, Utf8DesdeQ(ComboBoxTerminos->currentText())))
+       CombinacionesDelTermino(*Metodo, Utf8DesdeQ(ComboBoxTerminos->currentText()), ","))
     lbTratamientos->addItem(QDesdeUtf8(t));
   GroupBoxFilasDeC->setEnabled(true);
 }
@@ -379,31 +305,15 @@ void TFMAnavaDialog::MemoModeloChange() {
   GroupBoxFilasDeC->setEnabled(false);
 }
 
-void TFMAnavaDialog::AgregarLineasAlModelo(const std::vector<std::string>& lineas) {
-  if (lineas.empty()) return;
-  QString texto = MemoModelo->toPlainText();
-  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
-  for (const std::string& l : lineas) texto += QDesdeUtf8(l) + QLatin1Char('\n');
-  MemoModelo->setPlainText(texto);
-}
-
 void TFMAnavaDialog::btInteraccionesClick() {
-  // The selected factors, or all of them when none is selected.
-  std::vector<std::string> factores = TextosDeLista(*ListBoxFactores, true);
-  if (factores.empty()) factores = TextosDeLista(*ListBoxFactores, false);
-  std::vector<std::string> lineas;
-  TGeneradorTerminosDeInteraccion generador(nullptr, '*');
-  generador.ListBoxItems = factores;
-  generador.L1 = &lineas;
-  generador.Inicializar();
-  generador.ExecuteAndAutoDestroy();
+  std::vector<std::string> lineas = TerminosDeInteraccion(*ListBoxFactores);
   // Then the covariates that are not yet a line of the model, so that none enters twice.
   std::vector<std::string> presentes;
   for (const std::string& l : LineasDelModelo()) presentes.push_back(SacarEspacio(l));
   presentes.insert(presentes.end(), lineas.begin(), lineas.end());
-  for (const std::string& z : Covariables())
+  for (const std::string& z : CovariablesDe(*Metodo))
     if (std::find(presentes.begin(), presentes.end(), z) == presentes.end()) lineas.push_back(z);
-  AgregarLineasAlModelo(lineas);
+  AgregarLineasAlModelo(*MemoModelo, lineas);
 }
 
 void TFMAnavaDialog::rgMetodoClick() {
@@ -431,7 +341,7 @@ void TFMAnavaDialog::OKBtnClick() {
     MemoCoeficientes->setPlainText(TextoDeLineas(coeficientes));
   if (TextoDeLineas(combinaciones) != MemoCombinaciones->toPlainText())
     MemoCombinaciones->setPlainText(TextoDeLineas(combinaciones));
-  const std::vector<std::string> tratamientos = TextosDeLista(*lbTratamientos, false);
+  const std::vector<std::string> tratamientos = TextosDeItems(*lbTratamientos, false);
   std::vector<std::string> mensajes =
       ChequearCoeficientesManova(coeficientes, static_cast<int>(tratamientos.size()), contrastes,
                                  cbControlarOrtogonalidad->isChecked(), Manova.MH);
@@ -443,18 +353,12 @@ void TFMAnavaDialog::OKBtnClick() {
       LeerMatrizA(combinaciones, op.ListaY.Count(), Manova.Modelo->A);
   mensajes.insert(mensajes.end(), deA.begin(), deA.end());
   Manova.Tratamientos = tratamientos;
-  for (const std::string& m : mensajes) {
-    op.ErrorMessage = m;
-    Ui().Error(m);
-  }
-  if (mensajes.empty()) accept();
+  if (SinRechazos(op, mensajes)) accept();
 }
 
 void TFMAnavaDialog::LlenarOpciones() {
   TOpcionesManova& o = Manova.opciones;
-  o.Modelo.clear();
-  for (const std::string& l : LineasDelModelo())
-    if (!SacarEspacio(l).empty()) o.Modelo.push_back(l);
+  o.Modelo = LineasConContenido(LineasDelModelo());
   o.Coeficientes = LineasDeCombinaciones(Utf8DesdeQ(MemoCoeficientes->toPlainText()));
   o.CombinacionLineal = rgContrastes->ItemIndex() == kManovaCombLineal;
   o.Termino = ComboBoxTerminos->currentIndex() >= 0 ? Utf8DesdeQ(ComboBoxTerminos->currentText())

@@ -90,10 +90,8 @@ class TFMAnavaDialog : public QDialog {
   QWidget* PaginaCombinaciones_();
   // The options of the form as they stand, into the run.
   void LlenarOpciones();
-  std::vector<std::string> Covariables() const;
   // The comparable terms of the model memo.
   std::vector<std::string> Terminos() const;
-  void AgregarLineasAlModelo(const std::vector<std::string>& lineas);
 
   FormularioQt* formulario_ = nullptr;
   GrupoDeOpcionesQt* metodo_ = nullptr;  // the adapter of rgMetodo, owned by it
