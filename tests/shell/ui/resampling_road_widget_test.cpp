@@ -47,14 +47,9 @@ class ResamplingRoadTest : public QObject {
       TCorvaMainForm ventana;
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
-      ventana.AbrirTabla(std::nullopt);
-      TGrilla* tabla = lastdata;
+      TGrilla* tabla =
+          prueba::TablaNuevaConColumnas(ventana, {{"A", {"1", "2", "3", "4", "5"}}});
       QVERIFY(tabla);
-      tabla->AgregarFilas(4);  // a new table has one row
-      tabla->GrabarEtiqueta(1, "A");
-      tabla->GrabarTipoDato(1, tdReal);
-      for (int i = 1; i <= 5; ++i)
-        tabla->grabarceldadirecta(Row{i}, Col{1}, std::to_string(i));
       QMdiSubWindow* marco = ventana.AreaMDI()->activeSubWindow();
       QVERIFY(marco);
 

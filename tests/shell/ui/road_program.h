@@ -4,6 +4,8 @@
 // when the test ends. The test's main window must be gone by then.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QtWidgets/QMainWindow>
@@ -15,6 +17,7 @@
 #include "analysis/ui/output_window.h"
 #include "analysis/ui/selector_registration.h"
 #include "core/services/startup.h"
+#include "data/table/grilla.h"
 #include "shell/analysis_commands.h"
 #include "shell/analysis_series.h"
 #include "shell/child_windows.h"
@@ -62,6 +65,27 @@ inline QString TextoDeSalida(TCorvaMainForm& ventana, int pestana) {
   if (!documento || documento->TabSet->count() <= pestana) return {};
   documento->TabSet->setCurrentIndex(pestana);
   return documento->memo1->toPlainText();
+}
+
+// A new table of the main window with real columns, each its label and its values (all of
+// one length), written as the user types them; null when no table opened.
+inline TGrilla* TablaNuevaConColumnas(
+    ServiciosDeVentanaPrincipal& ventana,
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& columnas) {
+  ventana.AbrirTabla(std::nullopt);
+  TGrilla* tabla = lastdata;
+  if (!tabla || columnas.empty()) return tabla;
+  const int filas = static_cast<int>(columnas.front().second.size());
+  if (filas > 1) tabla->AgregarFilas(filas - 1);  // a new table has one row
+  for (std::size_t j = 0; j < columnas.size(); ++j) {
+    const Col c{static_cast<int>(j) + 1};
+    while (tabla->LeerNroCampos() < c) tabla->AgregarColumna(tdReal);
+    tabla->GrabarEtiqueta(c, columnas[j].first);
+    tabla->GrabarTipoDato(c, tdReal);
+    for (int i = 1; i <= filas; ++i)
+      tabla->grabarceldadirecta(Row{i}, c, columnas[j].second[static_cast<std::size_t>(i - 1)]);
+  }
+  return tabla;
 }
 
 // The item of the "Datos" menu standing in the menu bar, found by its caption in the menu

@@ -37,19 +37,9 @@ class TransformationsRoadTest : public QObject {
       TCorvaMainForm ventana;
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
-      ventana.AbrirTabla(std::nullopt);
-      TGrilla* tabla = lastdata;
+      TGrilla* tabla = prueba::TablaNuevaConColumnas(
+          ventana, {{"A", {"1", "2", "3", "6"}}, {"B", {"7", "7", "7", "7"}}});
       QVERIFY(tabla);
-      tabla->AgregarFilas(3);  // a new table has one row
-      tabla->GrabarEtiqueta(1, "A");
-      tabla->GrabarTipoDato(1, tdReal);
-      tabla->GrabarEtiqueta(2, "B");
-      tabla->GrabarTipoDato(2, tdReal);
-      const char* valores[] = {"1", "2", "3", "6"};
-      for (int i = 1; i <= 4; ++i) {
-        tabla->grabarceldadirecta(Row{i}, Col{1}, valores[i - 1]);
-        tabla->grabarceldadirecta(Row{i}, Col{2}, "7");
-      }
 
       prueba::AlMostrarse<SelectorQt> selector([](SelectorQt& s) {
         auto* lista = s.findChild<QListWidget*>("ListaVar");
