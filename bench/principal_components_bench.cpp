@@ -13,6 +13,7 @@
 
 #include "analysis/analysis_operator.h"
 #include "bench/support/beside_r.h"
+#include "bench/support/deterministic_values.h"
 #include "bench/support/headless_table.h"
 #include "bench/support/operator_roles.h"
 #include "core/services/number_conversion.h"
@@ -25,14 +26,8 @@ using namespace corvana;
 
 constexpr int kRegistros = 1000000;
 constexpr int kVariables = 20;
-constexpr std::int64_t kPrimos[kVariables] = {
-    104729,    1299709,   15485863,  32452843,  49979687,  67867967,  86028121,
-    104395301, 122949823, 141650939, 160481183, 179424673, 198491317, 217645177,
-    236887691, 256203161, 275604541, 295075147, 314606869, 334214459};
-
-double U(std::int64_t i, std::int64_t p) {
-  return static_cast<double>((i * p) % 1000003) / 1000003;
-}
+const auto& kPrimos = banco::kPrimosDeColumnas;
+const auto U = banco::ValorPorPrimo;
 
 banco::Tabla& LaTabla() {
   static banco::Tabla t = [] {

@@ -2,7 +2,6 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
-#include "core/services/text_helpers.h"
 #include "stats/models/linear_model.h"
 #include "stats/multivariate/multivariate_linear_model.h"
 
