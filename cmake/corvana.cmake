@@ -40,14 +40,14 @@ endfunction()
 # framework's and the standard library's headers, most of every test file's cost, are then
 # parsed once a batch. Each test file keeps its code in a namespace named after the file, so that
 # the files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file. Test code is
-# optimised at -O1, which compiles in about half the time of -O2; the program's own libraries,
-# which the tests exercise, keep the build type's optimisation.
+# not optimised (-O0 compiles a batch in about 70% of the time of -O1, and half that of -O2): its
+# run time is spent in the program's own libraries, which keep the build type's optimisation.
 option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
 function(corvana_test_compilation target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
                         UNITY_BUILD_BATCH_SIZE 8)
   if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 

@@ -151,7 +151,9 @@ TEST_F(CorridaDeKolmogorov, FailuresStopTheRestOfThePartition) {
     ui.ui.mensajes.clear();
     EXPECT_FALSE(Correr());
     EXPECT_EQ(ui.ui.Textos(), Textos{c.mensaje});
-    if (c.filas > 0) EXPECT_EQ(Tabla().size(), c.filas);
+    if (c.filas > 0) {
+      EXPECT_EQ(Tabla().size(), c.filas);
+    }
     EXPECT_FALSE(op.Resultado->TablaAbierta());
   }
 }
