@@ -61,12 +61,12 @@ class GrillaOcultaDelOrganizador {
   TGrilla* t_;
 };
 
-Condicion CondicionDeLaColumna(const TGrilla& t, int j) {
+Condicion CondicionDeVisibilidad(const TGrilla& t, int j) {
   return t.getvisible(j) ? Condicion::Visible : Condicion::Oculta;
 }
 
 // What a click on a check box makes of a condition: a check goes, anything else becomes one.
-Condicion Invertida(Condicion c) {
+Condicion CondicionTrasClick(Condicion c) {
   return c == Condicion::Visible ? Condicion::Oculta : Condicion::Visible;
 }
 
@@ -81,7 +81,7 @@ void OrganizadorDeVariables::Llenar(TGrilla* tabla) {
   if (!tabla_) return;
   items_.resize(static_cast<std::size_t>(tabla_->LeerNroCampos()));
   for (int i = 0; i < Count(); ++i)
-    ItemEditable(i).condicion = CondicionDeLaColumna(*tabla_, i + 1);
+    ItemEditable(i).condicion = CondicionDeVisibilidad(*tabla_, i + 1);
 }
 
 std::string OrganizadorDeVariables::Etiqueta(int i) const { return tabla_->LeerEtiqueta(i + 1); }
@@ -155,7 +155,7 @@ void OrganizadorDeVariables::IntercambiarCondicion() {
   const CorcheteDeDeshacerDelOrganizador corchete(*tabla_);
   for (int i = 0; i < Count(); ++i) {
     ItemDeVariable& v = ItemEditable(i);
-    v.condicion = Invertida(v.condicion);
+    v.condicion = CondicionTrasClick(v.condicion);
     AplicarVisibilidad(i, v.condicion == Condicion::Visible);
   }
   tabla_->Repaint();
@@ -164,7 +164,7 @@ void OrganizadorDeVariables::IntercambiarCondicion() {
 void OrganizadorDeVariables::OcultarVisualizarSeleccionadas() {
   Deshabilitar();
   for (ItemDeVariable& v : items_)
-    if (v.seleccionado) v.condicion = Invertida(v.condicion);
+    if (v.seleccionado) v.condicion = CondicionTrasClick(v.condicion);
 }
 
 void OrganizadorDeVariables::InvertirSeleccion() {

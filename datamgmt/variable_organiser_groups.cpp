@@ -13,20 +13,20 @@ namespace corvana {
 
 namespace {
 
-std::vector<std::string>& EtiquetasDeGrupo(TGrilla& t, int i) {
+std::vector<std::string>& GruposDeLaColumna(TGrilla& t, int i) {
   return t.LeerColumnas(i + 1)->Atributos->grupos;
 }
 
-bool TieneGrupo(const std::vector<std::string>& grupos, const std::string& nombre) {
+bool ContieneGrupo(const std::vector<std::string>& grupos, const std::string& nombre) {
   return std::find(grupos.begin(), grupos.end(), nombre) != grupos.end();
 }
 
 // "%s %d" of the name and the first number from `desde` up whose name is not a group.
-std::string PrimerNombreLibre(const std::vector<std::string>& grupos, const std::string& nombre,
-                              int desde) {
+std::string PrimerNombreDeGrupoLibre(const std::vector<std::string>& grupos,
+                                     const std::string& nombre, int desde) {
   for (int n = desde;; ++n) {
     std::string candidato = Formatear(Texto::OrgNombreNumerado, nombre, n);
-    if (!TieneGrupo(grupos, candidato)) return candidato;
+    if (!ContieneGrupo(grupos, candidato)) return candidato;
   }
 }
 
@@ -45,21 +45,22 @@ const std::vector<std::string>& OrganizadorDeVariables::GruposDe(int i) const {
 
 std::string OrganizadorDeVariables::NombreDeGrupoPropuesto() const {
   const std::vector<std::string> grupos = Grupos();
-  return PrimerNombreLibre(grupos, std::string(TextoDe(Texto::OrgGrupo)),
-                           static_cast<int>(grupos.size()) + 1);
+  return PrimerNombreDeGrupoLibre(grupos, std::string(TextoDe(Texto::OrgGrupo)),
+                                  static_cast<int>(grupos.size()) + 1);
 }
 
 std::string OrganizadorDeVariables::NombreDeGrupoNuevo(const std::string& ingresado) const {
   const std::vector<std::string> grupos = Grupos();
-  return TieneGrupo(grupos, ingresado) ? PrimerNombreLibre(grupos, ingresado, 1) : ingresado;
+  return ContieneGrupo(grupos, ingresado) ? PrimerNombreDeGrupoLibre(grupos, ingresado, 1)
+                                          : ingresado;
 }
 
 void OrganizadorDeVariables::AgruparSeleccion(const std::string& nombre, TColor color) {
   Deshabilitar();
   if (!tabla_) return;
   for (const int i : IndicesSeleccionados()) {
-    std::vector<std::string>& grupos = EtiquetasDeGrupo(*tabla_, i);
-    if (!TieneGrupo(grupos, nombre)) grupos.push_back(nombre);
+    std::vector<std::string>& grupos = GruposDeLaColumna(*tabla_, i);
+    if (!ContieneGrupo(grupos, nombre)) grupos.push_back(nombre);
     tabla_->LeerColumnas(i + 1)->Atributos->color = color;
   }
   tabla_->SetEditada(true);
@@ -70,8 +71,8 @@ void OrganizadorDeVariables::AsignarAlGrupo(const std::string& nombre) {
   Deshabilitar();
   if (!tabla_) return;
   for (const int i : IndicesSeleccionados()) {
-    std::vector<std::string>& grupos = EtiquetasDeGrupo(*tabla_, i);
-    if (!TieneGrupo(grupos, nombre)) grupos.push_back(nombre);
+    std::vector<std::string>& grupos = GruposDeLaColumna(*tabla_, i);
+    if (!ContieneGrupo(grupos, nombre)) grupos.push_back(nombre);
   }
   tabla_->SetEditada(true);
 }
@@ -79,7 +80,7 @@ void OrganizadorDeVariables::AsignarAlGrupo(const std::string& nombre) {
 void OrganizadorDeVariables::DesagruparSeleccion() {
   Deshabilitar();
   if (!tabla_) return;
-  for (const int i : IndicesSeleccionados()) EtiquetasDeGrupo(*tabla_, i).clear();
+  for (const int i : IndicesSeleccionados()) GruposDeLaColumna(*tabla_, i).clear();
   tabla_->SetEditada(true);
 }
 
@@ -88,11 +89,11 @@ bool OrganizadorDeVariables::RenombrarGrupo(const std::string& viejo, const std:
   const std::string nombre = PrimerosCaracteres(RecortarBlancos(nuevo), LongitudMaximaDeGrupo);
   if (!tabla_ || nombre.empty() || nombre == viejo) return false;
   for (int i = 0; i < Count(); ++i) {
-    std::vector<std::string>& grupos = EtiquetasDeGrupo(*tabla_, i);
+    std::vector<std::string>& grupos = GruposDeLaColumna(*tabla_, i);
     const auto g = std::find(grupos.begin(), grupos.end(), viejo);
     if (g == grupos.end()) continue;
     // A column that holds the new name already keeps it once.
-    if (TieneGrupo(grupos, nombre))
+    if (ContieneGrupo(grupos, nombre))
       grupos.erase(g);
     else
       *g = nombre;
@@ -105,7 +106,7 @@ void OrganizadorDeVariables::EliminarNombreDeGrupo(const std::string& nombre) {
   Deshabilitar();
   if (!tabla_) return;
   for (int i = 0; i < Count(); ++i) {
-    std::vector<std::string>& grupos = EtiquetasDeGrupo(*tabla_, i);
+    std::vector<std::string>& grupos = GruposDeLaColumna(*tabla_, i);
     const auto g = std::find(grupos.begin(), grupos.end(), nombre);
     if (g == grupos.end()) continue;
     grupos.erase(g);
@@ -115,7 +116,8 @@ void OrganizadorDeVariables::EliminarNombreDeGrupo(const std::string& nombre) {
 }
 
 int OrganizadorDeVariables::SeleccionarGrupo(const std::string& nombre) {
-  for (int i = 0; i < Count(); ++i) ItemEditable(i).seleccionado = TieneGrupo(GruposDe(i), nombre);
+  for (int i = 0; i < Count(); ++i)
+    ItemEditable(i).seleccionado = ContieneGrupo(GruposDe(i), nombre);
   return Seleccionados();
 }
 

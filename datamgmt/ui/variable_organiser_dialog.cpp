@@ -32,8 +32,6 @@ namespace corvana {
 
 namespace {
 
-using Condicion = CondicionDeVariable;
-
 // The variable list's items on their column's colour; a selected or focused item on the
 // highlight colour. The check box and the text are drawn as usual.
 class DelegadoDelOrganizador final : public QStyledItemDelegate {
@@ -57,13 +55,13 @@ class DelegadoDelOrganizador final : public QStyledItemDelegate {
   const OrganizadorDeVariables& organizador_;
 };
 
-Qt::CheckState EstadoDe(Condicion c) {
+Qt::CheckState CasillaDeCondicion(CondicionDeVariable c) {
   switch (c) {
-    case Condicion::Visible:
+    case CondicionDeVariable::Visible:
       return Qt::Checked;
-    case Condicion::Oculta:
+    case CondicionDeVariable::Oculta:
       return Qt::Unchecked;
-    case Condicion::Marcada:
+    case CondicionDeVariable::Marcada:
       break;
   }
   return Qt::PartiallyChecked;
@@ -308,7 +306,7 @@ void TFAdministracionDeVariablesDialog::DibujarVariables() {
     QListWidgetItem* item = CheckListBoxVariables->item(i);
     const ItemDeVariable& v = organizador_.Item(i);
     item->setText(QDesdeUtf8(organizador_.Etiqueta(i)));
-    item->setCheckState(EstadoDe(v.condicion));
+    item->setCheckState(CasillaDeCondicion(v.condicion));
     item->setSelected(v.seleccionado);
   }
   CheckListBoxVariables->viewport()->update();

@@ -265,6 +265,34 @@ class VariableOrganiserDialogTest : public QObject {
       QCOMPARE(t.LeerEtiqueta(12), std::string("L"));
       QCOMPARE(prueba::Columna(t, 12), (Textos{"f1c12", "f2c12"}));
       QVERIFY(!d.ActionDesahcer->isEnabled());
+      // "Asignar al grupo..." offers one item per group.
+      Seleccionar(d.CheckListBoxVariables, {0});
+      emit d.ItemAsignarAlGrupo->aboutToShow();
+      QStringList grupos;
+      for (QAction* a : d.ItemAsignarAlGrupo->actions()) grupos << a->text();
+      QCOMPARE(grupos, QStringList{"Grupo 1"});
+      d.ItemAsignarAlGrupo->actions().front()->trigger();
+      QCOMPARE(t.LeerColumnas(1)->Atributos->grupos, Textos{"Grupo 1"});
+      // Enter on a group renames it in every column, trimmed.
+      d.lbGrupos->setCurrentRow(0);
+      {
+        prueba::AlMostrarse<TIngresoNombre> renombrar([](TIngresoNombre& n) {
+          QCOMPARE(n.windowTitle(), QString("Renombrar"));
+          QCOMPARE(n.Edit->maxLength(), 64);
+          QCOMPARE(n.Edit->text(), QString("Grupo 1"));
+          n.Edit->setText(QStringLiteral(" Suelo "));
+          n.accept();
+        });
+        d.lbGrupos->setFocus();
+        QTest::keyClick(d.lbGrupos, Qt::Key_Return);
+        QCOMPARE(renombrar.corridas, 1);
+      }
+      QCOMPARE(Items(d.lbGrupos), QStringList{"Suelo"});
+      QCOMPARE(t.LeerColumnas(6)->Atributos->grupos, Textos{"Suelo"});
+      // Ungrouping the only columns of a group takes it off the list.
+      Seleccionar(d.CheckListBoxVariables, {0, 5, 6});
+      d.ActionDesagrupar->trigger();
+      QCOMPARE(d.lbGrupos->count(), 0);
       // A pending check is dropped by "Cancelar"; a whole-list hide stays.
       Seleccionar(d.CheckListBoxVariables, {2});
       d.ActionOcultarVisualizar->trigger();
