@@ -293,7 +293,7 @@ class VariableOrganiserDialogTest : public QObject {
       Seleccionar(d.CheckListBoxVariables, {0, 5, 6});
       d.ActionDesagrupar->trigger();
       QCOMPARE(d.lbGrupos->count(), 0);
-      // A pending check is dropped by "Cancelar"; a whole-list hide stays.
+      // "Cancelar" drops a pending check; what the whole-list actions did stays.
       Seleccionar(d.CheckListBoxVariables, {2});
       d.ActionOcultarVisualizar->trigger();
       d.ActionOcultarTodas->trigger();
