@@ -8,6 +8,7 @@
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
+#include "datamgmt/ui/variable_organiser_dialog.h"
 
 namespace corvana {
 
@@ -57,6 +58,9 @@ void RegistrarGestionDeDatos() {
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
   registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
     return std::make_unique<TCalcularDialog>();
+  };
+  registro.TFAdministracionDeVariablesDialog = []() -> std::unique_ptr<DialogoModal> {
+    return std::make_unique<TFAdministracionDeVariablesDialog>();
   };
 }
 
