@@ -8,6 +8,12 @@
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
+// The data window's small dialogs: Excel sheet picker, type change, search, description, months.
+#include "datamgmt/month_names.h"
+#include "datamgmt/ui/excel_import_dialog.h"
+#include "datamgmt/ui/rich_text_dialog.h"
+#include "datamgmt/ui/search_replace_dialog.h"
+#include "datamgmt/ui/type_change_dialog.h"
 
 namespace corvana {
 
@@ -41,6 +47,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    case HerramientaDeDatos::TFConversionMesANumero:
+      return DialogoNuevo<TFConversionMesANumero>;
     default:
       return nullptr;
   }
@@ -57,6 +65,19 @@ void RegistrarGestionDeDatos() {
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
   registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
     return std::make_unique<TCalcularDialog>();
+  };
+  // The data window's small dialogs: Excel sheet picker, type change, search, description.
+  registro.TFExcelImportacionDlg = []() -> std::unique_ptr<DialogoImportacionExcel> {
+    return std::make_unique<TFExcelImportacionDlg>();
+  };
+  registro.TFMensajeCambioTipoDatosDialog = []() -> std::unique_ptr<DialogoCambioDeTipo> {
+    return std::make_unique<TFMensajeCambioTipoDatosDialog>();
+  };
+  registro.TBuscarReemplazar = []() -> std::unique_ptr<DialogoBuscarReemplazar> {
+    return std::make_unique<TBuscarReemplazar>();
+  };
+  registro.TFdialogRichEdit = []() -> std::unique_ptr<DialogoDeTextoEnriquecido> {
+    return std::make_unique<TFdialogRichEdit>();
   };
 }
 
