@@ -198,11 +198,10 @@ void TBuscarReemplazar::cbReemplazarClick() {
   OpcionesDeBusqueda o = Opciones();
   AlCambiarReemplazar(o);
   Aplicar(o);
-  FormShow();
-  if (o.cbReemplazar) {
-    Edit1->setFocus();
-    Edit1->selectAll();
-  }
+  // The layout is done again as on showing; a replacement just asked for takes the focus.
+  QLineEdit* foco = o.cbReemplazar ? Edit1 : Edit;
+  foco->setFocus();
+  foco->selectAll();
 }
 
 void TBuscarReemplazar::cbOmitirClick() {
