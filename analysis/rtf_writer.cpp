@@ -18,9 +18,9 @@ void Escape(std::string& rtf, unsigned b) {
   rtf += kHex[b & 15];
 }
 
-// The text of a run: RTF's own characters escaped, a tab as \tab, line breaks inside a run as
-// \line, other control characters left out.
-void TextoRtf(std::string& rtf, const std::string& texto) {
+}  // namespace
+
+void AgregarTextoRtf(std::string& rtf, std::string_view texto) {
   std::size_t i = 0;
   while (i < texto.size()) {
     const std::size_t antes = i;
@@ -54,8 +54,6 @@ void TextoRtf(std::string& rtf, const std::string& texto) {
   }
 }
 
-}  // namespace
-
 std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& fuente) {
   std::vector<TColor> colores;
   for (const LineaRtf& linea : lineas)
@@ -64,7 +62,7 @@ std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& 
         colores.push_back(t.atributos.color);
 
   std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fmodern\\fcharset0 ";
-  TextoRtf(rtf, fuente);
+  AgregarTextoRtf(rtf, fuente);
   rtf += ";}}\r\n{\\colortbl ;";
   for (const TColor c : colores)  // 0x00BBGGRR
     rtf += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
@@ -82,7 +80,7 @@ std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& 
       if (a.estilo & fsUnderline) rtf += "\\ul";
       if (a.estilo & fsStrikeOut) rtf += "\\strike";
       rtf += ' ';
-      TextoRtf(rtf, t.texto);
+      AgregarTextoRtf(rtf, t.texto);
       rtf += '}';
     }
     rtf += "\\par\r\n";

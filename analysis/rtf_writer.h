@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/result_view.h"
@@ -17,6 +18,10 @@ struct TramoRtf {
 };
 
 using LineaRtf = std::vector<TramoRtf>;
+
+// Appends a UTF-8 text to an RTF document: RTF's own characters escaped, a tab as \tab, line
+// breaks as \line, other control characters left out, the rest as plain ASCII or escapes.
+void AgregarTextoRtf(std::string& rtf, std::string_view texto);
 
 // The RTF document of the lines, one paragraph each, in the font of that family.
 std::string EscribirRtf(const std::vector<LineaRtf>& lineas, const std::string& fuente);

@@ -188,7 +188,7 @@ class DialogoDeTextoEnriquecido {
   virtual ~DialogoDeTextoEnriquecido() = default;
   // Loads the description into the editor: rich text when it is rich text, else plain.
   virtual void CargarTexto(const std::string& descripcion) = 0;
-  // The editor's content, in the form it was loaded in.
+  // The editor's content as rich text (RTF), whatever form it was loaded in.
   virtual std::string Texto() const = 0;
   virtual void FijarAlto(int alto) = 0;
   virtual void FijarAncho(int ancho) = 0;
@@ -231,6 +231,7 @@ enum class HerramientaDeDatos {
   TFormUniqueDialog,        // kept for the run
   TFSepararCategoriasDialog,
   TFCruzarCaterogiasDialog,
+  TFConversionMesANumero,  // run on the analyses selector
 };
 
 struct RegistroDeGestionDeDatos {

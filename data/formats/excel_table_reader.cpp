@@ -41,12 +41,23 @@ std::string LimpioDeExcel(const std::string& texto) {
 std::vector<std::vector<std::string>> VistaPrevia(LibroExcel& libro, int hoja) {
   std::vector<std::vector<std::string>> vista(FilasDeVistaPrevia,
                                               std::vector<std::string>(ColumnasDeVistaPrevia));
+  // The preview is as large as the sheet, up to its limits, so that the dialog shows the
+  // sheet's own rows and columns.
+  int filas = 0;
+  int columnas = 0;
   libro.RecorrerHoja(hoja, [&](const CeldaDeLibro& c) {
-    if (c.fila > FilasDeVistaPrevia) return false;
+    if (c.fila > FilasDeVistaPrevia) {
+      filas = FilasDeVistaPrevia;
+      return false;
+    }
+    filas = std::max(filas, c.fila);
+    columnas = std::max(columnas, std::min(c.columna, ColumnasDeVistaPrevia));
     if (c.columna <= ColumnasDeVistaPrevia)
       vista[static_cast<std::size_t>(c.fila - 1)][static_cast<std::size_t>(c.columna - 1)] = c.texto;
     return true;
   });
+  vista.resize(static_cast<std::size_t>(filas));
+  for (std::vector<std::string>& fila : vista) fila.resize(static_cast<std::size_t>(columnas));
   return vista;
 }
 

@@ -188,6 +188,8 @@ const auto kComandos = std::to_array<ComandoDeDatos>({
                   T::DatosMostrarEditarDescripcion),
                 "F2"),
           "mostrar_descripcion"),
+    // The month converter's item, never shown: reached through its launcher.
+    Oculto(C("ItemConvertirMesANumero", T::DatosConvertirMesANumero)),
     // The pop-up's clipboard and undo items.
     C("ItemDatosCortar", T::ItemCortar),
     C("ItemDatosCopiar", T::ItemCopiar),
@@ -313,6 +315,7 @@ const auto kMenuDatos = std::to_array<LugarDeComando>({
     L("-"),
     L("ActionCopiarNombreYDescripcionDeVariables"),
     L("ActionMostrarEditarDescripcion"),
+    L("ItemConvertirMesANumero"),
 });
 
 const auto kMenuEmergente = std::to_array<LugarDeComando>({

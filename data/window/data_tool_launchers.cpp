@@ -34,9 +34,9 @@ bool Conservado(H herramienta) {
          herramienta == H::TFormUniqueDialog;
 }
 
-}  // namespace
-
-bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<IdTexto>& titulo) {
+// Hands the table to the tool's operator with that selector and runs it.
+bool EjecutarConSelector(H herramienta, TGrilla* tabla, const std::optional<IdTexto>& titulo,
+                         int selector) {
   if (!tabla || !HayOperadores()) return false;
   const std::shared_ptr<DialogoDeOperador> dialogo =
       RegistroDeGestion().DialogoDeHerramienta(herramienta);
@@ -44,10 +44,16 @@ bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<IdTe
   if (titulo) dialogo->FijarTitulo(std::string(TextoDe(*titulo)));
   OperadorDeAnalisis& metodo = dialogo->Metodo();
   metodo.setFuenteDatos(tabla);
-  metodo.Setnumerodeselector(3);
+  metodo.Setnumerodeselector(selector);
   const bool hecho = metodo.Ejecutar();
   if (Conservado(herramienta)) dialogo->Cerrar();
   return hecho;
+}
+
+}  // namespace
+
+bool EjecutarConOperador(H herramienta, TGrilla* tabla, const std::optional<IdTexto>& titulo) {
+  return EjecutarConSelector(herramienta, tabla, titulo, 3);
 }
 
 namespace {
@@ -117,6 +123,11 @@ void ActionAsignandocategorasporvaloresExecute(const VentanaDelLanzador& v) {
   if (v.actualizarBarraEstado) v.actualizarBarraEstado();
 }
 
+// The month converter works on the analyses selector (1) of the active table.
+void ItemConvertirMesANumeroClick(const VentanaDelLanzador&) {
+  EjecutarConSelector(H::TFConversionMesANumero, lastdata, std::nullopt, 1);
+}
+
 bool HayCalculadora() {
   return CalcularDialog() || static_cast<bool>(RegistroDeGestion().TCalcularDialog);
 }
@@ -145,6 +156,8 @@ constexpr auto kLanzadores = std::to_array<LanzadorDeHerramienta>({
      HayOperador<H::TFSepararCategoriasDialog>},
     {"ActionAsignandocategorasporvalores", ActionAsignandocategorasporvaloresExecute,
      [] { return static_cast<bool>(RegistroDeGestion().TFCodigosACategoriasDialog); }},
+    {"ItemConvertirMesANumero", ItemConvertirMesANumeroClick,
+     HayOperador<H::TFConversionMesANumero>},
 });
 
 }  // namespace

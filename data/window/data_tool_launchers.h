@@ -1,7 +1,8 @@
 // The data window's commands whose whole work is to run one dialog of the data-management
 // tools: most hand the dialog's analysis operator the active table as a data tool (selector
-// 3) and run it; the variable administrator and the vertical join are shown modally; the
-// formula calculator is shown modeless; the codes-to-categories dialog runs once per column.
+// 3) and run it, the month converter on the analyses selector (1); the variable administrator
+// and the vertical join are shown modally; the formula calculator is shown modeless; the
+// codes-to-categories dialog runs once per column.
 // A dialog without a registered factory leaves its command disabled.
 #pragma once
 

@@ -9,6 +9,12 @@
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
 #include "datamgmt/ui/variable_organiser_dialog.h"
+// The data window's small dialogs: Excel sheet picker, type change, search, description, months.
+#include "datamgmt/month_names.h"
+#include "datamgmt/ui/excel_import_dialog.h"
+#include "datamgmt/ui/rich_text_dialog.h"
+#include "datamgmt/ui/search_replace_dialog.h"
+#include "datamgmt/ui/type_change_dialog.h"
 
 namespace corvana {
 
@@ -42,6 +48,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    case HerramientaDeDatos::TFConversionMesANumero:
+      return DialogoNuevo<TFConversionMesANumero>;
     default:
       return nullptr;
   }
@@ -61,6 +69,19 @@ void RegistrarGestionDeDatos() {
   };
   registro.TFAdministracionDeVariablesDialog = []() -> std::unique_ptr<DialogoModal> {
     return std::make_unique<TFAdministracionDeVariablesDialog>();
+  };
+  // The data window's small dialogs: Excel sheet picker, type change, search, description.
+  registro.TFExcelImportacionDlg = []() -> std::unique_ptr<DialogoImportacionExcel> {
+    return std::make_unique<TFExcelImportacionDlg>();
+  };
+  registro.TFMensajeCambioTipoDatosDialog = []() -> std::unique_ptr<DialogoCambioDeTipo> {
+    return std::make_unique<TFMensajeCambioTipoDatosDialog>();
+  };
+  registro.TBuscarReemplazar = []() -> std::unique_ptr<DialogoBuscarReemplazar> {
+    return std::make_unique<TBuscarReemplazar>();
+  };
+  registro.TFdialogRichEdit = []() -> std::unique_ptr<DialogoDeTextoEnriquecido> {
+    return std::make_unique<TFdialogRichEdit>();
   };
 }
 

@@ -176,6 +176,8 @@ TEST_F(LanzadoresTest, LasHerramientasDeOperador) {
       {"ItemExtenderverticalmente", mas({"liberado", "ancho de la activa"})},
       {"ItemSeleccionarregistrosnicos", mas({"cerrado"})},
       {"ActionSepararCategorias", mas({"liberado"})},
+      // The month converter works on the analyses selector.
+      {"ItemConvertirMesANumero", {"setFuenteDatos", "Setnumerodeselector(1)", "Ejecutar", "liberado"}},
   };
   for (const Caso& c : casos) {
     r_.clear();
