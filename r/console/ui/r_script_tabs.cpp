@@ -243,12 +243,14 @@ void TFEjecutarComandoSR::ActionCerrarScriptExecute() {
   }
 }
 
-void TFEjecutarComandoSR::ActionNuevoScriptExecute() {
+void TFEjecutarComandoSR::ActionNuevoScriptExecute() { AgregarScriptNuevo(TScriptType::Rscript); }
+
+void TFEjecutarComandoSR::AgregarScriptNuevo(TScriptType tipo) {
   GroupBox2->setTitle(QTexto(Texto::GrupoScript));
   GuardarLineasEnElScript();
   const QString titulo =
       QTexto(Texto::PestanaNuevo) + QString::number(TabSetScripts->currentIndex() + 1);
-  const int i = AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), titulo);
+  const int i = AgregarPestana(std::make_unique<TScript>(tipo), titulo);
   {
     const QSignalBlocker bloqueo(TabSetScripts);
     TabSetScripts->setCurrentIndex(i);
