@@ -84,8 +84,17 @@ TROutputForm::TROutputForm(QWidget* padre) : QWidget(padre, Qt::Window | Qt::Win
           });
   ActualizarComandos();
   resize(600, 450);
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-    move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void TROutputForm::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (centrada_) return;
+  centrada_ = true;
+  if (const QScreen* pantalla = screen()) {
+    QRect donde = geometry();
+    donde.moveCenter(pantalla->availableGeometry().center());
+    setGeometry(donde);
+  }
 }
 
 void TROutputForm::ActualizarComandos() {

@@ -33,6 +33,8 @@ class TROutputForm final : public QWidget {
   void ActionAchicarLetrasExecute();
 
  protected:
+  // The first show centres the window on its screen.
+  void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -41,6 +43,8 @@ class TROutputForm final : public QWidget {
   template <class F>
   auto SinQuedarEncima(F dialogo);
   void CambiarLetra(int paso);
+
+  bool centrada_ = false;
 };
 
 // The output window in use, none when the output is in the script window.
