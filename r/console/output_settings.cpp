@@ -26,7 +26,9 @@ std::optional<int> AnchoDeSalidaPedido(const std::string& texto) {
   return std::max(AnchoMinimoDeLaSalidaR, static_cast<int>(std::trunc(*x)));
 }
 
-std::string ComandoAnchoDeSalida(int ancho) { return "options(width=" + std::to_string(ancho) + ")"; }
+std::string ComandoAnchoDeSalida(int ancho) {
+  return "options(width=" + std::to_string(ancho) + ")";
+}
 
 int TamanioDeLetraDeSalida(int tamanio, int paso) {
   return std::clamp(tamanio + paso, kLetraDeSalidaMinima, kLetraDeSalidaMaxima);

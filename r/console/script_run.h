@@ -26,8 +26,7 @@ std::string ComandoSetwd(const std::string& carpeta);
 // an error to the output editor, the object list is refilled. The code file is deleted
 // afterwards. The command run is left in `comandos`.
 bool EjecutarCodigoDeScript(const std::string& codigo, std::vector<std::string>& comandos,
-                            LineasDeTexto* mensajes, LineasDeTexto* salida,
-                            LineasDeTexto* objetos);
+                            LineasDeTexto* mensajes, LineasDeTexto* salida, LineasDeTexto* objetos);
 
 // The code of a caret line: the text before its first "#" (a "#" inside a string cuts it
 // too), blanks kept.

@@ -5,9 +5,9 @@
 
 #include "core/errors.h"
 #include "core/platform/file_system.h"
+#include "core/resource_strings.h"
 #include "core/services/help_documents.h"
 #include "core/services/r_string_literal.h"
-#include "core/resource_strings.h"
 #include "core/services/text_helpers.h"
 #include "core/ui_services.h"
 #include "r/console/script_files.h"

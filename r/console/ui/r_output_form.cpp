@@ -62,12 +62,12 @@ TROutputForm::TROutputForm(QWidget* padre) : QWidget(padre, Qt::Window | Qt::Win
   MemoOutput1->viewport()->installEventFilter(this);
 
   QToolBar& b = *ActionToolBarROutputForm;
-  connect(ComandoDeSalida(*this, b, "ActionAbrirDocumento", Texto::CmdAbrirDocumentoDeSalida,
-                          "Ctrl+O"),
-          &QAction::triggered, this, [this] { ActionAbrirDocumentoExecute(); });
-  connect(ComandoDeSalida(*this, b, "ActionGuardarDocumento", Texto::CmdGuardarDocumentoDeSalida,
-                          ""),
-          &QAction::triggered, this, [this] { ActionGuardarDocumentoExecute(); });
+  connect(
+      ComandoDeSalida(*this, b, "ActionAbrirDocumento", Texto::CmdAbrirDocumentoDeSalida, "Ctrl+O"),
+      &QAction::triggered, this, [this] { ActionAbrirDocumentoExecute(); });
+  connect(
+      ComandoDeSalida(*this, b, "ActionGuardarDocumento", Texto::CmdGuardarDocumentoDeSalida, ""),
+      &QAction::triggered, this, [this] { ActionGuardarDocumentoExecute(); });
   connect(ComandoDeSalida(*this, b, "EditCopy1", Texto::ItemCopiar, "Ctrl+C"), &QAction::triggered,
           MemoOutput1, &QTextEdit::copy);
   connect(ComandoDeSalida(*this, b, "EditUndo1", Texto::ItemDeshacer, "Ctrl+Z"),
@@ -126,7 +126,8 @@ void TROutputForm::ActionAbrirDocumentoExecute() {
   if (MemoOutput1->isReadOnly()) return;
   PedidoDeArchivo pedido;
   pedido.filtro = FiltroParaDialogo(std::string(TextoDe(Texto::FiltroTextosDeSalida)));
-  const std::optional<std::string> ruta = SinQuedarEncima([&] { return Ui().PedirArchivo(pedido); });
+  const std::optional<std::string> ruta =
+      SinQuedarEncima([&] { return Ui().PedirArchivo(pedido); });
   if (!ruta) return;
   const std::optional<ArchivoDeTexto> archivo = LeerArchivoDeTexto(*ruta);
   if (!archivo) {
@@ -142,7 +143,8 @@ void TROutputForm::ActionGuardarDocumentoExecute() {
   PedidoDeArchivo pedido;
   pedido.guardar = true;
   pedido.extensionPorDefecto = ".txt";
-  const std::optional<std::string> ruta = SinQuedarEncima([&] { return Ui().PedirArchivo(pedido); });
+  const std::optional<std::string> ruta =
+      SinQuedarEncima([&] { return Ui().PedirArchivo(pedido); });
   if (!ruta) return;
   std::vector<std::string> lineas;
   for (const QString& l : MemoOutput1->toPlainText().split(QLatin1Char('\n')))
@@ -153,7 +155,8 @@ void TROutputForm::ActionGuardarDocumentoExecute() {
     AtributosDeTexto atributos;
     atributos.tamano = MemoOutput1->font().pointSize();
     for (std::string& l : lineas) rtf.push_back({TramoRtf{std::move(l), atributos}});
-    grabado = EscribirArchivoAtomico(*ruta, EscribirRtf(rtf, Utf8DesdeQ(MemoOutput1->font().family())));
+    grabado =
+        EscribirArchivoAtomico(*ruta, EscribirRtf(rtf, Utf8DesdeQ(MemoOutput1->font().family())));
   } else {
     try {
       GrabarLineasDeScript(*ruta, lineas);

@@ -12,6 +12,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
@@ -33,9 +34,9 @@
 #include "r/console/ui/editor_rtf.h"
 #include "r/console/ui/r_output_form.h"
 #include "r/console/ui/r_script_window.h"
+#include "r/r_commands.h"
 #include "r/r_connector.h"
 #include "r/r_package_installation.h"
-#include "r/r_commands.h"
 #include "r/r_session.h"
 #include "r/ui/text_lines_qt.h"
 #include "texts/console.h"
@@ -91,7 +92,8 @@ void TFEjecutarComandoSR::ActualizarComandosDeEjecucion() {
   QString caret = MemoR->text(fila);
   while (caret.endsWith(QLatin1Char('\n')) || caret.endsWith(QLatin1Char('\r'))) caret.chop(1);
   linea->setEnabled(conSeleccion || !caret.isEmpty());
-  const QString texto = QTexto(conSeleccion ? Texto::CmdEjecutarSeleccion : Texto::CmdEjecutarLinea);
+  const QString texto =
+      QTexto(conSeleccion ? Texto::CmdEjecutarSeleccion : Texto::CmdEjecutarLinea);
   linea->setText(texto);
   linea->setToolTip(texto);
   linea->setStatusTip(texto);
@@ -109,8 +111,9 @@ void TFEjecutarComandoSR::ActionEjecutarScripExecute() {
   } else {
     const QString codigo = conSeleccion ? MemoR->selectedText() : MemoR->text();
     if (activo_ && !activo_->filename.empty())
-      EjecutarComandoR(ComandoSetwd(std::filesystem::path(activo_->filename).parent_path().string()),
-                       lineasDeErrores_.get(), &salida, nullptr);
+      EjecutarComandoR(
+          ComandoSetwd(std::filesystem::path(activo_->filename).parent_path().string()),
+          lineasDeErrores_.get(), &salida, nullptr);
     EjecutarCodigoDeScript(Utf8DesdeQ(codigo), commandstring, lineasDeErrores_.get(), &salida,
                            &objetos);
   }
@@ -150,7 +153,8 @@ void TFEjecutarComandoSR::ActionEjecutarLineaExecute() {
       v.MemoFunctionParameters->setVisible(false);
     }
   } alTerminar{*this};
-  const std::string codigo = conSeleccion ? Utf8DesdeQ(MemoR->selectedText()) : CodigoDeLaLinea(caret);
+  const std::string codigo =
+      conSeleccion ? Utf8DesdeQ(MemoR->selectedText()) : CodigoDeLaLinea(caret);
   if (SacarEspacio(codigo).empty()) return;
   const int siguiente = SiguienteLineaDeCodigo(lineas, fila);
   LineasDeEditor salida(*MemoOutput);
@@ -181,7 +185,8 @@ void TFEjecutarComandoSR::ActionOutputWidthExecute() {
   dialogo.setWindowTitle(QTexto(Texto::TituloAnchoDeSalida));
   dialogo.EdNumeroNuevasFilas->setText(QString::number(prf_outputR_OptionWidth));
   if (dialogo.exec() != QDialog::Accepted) return;
-  const std::optional<int> ancho = AnchoDeSalidaPedido(Utf8DesdeQ(dialogo.EdNumeroNuevasFilas->text()));
+  const std::optional<int> ancho =
+      AnchoDeSalidaPedido(Utf8DesdeQ(dialogo.EdNumeroNuevasFilas->text()));
   if (!ancho || !RCon) return;
   RCon->ENR(ComandoAnchoDeSalida(*ancho));
   ActualizarPreferencias("prf_outputR_OptionWidth", *ancho);
@@ -207,6 +212,7 @@ void TFEjecutarComandoSR::ActionVentanaOutputExecute() {
     altoDeBarraDeSalida_ = ActionToolBar2->height();
     MemoOutput0->hide();
     ActionToolBar2->hide();
+    CambiarAltoDelGrupoDeSalida(-(altoDeSalida_ + altoDeBarraDeSalida_));
     GroupBox3->setTitle(QTexto(Texto::GrupoMensajes));
     tagVentanaOutput_ = 1;
     return;
@@ -222,10 +228,20 @@ void TFEjecutarComandoSR::ActionVentanaOutputExecute() {
   MemoOutput = MemoOutput0;
   MemoOutput0->show();
   ActionToolBar2->show();
-  if (altoDeSalida_ > 0) MemoOutput0->resize(MemoOutput0->width(), altoDeSalida_);
+  CambiarAltoDelGrupoDeSalida(altoDeSalida_ + altoDeBarraDeSalida_);
   MemoOutput0->setFocus();
   GroupBox3->setTitle(QTexto(Texto::GrupoResultados));
   tagVentanaOutput_ = 0;
+}
+
+void TFEjecutarComandoSR::CambiarAltoDelGrupoDeSalida(int diferencia) {
+  // Only below the scripts does the output group's height follow its panes.
+  QList<int> tamanios = Splitter1->sizes();
+  if (Splitter1->orientation() != Qt::Vertical || tamanios.size() != 2) return;
+  diferencia = std::max(diferencia, -tamanios[1]);
+  tamanios[0] -= diferencia;
+  tamanios[1] += diferencia;
+  Splitter1->setSizes(tamanios);
 }
 
 void TFEjecutarComandoSR::ActionRTFExecute() {
@@ -236,7 +252,8 @@ void TFEjecutarComandoSR::ActionRTFExecute() {
     hasta = static_cast<int>(MemoR->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
   }
   auto* datos = new QMimeData;
-  datos->setData(QStringLiteral("text/rtf"), QByteArray::fromStdString(RtfDelEditor(*MemoR, desde, hasta)));
+  datos->setData(QStringLiteral("text/rtf"),
+                 QByteArray::fromStdString(RtfDelEditor(*MemoR, desde, hasta)));
   QGuiApplication::clipboard()->setMimeData(datos);
 }
 

@@ -312,6 +312,8 @@ void TFEjecutarComandoSR::FormActivate() {
     copiarTablaPendiente(*GrillaCopiadaAlClipboard);
     GrillaCopiadaAlClipboard = nullptr;
   }
+  // R may have come or gone while the window was in the background.
+  ActualizarComandosDeEjecucion();
 }
 
 bool TFEjecutarComandoSR::getprogramaeditado() const { return activo_ && activo_->editado; }

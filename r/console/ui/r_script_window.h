@@ -180,6 +180,8 @@ class TFEjecutarComandoSR final : public QWidget {
   void ActualizarComandosDeEjecucion();
   void EjecutarSweaveDelScript();
   void CambiarLetraDeSalida(int paso);
+  // Grows (shrinks when negative) the output group by the height of the panes it gains.
+  void CambiarAltoDelGrupoDeSalida(int diferencia);
   // The new script commands: a tab with a new script of the kind.
   void AgregarScriptNuevo(TScriptType tipo);
 

@@ -203,8 +203,8 @@ class RScriptRunTest : public QObject {
     const Caso casos[] = {
         {"assignment and a note", "x <- 1   # nota\ny <- 2", 0, 0, 0, "x <- 1   \n", 1},
         {"comment only", "# nota\ny <- 2", 0, 0, 0, nullptr, 0},
-        {"empty and # lines skipped", "a <- 1\nb <- 2\nc <- 3\n\n# c\nd <- 4", 2, 0, 0,
-         "c <- 3\n", 5},
+        {"empty and # lines skipped", "a <- 1\nb <- 2\nc <- 3\n\n# c\nd <- 4", 2, 0, 0, "c <- 3\n",
+         5},
         {"the last line stays", "a <- 1\nb <- 2", 1, 0, 0, "b <- 2\n", 1},
         {"selection, caret kept", "a <- 1\nb <- 2 + 3\nc", 1, 5, 10, "2 + 3\n", 1},
     };
@@ -214,7 +214,8 @@ class RScriptRunTest : public QObject {
       if (c.selHasta > c.selDesde) v.MemoR->setSelection(c.linea, c.selDesde, c.linea, c.selHasta);
       QCOMPARE(Accion(v, "ActionEjecutarLinea")->text(),
                QString(c.selHasta > c.selDesde ? "Ejecutar seleccion" : "Ejectuar linea"));
-      QCOMPARE(Accion(v, "ActionEjecutarLinea")->toolTip(), Accion(v, "ActionEjecutarLinea")->text());
+      QCOMPARE(Accion(v, "ActionEjecutarLinea")->toolTip(),
+               Accion(v, "ActionEjecutarLinea")->text());
       const std::size_t antes = capturas.enviados.size();
       Accion(v, "ActionEjecutarLinea")->trigger();
       if (c.codigo) {
@@ -245,7 +246,8 @@ class RScriptRunTest : public QObject {
     prueba::UiDePrueba ui;
     RDePrueba r;
     TFEjecutarComandoSR v;
-    QCOMPARE(Accion(v, "ActionOutputWidth")->toolTip(), QString("Default output width (# characters)"));
+    QCOMPARE(Accion(v, "ActionOutputWidth")->toolTip(),
+             QString("Default output width (# characters)"));
     struct Caso {
       std::optional<QString> respuesta;
       const char* enviado;  // nullptr: nothing
@@ -377,7 +379,8 @@ class RScriptRunTest : public QObject {
     // With a selection, only the selection.
     v.MemoR->setSelection(1, 0, 1, 6);
     Accion(v, "ActionRTF")->trigger();
-    const QString parte = QString::fromLatin1(QGuiApplication::clipboard()->mimeData()->data("text/rtf"));
+    const QString parte =
+        QString::fromLatin1(QGuiApplication::clipboard()->mimeData()->data("text/rtf"));
     QVERIFY(!parte.contains("function"));
     QVERIFY(parte.contains("y"));
   }
@@ -411,8 +414,8 @@ class RScriptRunTest : public QObject {
     for (const char* nombre : {"ActionAbrirDocumento", "EditUndo1"})
       QVERIFY2(!o.findChild<QAction*>(nombre)->isVisible(), nombre);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-      QVERIFY((o.geometry().center() - pantalla->availableGeometry().center())
-                  .manhattanLength() <= 2);
+      QVERIFY((o.geometry().center() - pantalla->availableGeometry().center()).manhattanLength() <=
+              2);
 
     // Its font stops at 96 and 4.
     letra.setPointSize(95);
@@ -491,8 +494,9 @@ class RScriptRunTest : public QObject {
     const std::vector<std::string> todos = r.Codigos();
     const std::vector<std::string> enviados(todos.begin() + static_cast<long>(antes), todos.end());
     const auto posicion = [&](const std::string& texto) {
-      return std::find_if(enviados.begin(), enviados.end(),
-                          [&](const std::string& s) { return s.find(texto) != std::string::npos; }) -
+      return std::find_if(
+                 enviados.begin(), enviados.end(),
+                 [&](const std::string& s) { return s.find(texto) != std::string::npos; }) -
              enviados.begin();
     };
     const long n = static_cast<long>(enviados.size());
@@ -502,7 +506,8 @@ class RScriptRunTest : public QObject {
     const long presente = posicion("mypresentwd=getwd()");
     const long texi = posicion("texi2dvi(file=\"my.report.tex\"");
     QVERIFY(tools < setwd && setwd < sweave && sweave < presente && presente < texi && texi < n);
-    QCOMPARE(enviados[static_cast<std::size_t>(presente + 1)], "setwd(" + LiteralDeR(carpeta) + ")");
+    QCOMPARE(enviados[static_cast<std::size_t>(presente + 1)],
+             "setwd(" + LiteralDeR(carpeta) + ")");
     QCOMPARE(enviados[static_cast<std::size_t>(texi + 1)], std::string("setwd(mypresentwd)"));
     // No PDF came: AbrirDocumento reports it.
     QCOMPARE(ui.ui.Textos().back(),

@@ -52,8 +52,8 @@ TEST(ScriptRun, TheCaretLineIsCutAtItsFirstHash) {
 }
 
 TEST(ScriptRun, TheNextCodeLineSkipsEmptyAndCommentLinesAndStopsAtTheLast) {
-  const std::vector<std::string> lineas = {"a <- 1", "b <- 2", "c <- 3", "",
-                                           "  # nota", "d <- 4", "", "# fin"};
+  const std::vector<std::string> lineas = {"a <- 1",   "b <- 2", "c <- 3", "",
+                                           "  # nota", "d <- 4", "",       "# fin"};
   const std::pair<int, int> casos[] = {{2, 5}, {0, 1}, {5, 7}, {7, 7}, {6, 7}};
   for (const auto& [desde, hacia] : casos)
     EXPECT_EQ(SiguienteLineaDeCodigo(lineas, desde), hacia) << desde;
@@ -62,9 +62,17 @@ TEST(ScriptRun, TheNextCodeLineSkipsEmptyAndCommentLinesAndStopsAtTheLast) {
 
 TEST(OutputSettings, TheWidthAnswerIsTruncatedAndRaisedTo80AndNoNumberGivesNothing) {
   const std::pair<const char*, std::optional<int>> casos[] = {
-      {"50", 80},         {"120", 120},          {" 95 ", 95},        {"100.7", 100},
-      {"80", 80},         {"-5", 80},            {"abc", std::nullopt}, {"", std::nullopt},
-      {"12a", std::nullopt}, {"1e30", std::nullopt}, {"1e3", 1000},
+      {"50", 80},
+      {"120", 120},
+      {" 95 ", 95},
+      {"100.7", 100},
+      {"80", 80},
+      {"-5", 80},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"12a", std::nullopt},
+      {"1e30", std::nullopt},
+      {"1e3", 1000},
   };
   for (const auto& [texto, ancho] : casos) EXPECT_EQ(AnchoDeSalidaPedido(texto), ancho) << texto;
   EXPECT_EQ(ComandoAnchoDeSalida(120), "options(width=120)");
