@@ -84,7 +84,7 @@ void TFEjecutarComandoSR::CrearComandosDeEjecucion() {
 }
 
 void TFEjecutarComandoSR::ActualizarComandosDeEjecucion() {
-  AccionDeVentanaR(*this, "ActionEjecutarScrip")->setEnabled(R_present && !MemoR->text().isEmpty());
+  AccionDeVentanaR(*this, "ActionEjecutarScrip")->setEnabled(R_present && MemoR->length() > 0);
   QAction* linea = AccionDeVentanaR(*this, "ActionEjecutarLinea");
   const bool conSeleccion = MemoR->hasSelectedText();
   int fila = 0, columna = 0;
