@@ -6,6 +6,7 @@
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class ConectorFalso {
   // The replies to give, in order; when they run out, 200 with "{}".
   void Responder(std::vector<RespuestaGuionada> respuestas);
   const std::vector<PedidoRecibido>& Pedidos() const { return pedidos_; }
+  // Called with each request before it is answered, for a test that looks at the files the
+  // request names while they exist.
+  std::function<void(const PedidoRecibido&)> alRecibir;
 
  private:
   QTcpServer servidor_;
@@ -62,6 +66,7 @@ inline ConectorFalso::ConectorFalso() {
         if (datos->size() < fin + 4 + largo) return;
         pedido.cuerpo = datos->mid(fin + 4, largo).toStdString();
         pedidos_.push_back(std::move(pedido));
+        if (alRecibir) alRecibir(pedidos_.back());
         RespuestaGuionada r;
         if (!respuestas_.empty()) {
           r = respuestas_.front();

@@ -243,12 +243,14 @@ void TFEjecutarComandoSR::ActionCerrarScriptExecute() {
   }
 }
 
-void TFEjecutarComandoSR::ActionNuevoScriptExecute() {
+void TFEjecutarComandoSR::ActionNuevoScriptExecute() { AgregarScriptNuevo(TScriptType::Rscript); }
+
+void TFEjecutarComandoSR::AgregarScriptNuevo(TScriptType tipo) {
   GroupBox2->setTitle(QTexto(Texto::GrupoScript));
   GuardarLineasEnElScript();
   const QString titulo =
       QTexto(Texto::PestanaNuevo) + QString::number(TabSetScripts->currentIndex() + 1);
-  const int i = AgregarPestana(std::make_unique<TScript>(TScriptType::Rscript), titulo);
+  const int i = AgregarPestana(std::make_unique<TScript>(tipo), titulo);
   {
     const QSignalBlocker bloqueo(TabSetScripts);
     TabSetScripts->setCurrentIndex(i);
@@ -310,6 +312,8 @@ void TFEjecutarComandoSR::FormActivate() {
     copiarTablaPendiente(*GrillaCopiadaAlClipboard);
     GrillaCopiadaAlClipboard = nullptr;
   }
+  // R may have come or gone while the window was in the background.
+  ActualizarComandosDeEjecucion();
 }
 
 bool TFEjecutarComandoSR::getprogramaeditado() const { return activo_ && activo_->editado; }

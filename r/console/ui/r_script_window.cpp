@@ -35,6 +35,7 @@
 #include "data/main_window_services.h"
 #include "r/console/r_window_size.h"
 #include "r/console/ui/editor_search.h"
+#include "r/console/ui/r_output_form.h"
 #include "r/console/ui/r_script_commands.h"
 #include "r/console/ui/tex_highlighter.h"
 #include "r/ui/r_syntax_highlighter.h"
@@ -105,6 +106,9 @@ TFEjecutarComandoSR::~TFEjecutarComandoSR() {
   const QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   GuardarTamanioDeVentanaR(marco->y(), marco->x(), marco->width(), marco->height());
   if (FEjecutarComandoSR == this) FEjecutarComandoSR = nullptr;
+  // The separate output window goes with the window that made it.
+  delete ROutputForm;
+  ROutputForm = nullptr;
   // The editor goes before the highlighters it uses.
   MemoR->setLexer(nullptr);
 }

@@ -80,6 +80,20 @@ class TFEjecutarComandoSR final : public QWidget {
   void PrintDlg1Execute();
   void ImprimirEn(QPrinter& impresora);
 
+  // Running R code and showing its output.
+  void ActionEjecutarScripExecute();
+  void ActionEjecutarLineaExecute();
+  void ActionEliminarOutputExecute();
+  void ActionOutAgrandarExecute();
+  void ActionOutputAchicarExecute();
+  void ActionOutputWidthExecute();
+  void ActionVentanaOutputExecute();
+  void ActionRTFExecute();
+  void ActionSetWorkingDirectoryExecute();
+  void ActionCancelExecute();
+  void ActionNewSweaveScriptExecute();
+  void OpenSweaveRnwfilesExecute();
+
   bool getprogramaeditado() const;
   void setprogramaeditado(bool editado);
   std::string getScriptFileName() const;
@@ -137,6 +151,9 @@ class TFEjecutarComandoSR final : public QWidget {
   std::function<void(TGrilla&)> copiarTablaPendiente;
   // The print dialog, replaceable by tests: true when the user accepted.
   std::function<bool(QPrinter& impresora)> ejecutarDialogoDeImpresion;
+  // The folder dialog of the working-folder command, replaceable by tests: the chosen
+  // folder, empty when cancelled.
+  std::function<std::string(const std::string& titulo)> elegirCarpeta;
   std::unique_ptr<BusquedaEnEditor> Busqueda;
 
  protected:
@@ -158,6 +175,15 @@ class TFEjecutarComandoSR final : public QWidget {
   void AplicarTamanio();
   void ActualizarArreglo();
   void FijarFiltroDelDialogo(const std::string& carpeta);
+  void CrearComandosDeEjecucion();
+  // Enables the run commands and captions the run-line command after the selection.
+  void ActualizarComandosDeEjecucion();
+  void EjecutarSweaveDelScript();
+  void CambiarLetraDeSalida(int paso);
+  // Grows (shrinks when negative) the output group by the height of the panes it gains.
+  void CambiarAltoDelGrupoDeSalida(int diferencia);
+  // The new script commands: a tab with a new script of the kind.
+  void AgregarScriptNuevo(TScriptType tipo);
 
   std::vector<std::unique_ptr<TScript>> scripts_;
   TScript* activo_ = nullptr;
@@ -170,6 +196,11 @@ class TFEjecutarComandoSR final : public QWidget {
   // The main window's subwindow while the window stands on its own.
   QPointer<QMdiSubWindow> subventana_;
   std::unique_ptr<LineasDeEditor> lineasDeErrores_;
+  // Where the output is (the output-window command's tag): 0 in the window, 1 separate.
+  int tagVentanaOutput_ = 0;
+  // The heights of MemoOutput0 and the output toolbar while the output is separate.
+  int altoDeSalida_ = 0;
+  int altoDeBarraDeSalida_ = 0;
 };
 
 // The window's command of that name (every command is an action of the window).

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
@@ -103,6 +104,7 @@ void TFEjecutarComandoSR::CrearComandos() {
   enlazar("ActionPanelesVerticales", [this] { ActionPanelesVerticalesExecute(); });
   connect(MemoR, &QsciScintilla::textChanged, this, [this] { MemoRChange(); });
   connect(TabSetScripts, &QTabBar::currentChanged, this, [this] { TabSetScriptsClick(); });
+  CrearComandosDeEjecucion();
 }
 
 void TFEjecutarComandoSR::CrearMenus() {
@@ -156,6 +158,7 @@ void TFEjecutarComandoSR::ActualizarComandos() {
       ->setEnabled(conBusqueda && !MemoR->isReadOnly());
   AccionDeVentanaR(*this, "ActionBuscarProx")->setEnabled(conBusqueda);
   AccionDeVentanaR(*this, "ActionBuscarPrevio")->setEnabled(conBusqueda);
+  ActualizarComandosDeEjecucion();
 }
 
 bool TFEjecutarComandoSR::eventFilter(QObject* objeto, QEvent* evento) {
@@ -164,6 +167,15 @@ bool TFEjecutarComandoSR::eventFilter(QObject* objeto, QEvent* evento) {
       TabSetScripts->currentIndex() >= 0 && activo_) {
     GuardarLineasEnElScript();
     activo_->Setfirstline(MemoR->firstVisibleLine());
+  }
+  // Ctrl+Up and Ctrl+Down in the output pane step its font.
+  if (objeto == MemoOutput0 && evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->modifiers() == Qt::ControlModifier &&
+        (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
+      CambiarLetraDeSalida(tecla->key() == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
   }
   return QWidget::eventFilter(objeto, evento);
 }

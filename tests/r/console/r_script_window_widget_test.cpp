@@ -4,8 +4,6 @@
 #include <Qsci/qscilexertex.h>
 #include <Qsci/qsciscintilla.h>
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtGui/QAction>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
@@ -33,7 +31,7 @@
 #include "r/r_session.h"
 #include "r/ui/r_syntax_highlighter.h"
 #include "tests/r/console/console_folders.h"
-#include "tests/r/fake_connector.h"
+#include "tests/r/console/stand_in_r.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
@@ -50,40 +48,7 @@ QStringList Pestanas(const TFEjecutarComandoSR& v) {
   return t;
 }
 
-// The client pointed at the stand-in connector while R counts as present.
-class RDePrueba {
- public:
-  RDePrueba() : port_(port), temporal_(RUTATEMPORAL), presente_(R_present) {
-    port = std::to_string(servidor.Puerto()) + "/SBD7";
-    RUTATEMPORAL = c.Ruta("temporal/");
-    std::filesystem::create_directories(RUTATEMPORAL);
-    misRresultados = RUTATEMPORAL + "misRResultados1.txt";
-    RCon = std::make_unique<TRConnector>();
-    R_present = true;
-  }
-  ~RDePrueba() {
-    RCon.reset();
-    port = port_;
-    RUTATEMPORAL = temporal_;
-    R_present = presente_;
-  }
-  std::vector<std::string> Codigos() const {
-    std::vector<std::string> codigos;
-    for (const prueba::PedidoRecibido& p : servidor.Pedidos())
-      codigos.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
-                            .object()
-                            .value("expresion")
-                            .toString()
-                            .toStdString());
-    return codigos;
-  }
-  CarpetasDePrueba c;
-  prueba::ConectorFalso servidor;
-
- private:
-  std::string port_, temporal_;
-  bool presente_;
-};
+using prueba::RDePrueba;
 
 class RScriptWindowTest : public QObject {
   Q_OBJECT
