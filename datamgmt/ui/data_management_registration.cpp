@@ -8,6 +8,11 @@
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
+// The category recoding tools.
+#include "datamgmt/ui/codes_to_categories_dialog.h"
+#include "datamgmt/ui/cross_categories_dialog.h"
+#include "datamgmt/ui/dummy_dialog.h"
+#include "datamgmt/ui/split_categories_dialog.h"
 
 namespace corvana {
 
@@ -41,6 +46,13 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    // The category recoding tools.
+    case HerramientaDeDatos::TFDummyDialog:
+      return DialogoNuevo<TFDummyDialog>;
+    case HerramientaDeDatos::TFCruzarCaterogiasDialog:
+      return DialogoNuevo<TFCruzarCaterogiasDialog>;
+    case HerramientaDeDatos::TFSepararCategoriasDialog:
+      return DialogoNuevo<TFSepararCategoriasDialog>;
     default:
       return nullptr;
   }
@@ -57,6 +69,10 @@ void RegistrarGestionDeDatos() {
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
   registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
     return std::make_unique<TCalcularDialog>();
+  };
+  // The category recoding tools.
+  registro.TFCodigosACategoriasDialog = []() -> std::unique_ptr<DialogoCodigosACategorias> {
+    return std::make_unique<TFCodigosACategoriasDialog>();
   };
 }
 
