@@ -147,7 +147,7 @@ void SepararVariable(TOperGen& op, int c, const OpcionesDeSeparacion& o,
 
 }  // namespace
 
-std::u32string ConjuntoDeSeparadores(const OpcionesDeSeparacion& o) {
+std::u32string SeparadoresDeModalidad(const OpcionesDeSeparacion& o) {
   std::u32string conjunto;
   for (int k = 0; k < NumeroDeSeparadores; ++k)
     if (o.separadores[k]) conjunto += CaracteresSeparadores[k];
@@ -231,7 +231,7 @@ std::vector<std::string> PartirModalidad(std::string_view texto, CriterioDeSepar
 void SepararCategorias(TOperGen& op, const OpcionesDeSeparacion& o) {
   TGrilla* tabla = op.FuenteDatos();
   if (!tabla) return;
-  const std::u32string separadores = ConjuntoDeSeparadores(o);
+  const std::u32string separadores = SeparadoresDeModalidad(o);
   std::u32string numericos = U"+-0123456789";
   numericos += static_cast<char32_t>(static_cast<unsigned char>(currentdecimalseparator));
   std::vector<int> fuentes;

@@ -39,7 +39,7 @@ struct OpcionesDeSeparacion {
 
 // The characters that cut a value: those of the checked items, and the first character of
 // "Otro" when it is checked; only characters of codes up to 255.
-std::u32string ConjuntoDeSeparadores(const OpcionesDeSeparacion& opciones);
+std::u32string SeparadoresDeModalidad(const OpcionesDeSeparacion& opciones);
 
 // The components of a text (characters, not bytes, are counted). `separadores` serves the
 // cut by separator, `n` the cuts of n characters, `numericos` the runs. Empty components

@@ -81,7 +81,7 @@ int ColumnaDeIndicador(TGrilla& tabla, const std::string& nombre, TTipoDato tipo
 
 }  // namespace
 
-std::string NombreDeNivel(const std::string& clave) { return SacarEspacio(clave); }
+std::string EtiquetaDeNivel(const std::string& clave) { return SacarEspacio(clave); }
 
 ListasDeNiveles armarlistasdetratamientos(TOperGen& operador) {
   ListasDeNiveles listas;
@@ -121,7 +121,7 @@ void CrearVariablesDummy(TOperGen& operador, const ListasDeNiveles& listas,
     for (int i = 0; i < static_cast<int>(lista.niveles.size()); ++i) {
       if (i == referencia) continue;
       const std::string nombre =
-          etiqueta + "_" + NombreDeNivel(lista.niveles[static_cast<std::size_t>(i)]);
+          etiqueta + "_" + EtiquetaDeNivel(lista.niveles[static_cast<std::size_t>(i)]);
       bool nueva = false;
       const int j = ColumnaDeIndicador(*tabla, nombre, tdEntero, opciones.cbsobreescribir, nueva);
       for (int p = 0; p < n; ++p) {
@@ -138,7 +138,7 @@ void CrearVariablesDummy(TOperGen& operador, const ListasDeNiveles& listas,
       for (int i = 0; i < static_cast<int>(lista.niveles.size()); ++i) {
         if (i == referencia) continue;
         const std::string nombre = etiqueta + "_" +
-                                   NombreDeNivel(lista.niveles[static_cast<std::size_t>(i)]) +
+                                   EtiquetaDeNivel(lista.niveles[static_cast<std::size_t>(i)]) +
                                    "_" + etiquetaZ;
         bool nueva = false;
         const int j = ColumnaDeIndicador(*tabla, nombre, tdReal, opciones.cbsobreescribir, nueva);

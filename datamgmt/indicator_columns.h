@@ -37,7 +37,7 @@ struct OpcionesDummy {
 ListasDeNiveles armarlistasdetratamientos(TOperGen& operador);
 
 // A level key as it names a column: the key without its padding blanks.
-std::string NombreDeNivel(const std::string& clave);
+std::string EtiquetaDeNivel(const std::string& clave);
 
 // The indicator and product columns of every selected variable for the rows of the active
 // partition; the table's first visible row and column are kept.

@@ -55,7 +55,7 @@ std::string PrimerCaracter(const std::string& texto) {
 
 }  // namespace
 
-std::string SeparadorDe(const OpcionesDeCruce& o) {
+std::string SeparadorDelCruce(const OpcionesDeCruce& o) {
   switch (o.separador) {
     case SeparadorDeCruce::GuionBajo:
     case SeparadorDeCruce::Plantilla:
@@ -77,7 +77,7 @@ std::string SeparadorDe(const OpcionesDeCruce& o) {
 }
 
 std::string EtiquetaDeCruce(const std::vector<std::string>& etiquetas, const OpcionesDeCruce& o) {
-  const std::string s = SeparadorDe(o);
+  const std::string s = SeparadorDelCruce(o);
   std::string etiqueta;
   for (std::size_t j = 0; j < etiquetas.size(); ++j) {
     if (j > 0) etiqueta += s;
@@ -89,7 +89,7 @@ std::string EtiquetaDeCruce(const std::vector<std::string>& etiquetas, const Opc
 
 std::string ValorCruzado(const std::vector<std::string>& textos, const OpcionesDeCruce& o) {
   const bool conPlantilla = o.separador == SeparadorDeCruce::Plantilla;
-  std::string s = SeparadorDe(o);
+  std::string s = SeparadorDelCruce(o);
   LectorDePlantilla plantilla(conPlantilla ? SacarEspacio(o.lbMultiple) : std::string());
   std::string valor = plantilla.Inicio();
   for (std::size_t j = 0; j < textos.size(); ++j) {
@@ -127,9 +127,11 @@ int CruzarColumnas(TOperGen& op, const OpcionesDeCruce& o) {
     bool completo = true;
     for (std::size_t k = 0; k < columnas.size(); ++k) {
       textos[k] = SacarEspacio(tabla->FormatearCelda(Row{r}, Col{columnas[k]}, false));
-      completo = completo && EsValido(tabla->LeerValor(Row{r}, Col{columnas[k]}));
+      // Completeness matters only when incomplete rows are left empty.
+      completo = completo && (!o.omitirfaltantes ||
+                              EsValido(tabla->LeerValor(Row{r}, Col{columnas[k]})));
     }
-    if (completo || !o.omitirfaltantes) valores[static_cast<std::size_t>(p - 1)] = ValorCruzado(textos, o);
+    if (completo) valores[static_cast<std::size_t>(p - 1)] = ValorCruzado(textos, o);
   }
   const std::vector<std::string_view> vistas(valores.begin(), valores.end());
   tabla->GrabarCeldas(Col{nueva}, filas, vistas);

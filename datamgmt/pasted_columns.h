@@ -33,7 +33,7 @@ struct OpcionesDeCruce {
 
 // The separator of the chosen item: "_", ".", " ", none, " ± ", " ( ", the first character of
 // the trimmed "Otro" text (none when blank), and "_" for the template.
-std::string SeparadorDe(const OpcionesDeCruce& opciones);
+std::string SeparadorDelCruce(const OpcionesDeCruce& opciones);
 
 // The label of the new column: the labels joined by the separator, then ")" after " ( ".
 std::string EtiquetaDeCruce(const std::vector<std::string>& etiquetas,

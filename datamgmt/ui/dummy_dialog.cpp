@@ -99,7 +99,7 @@ void TFDummyDialog::lbVariablesClick() {
   const int v = lbVariables->currentRow();
   if (v < 0 || v >= static_cast<int>(ListaDeListaDeTratamientos.size())) return;
   const ListaDeNiveles& lista = ListaDeListaDeTratamientos[static_cast<std::size_t>(v)];
-  for (const std::string& nivel : lista.niveles) lbCategorias->addItem(QDesdeUtf8(NombreDeNivel(nivel)));
+  for (const std::string& nivel : lista.niveles) lbCategorias->addItem(QDesdeUtf8(EtiquetaDeNivel(nivel)));
   if (lista.referencia.fvalor < lbCategorias->count())
     lbCategorias->setCurrentRow(lista.referencia.fvalor);
 }

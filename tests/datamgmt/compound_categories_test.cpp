@@ -56,15 +56,15 @@ TEST(PartirModalidad, EachWayOfCutting) {
         << c.texto;
 }
 
-TEST(ConjuntoDeSeparadores, CheckedItemsAndOtroUpTo255) {
+TEST(SeparadoresDeModalidad, CheckedItemsAndOtroUpTo255) {
   OpcionesDeSeparacion o;
-  EXPECT_EQ(ConjuntoDeSeparadores(o), U"_");
+  EXPECT_EQ(SeparadoresDeModalidad(o), U"_");
   o.separadores[9] = true;
   o.CBOtro = true;
   o.EOtro = "ñx";
-  EXPECT_EQ(ConjuntoDeSeparadores(o), U"_.ñ");
+  EXPECT_EQ(SeparadoresDeModalidad(o), U"_.ñ");
   o.EOtro = "€";  // beyond code 255
-  EXPECT_EQ(ConjuntoDeSeparadores(o), U"_.");
+  EXPECT_EQ(SeparadoresDeModalidad(o), U"_.");
 }
 
 class Separacion : public ::testing::Test {

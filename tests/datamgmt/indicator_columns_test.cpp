@@ -121,7 +121,7 @@ TEST_F(Indicadores, TheLevelsInKeyOrderAndTheReferenceChosen) {
   ASSERT_TRUE(op.Ejecutar());
   ASSERT_EQ(listas.size(), 2u);
   Textos niveles;
-  for (const std::string& n : listas[0].niveles) niveles.push_back(NombreDeNivel(n));
+  for (const std::string& n : listas[0].niveles) niveles.push_back(EtiquetaDeNivel(n));
   EXPECT_EQ(niveles, (Textos{"0", "5", "10"}));
   EXPECT_EQ(listas[1].niveles, (Textos{"F", "M"}));
   EXPECT_EQ(Etiquetas(), (Textos{"sexo", "dosis", "peso", "g", "dosis_0", "dosis_5", "sexo_F"}));

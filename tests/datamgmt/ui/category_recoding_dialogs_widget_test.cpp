@@ -249,6 +249,13 @@ class CategoryRecodingDialogsTest : public QObject {
       QTest::keyClick(d.grilla, Qt::Key_Return);
       QCOMPARE(d.grilla->currentRow(), 2);
 
+      // A paste without text on the clipboard does nothing.
+      portapapeles.Vaciar();
+      d.ActionCopiardesdeElClipboarExecute();
+      QCOMPARE(d.grilla->horizontalHeaderItem(1)->text(), QString("Categorías"));
+      QVERIFY(!d.ActionCopiardesdeElClipboar->isEnabled());
+      portapapeles.PonerTexto("1\tuno\r\n3\ttres\r\n");
+
       d.FileOpen1->trigger();
       QCOMPARE(d.grilla->horizontalHeaderItem(1)->text(), QString("Descripción"));
       QCOMPARE(columnaDe(1), (QStringList{"", "bajo", ""}));
