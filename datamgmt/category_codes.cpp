@@ -31,12 +31,12 @@ bool DelimitaCampoPegado(char c) {
 }
 
 // The number's code, nothing for a text that is no number.
+// Asked first, without the conversion error: pasted text may hold millions of fields that
+// are no number.
 std::optional<std::string> CodigoSiEsNumero(const std::string& texto) {
-  try {
-    return CodigoNormalizado(texto);
-  } catch (const ErrorDeConversion&) {
-    return std::nullopt;
-  }
+  const std::string reparado = convertirnumeromalescrito(texto);
+  if (!EsUnNumero(reparado)) return std::nullopt;
+  return CodigoNormalizado(reparado);
 }
 
 void VaciarCategorias(TablaDeCodigos& tabla) {
@@ -76,11 +76,9 @@ TablaDeCodigos CodigosDeLaColumna(const TGrilla& tabla, int j) {
   for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
     std::string texto = SacarEspacio(tabla.LeerCelda(Row{i}, Col{j}));
     if (texto.empty() || vistos.contains(texto)) continue;
-    try {
-      numeros.push_back(StrToFloat(texto));
-    } catch (const ErrorDeConversion&) {
-      // A cell that shows no number holds no code.
-    }
+    // A cell that shows no number holds no code.
+    if (const std::string reparado = convertirnumeromalescrito(texto); EsUnNumero(reparado))
+      numeros.push_back(StrToFloat(reparado));
     vistos.insert(std::move(texto));
   }
   std::sort(numeros.begin(), numeros.end());

@@ -149,13 +149,13 @@ TEST_F(Separacion, ComponentColumnsSortedOrAtTheEnd) {
 // Each partition makes its own columns, filled in its rows only; a long label keeps its
 // first 33 characters.
 TEST_F(Separacion, PartitionsAndLongLabels) {
-  const std::string largo = "Tratamiento_de_fertilizacion_anual_x";  // 36 characters
+  const std::string largo = "Tratamiento_de_fertilizacion_anualx";  // 35 characters
   Columna(1, largo, {"A_1", "B_2", "C_3"});
   Columna(2, "g", {"u", "v", "u"});
   s.roles = {{TCajaDeRol::Y, {largo}}, {TCajaDeRol::By, {"g"}}};
   ASSERT_TRUE(op.Ejecutar());
   const std::string base = largo.substr(0, 33) + "_";
-  ASSERT_EQ(tabla->LeerNroCampos(), 6);
+  ASSERT_EQ(tabla->LeerNroCampos(), 7);
   // The second partition's columns are inserted right after the source too.
   for (int j = 2; j <= 5; ++j) EXPECT_EQ(tabla->LeerEtiqueta(j).rfind(base, 0), 0u) << j;
   EXPECT_EQ(Celdas(2), (Textos{"", "B", ""}));

@@ -116,15 +116,15 @@ TEST_F(Indicadores, ColumnsAsRsModelMatrix) {
 }
 
 TEST_F(Indicadores, TheLevelsInKeyOrderAndTheReferenceChosen) {
-  s.roles = {{TCajaDeRol::Y, {"dosis", "sexo"}}};
-  referencias = {2, 1};  // dosis 10, sexo M
+  s.roles = {{TCajaDeRol::Y, {"sexo", "dosis"}}};
+  referencias = {1, 2};  // sexo M, dosis 10
   ASSERT_TRUE(op.Ejecutar());
   ASSERT_EQ(listas.size(), 2u);
+  EXPECT_EQ(listas[0].niveles, (Textos{"F", "M"}));
   Textos niveles;
-  for (const std::string& n : listas[0].niveles) niveles.push_back(EtiquetaDeNivel(n));
+  for (const std::string& n : listas[1].niveles) niveles.push_back(EtiquetaDeNivel(n));
   EXPECT_EQ(niveles, (Textos{"0", "5", "10"}));
-  EXPECT_EQ(listas[1].niveles, (Textos{"F", "M"}));
-  EXPECT_EQ(Etiquetas(), (Textos{"sexo", "dosis", "peso", "g", "dosis_0", "dosis_5", "sexo_F"}));
+  EXPECT_EQ(Etiquetas(), (Textos{"sexo", "dosis", "peso", "g", "sexo_F", "dosis_0", "dosis_5"}));
 }
 
 TEST_F(Indicadores, OverwritingOrANewColumnWithAUniqueLabel) {

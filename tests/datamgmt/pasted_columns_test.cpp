@@ -77,23 +77,24 @@ TEST_F(Cruce, EverySeparatorAndTemplate) {
       // A template without "*" is all prefix, and the values follow it unseparated.
       {S::Plantilla, "", "x=", {"A", "B"}, "A_B", {"x=a1b1", "x=a2b2"}},
   };
-  int columna = 3;
   for (const auto& c : casos) {
     opciones.separador = c.separador;
     opciones.EOtro = c.otro;
     opciones.lbMultiple = c.plantilla;
     s.roles = {{TCajaDeRol::Y, c.variables}};
     ASSERT_TRUE(op.Ejecutar());
-    ASSERT_EQ(tabla->LeerNroCampos(), ++columna) << c.etiqueta;
-    EXPECT_EQ(tabla->LeerEtiqueta(columna), c.etiqueta);
-    EXPECT_EQ(prueba::Columna(*tabla, columna), c.celdas) << c.etiqueta;
+    ASSERT_EQ(tabla->LeerNroCampos(), 4) << c.etiqueta;
+    EXPECT_EQ(tabla->LeerEtiqueta(4), c.etiqueta);
+    EXPECT_EQ(prueba::Columna(*tabla, 4), c.celdas) << c.etiqueta;
+    // The next case's label is then free.
+    tabla->EliminarColumna(4);
   }
 }
 
 // Numbers paste as shown (with the column's decimals); with "Sólo registros completos" a row
 // with a missing value gets an empty cell; inactive rows are not written.
 TEST_F(Cruce, CompleteRowsOnlyAndActiveRowsOnly) {
-  tabla->GrabarNroRegistros(4);
+  tabla->AgregarFilas(2);
   Columna(1, "A", {"a1", "", "a3", "a4"});
   tabla->GrabarEtiqueta(2, "N");
   prueba::LlenarColumna(*tabla, 2, tdReal, {"1.5", "2", "", "4"});

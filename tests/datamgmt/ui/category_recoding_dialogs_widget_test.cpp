@@ -62,8 +62,8 @@ void Variables(TOperGen& op, TGrilla& tabla, std::initializer_list<int> columnas
 
 // Runs the dialog's algorithm as the operator does, with the step run once it shows.
 template <class Dialogo>
-void AlMostrar(Dialogo& d, const std::function<void()>& paso) {
-  QTimer::singleShot(0, &d, [&] {
+void AlMostrar(Dialogo& d, std::function<void()> paso) {
+  QTimer::singleShot(0, &d, [&d, paso = std::move(paso)] {
     paso();
     if (d.isVisible()) d.reject();
   });
@@ -214,8 +214,9 @@ class CategoryRecodingDialogsTest : public QObject {
     prueba::PortapapelesDePrueba portapapeles;
     prueba::CarpetasDePrueba carpetas;
     prueba::ConfiguracionRegionalDePrueba punto{prueba::ConSeparadorDecimal('.')};
-    prueba::TablaDePrueba tabla(1, 5);
+    prueba::TablaDePrueba tabla(2, 5);
     tabla->GrabarEtiqueta(1, "x");
+    tabla->GrabarEtiqueta(2, "y");
     prueba::LlenarColumna(*tabla, 1, tdReal, {"3", "1", "2", "1", ""});
     TFCodigosACategoriasDialog d;
     QCOMPARE(d.windowTitle(), QString("Asignar categorías según código de valores"));
@@ -263,19 +264,22 @@ class CategoryRecodingDialogsTest : public QObject {
       QCOMPARE(QString::fromStdString(ui.ui.pedidos.back().filtro).section(' ', 0, 0),
                QString("Textos(*.TXT)(*.DAT)"));
 
+      // The menu, opened again, finds text on the clipboard.
+      emit d.PopupMenu1->aboutToShow();
       d.ActionCopiardesdeElClipboar->trigger();
       QCOMPARE(columnaDe(1), (QStringList{"uno", "", "tres"}));
       d.grilla->item(1, 1)->setText("dos");
       QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     });
     QCOMPARE(d.Ejecutar(*tabla, 1), ResultadoOK);
-    QCOMPARE(prueba::Columna(*tabla, 2), (std::vector<std::string>{"tres", "uno", "dos", "uno", ""}));
-    QCOMPARE(tabla->leerDescripcion(2),
+    // No selection: the new column is appended.
+    QCOMPARE(prueba::Columna(*tabla, 3), (std::vector<std::string>{"tres", "uno", "dos", "uno", ""}));
+    QCOMPARE(tabla->leerDescripcion(3),
              std::string("Categorización de [x]\r\n1=uno\r\n2=dos\r\n3=tres\r\n"));
 
     AlMostrar(d, [&] { QTest::mouseClick(d.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton); });
     QCOMPARE(d.Ejecutar(*tabla, 1), ResultadoCancelar);
-    QCOMPARE(tabla->LeerNroCampos(), 2);
+    QCOMPARE(tabla->LeerNroCampos(), 3);
   }
 
   void theRegistryMakesTheFourDialogs() {
