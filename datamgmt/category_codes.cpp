@@ -84,7 +84,8 @@ TablaDeCodigos CodigosDeLaColumna(const TGrilla& tabla, int j) {
   std::sort(numeros.begin(), numeros.end());
   TablaDeCodigos codigos;
   for (const double x : numeros)
-    codigos.codigos.push_back(RtlFormat::EscribirGeneral(x, ConfiguracionRegional.DecimalSeparator));
+    codigos.codigos.push_back(
+        RtlFormat::EscribirGeneral(x, ConfiguracionRegional.DecimalSeparator));
   VaciarCategorias(codigos);
   return codigos;
 }

@@ -54,7 +54,7 @@ void CargarCategoriasDelTexto(std::string_view texto, TablaDeCodigos& tabla);
 
 // Where the categorised column goes, and how the data window's selection stands.
 struct DestinoDeCategorias {
-  std::string nombre;          // Edit1: a label, or "%" and a column number
+  std::string nombre;  // Edit1: a label, or "%" and a column number
   bool cbSobreescribir = true;
   int izquierdaDeSeleccion = 0;  // the left column of the data grid's selection
 };

@@ -122,7 +122,8 @@ void SepararVariable(TOperGen& op, int c, const OpcionesDeSeparacion& o,
   TGrilla& tabla = *op.FuenteDatos();
   const bool porComponente = o.cbColumnasDiferentes;
   const int base = porComponente && o.cbUbicarColumnasAlfinal ? tabla.LeerNroCampos() : c;
-  ColumnasNuevas nuevas(op, base, PrimerosCaracteres(tabla.LeerEtiqueta(c), CaracteresDeEtiquetaFuente));
+  ColumnasNuevas nuevas(op, base,
+                        PrimerosCaracteres(tabla.LeerEtiqueta(c), CaracteresDeEtiquetaFuente));
   ComponentesDistintos distintos;
   const int n = op.RegistrosDe.Count();
   for (int p = 1; p <= n; ++p) {
@@ -168,8 +169,9 @@ std::vector<std::string> PartirModalidad(std::string_view texto, CriterioDeSepar
   };
   switch (criterio) {
     case CriterioDeSeparacion::PorSeparador: {
-      if (separadores.empty()) return PartirModalidad(texto, CriterioDeSeparacion::CaracterACaracter,
-                                                      separadores, n, numericos);
+      if (separadores.empty())
+        return PartirModalidad(texto, CriterioDeSeparacion::CaracterACaracter, separadores, n,
+                               numericos);
       std::size_t i = 0;
       while (i < texto.size()) {
         std::size_t siguiente = i;

@@ -22,7 +22,7 @@ enum class CriterioDeSeparacion {
 
 // The characters of the separator items, in the order of their list.
 inline constexpr char32_t CaracteresSeparadores[] = {U'_', U':', U',', U';', U' ',
-                                                      U'*', U'+', U'-', U'/', U'.'};
+                                                     U'*', U'+', U'-', U'/', U'.'};
 inline constexpr int NumeroDeSeparadores = 10;
 
 // The choices of the split dialog.

@@ -61,8 +61,8 @@ std::vector<int> NivelesDeLasPosiciones(TOperGen& op, int k, const ListaDeNivele
 
 // The column labelled `nombre` when "Sobrescribir" is checked and there is one; otherwise a
 // new last column of the type, labelled (made unique by the table). `nueva` tells which.
-int ColumnaDeIndicador(TGrilla& tabla, const std::string& nombre, TTipoDato tipo,
-                       bool sobrescribir, bool& nueva) {
+int ColumnaDeIndicador(TGrilla& tabla, const std::string& nombre, TTipoDato tipo, bool sobrescribir,
+                       bool& nueva) {
   // The label as the table would store it, so that a long name finds its column again.
   const std::string etiqueta = PrimerosCaracteres(nombre, tabla.LongMaxNombreDeColumnas);
   if (sobrescribir) {
@@ -106,7 +106,8 @@ void CrearVariablesDummy(TOperGen& operador, const ListasDeNiveles& listas,
   const int columnaIzquierda = tabla->GetLeftCol();
   const int n = operador.RegistrosDe.Count();
   std::vector<int> filas(static_cast<std::size_t>(n));
-  for (int p = 1; p <= n; ++p) filas[static_cast<std::size_t>(p - 1)] = operador.RegistrosDe.Getvalue(p);
+  for (int p = 1; p <= n; ++p)
+    filas[static_cast<std::size_t>(p - 1)] = operador.RegistrosDe.Getvalue(p);
   std::vector<std::string_view> textos(static_cast<std::size_t>(n));
   std::vector<double> valores(static_cast<std::size_t>(n));
   std::vector<TvectorReal> covariables;
@@ -144,8 +145,9 @@ void CrearVariablesDummy(TOperGen& operador, const ListasDeNiveles& listas,
         const int j = ColumnaDeIndicador(*tabla, nombre, tdReal, opciones.cbsobreescribir, nueva);
         for (int p = 0; p < n; ++p) {
           const int l = nivel[static_cast<std::size_t>(p)];
-          valores[static_cast<std::size_t>(p)] =
-              l < 0 ? MissingValue : l == i ? covariable.Getvalue(p + 1) : 0.0;
+          valores[static_cast<std::size_t>(p)] = l < 0    ? MissingValue
+                                                 : l == i ? covariable.Getvalue(p + 1)
+                                                          : 0.0;
         }
         tabla->GrabarNumeros(Col{j}, filas, valores);
         // The numbers' write sets a real column's decimals by their texts; a new product

@@ -128,8 +128,8 @@ int CruzarColumnas(TOperGen& op, const OpcionesDeCruce& o) {
     for (std::size_t k = 0; k < columnas.size(); ++k) {
       textos[k] = SacarEspacio(tabla->FormatearCelda(Row{r}, Col{columnas[k]}, false));
       // Completeness matters only when incomplete rows are left empty.
-      completo = completo && (!o.omitirfaltantes ||
-                              EsValido(tabla->LeerValor(Row{r}, Col{columnas[k]})));
+      completo =
+          completo && (!o.omitirfaltantes || EsValido(tabla->LeerValor(Row{r}, Col{columnas[k]})));
     }
     if (completo) valores[static_cast<std::size_t>(p - 1)] = ValorCruzado(textos, o);
   }

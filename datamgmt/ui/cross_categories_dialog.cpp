@@ -30,7 +30,8 @@ QStringList ItemsDeCruce() {
 
 TFCruzarCaterogiasDialog::TFCruzarCaterogiasDialog(QWidget* parent)
     : QDialog(parent),
-      RadioGroup1(new GrupoDeRadio(QTexto(Texto::CruzarSeleccioneSeparador), ItemsDeCruce(), 1, this)),
+      RadioGroup1(
+          new GrupoDeRadio(QTexto(Texto::CruzarSeleccioneSeparador), ItemsDeCruce(), 1, this)),
       EOtro(new QLineEdit(QStringLiteral(";"), this)),
       lbPlantilla(new QLabel(QTexto(Texto::CruzarPlantilla), this)),
       lbMultiple(new QLineEdit(this)),
@@ -44,7 +45,8 @@ TFCruzarCaterogiasDialog::TFCruzarCaterogiasDialog(QWidget* parent)
   lbMultiple->setObjectName(QStringLiteral("lbMultiple"));
   lbPlantilla->setBuddy(lbMultiple);
   cbRegistrosCompletos->setObjectName(QStringLiteral("cbRegistrosCompletos"));
-  connect(RadioGroup1, &GrupoDeRadio::itemClicked, this, &TFCruzarCaterogiasDialog::RadioGroup1Click);
+  connect(RadioGroup1, &GrupoDeRadio::itemClicked, this,
+          &TFCruzarCaterogiasDialog::RadioGroup1Click);
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
   // The form has no help of its own.

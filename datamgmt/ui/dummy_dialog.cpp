@@ -87,7 +87,8 @@ void TFDummyDialog::showEvent(QShowEvent* evento) {
   {
     const QSignalBlocker bloqueo(lbVariables);
     lbVariables->clear();
-    for (int k = 0; k < m.ListaY.Count(); ++k) lbVariables->addItem(QDesdeUtf8(m.LeerListaYEtiqueta(k)));
+    for (int k = 0; k < m.ListaY.Count(); ++k)
+      lbVariables->addItem(QDesdeUtf8(m.LeerListaYEtiqueta(k)));
   }
   if (lbVariables->count() > 0) lbVariables->setCurrentRow(0);
   lbVariablesClick();
@@ -99,7 +100,8 @@ void TFDummyDialog::lbVariablesClick() {
   const int v = lbVariables->currentRow();
   if (v < 0 || v >= static_cast<int>(ListaDeListaDeTratamientos.size())) return;
   const ListaDeNiveles& lista = ListaDeListaDeTratamientos[static_cast<std::size_t>(v)];
-  for (const std::string& nivel : lista.niveles) lbCategorias->addItem(QDesdeUtf8(EtiquetaDeNivel(nivel)));
+  for (const std::string& nivel : lista.niveles)
+    lbCategorias->addItem(QDesdeUtf8(EtiquetaDeNivel(nivel)));
   if (lista.referencia.fvalor < lbCategorias->count())
     lbCategorias->setCurrentRow(lista.referencia.fvalor);
 }

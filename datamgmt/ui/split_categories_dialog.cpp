@@ -20,10 +20,9 @@ namespace corvana {
 namespace {
 
 constexpr IdTexto ItemsSeparadores[NumeroDeSeparadores] = {
-    Texto::CruzarGuionBajo,  Texto::SepararDosPuntos, Texto::SepararComa,
-    Texto::SepararPuntoYComa, Texto::CruzarEspacio,   Texto::SepararAsterisco,
-    Texto::SepararMas,        Texto::SepararMenos,    Texto::SepararBarra,
-    Texto::CruzarPunto};
+    Texto::CruzarGuionBajo, Texto::SepararDosPuntos, Texto::SepararComa, Texto::SepararPuntoYComa,
+    Texto::CruzarEspacio,   Texto::SepararAsterisco, Texto::SepararMas,  Texto::SepararMenos,
+    Texto::SepararBarra,    Texto::CruzarPunto};
 
 QStringList ItemsDeCriterio(int n) {
   const QString numero = QString::number(n);

@@ -141,8 +141,8 @@ TEST_F(Separacion, ComponentColumnsSortedOrAtTheEnd) {
   opciones.cbUbicarColumnasAlfinal = true;
   Correr({"G"});
   Correr({"F"});
-  EXPECT_EQ(Etiquetas(), (Textos{"F", "F_b", "F_c", "F_a", "G", "Columna3", "G_g", "F_a1",
-                                 "F_b1", "F_c1"}));
+  EXPECT_EQ(Etiquetas(),
+            (Textos{"F", "F_b", "F_c", "F_a", "G", "Columna3", "G_g", "F_a1", "F_b1", "F_c1"}));
   EXPECT_EQ(Celdas(8), (Textos{"", "a", "a"}));
 }
 

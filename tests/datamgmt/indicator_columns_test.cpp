@@ -72,9 +72,9 @@ class Indicadores : public ::testing::Test {
 };
 
 // f <- factor(c("M","F","M",NA,"F","M")); d <- factor(c(0,5,10,5,0,10))
-// mm <- function(x, fml) model.matrix(fml, model.frame(fml, data.frame(f = x), na.action = na.pass))
-// mm(f, ~ f)[, -1]; mm(f, ~ f - 1); mm(d, ~ f)[, -1]
-// peso <- c(60.5, 55.25, NA, 70, 50, 80.125); ifelse(f == "M", peso, 0)
+// mm <- function(x, fml) model.matrix(fml, model.frame(fml, data.frame(f = x), na.action =
+// na.pass)) mm(f, ~ f)[, -1]; mm(f, ~ f - 1); mm(d, ~ f)[, -1] peso <- c(60.5, 55.25, NA, 70,
+// 50, 80.125); ifelse(f == "M", peso, 0)
 TEST_F(Indicadores, ColumnsAsRsModelMatrix) {
   const struct {
     std::vector<std::string> y, z;

@@ -16,7 +16,9 @@
 namespace corvana {
 namespace category_codes_fuzz_test {
 
-const std::string kArchivo = "1;bajo\r\n2=medio\r\n3\talto\r\n9;otro\r\n2.5;ca\xC3\xB1" "a\r\n";
+const std::string kArchivo =
+    "1;bajo\r\n2=medio\r\n3\talto\r\n9;otro\r\n2.5;ca\xC3\xB1"
+    "a\r\n";
 const std::string kPegado = "1\tbajo\r\n2\tmedio\r\n3\talto\r\nx\ty\r\n2,5\tA\xF1o\r\n";
 
 TablaDeCodigos Codigos() { return {{"1", "2", "2.5", "3"}, {"", "", "", ""}}; }

@@ -2,8 +2,8 @@
 // enable with others, the reference level picked in the dummy dialog, Cancel ending a run, and
 // the code table: codes listed, Enter moving down, a code file and pasted text loaded,
 // "Copiar desde la memoria" following the clipboard, and the column written on "Aceptar".
-#include <QtTest/QtTest>
 #include <QtGui/QAction>
+#include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHeaderView>
@@ -115,8 +115,8 @@ class CategoryRecodingDialogsTest : public QObject {
     });
     d.MetodoAlgoritmo(m);
     QCOMPARE(m.Estado, 0);
-    QCOMPARE(prueba::Etiquetas(*tabla), (std::vector<std::string>{"sexo", "dosis", "sexo_M",
-                                                                    "dosis_0", "dosis_5"}));
+    QCOMPARE(prueba::Etiquetas(*tabla),
+             (std::vector<std::string>{"sexo", "dosis", "sexo_M", "dosis_0", "dosis_5"}));
     // Cancel ends the run.
     m.AlgoritmoEjecutado = false;
     AlMostrar(d, [&] { d.reject(); });
@@ -139,7 +139,8 @@ class CategoryRecodingDialogsTest : public QObject {
     QCOMPARE(d.cbRegistrosCompletos->text(), QString("Sólo registros completos"));
     QVERIFY(!d.cbRegistrosCompletos->isChecked());
     QVERIFY(!d.findChild<QPushButton*>("BitBtn3")->isVisibleTo(&d));
-    QCOMPARE(d.Metodo().MethodTitle, std::string("Cruzar variables para formar una nueva variable"));
+    QCOMPARE(d.Metodo().MethodTitle,
+             std::string("Cruzar variables para formar una nueva variable"));
     QCOMPARE(d.Metodo().GetYlabel(), std::string("Variables"));
     const QList<QRadioButton*> items = d.RadioGroup1->findChildren<QRadioButton*>();
     const struct {
@@ -171,18 +172,17 @@ class CategoryRecodingDialogsTest : public QObject {
     prueba::UiDePrueba ui;
     TFSepararCategoriasDialog d;
     QCOMPARE(d.windowTitle(), QString("Separar categorías compuestas"));
-    QCOMPARE(Items(d.CheckListBox),
-             (QStringList{"Guión bajo( _ )", "Dos puntos(:)", "Coma(,)", "Punto y coma(;)",
-                          "Espacio( )", "Asterisco(*)", "Más(+)", "Menos(-)", "Barra(/)",
-                          "Punto(.)"}));
+    QCOMPARE(Items(d.CheckListBox), (QStringList{"Guión bajo( _ )", "Dos puntos(:)", "Coma(,)",
+                                                 "Punto y coma(;)", "Espacio( )", "Asterisco(*)",
+                                                 "Más(+)", "Menos(-)", "Barra(/)", "Punto(.)"}));
     for (int k = 0; k < d.CheckListBox->count(); ++k)
       QCOMPARE(d.CheckListBox->item(k)->checkState() == Qt::Checked, k == 0);
     QCOMPARE(d.rgCriterioSeparacion->title(), QString("Partir modalidad..."));
-    QCOMPARE(Items(d.rgCriterioSeparacion),
-             (QStringList{"Por cararter separador", "Caracter a caracter",
-                          "Tomando 1 caracteres de la izquierda",
-                          "Tomando 1 caracteres de la derecha",
-                          "Sucesión de caracteres  alfabéticos y numéricos"}));
+    QCOMPARE(
+        Items(d.rgCriterioSeparacion),
+        (QStringList{"Por cararter separador", "Caracter a caracter",
+                     "Tomando 1 caracteres de la izquierda", "Tomando 1 caracteres de la derecha",
+                     "Sucesión de caracteres  alfabéticos y numéricos"}));
     QCOMPARE(d.rgCriterioSeparacion->ItemIndex(), 0);
     QCOMPARE(d.seCaracteres->minimum(), 1);
     QCOMPARE(d.seCaracteres->maximum(), 1000);
@@ -229,7 +229,8 @@ class CategoryRecodingDialogsTest : public QObject {
     emit d.PopupMenu1->aboutToShow();
     QVERIFY(d.ActionCopiardesdeElClipboar->isEnabled());
 
-    const std::string archivo = carpetas.Escribir("codigos.txt", "2;bajo\r\n9=nueve\r\nx\tz\r\n3=alto\r\n");
+    const std::string archivo =
+        carpetas.Escribir("codigos.txt", "2;bajo\r\n9=nueve\r\nx\tz\r\n3=alto\r\n");
     ui.ui.archivos.push_back(archivo);
     const auto columnaDe = [&](int j) {
       QStringList r;
@@ -260,7 +261,8 @@ class CategoryRecodingDialogsTest : public QObject {
       d.FileOpen1->trigger();
       QCOMPARE(d.grilla->horizontalHeaderItem(1)->text(), QString("Descripción"));
       QCOMPARE(columnaDe(1), (QStringList{"", "bajo", ""}));
-      QCOMPARE(ui.ui.Textos(), (std::vector<std::string>{"'x' is not a valid floating point value"}));
+      QCOMPARE(ui.ui.Textos(),
+               (std::vector<std::string>{"'x' is not a valid floating point value"}));
       QCOMPARE(QString::fromStdString(ui.ui.pedidos.back().filtro).section(' ', 0, 0),
                QString("Textos(*.TXT)(*.DAT)"));
 
@@ -273,11 +275,13 @@ class CategoryRecodingDialogsTest : public QObject {
     });
     QCOMPARE(d.Ejecutar(*tabla, 1), ResultadoOK);
     // No selection: the new column is appended.
-    QCOMPARE(prueba::Columna(*tabla, 3), (std::vector<std::string>{"tres", "uno", "dos", "uno", ""}));
+    QCOMPARE(prueba::Columna(*tabla, 3),
+             (std::vector<std::string>{"tres", "uno", "dos", "uno", ""}));
     QCOMPARE(tabla->leerDescripcion(3),
              std::string("Categorización de [x]\r\n1=uno\r\n2=dos\r\n3=tres\r\n"));
 
-    AlMostrar(d, [&] { QTest::mouseClick(d.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton); });
+    AlMostrar(d,
+              [&] { QTest::mouseClick(d.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton); });
     QCOMPARE(d.Ejecutar(*tabla, 1), ResultadoCancelar);
     QCOMPARE(tabla->LeerNroCampos(), 3);
   }
@@ -292,7 +296,8 @@ class CategoryRecodingDialogsTest : public QObject {
       QVERIFY(r.HayDialogoDe(h));
       QVERIFY(r.DialogoDeHerramienta(h) != nullptr);
     }
-    QVERIFY(dynamic_cast<TFDummyDialog*>(r.DialogoDeHerramienta(HerramientaDeDatos::TFDummyDialog).get()));
+    QVERIFY(dynamic_cast<TFDummyDialog*>(
+        r.DialogoDeHerramienta(HerramientaDeDatos::TFDummyDialog).get()));
     QVERIFY(r.TFCodigosACategoriasDialog);
     QVERIFY(dynamic_cast<TFCodigosACategoriasDialog*>(r.TFCodigosACategoriasDialog().get()));
     RegistroDeGestion() = {};

@@ -95,9 +95,11 @@ class CategoryRecodingRoadTest : public QObject {
  private slots:
   void indicatorsFromTheDatosMenu() {
     Camino<TFDummyDialog>(
-        {{"sexo", {"M", "F", "M"}}}, QStringLiteral("Crear variables auxiliares (dummy)"),
-        {"sexo"}, [](TFDummyDialog& d) { Clic(d.findChild<QPushButton*>("OKBtn")); },
-        [](TGrilla& t) { QCOMPARE(Columna(t, "sexo_M"), (Textos{"1", "0", "1"})); });
+        {{"sexo", {"M", "F", "M"}}}, QStringLiteral("Crear variables auxiliares (dummy)"), {"sexo"},
+        [](TFDummyDialog& d) { Clic(d.findChild<QPushButton*>("OKBtn")); },
+        [](TGrilla& t) {
+          QCOMPARE(Columna(t, "sexo_M"), (Textos{"1", "0", "1"}));
+        });
   }
 
   void pastingFromTheDatosMenu() {
@@ -105,8 +107,12 @@ class CategoryRecodingRoadTest : public QObject {
         {{"A", {"a1", "a2"}}, {"B", {"b1", "b2"}}},
         QStringLiteral("Cruzar variables para formar una nueva variable"), {"A", "B"},
         [](TFCruzarCaterogiasDialog& d) { Clic(d.findChild<QPushButton*>("OKBtn")); },
-        [](TGrilla& t) { QCOMPARE(Columna(t, "A.B"), (Textos{"a1.b1", "a2.b2"})); },
-        [](TGrilla& t) { t.Setselection({1, 1, 1, 1}); });
+        [](TGrilla& t) {
+          QCOMPARE(Columna(t, "A.B"), (Textos{"a1.b1", "a2.b2"}));
+        },
+        [](TGrilla& t) {
+          t.Setselection({1, 1, 1, 1});
+        });
   }
 
   void splittingFromTheDatosMenu() {
@@ -131,8 +137,12 @@ class CategoryRecodingRoadTest : public QObject {
           d.grilla->item(1, 1)->setText("alto");
           Clic(d.findChild<QPushButton*>("OKBtn"));
         },
-        [](TGrilla& t) { QCOMPARE(Columna(t, "Cat_x"), (Textos{"alto", "bajo", "alto"})); },
-        [](TGrilla& t) { t.Setselection({1, 1, 1, 3}); });
+        [](TGrilla& t) {
+          QCOMPARE(Columna(t, "Cat_x"), (Textos{"alto", "bajo", "alto"}));
+        },
+        [](TGrilla& t) {
+          t.Setselection({1, 1, 1, 3});
+        });
   }
 };
 
