@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/analysis_services.h"
 #include "data/data_management_services.h"
@@ -115,10 +116,17 @@ void ActionAsignandocategorasporvaloresExecute(const VentanaDelLanzador& v) {
   const TGridRect s = tabla->getSelection();
   const int desde = std::max(1, std::min(s.Left, s.Right));
   const int hasta = std::min(tabla->LeerNroCampos(), std::max(s.Left, s.Right));
+  // The columns are held by their internal names: each categorised column is inserted after
+  // the selection's left column, which moves the columns still to come one place on.
+  std::vector<std::string> columnas;
   for (int j = desde; j <= hasta; ++j) {
     const TTipoDato tipo = tabla->LeerTipoDato(j);
-    if (!tabla->getvisible(j) || (tipo != tdEntero && tipo != tdReal)) continue;
-    if (dialogo->Ejecutar(*tabla, j) == ResultadoCancelar) break;
+    if (tabla->getvisible(j) && (tipo == tdEntero || tipo == tdReal))
+      columnas.push_back(tabla->LeerNombre(j));
+  }
+  for (const std::string& nombre : columnas) {
+    const int j = tabla->IndiceDe(nombre, 1);
+    if (j >= 1 && dialogo->Ejecutar(*tabla, j) == ResultadoCancelar) break;
   }
   if (v.actualizarBarraEstado) v.actualizarBarraEstado();
 }

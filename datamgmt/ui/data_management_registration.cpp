@@ -15,6 +15,11 @@
 #include "datamgmt/ui/rich_text_dialog.h"
 #include "datamgmt/ui/search_replace_dialog.h"
 #include "datamgmt/ui/type_change_dialog.h"
+// The category recoding tools.
+#include "datamgmt/ui/codes_to_categories_dialog.h"
+#include "datamgmt/ui/cross_categories_dialog.h"
+#include "datamgmt/ui/dummy_dialog.h"
+#include "datamgmt/ui/split_categories_dialog.h"
 
 namespace corvana {
 
@@ -50,6 +55,13 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
     case HerramientaDeDatos::TFConversionMesANumero:
       return DialogoNuevo<TFConversionMesANumero>;
+    // The category recoding tools.
+    case HerramientaDeDatos::TFDummyDialog:
+      return DialogoNuevo<TFDummyDialog>;
+    case HerramientaDeDatos::TFCruzarCaterogiasDialog:
+      return DialogoNuevo<TFCruzarCaterogiasDialog>;
+    case HerramientaDeDatos::TFSepararCategoriasDialog:
+      return DialogoNuevo<TFSepararCategoriasDialog>;
     default:
       return nullptr;
   }
@@ -82,6 +94,10 @@ void RegistrarGestionDeDatos() {
   };
   registro.TFdialogRichEdit = []() -> std::unique_ptr<DialogoDeTextoEnriquecido> {
     return std::make_unique<TFdialogRichEdit>();
+  };
+  // The category recoding tools.
+  registro.TFCodigosACategoriasDialog = []() -> std::unique_ptr<DialogoCodigosACategorias> {
+    return std::make_unique<TFCodigosACategoriasDialog>();
   };
 }
 
