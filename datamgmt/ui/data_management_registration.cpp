@@ -6,8 +6,12 @@
 
 #include "data/data_management_services.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
+#include "datamgmt/ui/partition_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
+#include "datamgmt/ui/rows_to_columns_dialog.h"
+#include "datamgmt/ui/stack_columns_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
+#include "datamgmt/ui/unique_cases_dialog.h"
 
 namespace corvana {
 
@@ -41,6 +45,14 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    case HerramientaDeDatos::TFConcatenarColumnasVerticalmenteDialog:
+      return DialogoNuevo<TFConcatenarColumnasVerticalmenteDialog>;
+    case HerramientaDeDatos::TFGenerarColumnasPCClassDialog:
+      return DialogoNuevo<TFGenerarColumnasPCClassDialog>;
+    case HerramientaDeDatos::TFParticionarTablaDlog:
+      return DialogoNuevo<TFParticionarTablaDlog>;
+    case HerramientaDeDatos::TFormUniqueDialog:
+      return DialogoConservadoDeGestion<TFormUniqueDialog>;
     default:
       return nullptr;
   }
