@@ -1,4 +1,4 @@
-// Rows to columns through the analysis frame, on the cases of the tool's description: one
+// Rows to columns through the analysis frame, on a small layout: one
 // variable asked about its identifier, identifying columns standing rows side by side (against
 // R's reshape after an occurrence counter), two criteria, a date criterion, two variables, and
 // rows left out for a missing criterion or identifier.
@@ -23,7 +23,7 @@ namespace rows_to_columns_test {
 
 using Textos = std::vector<std::string>;
 
-// Rows 1 to 5 are the description's example: T1 three times, T2 twice. Row 6 has no criterion
+// Rows 1 to 5 hold T1 three times, T2 twice. Row 6 has no criterion
 // and row 7 no identifier; row 7 is inactive unless a case activates it.
 class FilasAColumnas : public ::testing::Test {
  protected:
