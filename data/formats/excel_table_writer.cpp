@@ -1,5 +1,9 @@
 #include "data/formats/excel_table_writer.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "core/errors.h"
 #include "core/platform/whole_file.h"
 #include "core/services/color_blend.h"
@@ -31,14 +35,18 @@ std::optional<TColor> Relleno(const TGrilla& t, int r, int c) {
   return mezcla;
 }
 
-void EscribirHoja(const TGrilla& t, HojaDeSalida& hoja, TBarradeProgreso& progreso) {
+// Row 0 (the labels), then the given rows, one sheet row each. The progress window, when there
+// is one, follows the rows written.
+void EscribirHoja(const TGrilla& t, std::span<const int> filas, HojaDeSalida& hoja,
+                  TBarradeProgreso* progreso) {
   CeldaDeSalida celda;
-  for (int r = 0; r <= t.LeerNroRegistros(); ++r) {
-    progreso.setposicion(r);
+  for (std::size_t f = 0; f <= filas.size(); ++f) {
+    const int r = f == 0 ? 0 : filas[f - 1];
+    if (progreso) progreso->setposicion(static_cast<int>(f));
     int k = 0;
     for (int c = 1; c <= t.LeerNroCampos(); ++c) {
       if (!t.getvisible(c)) continue;
-      celda.fila = r;
+      celda.fila = static_cast<int>(f);
       celda.columna = k++;
       celda.clase = CeldaDeSalida::Clase::Vacia;
       celda.relleno = r >= 1 ? Relleno(t, r, c) : std::nullopt;
@@ -61,14 +69,40 @@ void EscribirHoja(const TGrilla& t, HojaDeSalida& hoja, TBarradeProgreso& progre
   }
 }
 
+// Raises ErrorCorvana naming the file when the rows and the visible columns do not fit a sheet
+// of ".XLS".
+void ComprobarQueCabe(const TGrilla& t, std::size_t filas, const std::string& archivo) {
+  if (ExtensionEnMayusculas(archivo) == ".XLS" &&
+      (static_cast<long long>(filas) + 1 > FilasMaximasXls ||
+       CamposVisibles(t) > ColumnasMaximasXls))
+    throw ErrorCorvana(Formatear(Texto::TablaNoCabeEnXls, archivo));
+}
+
+// The workbook of the rows, replacing the file atomically; raises ErrorCorvana naming the file
+// when it is too large for ".XLS" or cannot be written.
+void EscribirLibro(const TGrilla& t, std::span<const int> filas, const std::string& archivo,
+                   TBarradeProgreso* progreso) {
+  ComprobarQueCabe(t, filas.size(), archivo);
+  const bool xls = ExtensionEnMayusculas(archivo) == ".XLS";
+  bool escrito = false;
+  try {
+    escrito = EscribirArchivoAtomicoPorNombre(archivo, [&](const std::string& temporal) {
+      std::unique_ptr<HojaDeSalida> hoja = xls ? NuevaHojaXls(temporal) : NuevaHojaXlsx(temporal);
+      EscribirHoja(t, filas, *hoja, progreso);
+      return hoja->Cerrar();
+    });
+  } catch (const ErrorCorvana&) {
+    escrito = false;
+  }
+  if (!escrito) throw ErrorCorvana("I/O error: cannot write \"" + archivo + "\"");
+}
+
 }  // namespace
 
 bool GuardarTablaXLS(TGrilla& tabla, const std::string& NombreDeLaTabla) {
-  const bool xls = ExtensionEnMayusculas(NombreDeLaTabla) == ".XLS";
-  if (xls && (tabla.LeerNroRegistros() + 1 > FilasMaximasXls ||
-              CamposVisibles(tabla) > ColumnasMaximasXls))
-    throw ErrorCorvana(Formatear(Texto::TablaNoCabeEnXls, NombreDeLaTabla));
-  bool escrito = false;
+  std::vector<int> filas(static_cast<std::size_t>(std::max(tabla.LeerNroRegistros(), 0)));
+  std::iota(filas.begin(), filas.end(), 1);
+  ComprobarQueCabe(tabla, filas.size(), NombreDeLaTabla);
   {
     TBarradeProgreso barradeprogreso;
     barradeprogreso.setmin(0);
@@ -78,19 +112,20 @@ bool GuardarTablaXLS(TGrilla& tabla, const std::string& NombreDeLaTabla) {
         std::to_string(static_cast<long long>(tabla.LeerNroRegistros()) * tabla.LeerNroCampos())));
     barradeprogreso.Show();
     try {
-      escrito = EscribirArchivoAtomicoPorNombre(NombreDeLaTabla, [&](const std::string& temporal) {
-        std::unique_ptr<HojaDeSalida> hoja = xls ? NuevaHojaXls(temporal) : NuevaHojaXlsx(temporal);
-        EscribirHoja(tabla, *hoja, barradeprogreso);
-        return hoja->Cerrar();
-      });
-    } catch (const ErrorCorvana&) {
-      escrito = false;
+      EscribirLibro(tabla, filas, NombreDeLaTabla, &barradeprogreso);
+    } catch (...) {
+      barradeprogreso.cerrar();
+      throw;
     }
     barradeprogreso.cerrar();
   }
-  if (!escrito) throw ErrorCorvana("I/O error: cannot write \"" + NombreDeLaTabla + "\"");
   Ui().Informacion(std::string(TextoDe(Texto::FinalDeExportacionExcel)));
   return true;
+}
+
+void GuardarFilasComoLibroExcel(const TGrilla& tabla, std::span<const int> filas,
+                                const std::string& archivo) {
+  EscribirLibro(tabla, filas, archivo, nullptr);
 }
 
 }  // namespace corvana

@@ -6,7 +6,10 @@
 
 #include "data/data_management_services.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
+#include "datamgmt/ui/partition_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
+#include "datamgmt/ui/rows_to_columns_dialog.h"
+#include "datamgmt/ui/stack_columns_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
 #include "datamgmt/ui/variable_organiser_dialog.h"
 // The data window's small dialogs: Excel sheet picker, type change, search, description, months.
@@ -20,6 +23,7 @@
 #include "datamgmt/ui/cross_categories_dialog.h"
 #include "datamgmt/ui/dummy_dialog.h"
 #include "datamgmt/ui/split_categories_dialog.h"
+#include "datamgmt/ui/unique_cases_dialog.h"
 
 namespace corvana {
 
@@ -62,6 +66,14 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFCruzarCaterogiasDialog>;
     case HerramientaDeDatos::TFSepararCategoriasDialog:
       return DialogoNuevo<TFSepararCategoriasDialog>;
+    case HerramientaDeDatos::TFConcatenarColumnasVerticalmenteDialog:
+      return DialogoNuevo<TFConcatenarColumnasVerticalmenteDialog>;
+    case HerramientaDeDatos::TFGenerarColumnasPCClassDialog:
+      return DialogoNuevo<TFGenerarColumnasPCClassDialog>;
+    case HerramientaDeDatos::TFParticionarTablaDlog:
+      return DialogoNuevo<TFParticionarTablaDlog>;
+    case HerramientaDeDatos::TFormUniqueDialog:
+      return DialogoConservadoDeGestion<TFormUniqueDialog>;
     default:
       return nullptr;
   }
