@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/data_management_services.h"
+#include "datamgmt/ui/case_selector_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
@@ -41,6 +42,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    case HerramientaDeDatos::TFSelectorDeCasosDialog:
+      return DialogoConservadoDeGestion<TFSelectorDeCasosDialog>;
     default:
       return nullptr;
   }
