@@ -15,6 +15,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 #include <filesystem>
@@ -43,9 +44,12 @@ namespace corvana {
 namespace {
 
 constexpr int kAnchoDelSelectorDeCasos = 437;
+constexpr int kAnchoMinimoDeLista = 56;
 
-QAction* AccionDelSelector(const char* nombre, IdTexto texto, QWidget* padre) {
-  auto* a = new QAction(QTexto(texto), padre);
+// A tool-bar action shown by its picture, its caption as its hint.
+QAction* AccionDelSelector(const char* nombre, IdTexto texto, QStyle::StandardPixmap dibujo,
+                           QWidget* padre) {
+  auto* a = new QAction(padre->style()->standardIcon(dibujo), QTexto(texto), padre);
   a->setObjectName(QString::fromLatin1(nombre));
   a->setToolTip(QTexto(texto));
   return a;
@@ -89,6 +93,9 @@ TFSelectorDeCasosDialog::TFSelectorDeCasosDialog(QWidget* parent)
   cbAplicableSoloACasosActivos->setObjectName(QStringLiteral("cbAplicableSoloACasosActivos"));
   lbcriteriodeseleccion->setObjectName(QStringLiteral("lbcriteriodeseleccion"));
 
+  // The variable list and the memo narrow enough for the dialog's width of 437.
+  ListBoxVar->setMinimumWidth(kAnchoMinimoDeLista);
+  Memo2->setMinimumWidth(kAnchoMinimoDeLista);
   QWidget* categorico = BuildCategoricalPanel();
   QWidget* numerico = BuildNumericPanel();
 
@@ -163,14 +170,17 @@ QWidget* TFSelectorDeCasosDialog::BuildCategoricalPanel() {
   filtro->addWidget(rgBeginEnd);
 
   auto* barra = new QToolBar(gbLista);
+  barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
   barra->setObjectName(QStringLiteral("ToolBarLista"));
-  ActionCargarDesde =
-      AccionDelSelector("ActionCargarDesde", Texto::SelCasosCargarDesdeArchivo, this);
-  ActionPegar = AccionDelSelector("ActionPegar", Texto::SelCasosPegarLista, this);
+  ActionCargarDesde = AccionDelSelector("ActionCargarDesde", Texto::SelCasosCargarDesdeArchivo,
+                                        QStyle::SP_DialogOpenButton, this);
+  ActionPegar = AccionDelSelector("ActionPegar", Texto::SelCasosPegarLista,
+                                  QStyle::SP_FileDialogContentsView, this);
   ActionBorrarItemsChequeados =
-      AccionDelSelector("ActionBorrarItemsChequeados", Texto::SelCasosDeseleccionarTodo, this);
-  ActionSeleccionarTodo =
-      AccionDelSelector("ActionSeleccionarTodo", Texto::ItemSeleccionarTodo, this);
+      AccionDelSelector("ActionBorrarItemsChequeados", Texto::SelCasosDeseleccionarTodo,
+                        QStyle::SP_DialogResetButton, this);
+  ActionSeleccionarTodo = AccionDelSelector("ActionSeleccionarTodo", Texto::ItemSeleccionarTodo,
+                                            QStyle::SP_DialogApplyButton, this);
   for (QAction* a :
        {ActionCargarDesde, ActionPegar, ActionBorrarItemsChequeados, ActionSeleccionarTodo})
     barra->addAction(a);
@@ -225,6 +235,7 @@ QWidget* TFSelectorDeCasosDialog::BuildNumericPanel() {
   EdFormula->setObjectName(QStringLiteral("EdFormula"));
   LbUseXAs = new QLabel(gbFormula);
   LbUseXAs->setObjectName(QStringLiteral("LbUseXAs"));
+  LbUseXAs->setWordWrap(true);
   auto* formula = new QVBoxLayout(gbFormula);
   formula->addWidget(EdFormula);
   formula->addWidget(LbUseXAs);
@@ -236,9 +247,10 @@ QWidget* TFSelectorDeCasosDialog::BuildNumericPanel() {
   btAceptar->setEnabled(false);
   rejillaDeCriterios_->addWidget(btAceptar, 6, 0);
   auto* barra = new QToolBar(GroupBox2);
+  barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
   barra->setObjectName(QStringLiteral("ToolBarCriterio"));
-  ActionBorrarCriterioNumerico_Fecha =
-      AccionDelSelector("ActionBorrarCriterioNumerico_Fecha", Texto::ItemBorrar, this);
+  ActionBorrarCriterioNumerico_Fecha = AccionDelSelector(
+      "ActionBorrarCriterioNumerico_Fecha", Texto::ItemBorrar, QStyle::SP_TrashIcon, this);
   barra->addAction(ActionBorrarCriterioNumerico_Fecha);
   rejillaDeCriterios_->addWidget(barra, 6, 1);
 

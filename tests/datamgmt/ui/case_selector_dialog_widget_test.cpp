@@ -126,6 +126,11 @@ class CaseSelectorDialogTest : public QObject {
     QCOMPARE(e.d.cbAplicableSoloACasosActivos->text(), QString("Aplicar solo a casos activos"));
     QCOMPARE(e.d.lbcriteriodeseleccion->text(), QString("Criterio de selección"));
     QVERIFY(e.d.ItemSensibleALaTipografia->isChecked());
+    QCOMPARE(e.d.btOk->text(), QString("Aceptar"));
+    QCOMPARE(e.d.ActionCargarDesde->text(), QString("Cargar selección desde un archivo"));
+    QCOMPARE(e.d.ActionPegar->toolTip(), QString("Seleccionar items desde una lista en memoria"));
+    QCOMPARE(e.d.ActionBorrarItemsChequeados->text(), QString("Deseleccionar todo"));
+    QCOMPARE(e.d.ActionSeleccionarTodo->text(), QString("Seleccionar todo"));
     QVERIFY(!e.d.btAceptar->isEnabled());
     const TOperGen& m = e.d.Metodo();
     QCOMPARE(m.MethodTitle, std::string("Selector de casos"));
