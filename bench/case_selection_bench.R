@@ -17,4 +17,5 @@ tiempos <- sapply(1:veces, function(k)
   medir(activas <- d$sexo %in% c("M", "F") & d$peso > 2 & d$peso < 5))
 cat(sprintf("R d$sexo %%in%% c(\"M\", \"F\") & d$peso > 2 & d$peso < 5: %7.1f ms cpu %7.1f ms real\n",
             median(tiempos["cpu", ]), median(tiempos["real", ])))
+activas <- d$sexo %in% c("M", "F") & d$peso > 2 & d$peso < 5
 cat(sprintf("(medians of %d runs; %d rows selected)\n", veces, sum(activas, na.rm = TRUE)))
