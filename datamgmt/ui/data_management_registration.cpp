@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/data_management_services.h"
+#include "datamgmt/ui/case_selector_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/partition_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
@@ -74,6 +75,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFParticionarTablaDlog>;
     case HerramientaDeDatos::TFormUniqueDialog:
       return DialogoConservadoDeGestion<TFormUniqueDialog>;
+    case HerramientaDeDatos::TFSelectorDeCasosDialog:
+      return DialogoConservadoDeGestion<TFSelectorDeCasosDialog>;
     default:
       return nullptr;
   }
