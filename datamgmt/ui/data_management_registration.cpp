@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "data/data_management_services.h"
+#include "datamgmt/ui/category_editor_dialog.h"
+#include "datamgmt/ui/interval_categories_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
@@ -57,6 +59,12 @@ void RegistrarGestionDeDatos() {
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
   registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
     return std::make_unique<TCalcularDialog>();
+  };
+  registro.TEstrCategoria = []() -> std::unique_ptr<EditorDeCategorias> {
+    return std::make_unique<TEstrCategoria>();
+  };
+  registro.TFormACategoria = []() -> std::unique_ptr<DialogoCategorizar> {
+    return std::make_unique<TFormACategoria>();
   };
 }
 
