@@ -6,6 +6,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "core/services/text_helpers.h"
 #include "texts/shared.h"
 
 namespace corvana {
@@ -98,13 +99,17 @@ PosicionDeNodo ArbolDeCategorias::Agregar() {
 }
 
 PosicionDeNodo ArbolDeCategorias::Ordenar(PosicionDeNodo p) {
+  // Letter case is taken out of the keys themselves: a collator of the C locale tells it
+  // apart whatever it is asked.
   QCollator colacion;
   colacion.setCaseSensitivity(Qt::CaseInsensitive);
   std::vector<QCollatorSortKey> claves;
   claves.reserve(categorias_.size());
-  for (const NodoDeCategoria& c : categorias_)
-    claves.push_back(colacion.sortKey(QString::fromUtf8(c.Texto.data(),
-                                                        static_cast<qsizetype>(c.Texto.size()))));
+  for (const NodoDeCategoria& c : categorias_) {
+    const std::string minusculas = MinusculasLatinas(c.Texto);
+    claves.push_back(colacion.sortKey(
+        QString::fromUtf8(minusculas.data(), static_cast<qsizetype>(minusculas.size()))));
+  }
   std::vector<int> orden(categorias_.size());
   std::iota(orden.begin(), orden.end(), 0);
   std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {

@@ -9,7 +9,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -123,8 +122,7 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
                                                   true, PanelUnificar)),
       OKBtn(BotonDelEditor("OKBtn", QTexto(Texto::BotonAceptar), this)),
       CancelBtn(BotonDelEditor("CancelBtn", QTexto(Texto::BotonCancelar), this)),
-      HelpBtn(BotonDelEditor("HelpBtn", QTexto(Texto::Ayuda), this)),
-      pila_(new QStackedWidget(this)) {
+      HelpBtn(BotonDelEditor("HelpBtn", QTexto(Texto::Ayuda), this)) {
   setObjectName(QStringLiteral("EstrCategoria"));
   setWindowTitle(QTexto(Texto::EditorCategoriasCaption));
   setModal(true);
@@ -134,13 +132,14 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
   Outline1->setHeaderHidden(true);
   Outline1->setDragEnabled(true);
   Outline1->setAcceptDrops(true);
+  Outline1->viewport()->setAcceptDrops(true);
   Outline1->setDragDropMode(QAbstractItemView::DragDrop);
   Outline1->setDefaultDropAction(Qt::MoveAction);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->installEventFilter(this);
   PanelUnificar->setObjectName(QStringLiteral("PanelUnificar"));
-  pila_->addWidget(Outline1);
-  pila_->addWidget(PanelUnificar);
+  // Shown in the tree's place; hidden, it asks no room of the window.
+  PanelUnificar->hide();
 
   auto* opciones = new QVBoxLayout(PanelUnificar);
   for (QCheckBox* c : {cbMinusculasMayusculas, cbMayusculasAminusculas, cbEliminarEspacios,
@@ -184,7 +183,8 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
   botones->addWidget(btOrdenar);
   botones->addStretch();
   auto* centro = new QHBoxLayout;
-  centro->addWidget(pila_, 1);
+  centro->addWidget(Outline1, 1);
+  centro->addWidget(PanelUnificar, 1);
   centro->addLayout(botones);
   auto* pie = new QHBoxLayout;
   pie->addWidget(OKBtn);
@@ -392,7 +392,8 @@ void TEstrCategoria::MostrarModo(bool unificar) {
                                                     SBAbajo, SBIzquierda, SBDerecha})
     w->setEnabled(!unificar);
   for (QToolButton* b : {SBArriba, SBAbajo, SBIzquierda, SBDerecha}) b->setVisible(!unificar);
-  pila_->setCurrentWidget(unificar ? PanelUnificar : static_cast<QWidget*>(Outline1));
+  Outline1->setVisible(!unificar);
+  PanelUnificar->setVisible(unificar);
   if (!unificar && lastHeight > 0) resize(width(), lastHeight);
 }
 

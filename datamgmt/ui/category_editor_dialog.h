@@ -16,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 
 namespace corvana {
@@ -117,7 +116,6 @@ class TEstrCategoria final : public QDialog, public EditorDeCategorias {
   void Soltar(QTreeWidgetItem* destino);
 
   ArbolDeCategorias arbol_;
-  QStackedWidget* pila_;
   PosicionDeNodo ItemSelec;  // the node being dragged
   int lastHeight = 0;
   bool unificando_ = false;

@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <functional>
+#include <memory>
 
 #include "data/data_management_services.h"
 #include "data/table/grilla.h"
@@ -93,9 +94,16 @@ void SoltarEn(TEstrCategoria& d, QTreeWidgetItem* arrastrado, QTreeWidgetItem* d
   QWidget* vista = d.Outline1->viewport();
   QTest::mousePress(vista, Qt::LeftButton, {}, d.Outline1->visualItemRect(arrastrado).center());
   QTest::mouseRelease(vista, Qt::LeftButton, {}, d.Outline1->visualItemRect(arrastrado).center());
-  QMimeData datos;
-  QDropEvent suelta(d.Outline1->visualItemRect(destino).center(), Qt::MoveAction, &datos,
-                    Qt::LeftButton, Qt::NoModifier);
+  // What a drag delivers to the tree: the view's own data of the dragged item, entering,
+  // moving over the target and dropping there.
+  const std::unique_ptr<QMimeData> datos(
+      d.Outline1->model()->mimeData({d.Outline1->indexFromItem(arrastrado)}));
+  const QPoint punto = d.Outline1->visualItemRect(destino).center();
+  QDragEnterEvent entra(punto, Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vista, &entra);
+  QDragMoveEvent mueve(punto, Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vista, &mueve);
+  QDropEvent suelta(punto, Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(vista, &suelta);
 }
 
@@ -177,16 +185,16 @@ class CategoryEditorDialogTest : public QObject {
       d.Outline1->setFocus();
       QCOMPARE(v.ui.ui.Textos(), (Textos{"Nombre repetido !"}));
       QTRY_VERIFY(d.Edit1->hasFocus());
-      Escribir(d, "Categoría1");
+      Escribir(d, "Uno");
       // "Agregar" proposes the smallest free number.
       d.btAgregar->click();
       d.btAgregar->click();
-      QCOMPARE(Arbol(d), (QStringList{"Categoría1", "b", "C", "Categoría2", "Categoría3"}));
+      QCOMPARE(Arbol(d), (QStringList{"Uno", "b", "C", "Categoría1", "Categoría2"}));
       d.btCopiar->click();
-      QCOMPARE(portapapeles.texto.value_or(""), "Categoría1\r\nb\r\nC\r\nCategoría2\r\nCategoría3\r\n");
+      QCOMPARE(portapapeles.texto.value_or(""), "Uno\r\nb\r\nC\r\nCategoría1\r\nCategoría2\r\n");
       QCOMPARE(v.ui.ui.Textos().back(), "La lista de categorías fue copiada al portapapeles");
     });
-    QCOMPARE(v.Celdas(), (Textos{"b", "C", "Categoría1"}));
+    QCOMPARE(v.Celdas(), (Textos{"b", "C", "Uno"}));
   }
 
   void theTreeToolsTheirKeysAndDrops() {

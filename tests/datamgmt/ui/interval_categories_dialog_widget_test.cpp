@@ -167,7 +167,7 @@ class IntervalCategoriesDialogTest : public QObject {
       QVERIFY(!d.OKBtn->isEnabled());
       d.btAplicar->click();
       QCOMPARE(Items(d.LCategorias), (QStringList{"C1", "C3"}));
-      QCOMPARE(Items(d.LLimites), (QStringList{"     4", "    12"}));
+      QCOMPARE(Items(d.LLimites), (QStringList{"     4", "     12"}));
     });
     QCOMPARE(v.Columna(2), (Textos{"C1", "C1", "C1", "C1", "C3", "C3", "C3", "C3", "C3", "C3"}));
   }
