@@ -28,7 +28,7 @@ const NodoDeCategoria* ArbolDeCategorias::Nodo(PosicionDeNodo p) const {
   const NodoDeCategoria& c = categorias_[static_cast<std::size_t>(p.categoria)];
   if (p.hijo < 0) return &c;
   return p.hijo < static_cast<int>(c.Hijos.size()) ? &c.Hijos[static_cast<std::size_t>(p.hijo)]
-                                                    : nullptr;
+                                                   : nullptr;
 }
 
 std::string ArbolDeCategorias::NuevoNombre(const std::string& viejo) const {
@@ -117,24 +117,26 @@ PosicionDeNodo ArbolDeCategorias::Ordenar(PosicionDeNodo p) {
   });
   std::vector<NodoDeCategoria> ordenadas;
   ordenadas.reserve(categorias_.size());
-  for (const int k : orden) ordenadas.push_back(std::move(categorias_[static_cast<std::size_t>(k)]));
+  for (const int k : orden)
+    ordenadas.push_back(std::move(categorias_[static_cast<std::size_t>(k)]));
   categorias_ = std::move(ordenadas);
   if (p.EsNodo())
-    p.categoria = static_cast<int>(std::find(orden.begin(), orden.end(), p.categoria) - orden.begin());
+    p.categoria =
+        static_cast<int>(std::find(orden.begin(), orden.end(), p.categoria) - orden.begin());
   return p;
 }
 
 PosicionDeNodo ArbolDeCategorias::Subir(PosicionDeNodo p) {
   if (!p.EsCategoria() || p.categoria == 0 || !Nodo(p)) return p;
   std::swap(categorias_[static_cast<std::size_t>(p.categoria)],
-            categorias_[static_cast<std::size_t>(p.categoria - 1)]);
+            categorias_[static_cast<std::size_t>(p.categoria) - 1]);
   return {p.categoria - 1, -1};
 }
 
 PosicionDeNodo ArbolDeCategorias::Bajar(PosicionDeNodo p) {
   if (!p.EsCategoria() || p.categoria + 1 >= NumeroDeCategorias()) return p;
   std::swap(categorias_[static_cast<std::size_t>(p.categoria)],
-            categorias_[static_cast<std::size_t>(p.categoria + 1)]);
+            categorias_[static_cast<std::size_t>(p.categoria) + 1]);
   return {p.categoria + 1, -1};
 }
 

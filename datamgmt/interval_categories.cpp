@@ -65,9 +65,10 @@ void CategoriasDeIntervalos::FijarValores(std::vector<double> x, TTipoDato tipo,
 
 std::string CategoriasDeIntervalos::LimiteAlineado(const std::string& texto) {
   const std::size_t separador = texto.find(SeparadorDeIntervalos());
-  const std::size_t blancos = separador == std::string::npos
-                                  ? kColumnaDelSeparador + 1
-                                  : kColumnaDelSeparador - std::min(separador, kColumnaDelSeparador);
+  const std::size_t blancos =
+      separador == std::string::npos
+          ? kColumnaDelSeparador + 1
+          : kColumnaDelSeparador - std::min(separador, kColumnaDelSeparador);
   return std::string(blancos, ' ') + texto;
 }
 
@@ -80,7 +81,7 @@ void CategoriasDeIntervalos::Reiniciar() {
 }
 
 void CategoriasDeIntervalos::AgregarCategoria(std::string nombre, std::string limite,
-                                               double valor) {
+                                              double valor) {
   LCategorias.push_back(std::move(nombre));
   LLimites.push_back(std::move(limite));
   limites_.push_back(valor);
@@ -128,9 +129,9 @@ void CategoriasDeIntervalos::ValoresDiferentes(TGrilla& grillaCate) {
     previo = texto;
     const double limite = RtlFormat::TextoAReal(texto, separador).value_or(v);
     std::string mostrado =
-        tipo_ == tdReal ? LimiteAlineado(texto)
-                        : std::string(kAnchoDeEnteros - std::min(kAnchoDeEnteros, texto.size()), ' ') +
-                              texto;
+        tipo_ == tdReal
+            ? LimiteAlineado(texto)
+            : std::string(kAnchoDeEnteros - std::min(kAnchoDeEnteros, texto.size()), ' ') + texto;
     AgregarCategoria(NombreDeClase(++k), std::move(mostrado), limite);
   }
   valoresDiferentes_ = true;
@@ -273,8 +274,9 @@ std::vector<std::string> CategoriasDeIntervalos::NombresNumericos(bool descenden
       continue;
     }
     const std::string numero = std::to_string(descendente ? cuenta - *codigo + 1 : *codigo);
-    r.push_back(nombre + " (" + std::string(ancho - std::min(ancho, numero.size()), ' ') + numero +
-                ")");
+    std::string mostrado = nombre;
+    mostrado.append(" (").append(ancho - std::min(ancho, numero.size()), ' ');
+    r.push_back(mostrado.append(numero).append(")"));
   }
   return r;
 }

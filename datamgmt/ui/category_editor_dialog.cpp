@@ -96,8 +96,8 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
           OpcionDeUnificacion("cbUnificar", Texto::EditorCategoriasUnificar, false, this)),
       PanelUnificar(new QWidget(this)),
       cbMinusculasMayusculas(OpcionDeUnificacion("cbMinusculasMayusculas",
-                                                 Texto::EditorCategoriasMinusculasMayusculas,
-                                                 false, PanelUnificar)),
+                                                 Texto::EditorCategoriasMinusculasMayusculas, false,
+                                                 PanelUnificar)),
       cbMayusculasAminusculas(OpcionDeUnificacion("cbMayusculasAminusculas",
                                                   Texto::EditorCategoriasMayusculasMinusculas,
                                                   false, PanelUnificar)),
@@ -111,8 +111,8 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
       cbEliminarGuiones(OpcionDeUnificacion(
           "cbEliminarGuiones", Texto::EditorCategoriasEliminarGuiones, false, PanelUnificar)),
       cbEliminarGuionesBajos(OpcionDeUnificacion("cbEliminarGuionesBajos",
-                                                 Texto::EditorCategoriasEliminarGuionesBajos,
-                                                 false, PanelUnificar)),
+                                                 Texto::EditorCategoriasEliminarGuionesBajos, false,
+                                                 PanelUnificar)),
       cbEliminarPuntos(OpcionDeUnificacion(
           "cbEliminarPuntos", Texto::EditorCategoriasEliminarPuntos, false, PanelUnificar)),
       cbEliminarDosPuntos(OpcionDeUnificacion(
@@ -142,10 +142,10 @@ TEstrCategoria::TEstrCategoria(QWidget* parent)
   PanelUnificar->hide();
 
   auto* opciones = new QVBoxLayout(PanelUnificar);
-  for (QCheckBox* c : {cbMinusculasMayusculas, cbMayusculasAminusculas, cbEliminarEspacios,
-                       cbEspaciosadicionales, cbEliminaracentos, cbEliminarGuiones,
-                       cbEliminarGuionesBajos, cbEliminarPuntos, cbEliminarDosPuntos,
-                       cbMinMayIndistinguibles})
+  for (QCheckBox* c :
+       {cbMinusculasMayusculas, cbMayusculasAminusculas, cbEliminarEspacios, cbEspaciosadicionales,
+        cbEliminaracentos, cbEliminarGuiones, cbEliminarGuionesBajos, cbEliminarPuntos,
+        cbEliminarDosPuntos, cbMinMayIndistinguibles})
     opciones->addWidget(c);
   opciones->addStretch();
   // The two case conversions exclude each other.
@@ -224,7 +224,9 @@ void TEstrCategoria::cbUnificarClick() {
 
 bool TEstrCategoria::cbUnificar() const { return cbUnificarCategorias->isChecked(); }
 
-int TEstrCategoria::ShowModal() { return exec() == QDialog::Accepted ? ResultadoOK : ResultadoCancelar; }
+int TEstrCategoria::ShowModal() {
+  return exec() == QDialog::Accepted ? ResultadoOK : ResultadoCancelar;
+}
 
 std::string TEstrCategoria::NuevoNombre(const std::string& viejo) const {
   return arbol_.NuevoNombre(viejo);
@@ -305,7 +307,8 @@ bool TEstrCategoria::Edit1Dejado() {
   Ui().Advertencia(std::string(TextoDe(Texto::EditorCategoriasNombreRepetido)));
   // After the focus change under way has ended: taking the focus back inside it would be
   // undone by it.
-  QMetaObject::invokeMethod(Edit1, [this] { Edit1->setFocus(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      Edit1, [this] { Edit1->setFocus(); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -322,12 +325,16 @@ bool TEstrCategoria::Edit1Tecla(QKeyEvent* tecla) {
       Outline1->setFocus();
       return true;
     case Qt::Key_Up:
-      if (control) SBArribaClick();
-      else if (actual) moverA(Outline1->itemAbove(actual));
+      if (control)
+        SBArribaClick();
+      else if (actual)
+        moverA(Outline1->itemAbove(actual));
       break;
     case Qt::Key_Down:
-      if (control) SBAbajoClick();
-      else if (actual) moverA(Outline1->itemBelow(actual));
+      if (control)
+        SBAbajoClick();
+      else if (actual)
+        moverA(Outline1->itemBelow(actual));
       break;
     case Qt::Key_Left:
       if (!control) return false;

@@ -6,8 +6,8 @@
 
 #include "data/data_management_services.h"
 #include "datamgmt/ui/category_editor_dialog.h"
-#include "datamgmt/ui/interval_categories_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
+#include "datamgmt/ui/interval_categories_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
 

@@ -332,8 +332,8 @@ void TFormACategoria::SpinEdit1Change(int filas) {
   const QSignalBlocker bloqueo(StringGrid1);
   StringGrid1->setRowCount(filas);
   for (int r = 0; r < filas; ++r) {
-    auto* rotulo = new QTableWidgetItem(QTexto(Texto::CategorizarLimiteSuperior) +
-                                        QString::number(r + 1));
+    auto* rotulo =
+        new QTableWidgetItem(QTexto(Texto::CategorizarLimiteSuperior) + QString::number(r + 1));
     rotulo->setFlags(Qt::ItemIsEnabled);
     StringGrid1->setItem(r, 0, rotulo);
     if (!StringGrid1->item(r, 1)) StringGrid1->setItem(r, 1, new QTableWidgetItem);

@@ -32,42 +32,77 @@ TEST(ArbolDeCategoriasTest, EachStepMovesTheNodesAsTheEditorAsks) {
     PosicionDeNodo despues;
   };
   const std::vector<Caso> casos = {
-      {"up", [](ArbolDeCategorias& a) { return a.Subir({1, -1}); }, "b|a|c|d", {0, -1}},
-      {"up at the top", [](ArbolDeCategorias& a) { return a.Subir({0, -1}); }, "a|b|c|d", {0, -1}},
-      {"down", [](ArbolDeCategorias& a) { return a.Bajar({1, -1}); }, "a|c|b|d", {2, -1}},
-      {"down at the bottom", [](ArbolDeCategorias& a) { return a.Bajar({3, -1}); }, "a|b|c|d",
+      {"up",
+       [](ArbolDeCategorias& a) {
+         return a.Subir({1, -1});
+       },
+       "b|a|c|d",
+       {0, -1}},
+      {"up at the top",
+       [](ArbolDeCategorias& a) {
+         return a.Subir({0, -1});
+       },
+       "a|b|c|d",
+       {0, -1}},
+      {"down",
+       [](ArbolDeCategorias& a) {
+         return a.Bajar({1, -1});
+       },
+       "a|c|b|d",
+       {2, -1}},
+      {"down at the bottom",
+       [](ArbolDeCategorias& a) {
+         return a.Bajar({3, -1});
+       },
+       "a|b|c|d",
        {3, -1}},
-      {"merge into the next", [](ArbolDeCategorias& a) { return a.NivelInferior({1, -1}); },
-       "a|c>b|d", {1, 0}},
-      {"the last merges nowhere", [](ArbolDeCategorias& a) { return a.NivelInferior({3, -1}); },
-       "a|b|c|d", {3, -1}},
+      {"merge into the next",
+       [](ArbolDeCategorias& a) {
+         return a.NivelInferior({1, -1});
+       },
+       "a|c>b|d",
+       {1, 0}},
+      {"the last merges nowhere",
+       [](ArbolDeCategorias& a) {
+         return a.NivelInferior({3, -1});
+       },
+       "a|b|c|d",
+       {3, -1}},
       {"drop on a category, its children follow",
        [](ArbolDeCategorias& a) {
          a.Soltar({1, -1}, {0, -1});  // a>b
          return a.Soltar({0, -1}, {2, -1});
        },
-       "c|d>a,b", {1, 0}},
+       "c|d>a,b",
+       {1, 0}},
       {"drop on a child joins its category",
        [](ArbolDeCategorias& a) {
          a.Soltar({1, -1}, {0, -1});  // a>b|c|d
          return a.Soltar({2, -1}, {0, 0});
        },
-       "a>b,d|c", {0, 1}},
+       "a>b,d|c",
+       {0, 1}},
       {"drop on itself or inside itself",
        [](ArbolDeCategorias& a) {
          a.Soltar({1, -1}, {0, -1});  // a>b|c|d
          a.Soltar({0, -1}, {0, 0});
          return a.Soltar({0, -1}, {0, -1});
        },
-       "a>b|c|d", {0, -1}},
+       "a>b|c|d",
+       {0, -1}},
       {"a child up one level, after its category",
        [](ArbolDeCategorias& a) {
          a.Soltar({2, -1}, {0, -1});  // a>c|b|d
          return a.NivelSuperior({0, 0});
        },
-       "a|c|b|d", {1, -1}},
-      {"a category does not go up", [](ArbolDeCategorias& a) { return a.NivelSuperior({0, -1}); },
-       "a|b|c|d", {0, -1}},
+       "a|c|b|d",
+       {1, -1}},
+      {"a category does not go up",
+       [](ArbolDeCategorias& a) {
+         return a.NivelSuperior({0, -1});
+       },
+       "a|b|c|d",
+       {0, -1}},
       {"sorting without regard to case, children travel",
        [](ArbolDeCategorias& a) {
          a.Renombrar({0, -1}, "Zeta");
@@ -75,7 +110,8 @@ TEST(ArbolDeCategoriasTest, EachStepMovesTheNodesAsTheEditorAsks) {
          a.Renombrar({2, -1}, "B2");
          return a.Ordenar({0, 0});
        },
-       "b|B2|Zeta>d", {2, 0}},
+       "b|B2|Zeta>d",
+       {2, 0}},
   };
   for (const Caso& c : casos) {
     ArbolDeCategorias a;
@@ -90,11 +126,11 @@ TEST(ArbolDeCategoriasTest, OldNamesMapToTheirCategoryAfterTheEdit) {
   ArbolDeCategorias a;
   a.FValorFaltante = "ND";
   a.CargarNombres({"a", "b", "c", "d", "e"});
-  a.Renombrar({0, -1}, "x");     // a -> x
-  a.Renombrar({2, -1}, "");      // c -> empty
-  a.Soltar({1, -1}, {3, -1});    // b merged into d: x|c|d>b|e
-  a.Renombrar({2, 0}, "bb");     // the merged name renamed: still maps to d
-  a.Renombrar({3, -1}, "a");     // e takes the name a had
+  a.Renombrar({0, -1}, "x");   // a -> x
+  a.Renombrar({2, -1}, "");    // c -> empty
+  a.Soltar({1, -1}, {3, -1});  // b merged into d: x|c|d>b|e
+  a.Renombrar({2, 0}, "bb");   // the merged name renamed: still maps to d
+  a.Renombrar({3, -1}, "a");   // e takes the name a had
   a.Ordenar({});
   EXPECT_EQ(a.NombresNuevos(), (V{"", "a", "d", "x"}));
   const std::vector<std::pair<std::string, std::string>> casos = {

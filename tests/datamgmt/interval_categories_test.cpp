@@ -137,7 +137,10 @@ TEST_F(CategoriasDeIntervalosTest, EdgeCasesOfTheRange) {
   EXPECT_EQ(c_.LCategorias, (V{"C1", "C4", "C5"}));
   EXPECT_EQ(c_.LLimites, (V{"     3", "   5.5", "     8"}));
   // Typed limits out of order: the first limit at or above the value, as a scan finds it.
-  EXPECT_EQ(Asignar(Valores({1, 3, 5, 7}), [](auto& c) { c.Personalizado({"4", "2", "6", "8"}); }),
+  EXPECT_EQ(Asignar(Valores({1, 3, 5, 7}),
+                    [](auto& c) {
+                      c.Personalizado({"4", "2", "6", "8"});
+                    }),
             (V{"C1", "C1", "C3", "C4"}));
 }
 

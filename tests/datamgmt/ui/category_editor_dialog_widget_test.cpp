@@ -124,19 +124,22 @@ class CategoryEditorDialogTest : public QObject {
            d.Seleccionar({0, -1});
            Escribir(d, "x");
          },
-         {"x", "b", "c", "x", "b"}, {"x", "b", "c"}},
+         {"x", "b", "c", "x", "b"},
+         {"x", "b", "c"}},
         {"rename a to nothing",
          [](TEstrCategoria& d) {
            d.Seleccionar({0, -1});
            Escribir(d, "");
          },
-         {"", "b", "c", "", "b"}, {"", "b", "c"}},
+         {"", "b", "c", "", "b"},
+         {"", "b", "c"}},
         {"drag b onto a",
          [](TEstrCategoria& d) {
            SoltarEn(d, d.Outline1->topLevelItem(1), d.Outline1->topLevelItem(0));
            QCOMPARE(Arbol(d), (QStringList{"a>b", "c"}));
          },
-         {"a", "a", "c", "a", "a"}, {"a", "c"}},
+         {"a", "a", "c", "a", "a"},
+         {"a", "c"}},
         {"renamed, then sorted",
          [](TEstrCategoria& d) {
            d.Seleccionar({0, -1});
@@ -144,17 +147,22 @@ class CategoryEditorDialogTest : public QObject {
            d.btOrdenar->click();
            QCOMPARE(Arbol(d), (QStringList{"b", "c", "z"}));
          },
-         {"z", "b", "c", "z", "b"}, {"b", "c", "z"}},
+         {"z", "b", "c", "z", "b"},
+         {"b", "c", "z"}},
         {"a name with no node",
-         [](TEstrCategoria& d) { d.CargarNombres({"a", "b"}); },
-         {"a", "b", "sd", "a", "b"}, {"a", "b"}},
+         [](TEstrCategoria& d) {
+           d.CargarNombres({"a", "b"});
+         },
+         {"a", "b", "sd", "a", "b"},
+         {"a", "b"}},
         {"the tree's order",
          [](TEstrCategoria& d) {
            d.Seleccionar({2, -1});
            d.SBArriba->click();
            d.SBArriba->click();
          },
-         {"a", "b", "c", "a", "b"}, {"c", "a", "b"}},
+         {"a", "b", "c", "a", "b"},
+         {"c", "a", "b"}},
     };
     for (const Caso& c : casos) {
       VentanaConCategorias v({"a", "b", "c", "a", "b"});
