@@ -24,6 +24,8 @@ constexpr double kToleranciaDeLimite = static_cast<double>(ErrorDeRepresentacion
 constexpr int kDecimalesDeIntervalos = 3;
 constexpr std::size_t kColumnaDelSeparador = 4;  // 0-based: column 5
 constexpr std::size_t kAnchoDeEnteros = 6;
+// A selection costs a few passes over the values, a sort about log2(n) of them.
+constexpr int kCuantilesSinOrdenar = 6;
 
 char SeparadorDeIntervalos() { return ConfiguracionRegional.DecimalSeparator; }
 
@@ -141,16 +143,18 @@ void CategoriasDeIntervalos::ValoresDiferentes(TGrilla& grillaCate) {
 
 void CategoriasDeIntervalos::Probabilistico(int k) {
   Reiniciar();
-  std::vector<double> ordenados;
-  ordenados.reserve(X_.size());
+  std::vector<double> validos;
+  validos.reserve(X_.size());
   for (const double v : X_)
-    if (EsValido(v)) ordenados.push_back(v);
-  // Sorted once; the quantiles of a vector declared sorted are then read by position.
-  std::sort(ordenados.begin(), ordenados.end());
+    if (EsValido(v)) validos.push_back(v);
+  // Each quantile is a selection in linear time; past a few of them one sort costs less, and
+  // the quantiles of a vector declared sorted are read by position.
+  const bool ordenar = k - 1 > kCuantilesSinOrdenar;
+  if (ordenar) std::sort(validos.begin(), validos.end());
   TvectorReal muestra;
-  muestra.dim(static_cast<int>(ordenados.size()));
-  if (!ordenados.empty()) muestra.SetValores(1, ordenados);
-  muestra.Setsorted(true);
+  muestra.dim(static_cast<int>(validos.size()));
+  if (!validos.empty()) muestra.SetValores(1, validos);
+  muestra.Setsorted(ordenar);
   const int paso = 100 / k;
   const char separador = SeparadorDeIntervalos();
   const auto agregar = [&](int i, double limite) {

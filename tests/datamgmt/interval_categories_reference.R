@@ -1,6 +1,7 @@
 # Writes interval_categories_reference.h: 47 values with missing ones, and R's categories of
 # them by intervals: fixed classes as cut() makes them between the minimum and the maximum,
-# and classes bounded by the type-1 sample quantiles and the maximum, with their counts.
+# and classes bounded by the type-1 sample quantiles and the maximum (4 and 3 of them, and 10,
+# which the program finds by sorting rather than by selections), with their counts.
 # Run from this folder:
 #   Rscript interval_categories_reference.R
 i <- 1:47
@@ -27,7 +28,7 @@ cuantiles <- function(k) {
        codigos = as.integer(cut(x, c(-Inf, limites), right = TRUE)))
 }
 casos <- list(Fijos5 = fijos(5), Fijos3 = fijos(3), Cuantiles4 = cuantiles(4),
-              Cuantiles3 = cuantiles(3))
+              Cuantiles3 = cuantiles(3), Cuantiles10 = cuantiles(10))
 
 numero <- function(v) ifelse(is.na(v), "NA", sprintf("%.17g", v))
 entero <- function(v) ifelse(is.na(v), "0", as.character(v))

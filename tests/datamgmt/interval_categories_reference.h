@@ -23,5 +23,9 @@ inline constexpr int CuentasCuantiles4[4] = {11, 11, 11, 10};
 inline constexpr double LimitesCuantiles3[3] = {2.7142857142857144, 6.7142857142857135, 11.285714285714286};
 inline constexpr int CodigosCuantiles3[47] = {2, 3, 1, 2, 1, 2, 3, 1, 2, 0, 2, 3, 1, 3, 1, 2, 3, 1, 3, 0, 2, 3, 1, 3, 1, 2, 3, 1, 3, 0, 2, 3, 1, 3, 1, 2, 1, 2, 3, 0, 2, 1, 2, 3, 1, 2, 1};
 inline constexpr int CuentasCuantiles3[3] = {15, 14, 14};
+// Cuantiles10: the upper limits, each value's class (0 for a missing value), the counts.
+inline constexpr double LimitesCuantiles10[10] = {-1.7142857142857142, 0.57142857142857162, 1.8571428571428568, 3.2857142857142856, 4.5714285714285712, 6, 7.2857142857142865, 8.7142857142857135, 9.5714285714285712, 11.285714285714286};
+inline constexpr int CodigosCuantiles10[47] = {4, 8, 2, 6, 1, 4, 9, 2, 7, 0, 5, 9, 3, 7, 1, 5, 10, 3, 7, 0, 5, 10, 3, 8, 2, 6, 10, 4, 8, 0, 6, 10, 4, 8, 2, 6, 1, 4, 9, 0, 7, 1, 5, 9, 3, 7, 1};
+inline constexpr int CuentasCuantiles10[10] = {5, 4, 4, 5, 4, 4, 5, 4, 4, 4};
 
 }  // namespace corvana::prueba::referencia_intervalos

@@ -76,6 +76,8 @@ TEST_F(CategoriasDeIntervalosTest, FixedWidthsAndQuantilesGiveRsClasses) {
        ref::CodigosCuantiles4, ref::CuentasCuantiles4, 4},
       {"3 quantiles", [](auto& c) { c.Probabilistico(3); }, ref::LimitesCuantiles3,
        ref::CodigosCuantiles3, ref::CuentasCuantiles3, 3},
+      {"10 quantiles", [](auto& c) { c.Probabilistico(10); }, ref::LimitesCuantiles10,
+       ref::CodigosCuantiles10, ref::CuentasCuantiles10, 10},
   };
   std::vector<double> x;
   for (const double v : ref::X) x.push_back(std::isnan(v) ? MissingValue : v);
