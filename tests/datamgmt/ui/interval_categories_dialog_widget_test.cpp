@@ -127,6 +127,10 @@ class IntervalCategoriesDialogTest : public QObject {
       Teclear(d.EdMax, "8");
       QTest::keyClick(d.EdMax, Qt::Key_Return);
       QCOMPARE(Items(d.LLimites), (QStringList{"   5.500", "   8.000"}));
+      // A click opens the editor over a category; "Aceptar" then still assigns every row.
+      QListWidget* l = d.LCategorias;
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+      QVERIFY(d.myEditField->isVisible());
     });
     QCOMPARE(v.Tabla().LeerEtiqueta(2), "CATx");
     QCOMPARE(v.Columna(2), (Textos{"I", "I", "I", "C1", "C1", "C2", "C2", "C2", "S", "S"}));
