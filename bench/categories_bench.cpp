@@ -1,9 +1,12 @@
-// A table of 1,000,000 rows: writing the categories that the interval dialog assigned
-// (beside R's cut(x, breaks) on the same values), unifying a column of 1,000 spellings
+// A table of 1,000,000 rows: the interval dialog's own work, reading the values and
+// assigning fixed-width classes or 4 quantile classes (beside R's cut(x, breaks) and
+// quantile(x, type = 1) with findInterval()), writing the categories that the dialog
+// assigned (beside R's cut(x, breaks) on the same values), unifying a column of 1,000 spellings
 // (beside R's tolower and gsub, then match), and the frequency count of a categorical column
 // (beside R's table(x)), all timed in the same run.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "data/window/categorise_intervals.h"
 #include "data/window/category_frequencies.h"
 #include "data/window/category_unification.h"
+#include "datamgmt/interval_categories.h"
 #include "tests/data/table/table_fixture.h"
 
 namespace {
@@ -87,6 +91,34 @@ void BM_EscribirCategoriasDeIntervalos(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// What the dialog does between showing and "Aceptar": the active rows' values read, the
+// classes built, and every row's class put into the preview table.
+void CategorizarEnLaVista(benchmark::State& state,
+                          const std::function<void(CategoriasDeIntervalos&)>& construir) {
+  TGrilla& t = *LaTabla().tabla;
+  VistaDeCategorizacion vista;
+  const PedidoDeCategorizacion p = PrepararCategorizacion(t, 1, vista);
+  for (auto _ : state) {
+    CategoriasDeIntervalos c;
+    c.LeerValores(t, 1);
+    c.minimo = c.MinimoDeX();
+    c.maximo = c.MaximoDeX();
+    construir(c);
+    c.ActualizarGrilla(*p.GrillaCate);
+    benchmark::DoNotOptimize(c.LCategorias.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
+// round(log2(n + 1)) = 20 classes, the dialog's first proposal.
+void BM_CategorizarEnClasesFijas(benchmark::State& state) {
+  CategorizarEnLaVista(state, [](CategoriasDeIntervalos& c) { c.Fijo(20); });
+}
+
+void BM_CategorizarEnCuatroCuantiles(benchmark::State& state) {
+  CategorizarEnLaVista(state, [](CategoriasDeIntervalos& c) { c.Probabilistico(4); });
+}
+
 void BM_UnificarMilOrtografias(benchmark::State& state) {
   TGrilla& t = *LaTabla().tabla;
   OpcionesDeUnificacion o;
@@ -108,6 +140,8 @@ void BM_ContarFrecuencias(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+BENCHMARK(BM_CategorizarEnClasesFijas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategorizarEnCuatroCuantiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscribirCategoriasDeIntervalos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnificarMilOrtografias)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContarFrecuencias)->Unit(benchmark::kMillisecond);
@@ -124,6 +158,12 @@ veces <- 3
 mediana <- function(f) 1000 * median(sapply(1:veces, function(r) system.time(f())[["elapsed"]]))
 cat(sprintf("R, cut(x, breaks): %.0f ms\n",
             mediana(function() cut(x, c(-Inf, 2000, 4000, 6000, 8000, Inf), labels = paste0("C", 1:5)))))
+cat(sprintf("R, cut(x, breaks), 20 fixed classes: %.0f ms\n", mediana(function()
+  cut(x, seq(min(x), max(x), length.out = 21), include.lowest = TRUE))))
+cat(sprintf("R, quantile(x, type = 1) + findInterval(): %.0f ms\n", mediana(function() {
+  q <- c(quantile(x, c(0.25, 0.5, 0.75), type = 1, names = FALSE), max(x))
+  findInterval(x, q, left.open = TRUE) + 1
+})))
 cat(sprintf("R, tolower + gsub, then match: %.0f ms\n", mediana(function() {
   u <- gsub("  +", " ", trimws(tolower(s)))
   r <- s[match(u, u)]

@@ -36,19 +36,6 @@ std::string ComoTexto(double x) {
   return RtlFormat::EscribirGeneral(x, ConfiguracionRegional.DecimalSeparator);
 }
 
-// The code of a category named by a letter and a number ("C3" gives 3); none for a name
-// without a number after its first character ("I", "S", a name the user typed).
-std::optional<int> CodigoDeCategoria(const std::string& nombre) {
-  std::size_t i = 0;
-  if (utf8::SiguienteCodigo(nombre, i) < 0) i = 1;
-  const std::string resto = SacarEspacio(nombre.substr(std::min(i, nombre.size())));
-  int codigo = 0;
-  const auto [fin, error] = std::from_chars(resto.data(), resto.data() + resto.size(), codigo);
-  if (error != std::errc() || fin != resto.data() + resto.size() || resto.empty())
-    return std::nullopt;
-  return codigo;
-}
-
 std::string Limite(const std::vector<std::string>& limites, std::size_t i) {
   return i < limites.size() ? SacarEspacio(limites[i]) : std::string();
 }
@@ -74,6 +61,17 @@ std::string DescripcionDeIntervalos(const std::string& etiqueta, const Categoriz
 }
 
 }  // namespace
+
+std::optional<int> CodigoDeCategoria(const std::string& nombre) {
+  std::size_t i = 0;
+  if (utf8::SiguienteCodigo(nombre, i) < 0) i = 1;
+  const std::string resto = SacarEspacio(nombre.substr(std::min(i, nombre.size())));
+  int codigo = 0;
+  const auto [fin, error] = std::from_chars(resto.data(), resto.data() + resto.size(), codigo);
+  if (error != std::errc() || fin != resto.data() + resto.size() || resto.empty())
+    return std::nullopt;
+  return codigo;
+}
 
 VistaDeCategorizacion::VistaDeCategorizacion() : tabla_(std::make_unique<TGrilla>()) {
   tabla_->SetDisplay(&grilla_);

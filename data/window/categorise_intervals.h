@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/data_management_services.h"
@@ -32,6 +34,10 @@ class VistaDeCategorizacion {
   std::unique_ptr<TGrilla> tabla_;
   Filas activas_;
 };
+
+// The code of a category named by a letter and a number ("C3" gives 3); none for a name
+// without a number after its first character ("I", "S", a name the user typed).
+std::optional<int> CodigoDeCategoria(const std::string& nombre);
 
 // What the dialog is shown with for column c: the target names, the range of the active
 // rows' valid values, the preview table and the proposed numbers of classes.

@@ -5,26 +5,26 @@
 #include <memory>
 
 #include "data/data_management_services.h"
-#include "datamgmt/ui/case_selector_dialog.h"
-#include "datamgmt/ui/formula_calculator_dialog.h"
-#include "datamgmt/ui/partition_dialog.h"
-#include "datamgmt/ui/resampling_dialog.h"
-#include "datamgmt/ui/rows_to_columns_dialog.h"
-#include "datamgmt/ui/stack_columns_dialog.h"
-#include "datamgmt/ui/transform_dialog.h"
-#include "datamgmt/ui/variable_organiser_dialog.h"
-// The data window's small dialogs: Excel sheet picker, type change, search, description, months.
 #include "datamgmt/month_names.h"
-#include "datamgmt/ui/excel_import_dialog.h"
-#include "datamgmt/ui/rich_text_dialog.h"
-#include "datamgmt/ui/search_replace_dialog.h"
-#include "datamgmt/ui/type_change_dialog.h"
-// The category recoding tools.
+#include "datamgmt/ui/case_selector_dialog.h"
+#include "datamgmt/ui/category_editor_dialog.h"
 #include "datamgmt/ui/codes_to_categories_dialog.h"
 #include "datamgmt/ui/cross_categories_dialog.h"
 #include "datamgmt/ui/dummy_dialog.h"
+#include "datamgmt/ui/excel_import_dialog.h"
+#include "datamgmt/ui/formula_calculator_dialog.h"
+#include "datamgmt/ui/interval_categories_dialog.h"
+#include "datamgmt/ui/partition_dialog.h"
+#include "datamgmt/ui/resampling_dialog.h"
+#include "datamgmt/ui/rich_text_dialog.h"
+#include "datamgmt/ui/rows_to_columns_dialog.h"
+#include "datamgmt/ui/search_replace_dialog.h"
 #include "datamgmt/ui/split_categories_dialog.h"
+#include "datamgmt/ui/stack_columns_dialog.h"
+#include "datamgmt/ui/transform_dialog.h"
+#include "datamgmt/ui/type_change_dialog.h"
 #include "datamgmt/ui/unique_cases_dialog.h"
+#include "datamgmt/ui/variable_organiser_dialog.h"
 
 namespace corvana {
 
@@ -113,6 +113,12 @@ void RegistrarGestionDeDatos() {
   // The category recoding tools.
   registro.TFCodigosACategoriasDialog = []() -> std::unique_ptr<DialogoCodigosACategorias> {
     return std::make_unique<TFCodigosACategoriasDialog>();
+  };
+  registro.TEstrCategoria = []() -> std::unique_ptr<EditorDeCategorias> {
+    return std::make_unique<TEstrCategoria>();
+  };
+  registro.TFormACategoria = []() -> std::unique_ptr<DialogoCategorizar> {
+    return std::make_unique<TFormACategoria>();
   };
 }
 

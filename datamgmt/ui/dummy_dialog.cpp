@@ -18,7 +18,7 @@ namespace corvana {
 
 namespace {
 
-QGroupBox* CajaDeLista(IdTexto titulo, QListWidget* lista, QWidget* padre) {
+QGroupBox* CajaConLista(IdTexto titulo, QListWidget* lista, QWidget* padre) {
   auto* caja = new QGroupBox(QTexto(titulo), padre);
   lista->setParent(caja);
   (new QVBoxLayout(caja))->addWidget(lista);
@@ -53,8 +53,8 @@ TFDummyDialog::TFDummyDialog(QWidget* parent)
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* listas = new QHBoxLayout;
-  listas->addWidget(CajaDeLista(Texto::Variables, lbVariables, this));
-  listas->addWidget(CajaDeLista(Texto::DummySeleccioneReferencia, lbCategorias, this));
+  listas->addWidget(CajaConLista(Texto::Variables, lbVariables, this));
+  listas->addWidget(CajaConLista(Texto::DummySeleccioneReferencia, lbCategorias, this));
   auto* principal = new QVBoxLayout(this);
   principal->addLayout(listas);
   principal->addWidget(cbsobreescribir);
