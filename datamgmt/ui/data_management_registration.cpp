@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "data/data_management_services.h"
+#include "datamgmt/ui/append_tables_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
+#include "datamgmt/ui/join_tables_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/transform_dialog.h"
 
@@ -41,6 +43,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoNuevo<TFTransformdialog>;
     case HerramientaDeDatos::TFRemuestreoDialog:
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
+    case HerramientaDeDatos::TFConcatenarLateralmenteDialog:
+      return DialogoNuevo<TFConcatenarLateralmenteDialog>;
     default:
       return nullptr;
   }
@@ -57,6 +61,9 @@ void RegistrarGestionDeDatos() {
   registro.HayDialogoDe = [](HerramientaDeDatos h) { return FabricaDe(h) != nullptr; };
   registro.TCalcularDialog = []() -> std::unique_ptr<VentanaCalculadora> {
     return std::make_unique<TCalcularDialog>();
+  };
+  registro.TFConcatenarVerticalmenteDialog = []() -> std::unique_ptr<DialogoModal> {
+    return std::make_unique<TFConcatenarVerticalmenteDialog>();
   };
 }
 
