@@ -91,7 +91,7 @@ class JoinTablesRoadTest : public QObject {
       ventana.show();
       QTRY_VERIFY(!ventana.FUnaVez);
       TGrilla* s1 = Tabla(ventana, "S1", {{"k", {"1", "2"}}, {"a", {"10", "20"}}});
-      TGrilla* d = Tabla(ventana, "D", {{"k", {"2", "1", "3"}}});
+      TGrilla* d = Tabla(ventana, "D", {{"k", {"2", "1", "3"}}, {"x", {"0", "0", "0"}}});
       QVERIFY(s1 && d);
       std::vector<std::string> captions;
       for (TablaDeVentana* v : ventana.VentanasDeDatos()) captions.push_back(v->Caption());
@@ -104,8 +104,10 @@ class JoinTablesRoadTest : public QObject {
           Clic(dlg.btOk);
         };
       };
+      // One run from the menu item; `corridas` takes the showings of the dialog.
       const auto correr =
-          [&](std::vector<std::function<void(TFConcatenarLateralmenteDialog&)>> pasos) {
+          [&](std::vector<std::function<void(TFConcatenarLateralmenteDialog&)>> pasos,
+              int& corridas) {
             prueba::AlMostrarse<SelectorQt> selector([](SelectorQt& s) {
               QCOMPARE(s.windowTitle(), QString("Seleccione criterio de concatenación"));
               auto* lista = s.findChild<QListWidget*>("ListaVar");
@@ -123,12 +125,14 @@ class JoinTablesRoadTest : public QObject {
             QVERIFY(item && item->isEnabled());
             item->trigger();
             QCOMPARE(selector.corridas, 1);
-            return dialogo.corridas();
+            corridas = dialogo.corridas();
           };
+      int corridas = 0;
       // Two open tables: one join and the dialog is gone.
-      QCOMPARE(correr({unirCon("S1")}), 1);
-      QCOMPARE(d->LeerNroCampos(), 2);
-      QCOMPARE(Celdas(*d, 2), (std::vector<std::string>{"20", "10", ""}));
+      correr({unirCon("S1")}, corridas);
+      QCOMPARE(corridas, 1);
+      QCOMPARE(d->LeerNroCampos(), 3);
+      QCOMPARE(Celdas(*d, 3), (std::vector<std::string>{"20", "10", ""}));
 
       // Three: the dialog comes back after the first join.
       TGrilla* s2 = Tabla(ventana, "S2", {{"k", {"3"}}, {"b", {"30"}}});
@@ -136,15 +140,16 @@ class JoinTablesRoadTest : public QObject {
       VentanaDeTabla(d)->alTraerAlFrente();
       QCoreApplication::processEvents();
       QCOMPARE(lastdata, d);
-      QCOMPARE(correr({unirCon("S2"), unirCon("S1"),
-                       [](TFConcatenarLateralmenteDialog& dlg) {
-                         QVERIFY(!dlg.btOk->isEnabled());
-                         Clic(dlg.BitBtn2);
-                       }}),
-               3);
-      QCOMPARE(Etiquetas(*d), (std::vector<std::string>{"k", "a", "b", "a1"}));
-      QCOMPARE(Celdas(*d, 3), (std::vector<std::string>{"", "", "30"}));
-      QCOMPARE(Celdas(*d, 4), (std::vector<std::string>{"20", "10", ""}));
+      correr({unirCon("S2"), unirCon("S1"),
+              [](TFConcatenarLateralmenteDialog& dlg) {
+                QVERIFY(!dlg.btOk->isEnabled());
+                Clic(dlg.BitBtn2);
+              }},
+             corridas);
+      QCOMPARE(corridas, 3);
+      QCOMPARE(Etiquetas(*d), (std::vector<std::string>{"k", "x", "a", "b", "a1"}));
+      QCOMPARE(Celdas(*d, 4), (std::vector<std::string>{"", "", "30"}));
+      QCOMPARE(Celdas(*d, 5), (std::vector<std::string>{"20", "10", ""}));
       QCOMPARE(lastdata, d);
       QVERIFY(programa.ui.ui.Textos().empty());
       for (TablaDeVentana* v : ventana.VentanasDeDatos()) v->Tabla().SetEditada(false);
