@@ -50,7 +50,7 @@ class AppendTablesDialogTest : public QObject {
     prueba::UiDePrueba ui;
     TFConcatenarVerticalmenteDialog d;
     QCOMPARE(d.windowTitle(), QString("Seleccione tabla a concatenar"));
-    QVERIFY(d.windowFlags() & Qt::Tool);
+    QVERIFY((d.windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
     QCOMPARE(d.BtOtraTabla->text(), QString("Otra tabla"));
     QCOMPARE(d.cbSoloCasosActivos->text(), QString("Solo casos activos"));
     QVERIFY(!d.cbSoloCasosActivos->isChecked());

@@ -71,7 +71,7 @@ class JoinTablesDialogTest : public QObject {
     prueba::UiDePrueba ui;
     TFConcatenarLateralmenteDialog d;
     QCOMPARE(d.windowTitle(), QString("Seleccione tabla a concatenar"));
-    QVERIFY(d.windowFlags() & Qt::Tool);
+    QVERIFY((d.windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
     QVERIFY(d.isSizeGripEnabled());
     QCOMPARE(d.btOtraTabla->text(), QString("Otra tabla"));
     QCOMPARE(d.cbsobreescribir->text(), QString("Sobrescribir"));
