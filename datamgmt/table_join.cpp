@@ -1,8 +1,9 @@
 #include "datamgmt/table_join.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/resource_strings.h"
 #include "core/services/progress_window.h"
@@ -25,18 +26,63 @@ std::vector<int> FilasActivasDeUnion(const TGrilla& tabla) {
   return filas;
 }
 
-// The earliest active source row of each key: one hashed index, filled in row order, so the
-// first row of a key keeps its place.
-std::unordered_map<std::string, int> IndiceDeFuente(const TGrilla& fuente,
-                                                    const std::vector<int>& claves,
-                                                    bool distinguir) {
+// The earliest active source row of each key: one open-addressing table of the keys' hashes
+// over one buffer of their texts, filled in row order so that the first row of a key keeps
+// its place. A million keys cost two arrays, not a million nodes.
+class IndiceDeClavesDeUnion {
+ public:
+  explicit IndiceDeClavesDeUnion(std::size_t claves) {
+    std::size_t n = 16;
+    while (n < 2 * claves) n *= 2;
+    casillas_.resize(n);
+    mascara_ = n - 1;
+  }
+  void Agregar(std::string_view clave, int fila) {
+    const std::uint64_t h = Hash(clave);
+    std::size_t k = h & mascara_;
+    for (; casillas_[k].fila != 0; k = (k + 1) & mascara_)
+      if (casillas_[k].hash == h && Texto(casillas_[k]) == clave) return;
+    casillas_[k] = {h, static_cast<std::uint32_t>(textos_.size()),
+                    static_cast<std::uint32_t>(clave.size()), fila};
+    textos_.append(clave);
+  }
+  // The row of the key; 0 when none has it.
+  int Buscar(std::string_view clave) const {
+    const std::uint64_t h = Hash(clave);
+    for (std::size_t k = h & mascara_; casillas_[k].fila != 0; k = (k + 1) & mascara_)
+      if (casillas_[k].hash == h && Texto(casillas_[k]) == clave) return casillas_[k].fila;
+    return 0;
+  }
+
+ private:
+  struct Casilla {
+    std::uint64_t hash = 0;
+    std::uint32_t inicio = 0;
+    std::uint32_t largo = 0;
+    int fila = 0;  // 0 marks an empty place
+  };
+  static std::uint64_t Hash(std::string_view clave) {
+    // The bits of the string hash spread over the low ones the table uses.
+    return static_cast<std::uint64_t>(std::hash<std::string_view>{}(clave)) *
+               0x9E3779B97F4A7C15ull >>
+           17;
+  }
+  std::string_view Texto(const Casilla& c) const {
+    return std::string_view(textos_).substr(c.inicio, c.largo);
+  }
+  std::vector<Casilla> casillas_;
+  std::string textos_;
+  std::size_t mascara_ = 0;
+};
+
+IndiceDeClavesDeUnion IndiceDeFuente(const TGrilla& fuente, const std::vector<int>& claves,
+                                     bool distinguir) {
   const ClavesDeFilas lector(fuente, claves, distinguir);
   const std::vector<int> filas = FilasActivasDeUnion(fuente);
-  std::unordered_map<std::string, int> indice;
-  indice.reserve(filas.size());
+  IndiceDeClavesDeUnion indice(filas.size());
   std::string clave;
   for (const int r : filas)
-    if (lector.Clave(r, clave)) indice.try_emplace(clave, r);
+    if (lector.Clave(r, clave)) indice.Agregar(clave, r);
   return indice;
 }
 
@@ -77,7 +123,7 @@ int UnirTablas(EmparejamientoDeClaves& emparejamiento, const TOpcionesUnion& opc
 
   const std::vector<ParDeColumnas> pares =
       ColumnasAUnir(*destino, *fuente, emparejamiento.ClavesFuente(), opciones);
-  const std::unordered_map<std::string, int> indice =
+  const IndiceDeClavesDeUnion indice =
       IndiceDeFuente(*fuente, emparejamiento.ClavesFuente(), opciones.cbCaseSensitive);
 
   const std::vector<int> activas = FilasActivasDeUnion(*destino);
@@ -94,10 +140,10 @@ int UnirTablas(EmparejamientoDeClaves& emparejamiento, const TOpcionesUnion& opc
     for (const int r : activas) {
       progreso.next();
       if (!lector.Clave(r, clave)) continue;
-      const auto hallada = indice.find(clave);
-      if (hallada == indice.end()) continue;
+      const int hallada = indice.Buscar(clave);
+      if (hallada == 0) continue;
       filasDestino.push_back(r);
-      filasFuente.push_back(hallada->second);
+      filasFuente.push_back(hallada);
     }
   }
   // Each target column is written in one pass, with the texts the source shows. The cell
