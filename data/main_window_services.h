@@ -13,6 +13,7 @@ class QMenu;
 
 namespace corvana {
 
+class TablaDeVentana;
 class TGrilla;
 
 class ServiciosDeVentanaPrincipal {
@@ -42,6 +43,14 @@ class ServiciosDeVentanaPrincipal {
   virtual void ApplicationEvents1Deactivate() = 0;
   // Opens a file given on the command line, in the window its extension calls for.
   virtual void abrirtablapordobleclic(const std::string& archivo) = 0;
+
+  // MDIChildren as the tools that list the open tables read it: the tables of the open data
+  // windows in stacking order, the one at the back first and the front one last. None
+  // without windows.
+  virtual std::vector<TablaDeVentana*> VentanasDeDatos() { return {}; }
+  // ActionAbrirTabla: the open-file action of the File menu (the file dialog, then every
+  // chosen file opened in the window its kind calls for). Nothing without windows.
+  virtual void ActionAbrirTabla() {}
 };
 
 // Position in the File menu from which the recent-file entries are listed.

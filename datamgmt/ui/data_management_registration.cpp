@@ -6,6 +6,7 @@
 
 #include "data/data_management_services.h"
 #include "datamgmt/month_names.h"
+#include "datamgmt/ui/append_tables_dialog.h"
 #include "datamgmt/ui/case_selector_dialog.h"
 #include "datamgmt/ui/category_editor_dialog.h"
 #include "datamgmt/ui/codes_to_categories_dialog.h"
@@ -14,6 +15,7 @@
 #include "datamgmt/ui/excel_import_dialog.h"
 #include "datamgmt/ui/formula_calculator_dialog.h"
 #include "datamgmt/ui/interval_categories_dialog.h"
+#include "datamgmt/ui/join_tables_dialog.h"
 #include "datamgmt/ui/partition_dialog.h"
 #include "datamgmt/ui/resampling_dialog.h"
 #include "datamgmt/ui/rich_text_dialog.h"
@@ -77,6 +79,8 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoConservadoDeGestion<TFormUniqueDialog>;
     case HerramientaDeDatos::TFSelectorDeCasosDialog:
       return DialogoConservadoDeGestion<TFSelectorDeCasosDialog>;
+    case HerramientaDeDatos::TFConcatenarLateralmenteDialog:
+      return DialogoNuevo<TFConcatenarLateralmenteDialog>;
     default:
       return nullptr;
   }
@@ -119,6 +123,9 @@ void RegistrarGestionDeDatos() {
   };
   registro.TFormACategoria = []() -> std::unique_ptr<DialogoCategorizar> {
     return std::make_unique<TFormACategoria>();
+  };
+  registro.TFConcatenarVerticalmenteDialog = []() -> std::unique_ptr<DialogoModal> {
+    return std::make_unique<TFConcatenarVerticalmenteDialog>();
   };
 }
 

@@ -33,6 +33,7 @@
 #include "core/ui_services.h"
 #include "data/table/formula_binding.h"
 #include "data/table/grilla.h"
+#include "data/window/window_table.h"
 #include "shell/program_settings.h"
 #include "shell/recent_files.h"
 #include "shell/status_cell.h"
@@ -398,6 +399,15 @@ std::vector<VentanaHija*> TCorvaMainForm::Hijas() const {
   std::vector<VentanaHija*> hijas;
   for (const Hija& h : FHijas) hijas.push_back(h.ventana.get());
   return hijas;
+}
+
+std::vector<TablaDeVentana*> TCorvaMainForm::VentanasDeDatos() {
+  std::vector<TablaDeVentana*> ventanas;
+  for (QMdiSubWindow* sub : FArea->subWindowList(QMdiArea::StackingOrder))
+    if (Hija* h = BuscarHija(sub))
+      if (auto* datos = dynamic_cast<VentanaDeDatos*>(h->ventana.get()))
+        if (TablaDeVentana* v = VentanaDeTabla(datos->LaTabla())) ventanas.push_back(v);
+  return ventanas;
 }
 
 VentanaHija* TCorvaMainForm::HijaActiva() const {

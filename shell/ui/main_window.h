@@ -56,6 +56,10 @@ class TCorvaMainForm : public QMainWindow,
   void ApplicationEvents1Deactivate() override;
   // Opens a file of any supported kind in the window its extension calls for.
   void abrirtablapordobleclic(const std::string& archivo) override;
+  // The data windows' tables in the MDI area's stacking order, back to front.
+  std::vector<TablaDeVentana*> VentanasDeDatos() override;
+  // The File menu's "Abrir" command.
+  void ActionAbrirTabla() override { AbrirDialogo(); }
 
   // --- What the analysis frame asks of the main window.
   void AgregarResultado(std::unique_ptr<TResultado>& resultado, const std::string& apodo) override;
