@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,14 +35,7 @@ class PedidosDelPuente : public ::testing::Test {
   }
   // The R code of every request, in order.
   std::vector<std::string> Codigos() const {
-    std::vector<std::string> codigos;
-    for (const PedidoRecibido& p : servidor.Pedidos())
-      codigos.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
-                            .object()
-                            .value("expresion")
-                            .toString()
-                            .toStdString());
-    return codigos;
+    return servidor.Codigos();
   }
 
   UiDePrueba ui;

@@ -3,6 +3,8 @@
 // can be checked without R. The client's blocking wait runs the event loop that serves it.
 #pragma once
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <deque>
@@ -25,6 +27,15 @@ struct RespuestaGuionada {
   std::string cuerpo = "{}";
 };
 
+// The R code a request carried.
+inline std::string CodigoDePedido(const PedidoRecibido& p) {
+  return QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
+      .object()
+      .value("expresion")
+      .toString()
+      .toStdString();
+}
+
 class ConectorFalso {
  public:
   ConectorFalso();
@@ -32,6 +43,12 @@ class ConectorFalso {
   // The replies to give, in order; when they run out, 200 with "{}".
   void Responder(std::vector<RespuestaGuionada> respuestas);
   const std::vector<PedidoRecibido>& Pedidos() const { return pedidos_; }
+  // The R code of every request, in order.
+  std::vector<std::string> Codigos() const {
+    std::vector<std::string> codigos;
+    for (const PedidoRecibido& p : pedidos_) codigos.push_back(CodigoDePedido(p));
+    return codigos;
+  }
   // Called with each request before it is answered, for a test that looks at the files the
   // request names while they exist.
   std::function<void(const PedidoRecibido&)> alRecibir;

@@ -2,8 +2,6 @@
 // what every failure leaves.
 #include <gtest/gtest.h>
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 
 #include "core/platform/file_system.h"
 #include "r/r_connector.h"
@@ -16,14 +14,6 @@ namespace corvana {
 namespace r_start_up_test {
 
 using prueba::RespuestaGuionada;
-
-std::string Expresion(const prueba::PedidoRecibido& p) {
-  return QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
-      .object()
-      .value("expresion")
-      .toString()
-      .toStdString();
-}
 
 class RStartUp : public prueba::SesionDeR {
  protected:
@@ -38,7 +28,7 @@ class RStartUp : public prueba::SesionDeR {
   std::vector<std::string> Enviado() const {
     std::vector<std::string> codigo;
     for (std::size_t i = 1; i < servidor.Pedidos().size(); ++i)
-      codigo.push_back(Expresion(servidor.Pedidos()[i]));
+      codigo.push_back(prueba::CodigoDePedido(servidor.Pedidos()[i]));
     return codigo;
   }
   std::vector<std::string> Carpetas() const {

@@ -4,8 +4,6 @@
 // the separate output window and the steps of a Sweave run.
 #include <Qsci/qsciscintilla.h>
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -69,10 +67,7 @@ class CapturasDePrueba {
   // With `salida`, the stand-in writes it into the results file as R would have printed it.
   explicit CapturasDePrueba(RDePrueba& r, std::string salida = "") {
     r.servidor.alRecibir = [this, salida](const prueba::PedidoRecibido& p) {
-      const QString codigo = QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
-                                 .object()
-                                 .value("expresion")
-                                 .toString();
+      const QString codigo = QString::fromStdString(prueba::CodigoDePedido(p));
       const QRegularExpressionMatch m = kCaptura.match(codigo);
       if (!m.hasMatch()) return;
       CodigoEnviado c;

@@ -2,8 +2,6 @@
 // it while R counts as present, in a scratch temporary folder, and the R codes it received.
 #pragma once
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,14 +38,7 @@ class RDePrueba {
   RDePrueba& operator=(const RDePrueba&) = delete;
 
   std::vector<std::string> Codigos() const {
-    std::vector<std::string> codigos;
-    for (const PedidoRecibido& p : servidor.Pedidos())
-      codigos.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(p.cuerpo))
-                            .object()
-                            .value("expresion")
-                            .toString()
-                            .toStdString());
-    return codigos;
+    return servidor.Codigos();
   }
   CarpetasDePrueba c;
   ConectorFalso servidor;
