@@ -62,7 +62,6 @@ FabricaDeDialogo FabricaDe(HerramientaDeDatos herramienta) {
       return DialogoConservadoDeGestion<TFRemuestreoDialog>;
     case HerramientaDeDatos::TFConversionMesANumero:
       return DialogoNuevo<TFConversionMesANumero>;
-    // The category recoding tools.
     case HerramientaDeDatos::TFDummyDialog:
       return DialogoNuevo<TFDummyDialog>;
     case HerramientaDeDatos::TFCruzarCaterogiasDialog:
@@ -101,7 +100,6 @@ void RegistrarGestionDeDatos() {
   registro.TFAdministracionDeVariablesDialog = []() -> std::unique_ptr<DialogoModal> {
     return std::make_unique<TFAdministracionDeVariablesDialog>();
   };
-  // The data window's small dialogs: Excel sheet picker, type change, search, description.
   registro.TFExcelImportacionDlg = []() -> std::unique_ptr<DialogoImportacionExcel> {
     return std::make_unique<TFExcelImportacionDlg>();
   };
@@ -114,7 +112,6 @@ void RegistrarGestionDeDatos() {
   registro.TFdialogRichEdit = []() -> std::unique_ptr<DialogoDeTextoEnriquecido> {
     return std::make_unique<TFdialogRichEdit>();
   };
-  // The category recoding tools.
   registro.TFCodigosACategoriasDialog = []() -> std::unique_ptr<DialogoCodigosACategorias> {
     return std::make_unique<TFCodigosACategoriasDialog>();
   };
