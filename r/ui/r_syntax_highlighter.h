@@ -41,6 +41,8 @@ class TSynRSyn : public QsciLexerCustom {
   QColor defaultColor(int style) const override;
   QFont defaultFont(int style) const override;
   void styleText(int start, int end) override;
+  // Brackets match only in the symbol style, never inside strings or comments.
+  int braceStyle() const override { return tkSymbol; }
 
   QString GetLanguageName() const;
   QString GetFriendlyLanguageName() const;

@@ -11,7 +11,7 @@ constexpr IdTexto kSinAyuda{};
 
 // The symbol bar's insertion commands and the Sweave markup commands show their symbol.
 #define CORVANA_SIMBOLO(nombre, texto) \
-  { nombre, texto, kSinAyuda, "", "S", false }
+  { nombre, texto, kSinAyuda, "", "S", true }
 
 const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionCargarScript", Texto::CmdCargarScript, kSinAyuda, "Ctrl+O", "1M", true},
@@ -28,12 +28,12 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"HelpTopicSearch1", Texto::CmdBuscarAyuda, kSinAyuda, "", "1MP", false},
     {"ActionRSiteSearch", Texto::CmdRSiteSearch, kSinAyuda, "", "1MP", false},
     {"ActionReferenceCard", Texto::CmdReferenceCard, kSinAyuda, "", "1M", false},
-    {"FontEdit1", Texto::CmdFuente, kSinAyuda, "", "1", false},
-    {"ActionMemoRAgrandarLetras", Texto::CmdAgrandarLetras, kSinAyuda, "", "1", false},
-    {"ActionMemoRAchicarLetras", Texto::CmdAchicarLetras, kSinAyuda, "", "1", false},
+    {"FontEdit1", Texto::CmdFuente, kSinAyuda, "", "1", true},
+    {"ActionMemoRAgrandarLetras", Texto::CmdAgrandarLetras, kSinAyuda, "", "1", true},
+    {"ActionMemoRAchicarLetras", Texto::CmdAchicarLetras, kSinAyuda, "", "1", true},
     {"ActionEjecutarScrip", Texto::CmdEjecutarScript, Texto::HintEjecutarScript, "F9", "1", true},
     {"ActionEjecutarLinea", Texto::CmdEjecutarLinea, kSinAyuda, "Ctrl+R", "1M", true},
-    {"ActionComentar", Texto::CmdComentar, kSinAyuda, "Ctrl+K", "1P", false},
+    {"ActionComentar", Texto::CmdComentar, kSinAyuda, "Ctrl+K", "1P", true},
     {"ActionInstalarPaquete", Texto::CmdInstalarPaquete, kSinAyuda, "", "14M", false},
     {"ActionInstalarPaqueteZipeado", Texto::CmdInstalarPaqueteZipeado, kSinAyuda, "", "14", false},
     {"ActionCargarPaquete", Texto::CmdCargarPaquete, kSinAyuda, "", "14M", false},
@@ -50,7 +50,7 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionProbarInterfaz", Texto::HintProbarInterfaz, kSinAyuda, "", "1", false},
     {"ActionCerrarScript", Texto::HintCerrarScript, kSinAyuda, "", "1", true},
     {"ActionUnChild", Texto::ComoVentanaIndependiente, kSinAyuda, "", "1", true},
-    {"ActionStyle", Texto::CmdEstilo, kSinAyuda, "", "1", false},
+    {"ActionStyle", Texto::CmdEstilo, kSinAyuda, "", "1", true},
     {"ActionEliminarOutput", Texto::CmdBorrar, kSinAyuda, "Ctrl+L", "2", true},
     {"ActionOutAgrandar", Texto::CmdAgrandarSalida, kSinAyuda, "", "2", true},
     {"ActionOutputAchicar", Texto::CmdAchicarSalida, kSinAyuda, "", "2", true},
@@ -71,7 +71,7 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     {"ActionNuevoScript", Texto::CmdNuevoScript, kSinAyuda, "", "L", true},
     {"ActionPanelesHorizontales", Texto::CmdPanelesHorizontales, kSinAyuda, "", "L", true},
     {"ActionPanelesVerticales", Texto::CmdPanelesVerticales, kSinAyuda, "", "L", true},
-    {"ActionMostrarOcultarSimbolos", Texto::HintMostrarOcultarSimbolos, kSinAyuda, "", "L", false},
+    {"ActionMostrarOcultarSimbolos", Texto::HintMostrarOcultarSimbolos, kSinAyuda, "", "L", true},
     CORVANA_SIMBOLO("ActionInsertaMas", Texto::SimboloMas),
     CORVANA_SIMBOLO("ActionInsertaMenos", Texto::SimboloMenos),
     CORVANA_SIMBOLO("ActionInsertaPor", Texto::SimboloPor),
@@ -95,15 +95,15 @@ const ComandoDeVentanaR kComandosDeVentanaR[] = {
     CORVANA_SIMBOLO("ActionInsertarCaracterdeComentario", Texto::SimboloComentario),
     CORVANA_SIMBOLO("Action1", Texto::SimboloAsignacionDoble),
     {"ActionInsertarProdutoMatrical", Texto::SimboloProductoMatricial, kSinAyuda, "Ctrl+0", "S",
-     false},
-    {"ActionExpresion", Texto::MarcaSexpr, kSinAyuda, "Ctrl+T", "S", false},
-    {"ActionItalic", Texto::MarcaItalica, kSinAyuda, "Ctrl+I", "S", false},
-    {"ActionBold", Texto::MarcaNegrita, kSinAyuda, "Ctrl+B", "S", false},
-    {"ActionMath", Texto::MarcaMatematica, kSinAyuda, "Ctrl+M", "S", false},
+     true},
+    {"ActionExpresion", Texto::MarcaSexpr, kSinAyuda, "Ctrl+T", "S", true},
+    {"ActionItalic", Texto::MarcaItalica, kSinAyuda, "Ctrl+I", "S", true},
+    {"ActionBold", Texto::MarcaNegrita, kSinAyuda, "Ctrl+B", "S", true},
+    {"ActionMath", Texto::MarcaMatematica, kSinAyuda, "Ctrl+M", "S", true},
     // Its Ctrl+K belongs to the comment command, which stands first.
-    {"ActionIntertarCrunch", Texto::MarcaCrunch, kSinAyuda, "", "S", false},
-    {"ActionInsertarFigura", Texto::MarcaFigura, kSinAyuda, "Ctrl+G", "S", false},
-    {"ActionCite", Texto::MarcaCita, kSinAyuda, "", "S", false},
+    {"ActionIntertarCrunch", Texto::MarcaCrunch, kSinAyuda, "", "S", true},
+    {"ActionInsertarFigura", Texto::MarcaFigura, kSinAyuda, "Ctrl+G", "S", true},
+    {"ActionCite", Texto::MarcaCita, kSinAyuda, "", "S", true},
     {"ActionMostrarArgumentosdelaFuncion", Texto::CmdArgumentosDeLaFuncion, kSinAyuda, "Ctrl+H",
      "P", false},
     {"ActionAbrirTablaDatos", Texto::CmdAbrirTablaDatos, kSinAyuda, "", "M", false},

@@ -4,17 +4,21 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtGui/QFont>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "r/console/script.h"
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
@@ -94,6 +98,29 @@ class TFEjecutarComandoSR final : public QWidget {
   void ActionNewSweaveScriptExecute();
   void OpenSweaveRnwfilesExecute();
 
+  // Editor aids.
+  // Fills and opens the completion list of the tag (1 "$", 2 "(", 3 Ctrl+Space, 4 ".").
+  void SynCompleMethodExecute(int tag);
+  // The item chosen in the list of the tag.
+  void SynCompleMethodCodeCompletion(int tag, const std::string& valor);
+  // The argument hint with the text below the line, at the column.
+  void showasynedithint(int columna, int linea, const QString& texto);
+  void hideGenericHint();
+  void ActionComentarExecute();
+  void ActionOmitirSignoMayorPrimerCaracterExecute();
+  // Paste into the editor without console prompts; plain paste in the window's other boxes.
+  void EditPaste1Execute();
+  // The symbol bar's insertion commands and the Sweave markup commands, by tag.
+  void ActionInsertaMasExecute(int tag);
+  void ActionBoldExecute(int tag);
+  void ActionMostrarOcultarSimbolosExecute();
+  // Opens the script that defines the function and shows the definition's line on top.
+  void buscarfuncion(const std::string& nombre);
+  void ActionMemoRAgrandarLetrasExecute();
+  void ActionMemoRAchicarLetrasExecute();
+  void FontEdit1Execute();
+  void ActionStyleExecute();
+
   bool getprogramaeditado() const;
   void setprogramaeditado(bool editado);
   std::string getScriptFileName() const;
@@ -141,7 +168,7 @@ class TFEjecutarComandoSR final : public QWidget {
   QsciLexer* SynTeXSyn1;
 
   // The output pane in use (MemoOutput0 at start).
-  QTextEdit* MemoOutput;
+  QTextEdit* MemoOutput = nullptr;
   // Path of the last backup file handled.
   std::string s;
   std::vector<std::string> commandstring;
@@ -156,10 +183,31 @@ class TFEjecutarComandoSR final : public QWidget {
   std::function<std::string(const std::string& titulo)> elegirCarpeta;
   std::unique_ptr<BusquedaEnEditor> Busqueda;
 
+  // The argument hint on screen and its line.
+  QPointer<QLabel> mygenerichint;
+  int genericHintLine = 0;
+  // The generic whose methods are listed.
+  std::string miRmethod;
+  // The caret line and position when a completion list opened, and the value last chosen.
+  std::string Completioncurrentline;
+  struct PosicionDeBuffer {
+    int columna = 0;  // from 0
+    int linea = 0;
+  } Completioncurrenposition;
+  std::string CompletionValue;
+  // A completion list was filled since the last Enter, and it was the method list.
+  bool SynCompletionProposalUsed = false;
+  bool SynCompletionProposalUsedbyMethods = false;
+  TColor FBracketFG = clBlack;
+  TColor FBracketBG = clWhite;
+  // The font dialog, replaceable by tests: the chosen font, none when cancelled.
+  std::function<std::optional<QFont>(const QFont& inicial)> elegirLetra;
+
  protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void wheelEvent(QWheelEvent* evento) override;
 
  private:
   void CrearControles();
@@ -184,6 +232,25 @@ class TFEjecutarComandoSR final : public QWidget {
   void CambiarAltoDelGrupoDeSalida(int diferencia);
   // The new script commands: a tab with a new script of the kind.
   void AgregarScriptNuevo(TScriptType tipo);
+  void CrearAyudasDelEditor();
+  // Enables the symbol bar's commands by the editor's focus and the markup by the script kind.
+  void ActualizarComandosDelEditor();
+  // The editor's key and mouse events that the aids handle; true when consumed.
+  bool EventoDelEditor(QObject* objeto, QEvent* evento);
+  // Starts the delay after which the list of the tag opens.
+  void ProgramarCompletado(int tag, int demoraMs);
+  void EnterEnElEditor(bool conShift);
+  // Replaces the text between two positions as one undo step.
+  void ReemplazarRango(long desde, long hasta, const QString& texto);
+  // The editor's font (the highlighters' styles and the gutter), keeping the top line.
+  void FijarLetraDelEditor(const QFont& letra);
+  void AplicarEstilo(bool oscuro);
+
+  QTimer* temporizadorDeCompletado_ = nullptr;
+  int listaProgramada_ = 0;
+  // The list on screen (its tag), 0 when none.
+  int listaAbierta_ = 0;
+  QFont letraDelEditor_;
 
   std::vector<std::unique_ptr<TScript>> scripts_;
   TScript* activo_ = nullptr;

@@ -83,7 +83,7 @@ void TFEjecutarComandoSR::CrearComandos() {
   enlazar("GuardarScriptComo", [this] { GuardarScriptComoExecute(); });
   enlazar("PrintDlg1", [this] { PrintDlg1Execute(); });
   enlazar("EditCopy1", [this] { MemoR->copy(); });
-  enlazar("EditPaste1", [this] { MemoR->paste(); });
+  enlazar("EditPaste1", [this] { EditPaste1Execute(); });
   enlazar("EditUndo1", [this] { MemoR->undo(); });
   enlazar("EditCut1", [this] { MemoR->cut(); });
   enlazar("EditSelectAll1", [this] { MemoR->selectAll(); });
@@ -105,6 +105,7 @@ void TFEjecutarComandoSR::CrearComandos() {
   connect(MemoR, &QsciScintilla::textChanged, this, [this] { MemoRChange(); });
   connect(TabSetScripts, &QTabBar::currentChanged, this, [this] { TabSetScriptsClick(); });
   CrearComandosDeEjecucion();
+  CrearAyudasDelEditor();
 }
 
 void TFEjecutarComandoSR::CrearMenus() {
@@ -159,9 +160,11 @@ void TFEjecutarComandoSR::ActualizarComandos() {
   AccionDeVentanaR(*this, "ActionBuscarProx")->setEnabled(conBusqueda);
   AccionDeVentanaR(*this, "ActionBuscarPrevio")->setEnabled(conBusqueda);
   ActualizarComandosDeEjecucion();
+  ActualizarComandosDelEditor();
 }
 
 bool TFEjecutarComandoSR::eventFilter(QObject* objeto, QEvent* evento) {
+  if (EventoDelEditor(objeto, evento)) return true;
   // A press on the tab strip first gives the active script the editor's lines and top line.
   if (objeto == TabSetScripts && evento->type() == QEvent::MouseButtonPress &&
       TabSetScripts->currentIndex() >= 0 && activo_) {
