@@ -20,6 +20,7 @@
 #include "core/ui/qt_color.h"
 #include "core/ui/qt_text.h"
 #include "data/ui/grid_keys.h"
+#include "r/console/editor_completion.h"
 #include "r/console/function_definition_search.h"
 #include "r/console/sweave_markup.h"
 #include "r/console/symbol_insertion.h"
@@ -31,7 +32,8 @@ namespace corvana {
 
 namespace {
 
-// The delays after "$", "(" and "." before their lists open.
+// The delays after "$", "(" and "." before their lists open; "." keeps the completion
+// lists' default of one second.
 constexpr int kDemoraDeComponentesMs = 250;
 constexpr int kDemoraDeArgumentosMs = 300;
 constexpr int kDemoraDeMetodosMs = 1000;
@@ -64,6 +66,8 @@ constexpr const char* kNombresDeInsercion[kComandosDeSimbolo] = {
 constexpr const char* kNombresDeMarca[kComandosDeMarca] = {
     "ActionExpresion",      "ActionItalic",         "ActionBold", "ActionMath",
     "ActionIntertarCrunch", "ActionInsertarFigura", "ActionCite"};
+
+constexpr int TagDeLista(ListaDeCompletado lista) { return static_cast<int>(lista); }
 
 bool EsTeclaEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
@@ -107,13 +111,13 @@ void TFEjecutarComandoSR::CrearAyudasDelEditor() {
   connect(MemoR, &QsciScintillaBase::SCN_CHARADDED, this, [this](int caracter) {
     switch (caracter) {
       case '$':
-        ProgramarCompletado(1, kDemoraDeComponentesMs);
+        ProgramarCompletado(TagDeLista(ListaDeCompletado::Componentes), kDemoraDeComponentesMs);
         break;
       case '(':
-        ProgramarCompletado(2, kDemoraDeArgumentosMs);
+        ProgramarCompletado(TagDeLista(ListaDeCompletado::Argumentos), kDemoraDeArgumentosMs);
         break;
       case '.':
-        ProgramarCompletado(4, kDemoraDeMetodosMs);
+        ProgramarCompletado(TagDeLista(ListaDeCompletado::Metodos), kDemoraDeMetodosMs);
         break;
       case '[':
       case '{': {
@@ -212,7 +216,7 @@ bool TFEjecutarComandoSR::EventoDelEditor(QObject* objeto, QEvent* evento) {
     MyShift = EstadoShiftDe(tecla->modifiers(), Qt::NoButton);
     const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier && tecla->key() == Qt::Key_Space) {
-      SynCompleMethodExecute(3);
+      SynCompleMethodExecute(TagDeLista(ListaDeCompletado::Objetos));
       return true;
     }
     if (mods == Qt::ControlModifier &&

@@ -443,7 +443,7 @@ class RScriptEditorAidsTest : public QObject {
     clicEn(0);
     QCOMPARE(v.TabSetScripts->count(), 2);
     QCOMPARE(v.TabSetScripts->currentIndex(), 0);
-    // A click without Ctrl only places the caret.
+    // A name defined nowhere opens nothing.
     v.buscarfuncion("nada");
     QCOMPARE(v.TabSetScripts->count(), 2);
   }
