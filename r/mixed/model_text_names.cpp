@@ -38,7 +38,8 @@ std::string TerminoDeModeloEnR(const std::string& termino) {
       continue;
     }
     const std::size_t fin = texto.find_first_of(kOperadoresDeTermino, i);
-    const std::string nombre = texto.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+    const std::string nombre =
+        texto.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
     i = fin == std::string::npos ? texto.size() : fin;
     const std::size_t siguiente = texto.find_first_not_of(" \t", i);
     const bool llamada = siguiente != std::string::npos && texto[siguiente] == '(';

@@ -17,7 +17,8 @@ std::vector<std::string> PartirTerminoAleatorio(const std::string& texto, char s
   std::size_t inicio = 0;
   while (true) {
     const std::size_t fin = texto.find(separador, inicio);
-    piezas.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    piezas.push_back(
+        texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
     if (fin == std::string::npos) return piezas;
     inicio = fin + 1;
   }
@@ -58,7 +59,8 @@ void TEfectoAleatorio::show() {
 void TEfectoAleatorio::rgRandomVarTypeOnClick() {
   const std::vector<std::string> items = rgRandomVarType->Items();
   const int i = rgRandomVarType->ItemIndex();
-  if (i >= 0 && i < static_cast<int>(items.size())) TipoVarianza = items[static_cast<std::size_t>(i)];
+  if (i >= 0 && i < static_cast<int>(items.size()))
+    TipoVarianza = items[static_cast<std::size_t>(i)];
   show();
 }
 
@@ -106,7 +108,8 @@ std::string procesartermino(const std::string& termino, bool cruzado, bool anida
       factores += (k ? "," : "") + misdatos + "$" + SimboloSiHaceFalta(niveles[k]);
     }
     exterior += ".";
-    if (enviarAR) ConectorDeR().ENR(SimboloSiHaceFalta(exterior) + "=interaction(" + factores + ")");
+    if (enviarAR)
+      ConectorDeR().ENR(SimboloSiHaceFalta(exterior) + "=interaction(" + factores + ")");
   }
   const bool declarado =
       std::any_of(anteriores.begin(), anteriores.end(),

@@ -47,13 +47,13 @@ std::string procesartermino(const std::string& termino, bool cruzado, bool anida
 // read ":", blank lines gone) and creates in R the groupings that the text names (crossed
 // a_b columns of misdatos, interactions of nested levels, the one-group .U.).
 std::string EvaluarExpresionParaEfectosAleatorios(MemoDeCodigo& MemoEfectosAleatorios,
-                                                   const ArbolDeEfectos& treeview1);
+                                                  const ArbolDeEfectos& treeview1);
 // The batch road: the same text, and nothing sent to R; the batch script creates the
 // groupings that the data lack.
 std::string Rdirect_EvaluarExpresionParaEfectosAleatorios(MemoDeCodigo& MemoEfectosAleatorios,
                                                           const ArbolDeEfectos& treeview1);
 // The lme4 terms of the checked groupings whose text is a memo line, or "".
-std::string EvaluarExpresionParaEfectosAleatoriosModelo_mer(const MemoDeCodigo& MemoEfectosAleatorios,
-                                                            const ArbolDeEfectos& treeview1);
+std::string EvaluarExpresionParaEfectosAleatoriosModelo_mer(
+    const MemoDeCodigo& MemoEfectosAleatorios, const ArbolDeEfectos& treeview1);
 
 }  // namespace corvana

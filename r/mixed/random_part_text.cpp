@@ -17,13 +17,15 @@ namespace corvana {
 namespace {
 
 std::vector<std::string> PiezasDeParteAleatoria(const std::string& texto, char separador,
-                                               bool sinVaciasIniciales) {
+                                                bool sinVaciasIniciales) {
   std::vector<std::string> piezas;
   std::size_t inicio = 0;
   while (true) {
     const std::size_t fin = texto.find(separador, inicio);
-    std::string pieza = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-    if (!(sinVaciasIniciales && piezas.empty() && pieza.empty())) piezas.push_back(std::move(pieza));
+    std::string pieza =
+        texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    if (!(sinVaciasIniciales && piezas.empty() && pieza.empty()))
+      piezas.push_back(std::move(pieza));
     if (fin == std::string::npos) return piezas;
     inicio = fin + 1;
   }
@@ -35,9 +37,7 @@ std::string UnirPartesAleatorias(const std::vector<std::string>& partes, const c
   return texto;
 }
 
-bool EsConstanteDelArbol(const std::string& texto) {
-  return texto == TextoDe(Texto::MlgConstante);
-}
+bool EsConstanteDelArbol(const std::string& texto) { return texto == TextoDe(Texto::MlgConstante); }
 
 // The term (level 0) above a node, or none.
 const NodoDeArbol* TerminoDelNodo(const std::vector<NodoDeArbol>& nodos, std::size_t i) {
@@ -56,7 +56,8 @@ void CrearAgrupamientoCruzado(const std::string& agrupamiento, const std::string
     factores += (factores.empty() ? "" : ",") + SimboloSiHaceFalta(SacarEspacio(f));
   r.ENR("attach(" + misdatos + ")");
   try {
-    r.ENR(misdatos + "<-cbind(" + misdatos + "," + LiteralDeR(nombre) + "=paste(" + factores + "))");
+    r.ENR(misdatos + "<-cbind(" + misdatos + "," + LiteralDeR(nombre) + "=paste(" + factores +
+          "))");
   } catch (...) {
     r.ENR("detach(" + misdatos + ")");
     throw;
@@ -134,7 +135,8 @@ std::string ParteAleatoriaDelMemo(MemoDeCodigo& memo, bool enviarAR) {
   for (std::size_t k = lineas.size(); k-- > 0;) {
     if (!cruzada(lineas[k])) continue;
     for (const std::string& t : PiezasDeParteAleatoria(lineas[k], '+', true))
-      escritos[k].push_back(procesartermino(t, true, tieneanidamientopropio(lineas[k]), lineas, enviarAR));
+      escritos[k].push_back(
+          procesartermino(t, true, tieneanidamientopropio(lineas[k]), lineas, enviarAR));
   }
   std::vector<std::string> partes;
   for (std::size_t k = lineas.size(); k-- > 0;) {
@@ -144,7 +146,8 @@ std::string ParteAleatoriaDelMemo(MemoDeCodigo& memo, bool enviarAR) {
     } else if (k > 0) {
       // The line above is the grouping of this line's crossed terms.
       partes.push_back(SimboloSiHaceFalta(SacarEspacio(lineas[k - 1])) +
-                       "=pdBlocked(list(pdIdent(~1)," + UnirPartesAleatorias(escritos[k], ",") + "))");
+                       "=pdBlocked(list(pdIdent(~1)," + UnirPartesAleatorias(escritos[k], ",") +
+                       "))");
       --k;
     } else {
       const std::vector<std::string> niveles = PiezasDeParteAleatoria(linea, '>', true);
@@ -167,14 +170,15 @@ std::string ParteAleatoriaDelMemo(MemoDeCodigo& memo, bool enviarAR) {
 
 std::string ParteAleatoriaNlme(MemoDeCodigo& memo, const ArbolDeEfectos& arbol, bool enviarAR) {
   const std::string texto = UnirPartesAleatorias(memo.Lineas(), "\n");
-  if (texto.find_first_of("+>") == std::string::npos) return ParteAleatoriaDelArbol(arbol, enviarAR);
+  if (texto.find_first_of("+>") == std::string::npos)
+    return ParteAleatoriaDelArbol(arbol, enviarAR);
   return ParteAleatoriaDelMemo(memo, enviarAR);
 }
 
 }  // namespace
 
 std::string EvaluarExpresionParaEfectosAleatorios(MemoDeCodigo& MemoEfectosAleatorios,
-                                                   const ArbolDeEfectos& treeview1) {
+                                                  const ArbolDeEfectos& treeview1) {
   return ParteAleatoriaNlme(MemoEfectosAleatorios, treeview1, true);
 }
 
@@ -183,8 +187,8 @@ std::string Rdirect_EvaluarExpresionParaEfectosAleatorios(MemoDeCodigo& MemoEfec
   return ParteAleatoriaNlme(MemoEfectosAleatorios, treeview1, false);
 }
 
-std::string EvaluarExpresionParaEfectosAleatoriosModelo_mer(const MemoDeCodigo& MemoEfectosAleatorios,
-                                                            const ArbolDeEfectos& treeview1) {
+std::string EvaluarExpresionParaEfectosAleatoriosModelo_mer(
+    const MemoDeCodigo& MemoEfectosAleatorios, const ArbolDeEfectos& treeview1) {
   std::vector<std::string> lineas;
   for (const std::string& l : MemoEfectosAleatorios.Lineas())
     for (const std::string& pieza : PiezasDeParteAleatoria(l, ';', false)) lineas.push_back(pieza);
@@ -192,7 +196,8 @@ std::string EvaluarExpresionParaEfectosAleatoriosModelo_mer(const MemoDeCodigo& 
   std::string texto;
   for (const std::string& linea : lineas) {
     for (std::size_t i = 0; i < nodos.size(); ++i) {
-      if (nodos[i].nivel != 1 || nodos[i].estado != cFlatChecked || nodos[i].texto != linea) continue;
+      if (nodos[i].nivel != 1 || nodos[i].estado != cFlatChecked || nodos[i].texto != linea)
+        continue;
       const NodoDeArbol* termino = TerminoDelNodo(nodos, i);
       const std::string padre = termino ? termino->texto : std::string("1");
       std::string t;

@@ -48,7 +48,7 @@ bool RevisarLineaDeTerminos(std::string& linea, const std::vector<std::string>& 
       } else {
         const std::string palabra = PalabraPermitida(nombre);
         if (palabra.empty() && (nombre[0] < '0' || nombre[0] > '9')) return false;
-        ReemplazarEnLineaDeTerminos(linea, nombre, palabra);
+        if (!palabra.empty()) ReemplazarEnLineaDeTerminos(linea, nombre, palabra);
       }
       fin = linea.find_first_of(kDelimitadoresDeTermino, i);
       if (fin == std::string::npos) fin = linea.size();
@@ -83,8 +83,9 @@ bool CompactarLineasDeTerminos(std::vector<std::string>& lineas, std::vector<boo
     if (StringVacio(lineas[k])) {
       quitar = k + 1 != lineas.size();
     } else {
-      quitar = std::any_of(lineas.begin(), lineas.begin() + static_cast<std::ptrdiff_t>(k),
-                           [&](const std::string& x) { return MismoNombreDeTermino(x, lineas[k]); });
+      quitar =
+          std::any_of(lineas.begin(), lineas.begin() + static_cast<std::ptrdiff_t>(k),
+                      [&](const std::string& x) { return MismoNombreDeTermino(x, lineas[k]); });
     }
     if (!quitar) continue;
     lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(k));
@@ -110,8 +111,9 @@ bool EsLineaRandom(const std::string& linea) {
   const std::size_t igual = linea.find('=');
   if (igual == std::string::npos) return false;
   std::string nombre = linea.substr(0, igual);
-  nombre.erase(std::remove_if(nombre.begin(), nombre.end(), [](char c) { return c == ' ' || c == '\t'; }),
-               nombre.end());
+  nombre.erase(
+      std::remove_if(nombre.begin(), nombre.end(), [](char c) { return c == ' ' || c == '\t'; }),
+      nombre.end());
   return MismoNombreDeTermino(nombre, "random");
 }
 

@@ -57,8 +57,9 @@ void TBaseCorStructVarFunc::edVarFunCovChange(EditDeTexto* sender) {
   if (sender) {
     const std::string texto = sender->Texto();
     const std::vector<std::string>& lista = ListaOVacia(listadevariables);
-    const auto v = std::find_if(lista.begin(), lista.end(),
-                                [&](const std::string& x) { return MismoNombreDeVariable(x, texto); });
+    const auto v = std::find_if(lista.begin(), lista.end(), [&](const std::string& x) {
+      return MismoNombreDeVariable(x, texto);
+    });
     if (v == lista.end()) {
       sender->FijarResaltado(true);
     } else {

@@ -96,7 +96,8 @@ std::vector<std::string> MemoEnriquecidoQt::Lineas() const {
   std::vector<std::string> lineas;
   const QTextDocument& documento = *memo_.document();
   if (documento.isEmpty()) return lineas;
-  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) lineas.push_back(DeQTermino(b.text()));
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+    lineas.push_back(DeQTermino(b.text()));
   return lineas;
 }
 
@@ -242,7 +243,8 @@ GrupoDeOpcionesQt::GrupoDeOpcionesQt(QButtonGroup& grupo) : grupo_(grupo) {
 
 std::vector<std::string> GrupoDeOpcionesQt::Items() const {
   std::vector<std::string> items;
-  for (int i = 0; QAbstractButton* b = grupo_.button(i); ++i) items.push_back(DeQTermino(b->text()));
+  for (int i = 0; QAbstractButton* b = grupo_.button(i); ++i)
+    items.push_back(DeQTermino(b->text()));
   return items;
 }
 
@@ -260,7 +262,8 @@ std::vector<NodoDeArbol> ArbolDeEfectosQt::Nodos() const {
   const std::function<void(const QTreeWidgetItem&, int)> recorrer = [&](const QTreeWidgetItem& item,
                                                                         int nivel) {
     const QVariant estado = item.data(0, Qt::UserRole);
-    nodos.push_back({DeQTermino(item.text(0)), nivel, estado.isValid() ? estado.toInt() : cFlatUnCheck});
+    nodos.push_back(
+        {DeQTermino(item.text(0)), nivel, estado.isValid() ? estado.toInt() : cFlatUnCheck});
     for (int i = 0; i < item.childCount(); ++i) recorrer(*item.child(i), nivel + 1);
   };
   for (int i = 0; i < arbol_.topLevelItemCount(); ++i) recorrer(*arbol_.topLevelItem(i), 0);

@@ -53,14 +53,15 @@ TEST_F(MixedTermsAgainstR, GeneratedTextsFitAsTheHandWrittenCallsAndTheCleanUpKe
   misdatos = "D";
   r.ENR("D<-as.data.frame(nlme::Orthodont)");
   prueba::ArbolEnMemoria arbol;
-  arbol.nodos = {{"Constante", 0, cFlatUnCheck}, {"Subject", 1, cFlatChecked},
+  arbol.nodos = {{"Constante", 0, cFlatUnCheck},   {"Subject", 1, cFlatChecked},
                  {"pdSymm", 2, cFlatRadioChecked}, {"pdIdent", 2, cFlatRadioUnCheck},
-                 {"age", 0, cFlatUnCheck},       {"Subject", 1, cFlatChecked},
+                 {"age", 0, cFlatUnCheck},         {"Subject", 1, cFlatChecked},
                  {"pdSymm", 2, cFlatRadioUnCheck}, {"pdIdent", 2, cFlatRadioChecked}};
   prueba::MemoDeCodigoEnMemoria memo;
   memo.lineas = {"Subject"};
-  MismaVerosimilitud("lme(distance~age,data=D" + EvaluarExpresionParaEfectosAleatorios(memo, arbol) + ")",
-                     "lme(distance ~ age, Orthodont, random = list(Subject = pdDiag(~age)))");
+  MismaVerosimilitud(
+      "lme(distance~age,data=D" + EvaluarExpresionParaEfectosAleatorios(memo, arbol) + ")",
+      "lme(distance ~ age, Orthodont, random = list(Subject = pdDiag(~age)))");
 
   // Variance function and correlation structure together.
   TvarIdent varianza(nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -74,13 +75,14 @@ TEST_F(MixedTermsAgainstR, GeneratedTextsFitAsTheHandWrittenCallsAndTheCleanUpKe
 
   // A crossed grouping under two terms: one column, the pasted levels; nothing left attached.
   prueba::ArbolEnMemoria cruzado;
-  cruzado.nodos = {{"Constante", 0, cFlatUnCheck}, {"Sex*Subject", 1, cFlatChecked},
+  cruzado.nodos = {{"Constante", 0, cFlatUnCheck},   {"Sex*Subject", 1, cFlatChecked},
                    {"pdSymm", 2, cFlatRadioChecked}, {"age", 0, cFlatUnCheck},
                    {"Sex*Subject", 1, cFlatChecked}, {"pdIdent", 2, cFlatRadioChecked}};
   EXPECT_EQ(EvaluarExpresionParaEfectosAleatorios(memo, cruzado),
             ",random=list(Sex_Subject=pdSymm(~1),Sex_Subject=pdIdent(~age-1))");
-  EXPECT_TRUE(r.booleanEvaluate("sum(names(D)==\"Sex_Subject\")==1&&"
-                                "identical(D$Sex_Subject,paste(D$Sex,D$Subject))"));
+  EXPECT_TRUE(
+      r.booleanEvaluate("sum(names(D)==\"Sex_Subject\")==1&&"
+                        "identical(D$Sex_Subject,paste(D$Sex,D$Subject))"));
   EXPECT_FALSE(r.booleanEvaluate("\"D\"%in%search()"));
 
   // The memo's one group .U. on the connector road, and the lme4 form of the same line.
@@ -104,10 +106,10 @@ TEST_F(MixedTermsAgainstR, GeneratedTextsFitAsTheHandWrittenCallsAndTheCleanUpKe
   r.ENR("O<-as.data.frame(nlme::Ovary)");
   TcorAR1 serie{ControlesDeCorrelacion{}};
   serie.estratos = {"Mare"};
-  MismaVerosimilitud("gls(follicles~sin(2*pi*Time)+cos(2*pi*Time),data=O,correlation=" +
-                         serie.expresion() + ")",
-                     "gls(follicles ~ sin(2*pi*Time) + cos(2*pi*Time), Ovary, "
-                     "correlation = corAR1(form = ~1|Mare))");
+  MismaVerosimilitud(
+      "gls(follicles~sin(2*pi*Time)+cos(2*pi*Time),data=O,correlation=" + serie.expresion() + ")",
+      "gls(follicles ~ sin(2*pi*Time) + cos(2*pi*Time), Ovary, "
+      "correlation = corAR1(form = ~1|Mare))");
   serie.covariable = "Time";
   EXPECT_EQ(serie.expresion(), "corAR1(form=~as.integer(as.character(Time))|Mare)");
 
@@ -116,16 +118,37 @@ TEST_F(MixedTermsAgainstR, GeneratedTextsFitAsTheHandWrittenCallsAndTheCleanUpKe
   EXPECT_EQ(Leerformula("formula(re)"), "sin(2 * pi * Time) + cos(2 * pi * Time)");
 
   // Clean-up.
-  const Lineas deLaBiblioteca = {
-      "._.matrizM._.", "tabla", "mi.pvalue", "._.gradosdelibertaddelerror._.", "CalculateMmatrix",
-      "MeansComparison", "CalculateMatrixofMeansAndStandardErrors", "RebuildTreatmentNames",
-      "MeanAndVariance", "RebuildFactorLevels", "SearchForASubstringInAStringWithSeparators",
-      "SearchForASubstringInAListOfStringsWithSeparators", "SearchForASubstringInAListOfStrings",
-      "Test_Contrast", "contrastLC", "indicesComp", "validCases",
-      "Linear.combination.to.estimate.a.mean", "i", "j", "RSquare", "UpdateFormula",
-      "checklinearindependence", "FindGreatestDFForAGivenListOfMeansForA_lme_model",
-      "dfMixedModelTypeIAnova", "ReduceModel", "AvgSEMeansDiff_and_AvgDMS", "TheModelCoefficients",
-      "TheModelCoefficientsCovar", "TheModelTerms", "lmeLSD"};
+  const Lineas deLaBiblioteca = {"._.matrizM._.",
+                                 "tabla",
+                                 "mi.pvalue",
+                                 "._.gradosdelibertaddelerror._.",
+                                 "CalculateMmatrix",
+                                 "MeansComparison",
+                                 "CalculateMatrixofMeansAndStandardErrors",
+                                 "RebuildTreatmentNames",
+                                 "MeanAndVariance",
+                                 "RebuildFactorLevels",
+                                 "SearchForASubstringInAStringWithSeparators",
+                                 "SearchForASubstringInAListOfStringsWithSeparators",
+                                 "SearchForASubstringInAListOfStrings",
+                                 "Test_Contrast",
+                                 "contrastLC",
+                                 "indicesComp",
+                                 "validCases",
+                                 "Linear.combination.to.estimate.a.mean",
+                                 "i",
+                                 "j",
+                                 "RSquare",
+                                 "UpdateFormula",
+                                 "checklinearindependence",
+                                 "FindGreatestDFForAGivenListOfMeansForA_lme_model",
+                                 "dfMixedModelTypeIAnova",
+                                 "ReduceModel",
+                                 "AvgSEMeansDiff_and_AvgDMS",
+                                 "TheModelCoefficients",
+                                 "TheModelCoefficientsCovar",
+                                 "TheModelTerms",
+                                 "lmeLSD"};
   ASSERT_EQ(deLaBiblioteca.size(), 31u);
   for (const std::string& n : deLaBiblioteca) r.ENR("assign(\"" + n + "\",1)");
   r.ENR("rm(tabla)");  // one already missing is no failure

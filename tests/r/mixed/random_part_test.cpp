@@ -64,29 +64,55 @@ TEST_F(RandomPart, TreeAndMemoFormsOnBothRoads) {
       {"Constante", {{"bloque", true, "pdSymm"}, {"parcela(bloque)", false, "pdSymm"}}},
       {"x", {{"bloque", true, "pdIdent"}, {"parcela(bloque)", false, "pdSymm"}}}};
   const CasoAleatorio casos[] = {
-      {{"bloque", "parcela"}, ejemplo, ",random=list(bloque=pdSymm(~1),bloque=pdIdent(~x-1))",
-       {"bloque", "parcela"}, {}},
+      {{"bloque", "parcela"},
+       ejemplo,
+       ",random=list(bloque=pdSymm(~1),bloque=pdIdent(~x-1))",
+       {"bloque", "parcela"},
+       {}},
       {{"bloque"}, {{"Constante", {{"bloque", false, "pdSymm"}}}}, "", {"bloque"}, {}},
       // Groups by text ignoring case; a grouping without a chosen class keeps pdSymm.
       {{"Bloque"},
        {{"Constante", {{"BLOQUE", true, ""}}}, {"a*b", {{"bloque", true, "pdDiag"}}}},
-       ",random=list(BLOQUE=pdSymm(~1),BLOQUE=pdDiag(~a:b-1))", {"Bloque"}, {}},
-      {{"bloque>parcela"}, ejemplo, ",random=list(bloque=pdIdent(~parcela-1))", {"bloque>parcela"}, {}},
-      {{"bloque", "bloque>parcela"}, ejemplo, ",random=list(bloque=pdIdent(~1),parcela=pdIdent(~1))",
-       {"bloque", "bloque>parcela"}, {}},
-      {{"a+b"}, ejemplo, ",random=list(.U.=pdBlocked(list(pdIdent(~a-1),pdIdent(~b-1))))", {"a+b"},
+       ",random=list(BLOQUE=pdSymm(~1),BLOQUE=pdDiag(~a:b-1))",
+       {"Bloque"},
+       {}},
+      {{"bloque>parcela"},
+       ejemplo,
+       ",random=list(bloque=pdIdent(~parcela-1))",
+       {"bloque>parcela"},
+       {}},
+      {{"bloque", "bloque>parcela"},
+       ejemplo,
+       ",random=list(bloque=pdIdent(~1),parcela=pdIdent(~1))",
+       {"bloque", "bloque>parcela"},
+       {}},
+      {{"a+b"},
+       ejemplo,
+       ",random=list(.U.=pdBlocked(list(pdIdent(~a-1),pdIdent(~b-1))))",
+       {"a+b"},
        {".U.=rep(\"U\",nrow(misdatos))"}},
-      {{"bloque", "a+b"}, ejemplo,
+      {{"bloque", "a+b"},
+       ejemplo,
        ",random=list(bloque=pdBlocked(list(pdIdent(~1),pdIdent(~a-1),pdIdent(~b-1))))",
-       {"bloque", "a+b"}, {}},
+       {"bloque", "a+b"},
+       {}},
       // Three levels: the outer two become the interaction a_b. in R.
-      {{"a>b>c"}, ejemplo, ",random=list(a_b.=pdIdent(~c-1))", {"a>b>c"},
+      {{"a>b>c"},
+       ejemplo,
+       ",random=list(a_b.=pdIdent(~c-1))",
+       {"a>b>c"},
        {"a_b.=interaction(misdatos$a,misdatos$b)"}},
-      {{"a", "a>b>c"}, ejemplo, ",random=list(a=pdIdent(~1),a_b.=pdIdent(~c-1))", {"a", "a>b>c"},
+      {{"a", "a>b>c"},
+       ejemplo,
+       ",random=list(a=pdIdent(~1),a_b.=pdIdent(~c-1))",
+       {"a", "a>b>c"},
        {"a_b.=interaction(misdatos$a,misdatos$b)"}},
       // "*" reads ":" afterwards, and blank lines go.
-      {{"a*b+c", " "}, ejemplo, ",random=list(.U.=pdBlocked(list(pdIdent(~a:b-1),pdIdent(~c-1))))",
-       {"a:b+c"}, {".U.=rep(\"U\",nrow(misdatos))"}},
+      {{"a*b+c", " "},
+       ejemplo,
+       ",random=list(.U.=pdBlocked(list(pdIdent(~a:b-1),pdIdent(~c-1))))",
+       {"a:b+c"},
+       {".U.=rep(\"U\",nrow(misdatos))"}},
   };
   for (const CasoAleatorio& c : casos) {
     const prueba::ArbolEnMemoria arbol = Arbol(c.arbol);
@@ -96,7 +122,8 @@ TEST_F(RandomPart, TreeAndMemoFormsOnBothRoads) {
     EXPECT_EQ(EvaluarExpresionParaEfectosAleatorios(memo, arbol), c.texto) << c.memo[0];
     EXPECT_EQ(memo.lineas, c.memoDespues) << c.memo[0];
     const Lineas codigos = Codigos();
-    EXPECT_EQ(Lineas(codigos.begin() + static_cast<std::ptrdiff_t>(antes), codigos.end()), c.pedidos)
+    EXPECT_EQ(Lineas(codigos.begin() + static_cast<std::ptrdiff_t>(antes), codigos.end()),
+              c.pedidos)
         << c.memo[0];
 
     memo.lineas = c.memo;
@@ -130,8 +157,10 @@ TEST_F(RandomPart, AFailedCombinationStillDetachesTheDataFrame) {
 TEST_F(RandomPart, TheLme4FormTakesTheCheckedGroupingsThatAreMemoLines) {
   const prueba::ArbolEnMemoria arbol =
       Arbol({{"Constante", {{"bloque", true, "pdSymm"}, {"bloque>parcela", false, "pdSymm"}}},
-             {"x", {{"bloque", false, "pdSymm"}, {"bloque>parcela", true, "pdSymm"},
-                    {"parcela(bloque)", true, "pdSymm"}}},
+             {"x",
+              {{"bloque", false, "pdSymm"},
+               {"bloque>parcela", true, "pdSymm"},
+               {"parcela(bloque)", true, "pdSymm"}}},
              {"z+1", {{"bloque", true, "pdSymm"}}}});
   prueba::MemoDeCodigoEnMemoria memo;
   memo.lineas = {"bloque", "bloque>parcela"};

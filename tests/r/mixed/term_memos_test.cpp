@@ -18,28 +18,43 @@ const Lineas kVariables = {"bloque", "trat", "x"};
 
 struct CasoDeMemo {
   Lineas entrada;
-  Lineas codigo;       // the code-editor form's lines afterwards
-  Lineas rico;         // the rich-edit form's lines afterwards
+  Lineas codigo;  // the code-editor form's lines afterwards
+  Lineas rico;    // the rich-edit form's lines afterwards
   std::vector<bool> marcas;
   bool valido;
 };
 
 TEST(TermMemos, BothFormsSpellNamesAsTheListDropRepeatsAndFlagUnknownNames) {
   const CasoDeMemo casos[] = {
-      {{"BLOQUE", "", "trat:bloque", "bloque"}, {"bloque", "trat:bloque"}, {"bloque", "trat:bloque"},
-       {false, false}, true},
-      {{"BLOQUE", "trat:bloque", ""}, {"bloque", "trat:bloque", ""}, {"bloque", "trat:bloque", ""},
-       {false, false, false}, true},
+      {{"BLOQUE", "", "trat:bloque", "bloque"},
+       {"bloque", "trat:bloque"},
+       {"bloque", "trat:bloque"},
+       {false, false},
+       true},
+      {{"BLOQUE", "trat:bloque", ""},
+       {"bloque", "trat:bloque", ""},
+       {"bloque", "trat:bloque", ""},
+       {false, false, false},
+       true},
       {{"as.Factor(x)"}, {"as.factor(x)"}, {"as.factor(x)"}, {false}, true},
-      {{"I(x^2)", " Ordered(TRAT) "}, {"I(x^2)", "ordered(trat)"}, {"I(x^2)", "ordered(trat)"},
-       {false, false}, true},
+      {{"I(x^2)", " Ordered(TRAT) "},
+       {"I(x^2)", "ordered(trat)"},
+       {"I(x^2)", "ordered(trat)"},
+       {false, false},
+       true},
       // The check of a line ends at its first unknown name: BLOQUE keeps its spelling.
-      {{"TRAT:nada:BLOQUE", "x"}, {"trat:nada:BLOQUE", "x"}, {"trat:nada:BLOQUE", "x"},
-       {true, false}, false},
+      {{"TRAT:nada:BLOQUE", "x"},
+       {"trat:nada:BLOQUE", "x"},
+       {"trat:nada:BLOQUE", "x"},
+       {true, false},
+       false},
       {{"1,5"}, {"1,5"}, {"1.5"}, {false}, true},
       // Blanks around a name are not part of it; a "?" line is not examined.
-      {{"x + 1", "?que es esto"}, {"x + 1", "?que es esto"}, {"x + 1", "?que es esto"},
-       {false, false}, true},
+      {{"x + 1", "?que es esto"},
+       {"x + 1", "?que es esto"},
+       {"x + 1", "?que es esto"},
+       {false, false},
+       true},
   };
   for (const CasoDeMemo& c : casos) {
     prueba::MemoDeCodigoEnMemoria codigo;
@@ -56,7 +71,8 @@ TEST(TermMemos, BothFormsSpellNamesAsTheListDropRepeatsAndFlagUnknownNames) {
 }
 
 TEST(TermMemos, ARandomLineLeavesTheCodeMemoUntouched) {
-  for (const char* linea : {"random=list(bloque=pdIdent(~1))", " Random =list(BLOQUE=pdIdent(~1))"}) {
+  for (const char* linea :
+       {"random=list(bloque=pdIdent(~1))", " Random =list(BLOQUE=pdIdent(~1))"}) {
     prueba::MemoDeCodigoEnMemoria memo;
     memo.lineas = {"BLOQUE", linea, "BLOQUE"};
     EXPECT_TRUE(compactarmemoyvalidar(memo, kVariables));
@@ -88,26 +104,27 @@ TEST(TermMemos, TheFixedPartsCaretStopsBeforeTheFinalLineBreak) {
 class SessionRequests : public prueba::PedidosDelPuente {};
 
 TEST_F(SessionRequests, ReadingAFormulaAsksEveryElementAndKeepsTheLast) {
-  servidor.Responder({{200, R"({"result":2})"}, {200, R"({"result":"~"})"},
-                      {200, R"({"result":"distance ~ age"})"}, {200, R"({"result":0})"}});
+  servidor.Responder({{200, R"({"result":2})"},
+                      {200, R"({"result":"~"})"},
+                      {200, R"({"result":"distance ~ age"})"},
+                      {200, R"({"result":0})"}});
   EXPECT_EQ(Leerformula("re[1]"), "distance ~ age");
   EXPECT_EQ(Leerformula("re[2]"), "");
-  EXPECT_EQ(Codigos(), (Lineas{"length(re[1])", "enc2utf8(as.character(as.character(formula(re[1])[1])))",
-                               "enc2utf8(as.character(as.character(formula(re[1])[2])))",
-                               "length(re[2])"}));
+  EXPECT_EQ(Codigos(),
+            (Lineas{"length(re[1])", "enc2utf8(as.character(as.character(formula(re[1])[1])))",
+                    "enc2utf8(as.character(as.character(formula(re[1])[2])))", "length(re[2])"}));
 }
 
 TEST_F(SessionRequests, TheCleanUpTakesOnlyTheProgramsPrefixesAsPlainText) {
   BorrarTodosLosDatosyModelosGenerados("NLModel");
   BorrarTodosLosDatosyModelosGenerados("Otro");
-  EXPECT_EQ(Codigos(),
-            (Lineas{"milista=ls(all=TRUE)", "minombredelmodelo=\"mnlm.modelo\"",
-                    "milista=milista[startsWith(milista,\"R.data\")|startsWith(milista,"
-                    "minombredelmodelo)]",
-                    "rm(list=milista)", "rm(milista)", "rm(minombredelmodelo)",
-                    "milista=ls(all=TRUE)", "minombredelmodelo=\"\"",
-                    "milista=milista[startsWith(milista,\"R.data\")]", "rm(list=milista)",
-                    "rm(milista)", "rm(minombredelmodelo)"}));
+  EXPECT_EQ(Codigos(), (Lineas{"milista=ls(all=TRUE)", "minombredelmodelo=\"mnlm.modelo\"",
+                               "milista=milista[startsWith(milista,\"R.data\")|startsWith(milista,"
+                               "minombredelmodelo)]",
+                               "rm(list=milista)", "rm(milista)", "rm(minombredelmodelo)",
+                               "milista=ls(all=TRUE)", "minombredelmodelo=\"\"",
+                               "milista=milista[startsWith(milista,\"R.data\")]",
+                               "rm(list=milista)", "rm(milista)", "rm(minombredelmodelo)"}));
 }
 
 }  // namespace term_memos_test

@@ -24,7 +24,8 @@ Fabrica De() {
     if constexpr (std::is_base_of_v<TcorStruct, T>)
       return std::unique_ptr<TBaseCorStructVarFunc>(new T(ControlesDeCorrelacion{}));
     else
-      return std::unique_ptr<TBaseCorStructVarFunc>(new T(nullptr, nullptr, nullptr, nullptr, nullptr));
+      return std::unique_ptr<TBaseCorStructVarFunc>(
+          new T(nullptr, nullptr, nullptr, nullptr, nullptr));
   };
 }
 
@@ -41,7 +42,10 @@ TEST(VarianceStructures, EveryClassWritesItsTemplate) {
       {De<TvarIdent>(), "", "", {"bloque", "sitio"}, "varIdent(form=~1|bloque*sitio)"},
       {De<TvarFixed>(), "", "", {"bloque"}, ""},
       {De<TvarFixed>(), "w", "", {}, "varFixed(~as.numeric(as.character(w)))"},
-      {De<TvarPower>(), "dosis", "", {"bloque", "sitio"},
+      {De<TvarPower>(),
+       "dosis",
+       "",
+       {"bloque", "sitio"},
        "varPower(form=~as.numeric(as.character(dosis))|bloque*sitio)"},
       {De<TvarPower>(), "", "", {}, "varPower(form=~fitted(.))"},
       {De<TvarConstPower>(), "", "", {"g"}, "varConstPower(form=~fitted(.)|g)"},
@@ -54,23 +58,44 @@ TEST(VarianceStructures, EveryClassWritesItsTemplate) {
       {De<TcorARMA>(), "", "", {"a", "b"}, "corARMA(form=~1|a/b,p=1,q=1)"},
       {De<TcorARMA>(), "t", "", {"g"}, "corARMA(form=~as.integer(t)|g,p=1,q=1)"},
       {De<TcorFixed>(), "", "", {}, "corSymm(value=myCorrValues,form=~1,fixed=TRUE)"},
-      {De<TcorFixed>(), "t", "", {"g"},
+      {De<TcorFixed>(),
+       "t",
+       "",
+       {"g"},
        "corSymm(value=myCorrValues,form=~(as.integer(t))|g,fixed=TRUE)"},
-      {De<TcorExp>(), "x", "y", {},
+      {De<TcorExp>(),
+       "x",
+       "y",
+       {},
        "corExp(form=~as.numeric(as.character(x))+as.numeric(as.character(y)),metric=\"euclidean\","
        "nugget=FALSE)"},
-      {De<TcorGaus>(), "x+z", "y+w", {"a", "b"},
+      {De<TcorGaus>(),
+       "x+z",
+       "y+w",
+       {"a", "b"},
        "corGaus(form=~x+z+y+w|a/b,metric=\"euclidean\",nugget=FALSE)"},
-      {De<TcorLin>(), "x+z", "y", {},
+      {De<TcorLin>(),
+       "x+z",
+       "y",
+       {},
        "corLin(form=~x+z+as.numeric(as.character(y)),metric=\"euclidean\",nugget=FALSE)"},
-      {De<TcorRatio>(), "x", "y+w", {},
+      {De<TcorRatio>(),
+       "x",
+       "y+w",
+       {},
        "corRatio(form=~as.numeric(as.character(x))+y+w,metric=\"euclidean\",nugget=FALSE)"},
       {De<TcorSpher>(), "x+y", "", {}, "corSpher(form=~x+y,metric=\"euclidean\",nugget=FALSE)"},
-      {De<TcorExp>(), "", "y", {"a"},
+      {De<TcorExp>(),
+       "",
+       "y",
+       {"a"},
        "corExp(form=~as.numeric(as.character(y))|a,metric=\"euclidean\",nugget=FALSE)"},
       {De<TcorExp>(), "", "", {"a"}, "corExp()"},
       // Typed text names a variable and never becomes R code.
-      {De<TvarPower>(), "x\"),q(\"", "", {"año"},
+      {De<TvarPower>(),
+       "x\"),q(\"",
+       "",
+       {"año"},
        "varPower(form=~as.numeric(as.character(`x\"),q(\"`))|`año`)"},
   };
   for (const CasoDeTexto& c : casos) {

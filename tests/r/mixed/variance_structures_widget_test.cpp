@@ -42,8 +42,8 @@ class VarianceStructuresWidgetTest : public QObject {
     CasillaQt cn(nugget);
     CajaDeGrupoQt gx(gbX), gy(gbY), ga(gbARMA), ge(gbEspacial);
     const std::vector<std::string> variables = {"bloque", "x", "y"};
-    ControlesDeCorrelacion controles{&x, &estratos, &expresion, &gx, &y, &cp, &cq, &cm, &cn,
-                                     &ga, &ge, &gy, &variables};
+    ControlesDeCorrelacion controles{&x,  &estratos, &expresion, &gx, &y,  &cp,       &cq,
+                                     &cm, &cn,       &ga,        &ge, &gy, &variables};
     TcorExp objeto(controles);
 
     QCOMPARE(metrica.count(), 3);
