@@ -193,5 +193,29 @@ TEST(RandomTerms, ConstantsNestingAndTheTermsText) {
   EXPECT_EQ(e.estratificacion(), "|bloque/parcela");
 }
 
+TEST(RandomTerms, ATermShowsItselfAndFollowsItsCovarianceChoice) {
+  struct Opciones final : GrupoDeOpciones {
+    std::vector<std::string> items = {"pdSymm", "pdDiag", "pdIdent", "pdCompSymm"};
+    int indice = -1;
+    Manejador alPulsar;
+    std::vector<std::string> Items() const override { return items; }
+    int ItemIndex() const override { return indice; }
+    void FijarItemIndex(int i) override { indice = i; }
+    void FijarAlPulsar(Manejador m) override { alPulsar = std::move(m); }
+  } opciones;
+  prueba::EditEnMemoria edit;
+  TEfectoAleatorio e;
+  e.Terminoaleatorio = "x";
+  e.edRandomExpression = &edit;
+  e.rgRandomVarType = &opciones;
+  e.show();
+  EXPECT_EQ(opciones.indice, 0);
+  EXPECT_EQ(edit.texto, "pdSymm(~x-1)");
+  opciones.indice = 2;
+  prueba::LlamarManejadorEnMemoria(opciones.alPulsar);
+  EXPECT_EQ(e.TipoVarianza, "pdIdent");
+  EXPECT_EQ(edit.texto, "pdIdent(~x-1)");
+}
+
 }  // namespace random_part_test
 }  // namespace corvana

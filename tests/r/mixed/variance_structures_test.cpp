@@ -178,5 +178,49 @@ TEST_F(FactorQuestion, AFailedQuestionPropagatesAndLeavesTheExpressionEditEmpty)
   EXPECT_EQ(expresion.texto, "");
 }
 
+TEST(VarianceStructureControls, FramesFollowTheKindAndTheSpinsTheArmaOrders) {
+  prueba::CajaDeGrupoEnMemoria gbX, gbY, gbARMA, gbEspacial;
+  prueba::EditEnMemoria edX, expresion;
+  TvarExp varianza(&edX, nullptr, &expresion, &gbX, nullptr);
+  EXPECT_EQ(gbX.titulo, "Covariable de la función de varianza (opcional)");
+  varianza.free();
+
+  prueba::CajaNumericaEnMemoria p, q;
+  prueba::MemoEnriquecidoEnMemoria memo;
+  const Lineas variables = {"parcela", "t"};
+  ControlesDeCorrelacion c;
+  c.edX = &edX;
+  c.memoEstratos = &memo;
+  c.edExpresion = &expresion;
+  c.gbX = &gbX;
+  c.gbY = &gbY;
+  c.pSedit = &p;
+  c.qSEdit = &q;
+  c.gbOpcionesARMA = &gbARMA;
+  c.gbOpcionesSpatial = &gbEspacial;
+  c.listadevariables = &variables;
+  TcorARMA arma(c);
+  EXPECT_EQ(gbX.titulo, "Variable que indica el orden de las observaciones");
+  EXPECT_EQ(gbY.titulo, "");
+  EXPECT_FALSE(gbY.visible || gbY.habilitada || gbEspacial.visible || gbEspacial.habilitada);
+  EXPECT_TRUE(gbARMA.visible && gbARMA.habilitada);
+  arma.show();
+  EXPECT_EQ(p.valor, 1);
+  EXPECT_EQ(q.valor, 1);
+  EXPECT_EQ(expresion.texto, "corARMA(form=~1,p=1,q=1)");
+  p.Teclear(2);
+  edX.Teclear("T");
+  memo.Escribir({"PARCELA", ""}, 9);
+  EXPECT_EQ(edX.texto, "t");
+  EXPECT_EQ(memo.lineas, Lineas{"parcela"});
+  EXPECT_EQ(expresion.texto, "corARMA(form=~as.integer(t)|parcela,p=2,q=1)");
+  memo.Escribir({"zona"}, 65);  // a key other than Enter and Tab changes nothing
+  EXPECT_EQ(arma.estratos, Lineas{"parcela"});
+  arma.free();
+  q.Teclear(3);
+  EXPECT_EQ(arma.q, 1);
+  EXPECT_EQ(expresion.texto, "");
+}
+
 }  // namespace variance_structures_test
 }  // namespace corvana
