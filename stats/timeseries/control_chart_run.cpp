@@ -35,7 +35,7 @@ constexpr int kTamanoDePuntoDeControl = 5;
 constexpr int kPlumaDeBarrasDeControl = 3;
 
 std::string TextoDeControl(TEncabezadoDeControl e) {
-  return std::string(TextoDe(ResultsHeading()[static_cast<std::size_t>(e)]));
+  return std::string(TextoDe(ResultsHeadingDeControl()[static_cast<std::size_t>(e)]));
 }
 
 // The label of each record's point: the text of a categorical Z column (looked up by name),
@@ -163,7 +163,7 @@ void GraficoDeControl(TCorridaDeControl& c, const TTipoDeDiagrama& tipo, int g,
 
 }  // namespace
 
-const std::array<IdTexto, NumeroDeEncabezadosDeControl>& ResultsHeading() {
+const std::array<IdTexto, NumeroDeEncabezadosDeControl>& ResultsHeadingDeControl() {
   static const std::array<IdTexto, NumeroDeEncabezadosDeControl> encabezados{
       Texto::DCtrlSinTitulo,       Texto::DCtrlDatosYEstadisticos, Texto::DCtrlLimitesDeControl,
       Texto::DCtrlLineaSuperior,   Texto::DCtrlLineaCentral,       Texto::DCtrlLineaInferior};

@@ -34,7 +34,7 @@ enum TEncabezadoDeControl : int {
   encLineaInferior,
   NumeroDeEncabezadosDeControl
 };
-const std::array<IdTexto, NumeroDeEncabezadosDeControl>& ResultsHeading();
+const std::array<IdTexto, NumeroDeEncabezadosDeControl>& ResultsHeadingDeControl();
 
 // The window of the graphs is at least this wide after a chart.
 inline constexpr int AnchoMinimoDeVentanaDeControl = 400;

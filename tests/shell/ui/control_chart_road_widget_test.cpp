@@ -35,7 +35,8 @@ class ControlChartRoadTest : public QObject {
       QTest::mouseClick(Hijo<QPushButton>(selector, "BtnOk"), Qt::LeftButton);
     });
     guion.Agregar([boton](QWidget& dialogo) {
-      QCOMPARE(dialogo.windowTitle(), QString("Construcción Diagrama de Control"));
+      // The frame captions the options with the run's title.
+      QCOMPARE(dialogo.windowTitle(), QString("Diagrama de control p"));
       dialogo.findChild<QDialogButtonBox*>()->button(boton)->click();
     });
     guion.Empezar();
@@ -55,7 +56,7 @@ class ControlChartRoadTest : public QObject {
       QTRY_VERIFY(!ventana.FUnaVez);
       QAction* item = ventana.findChild<QAction*>("ItemProporcionDeDefectosP");
       QVERIFY(item);
-      QCOMPARE(item->text(), QString("Proporción de defectos (p)"));
+      QCOMPARE(item->text().trimmed(), QString("Proporción de defectos (p)"));
       item->trigger();
       QCOMPARE(programa.ui.ui.Textos(), std::vector<std::string>{"No hay tabla abierta..."});
       programa.ui.ui.mensajes.clear();

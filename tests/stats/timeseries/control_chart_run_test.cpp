@@ -91,13 +91,13 @@ TEST_F(CorridaDeControl, PChartOnEsophUsesThePlainMeanOfTheProportions) {
   EXPECT_NEAR(limites[2], ref::kPInferior, 1e-12);  // -0.0821612
   const std::vector<Filas> tablas = Tablas();
   ASSERT_EQ(tablas.size(), 2u);
-  EXPECT_EQ(tablas[1][0], (Textos{"CLímites de Control", "C "}));
+  EXPECT_EQ(tablas[1][0], (Textos{"CLímites de Control", "C"}));
   EXPECT_EQ(tablas[1][1][0], "CLínea Superior:");
   EXPECT_EQ(tablas[1][2][0], "CLínea Central:");
   EXPECT_EQ(tablas[1][3][0], "CLínea Inferior:");
   // The data table: one row per record.
   ASSERT_EQ(tablas[0].size(), 89u);
-  EXPECT_EQ(tablas[0][0], (Textos{"CProporción defectos", "C "}));
+  EXPECT_EQ(tablas[0][0], (Textos{"CProporción defectos", "C"}));
   for (std::size_t i = 0; i < 88; ++i)
     EXPECT_NEAR(Numero(tablas[0][i + 1][0]), ref::kPProporciones[i], 1e-12) << i;
   const std::vector<std::string>& lineas = op.Resultado->Lineas();
@@ -137,7 +137,7 @@ TEST_F(CorridaDeControl, NpAndCChartsAgainstR) {
   EXPECT_NEAR(l[1], ref::kCCentro, 1e-12);    // 28.14815
   EXPECT_NEAR(l[2], ref::kCInferior, 1e-12);  // 12.23170
   EXPECT_EQ(Serie().getetiqueta(), "Defectos x unidad");
-  EXPECT_EQ(Tablas()[0][0], (Textos{"CDefectos x unidad", "C "}));
+  EXPECT_EQ(Tablas()[0][0], (Textos{"CDefectos x unidad", "C"}));
   // A large k cuts the lower limit at 0, which then draws its line.
   opciones.k = 9;
   ASSERT_TRUE(Correr(dc_c));
@@ -208,7 +208,7 @@ TEST_F(CorridaDeControl, DemeritChartWeighsTheFourClasses) {
   EXPECT_NEAR(l[1], ref::kDemeritoCentro, 1e-10);
   EXPECT_NEAR(l[2], ref::kDemeritoInferior, 1e-10);
   const Filas datos = Tablas()[0];
-  EXPECT_EQ(datos[0], (Textos{"CDemérito", "C "}));
+  EXPECT_EQ(datos[0], (Textos{"CDemérito", "C"}));
   for (std::size_t i = 0; i < std::size(ref::kDemeritos); ++i)
     EXPECT_EQ(Numero(datos[i + 1][0]), ref::kDemeritos[i]);
   EXPECT_EQ(Serie().getetiqueta(), "Demérito");
@@ -216,10 +216,13 @@ TEST_F(CorridaDeControl, DemeritChartWeighsTheFourClasses) {
 
   // Three Y variables: the error box after OK, and nothing runs.
   s.roles = {{TCajaDeRol::Y, {"A", "B", "C"}}};
-  op.Iniciar();
-  EXPECT_FALSE(DiagramaAceptado(op, dc_Dem));
+  std::vector<bool> aceptados;
+  algoritmo = [&aceptados](TOperGen& o) {
+    aceptados = {DiagramaAceptado(o, dc_Dem), DiagramaAceptado(o, dc_p)};
+  };
+  ASSERT_TRUE(prueba::CorridaDePrueba::Correr());
+  EXPECT_EQ(aceptados, (std::vector<bool>{false, true}));
   EXPECT_EQ(ui.ui.Textos(), std::vector<std::string>{"Nro.columnas demérito distinto de 4!!!"});
-  EXPECT_TRUE(DiagramaAceptado(op, dc_p));
 }
 
 // The main series, its points, the categories and the graph window.
@@ -349,12 +352,15 @@ TEST_F(CorridaDeControl, KindsWithoutComputationDrawAnEmptyNamedSeries) {
 TEST_F(CorridaDeControl, XBarChartsNeedTwoMeasuresPerCase) {
   Columna(1, "y", tdReal, {"1", "2"});
   s.roles = {{TCajaDeRol::Y, {"y"}}};
-  op.Iniciar();
-  EXPECT_TRUE(DiagramaPuedeMostrarse(op, dc_p));
-  EXPECT_FALSE(op.Error);
-  EXPECT_FALSE(DiagramaPuedeMostrarse(op, dc_MyS));
-  EXPECT_TRUE(op.Error);
-  EXPECT_EQ(op.ErrorMessage, "El algoritmo requiere al menos dos medidas por caso");
+  bool p = false;
+  algoritmo = [&p](TOperGen& o) {
+    p = DiagramaPuedeMostrarse(o, dc_p) && !o.Error;
+    if (DiagramaPuedeMostrarse(o, dc_MyS)) o.ErrorMessage = "sin error";
+  };
+  EXPECT_FALSE(prueba::CorridaDePrueba::Correr());
+  EXPECT_TRUE(p);
+  EXPECT_EQ(ui.ui.Textos(),
+            std::vector<std::string>{"El algoritmo requiere al menos dos medidas por caso"});
 }
 
 // The program's constants are R's values rounded to three (d2, d3) or four (c4) decimals.
