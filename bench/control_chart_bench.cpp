@@ -1,6 +1,6 @@
 // The p and c control charts of 1,000,000 records through the whole run: the data loop, the
 // chart's 1,000,000 points and categories, the reference lines and axis, and the result
-// document's per-record table. R computes the same centre, limits and per-record values of
+// document's per-record table; and the statistics alone (data loop, centre, sigma, limits). R computes the same centre, limits and per-record values of
 // the same data and writes that table with write.table (bench/control_chart_bench.R),
 // timed after it in the same run.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "charts/graph_collection.h"
 #include "core/services/number_conversion.h"
 #include "data/table/grid_column.h"
+#include "stats/timeseries/control_chart_kind.h"
 #include "stats/timeseries/control_chart_run.h"
 
 namespace {
@@ -65,6 +66,36 @@ void CorridaDeControl(benchmark::State& state, Tdiagrcontrolset tipo) {
   if (puntos != kSubgrupos) state.SkipWithError("not every subgroup charted");
   state.SetItemsProcessed(state.iterations() * kSubgrupos);
 }
+
+// The kind's own steps without the chart and the document: what R's few lines compute.
+void EstadisticosDeControl(benchmark::State& state, Tdiagrcontrolset tipo) {
+  TOperGen op;
+  op.setFuenteDatos(TablaDeControl().tabla.get());
+  banco::Rol(op, op.ListaY, 1);
+  if (tipo == dc_p) banco::Rol(op, op.ListaX, 2);
+  op.SeleccionarRegistros();
+  TOpcionesDiagramaDeControl o;
+  o.tipo = tipo;
+  const TTipoDeDiagrama& diagrama = *TipoDeDiagrama(tipo);
+  double limite = 0;
+  for (auto _ : state) {
+    TCorridaDeControl c(op, o);
+    c.N = op.RegistrosDe.Count();
+    c.NroSeriesY = 1;
+    c.series.dim(c.N, 2);
+    diagrama.LeerDatos(c);
+    c.mediaw = diagrama.Centro(c, 1);
+    diagrama.Limites(c, 1);
+    limite = c.ucl;
+  }
+  benchmark::DoNotOptimize(limite);
+  state.SetItemsProcessed(state.iterations() * kSubgrupos);
+}
+
+void BM_EstadisticosP(benchmark::State& s) { EstadisticosDeControl(s, dc_p); }
+void BM_EstadisticosC(benchmark::State& s) { EstadisticosDeControl(s, dc_c); }
+BENCHMARK(BM_EstadisticosP)->Name("BM_EstadisticosP1000000Subgrupos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstadisticosC)->Name("BM_EstadisticosC1000000Subgrupos")->Unit(benchmark::kMillisecond);
 
 void BM_DiagramaP(benchmark::State& s) { CorridaDeControl(s, dc_p); }
 void BM_DiagramaC(benchmark::State& s) { CorridaDeControl(s, dc_c); }
