@@ -1,8 +1,8 @@
 // The p and c control charts of 1,000,000 records through the whole run: the data loop, the
 // chart's 1,000,000 points and categories, the reference lines and axis, and the result
-// document's per-record table; and the statistics alone (data loop, centre, sigma, limits). R computes the same centre, limits and per-record values of
-// the same data and writes that table with write.table (bench/control_chart_bench.R),
-// timed after it in the same run.
+// document's per-record table; and the statistics alone (data loop, centre, sigma, limits). R
+// computes the same centre, limits and per-record values of the same data and writes that table
+// with write.table (bench/control_chart_bench.R), timed after it in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -94,8 +94,12 @@ void EstadisticosDeControl(benchmark::State& state, Tdiagrcontrolset tipo) {
 
 void BM_EstadisticosP(benchmark::State& s) { EstadisticosDeControl(s, dc_p); }
 void BM_EstadisticosC(benchmark::State& s) { EstadisticosDeControl(s, dc_c); }
-BENCHMARK(BM_EstadisticosP)->Name("BM_EstadisticosP1000000Subgrupos")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EstadisticosC)->Name("BM_EstadisticosC1000000Subgrupos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstadisticosP)
+    ->Name("BM_EstadisticosP1000000Subgrupos")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstadisticosC)
+    ->Name("BM_EstadisticosC1000000Subgrupos")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DiagramaP(benchmark::State& s) { CorridaDeControl(s, dc_p); }
 void BM_DiagramaC(benchmark::State& s) { CorridaDeControl(s, dc_c); }

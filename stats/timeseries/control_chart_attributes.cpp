@@ -41,7 +41,8 @@ void LeerConteosDeControl(TCorridaDeControl& c, bool conTamanos, bool proporcion
       }
       const double x = TamanoDeSubgrupo(c.op, i, j);
       double valor = EsValido(conteo) ? conteo : MissingValue;
-      if (proporciones) valor = EsValido(conteo) && TamanoDeControlValido(x) ? conteo / x : MissingValue;
+      if (proporciones)
+        valor = EsValido(conteo) && TamanoDeControlValido(x) ? conteo / x : MissingValue;
       c.series.Setvalue(i, j, valor);
       c.series.Setvalue(i, ultima, x);
     }
@@ -98,9 +99,9 @@ class TDiagramaP final : public TDiagramaDeAtributo {
     }
     const double nbarra = n > 0 ? suma / n : MissingValue;
     const double p = c.mediaw;
-    LimitesDeAtributo(c, EsValido(p) && EsValido(nbarra) ? RaizDeControl(p * (1 - p) / nbarra)
-                                                         : MissingValue,
-                      false);
+    LimitesDeAtributo(
+        c, EsValido(p) && EsValido(nbarra) ? RaizDeControl(p * (1 - p) / nbarra) : MissingValue,
+        false);
   }
 };
 
@@ -110,8 +111,10 @@ class TDiagramaNp final : public TDiagramaDeAtributo {
   void LeerDatos(TCorridaDeControl& c) const override { LeerConteosDeControl(c, true, false); }
   void Limites(TCorridaDeControl& c, int) const override {
     const double np = c.mediaw;
-    LimitesDeAtributo(c, EsValido(np) && TamanoDeControlValido(c.nw) ? RaizDeControl(np * (1 - np / c.nw))
-                                                            : MissingValue,
+    LimitesDeAtributo(c,
+                      EsValido(np) && TamanoDeControlValido(c.nw)
+                          ? RaizDeControl(np * (1 - np / c.nw))
+                          : MissingValue,
                       false);
   }
 };
@@ -189,7 +192,8 @@ class TDiagramaU final : public TDiagramaDeAtributo {
 // The demerit chart: each record's demerits weigh its four class counts.
 class TDiagramaDemerito final : public TDiagramaDeAtributo {
  public:
-  TDiagramaDemerito() : TDiagramaDeAtributo(Texto::DCtrlSerieDemerito, Texto::DCtrlTituloDemerito) {}
+  TDiagramaDemerito()
+      : TDiagramaDeAtributo(Texto::DCtrlSerieDemerito, Texto::DCtrlTituloDemerito) {}
   void LeerDatos(TCorridaDeControl& c) const override {
     if (c.op.ListaY.Count() < 4) throw ErrorDeIndice(c.op.ListaY.Count() + 1);
     std::vector<TvectorReal> clases;

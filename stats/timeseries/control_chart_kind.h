@@ -27,9 +27,9 @@ struct TCorridaDeControl {
   TOperGen& op;
   const TOpcionesDiagramaDeControl& opciones;
   int NroSeriesY = 0;
-  int N = 0;            // records of the partition
-  TStatMatrix series;   // one row per record; the columns each kind fills
-  TStatMatrix serieX;   // row i holds i
+  int N = 0;                               // records of the partition
+  TStatMatrix series;                      // one row per record; the columns each kind fills
+  TStatMatrix serieX;                      // row i holds i
   std::array<double, 4> pesos{};           // demerit weights A..D
   std::array<double, 4> totalesDeClase{};  // demerit class totals over the charted records
   // The graph being built: centre, sigma, limits and the first subgroup's size.
@@ -60,14 +60,16 @@ class TTipoDeDiagrama {
     return c.series.Getvalue(i, g);
   }
   // The error bars of the point of record i (u: its own limits).
-  virtual void BarrasDeError(const TCorridaDeControl& /*c*/, int /*i*/, TItemGrafico& /*item*/) const {}
+  virtual void BarrasDeError(const TCorridaDeControl& /*c*/, int /*i*/,
+                             TItemGrafico& /*item*/) const {}
   // Step 7: the centre (by default the mean of the charted values), then sigma and limits.
   virtual double Centro(const TCorridaDeControl& c, int g) const;
   virtual void Limites(TCorridaDeControl& c, int g) const = 0;
   virtual std::string TituloDelGrafico(const TCorridaDeControl& c, int g) const = 0;
   // Step 8: the row of known-parameter fields graph g takes; none (nullptr) for kinds that
   // ignore them.
-  virtual const TFilaDeParametros* ParametrosConocidos(const TCorridaDeControl& c, int /*g*/) const {
+  virtual const TFilaDeParametros* ParametrosConocidos(const TCorridaDeControl& c,
+                                                       int /*g*/) const {
     return &c.opciones.primeraFila;
   }
   // Steps 9 and 10: the reference lines and the Y-axis range.

@@ -29,8 +29,8 @@ bool ParametrosNumericos(const TOpcionesDiagramaDeControl& o) {
       return SonNumerosDeControl({&a.media, &a.superior, &a.inferior});
     case dc_MyR:
     case dc_MyS:
-      return SonNumerosDeControl({&a.media, &a.superior, &a.inferior, &b.media, &b.superior,
-                                  &b.inferior});
+      return SonNumerosDeControl(
+          {&a.media, &a.superior, &a.inferior, &b.media, &b.superior, &b.inferior});
     case dc_cusum:
       return SonNumerosDeControl({&o.muObjetivo, &o.delta, &o.kCusum});
     case cp:

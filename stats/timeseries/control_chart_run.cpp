@@ -43,7 +43,8 @@ std::string TextoDeControl(TEncabezadoDeControl e) {
 std::vector<std::string> RotulosDeControl(const TOperGen& op, int n) {
   const TGrilla* tabla = op.FuenteDatos();
   int columna = 0;
-  if (op.ListaZ.Count() > 0) columna = std::max(0, op.indice_en_fuente_datos_del_elemento_lista(op.ListaZ, 0));
+  if (op.ListaZ.Count() > 0)
+    columna = std::max(0, op.indice_en_fuente_datos_del_elemento_lista(op.ListaZ, 0));
   const bool categorica = tabla != nullptr && tabla->LeerTipoDato(columna) == tdCategoria;
   std::vector<std::string> rotulos;
   rotulos.reserve(static_cast<std::size_t>(n));
@@ -165,8 +166,8 @@ void GraficoDeControl(TCorridaDeControl& c, const TTipoDeDiagrama& tipo, int g,
 
 const std::array<IdTexto, NumeroDeEncabezadosDeControl>& ResultsHeadingDeControl() {
   static const std::array<IdTexto, NumeroDeEncabezadosDeControl> encabezados{
-      Texto::DCtrlSinTitulo,       Texto::DCtrlDatosYEstadisticos, Texto::DCtrlLimitesDeControl,
-      Texto::DCtrlLineaSuperior,   Texto::DCtrlLineaCentral,       Texto::DCtrlLineaInferior};
+      Texto::DCtrlSinTitulo,     Texto::DCtrlDatosYEstadisticos, Texto::DCtrlLimitesDeControl,
+      Texto::DCtrlLineaSuperior, Texto::DCtrlLineaCentral,       Texto::DCtrlLineaInferior};
   return encabezados;
 }
 

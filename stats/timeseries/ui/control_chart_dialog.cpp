@@ -64,17 +64,19 @@ TFCCPDiagrControl::TFCCPDiagrControl(QWidget* parent) : QDialog(parent) {
   filaK->addWidget(new QLabel(QTexto(Texto::DCtrlDesviacionesEstandar), this));
   filaK->addStretch();
 
-  cb_LE_conocidos = NombradoDeControl(
-      new QCheckBox(QTexto(Texto::DCtrlParametrosConocidos), this), "cb_LE_conocidos");
+  cb_LE_conocidos = NombradoDeControl(new QCheckBox(QTexto(Texto::DCtrlParametrosConocidos), this),
+                                      "cb_LE_conocidos");
 
   // The known parameters: a row per chart under three column captions, or the two
   // specification limits of the capability analysis.
-  gbParametros = NombradoDeControl(new QGroupBox(QTexto(Texto::DCtrlSinTitulo), this), "gbParametros");
+  gbParametros =
+      NombradoDeControl(new QGroupBox(QTexto(Texto::DCtrlSinTitulo), this), "gbParametros");
   auto* rejilla = new QGridLayout(gbParametros);
   const IdTexto columnas[] = {Texto::DCtrlLimiteSuperior, Texto::DCtrlLineaMedia,
                               Texto::DCtrlLimiteInferior};
   for (int c = 0; c < 3; ++c) {
-    encabezadosDeFilas_[static_cast<std::size_t>(c)] = new QLabel(QTexto(columnas[c]), gbParametros);
+    encabezadosDeFilas_[static_cast<std::size_t>(c)] =
+        new QLabel(QTexto(columnas[c]), gbParametros);
     rejilla->addWidget(encabezadosDeFilas_[static_cast<std::size_t>(c)], 0, c + 1);
   }
   lbFilaTipoDC = NombradoDeControl(new QLabel(gbParametros), "lbFilaTipoDC");
@@ -93,9 +95,11 @@ TFCCPDiagrControl::TFCCPDiagrControl(QWidget* parent) : QDialog(parent) {
   rejilla->addWidget(Edit_LES_RS, 2, 1);
   rejilla->addWidget(Edit_LEMedia_RS, 2, 2);
   rejilla->addWidget(Edit_LEI_RS, 2, 3);
-  lbLECP_Inf = NombradoDeControl(new QLabel(QTexto(Texto::DCtrlLimiteInferior), gbParametros), "lbLECP_Inf");
+  lbLECP_Inf =
+      NombradoDeControl(new QLabel(QTexto(Texto::DCtrlLimiteInferior), gbParametros), "lbLECP_Inf");
   Edit_LECP_Inf = CampoDeControl(gbParametros, "Edit_LECP_Inf", "0");
-  lbLECP_Sup = NombradoDeControl(new QLabel(QTexto(Texto::DCtrlLimiteSuperior), gbParametros), "lbLECP_Sup");
+  lbLECP_Sup =
+      NombradoDeControl(new QLabel(QTexto(Texto::DCtrlLimiteSuperior), gbParametros), "lbLECP_Sup");
   Edit_LECP_Sup = CampoDeControl(gbParametros, "Edit_LECP_Sup", "0");
   rejilla->addWidget(lbLECP_Inf, 3, 0);
   rejilla->addWidget(Edit_LECP_Inf, 3, 1);
@@ -119,8 +123,8 @@ TFCCPDiagrControl::TFCCPDiagrControl(QWidget* parent) : QDialog(parent) {
     pesos->addWidget(campo, fila++, 1);
   }
 
-  gbAmplitudMovil =
-      NombradoDeControl(new QGroupBox(QTexto(Texto::DCtrlGrupoIndividual), this), "gbAmplitudMovil");
+  gbAmplitudMovil = NombradoDeControl(new QGroupBox(QTexto(Texto::DCtrlGrupoIndividual), this),
+                                      "gbAmplitudMovil");
   se_ampl_movil = GiroDeControl(gbAmplitudMovil, "se_ampl_movil", 2, 12, 2);
   auto* amplitud = new QHBoxLayout(gbAmplitudMovil);
   amplitud->addWidget(new QLabel(QTexto(Texto::DCtrlAmplitudMovil), gbAmplitudMovil));
@@ -133,9 +137,10 @@ TFCCPDiagrControl::TFCCPDiagrControl(QWidget* parent) : QDialog(parent) {
   Edit_Delta_CUSUM->setToolTip(QTexto(Texto::DCtrlHintDelta));
   Edit_K_CUSUM = CampoDeControl(gbCusum, "Edit_K_CUSUM", "");
   Edit_K_CUSUM->setToolTip(QTexto(Texto::DCtrlHintK));
-  const std::pair<IdTexto, QLineEdit*> filasDeCusum[] = {{Texto::DCtrlMuObjetivo, Edit_Mucero_CUSUM},
-                                                         {Texto::DCtrlDelta, Edit_Delta_CUSUM},
-                                                         {Texto::DCtrlK, Edit_K_CUSUM}};
+  const std::pair<IdTexto, QLineEdit*> filasDeCusum[] = {
+      {Texto::DCtrlMuObjetivo, Edit_Mucero_CUSUM},
+      {Texto::DCtrlDelta, Edit_Delta_CUSUM},
+      {Texto::DCtrlK, Edit_K_CUSUM}};
   fila = 0;
   for (const auto& [rotulo, campo] : filasDeCusum) {
     cusum->addWidget(new QLabel(QTexto(rotulo), gbCusum), fila, 0);
@@ -193,7 +198,8 @@ void TFCCPDiagrControl::MostrarFilas(bool primera, bool segunda, bool especifica
   for (QWidget* w :
        std::initializer_list<QWidget*>{lbFilaRS, Edit_LES_RS, Edit_LEMedia_RS, Edit_LEI_RS})
     w->setVisible(segunda);
-  for (QWidget* w : std::initializer_list<QWidget*>{lbLECP_Inf, Edit_LECP_Inf, lbLECP_Sup, Edit_LECP_Sup})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lbLECP_Inf, Edit_LECP_Inf, lbLECP_Sup, Edit_LECP_Sup})
     w->setVisible(especificacion);
 }
 
@@ -232,7 +238,8 @@ void TFCCPDiagrControl::adecuarSelVar() {
 
 void TFCCPDiagrControl::cb_LE_conocidosClick() {
   const bool marcado = cb_LE_conocidos->isChecked();
-  gbParametros->setTitle(QTexto(marcado ? Texto::DCtrlParametrosDelDiagrama : Texto::DCtrlSinTitulo));
+  gbParametros->setTitle(
+      QTexto(marcado ? Texto::DCtrlParametrosDelDiagrama : Texto::DCtrlSinTitulo));
   gbParametros->setVisible(marcado);
 }
 

@@ -62,8 +62,8 @@ class ControlChartRoadTest : public QObject {
       programa.ui.ui.mensajes.clear();
 
       // R: p <- c(1, 2, 3, 2) / 10; mean(p) + c(3, 0, -3) * sqrt(0.2 * 0.8 / 10)
-      QVERIFY(prueba::TablaNuevaConColumnas(ventana, {{"y", {"1", "2", "3", "2"}},
-                                                      {"n", {"10", "10", "10", "10"}}}));
+      QVERIFY(prueba::TablaNuevaConColumnas(
+          ventana, {{"y", {"1", "2", "3", "2"}}, {"n", {"10", "10", "10", "10"}}}));
       CorrerP(ventana, QDialogButtonBox::Cancel);
       QCOMPARE(Graficos->Count(), 0);
       QVERIFY(prueba::TextoDeSalida(ventana, 0).isEmpty());
@@ -73,10 +73,11 @@ class ControlChartRoadTest : public QObject {
       QCOMPARE(QString::fromStdString(Graficos->GetGrafico(0)->Titulo->FText),
                QString("Diagrama de control p"));
       QStringList lineas;
-      for (const QString& l : prueba::TextoDeSalida(ventana, 0).split('\n')) lineas << l.simplified();
-      for (const QString& l : {QString("Límites de Control:Proporción defectos"),
-                               QString("Línea Superior: 0.58"), QString("Línea Central: 0.20"),
-                               QString("Línea Inferior: -0.18")})
+      for (const QString& l : prueba::TextoDeSalida(ventana, 0).split('\n'))
+        lineas << l.simplified();
+      for (const QString& l :
+           {QString("Límites de Control:Proporción defectos"), QString("Línea Superior: 0.58"),
+            QString("Línea Central: 0.20"), QString("Línea Inferior: -0.18")})
         QVERIFY2(lineas.contains(l), qPrintable(l + "\n" + lineas.join('\n')));
     }
     Graficos.reset();

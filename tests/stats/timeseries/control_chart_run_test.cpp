@@ -177,8 +177,8 @@ TEST_F(CorridaDeControl, UChartPointsCarryTheirOwnLimits) {
   EXPECT_TRUE(Cortes(EjeY()).empty());
   const std::vector<Filas> tablas = Tablas();
   ASSERT_EQ(tablas.size(), 1u);  // no limits table
-  EXPECT_EQ(tablas[0][0], (Textos{"CTamaño muestral", "CMedia defectos/unidad", "CLínea Superior:",
-                                  "CLínea Inferior:"}));
+  EXPECT_EQ(tablas[0][0], (Textos{"CTamaño muestral", "CMedia defectos/unidad",
+                                  "CLínea Superior:", "CLínea Inferior:"}));
   EXPECT_EQ(Numero(tablas[0][1][0]), ref::kAsegurados[0]);
   EXPECT_NEAR(Numero(tablas[0][1][2]), 0.2133973, 5e-8);
   EXPECT_NEAR(Numero(tablas[0][1][3]), 0.0563917, 5e-8);
@@ -341,7 +341,8 @@ TEST_F(CorridaDeControl, SeveralYChartTheFirstWithTheLastSizes) {
 TEST_F(CorridaDeControl, KindsWithoutComputationDrawAnEmptyNamedSeries) {
   Columna(1, "y", tdReal, {"1", "2"});
   s.roles = {{TCajaDeRol::Y, {"y"}}};
-  for (auto [tipo, nombre] : {std::pair{dc_mv, "Media:"}, std::pair{dc_mvg, "Media geométrica móvil"}}) {
+  for (auto [tipo, nombre] :
+       {std::pair{dc_mv, "Media:"}, std::pair{dc_mvg, "Media geométrica móvil"}}) {
     ASSERT_TRUE(Correr(tipo));
     EXPECT_EQ(Serie().getetiqueta(), nombre);
     EXPECT_EQ(Serie().Count(), 0);

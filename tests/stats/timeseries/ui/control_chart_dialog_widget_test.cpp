@@ -39,8 +39,8 @@ class ControlChartDialogTest : public QObject {
     const CasoDeTipo casos[] = {
         {dc_p, "Diagrama de control p", "Nro.Defectuosos", "Total sub-grupos", "Tiempo(Opcional)",
          "p", false, false, false},
-        {dc_np, "Diagrama de control np", "Nro.Defectuosos", "Total sub-grupos",
-         "Tiempo(Opcional)", "np", false, false, false},
+        {dc_np, "Diagrama de control np", "Nro.Defectuosos", "Total sub-grupos", "Tiempo(Opcional)",
+         "np", false, false, false},
         {dc_c, "Diagrama de control c", "Nro.Casos por Unidad", "", "Tiempo(Opcional)", "c", false,
          false, false},
         {dc_u, "Diagrama de control u", "Nro.Defectuosos", "Tamaño muestral", "Tiempo(Opcional)",
