@@ -76,6 +76,7 @@
 #include "stats/sampling/ui/empirical_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
+#include "stats/timeseries/ui/control_chart_dialog.h"
 
 namespace corvana {
 
@@ -404,6 +405,21 @@ void RegistrarComandosDeAnalisis() {
     if (const LanzadorDeHerramienta* remuestreo = LanzadorDe("ItemRemuestreo"))
       remuestreo->ejecutar(VentanaDelLanzador{.propia = lastdata});
   });
+  // One kept dialog for the control-chart items; the item's tag t gives the kind t - 1.
+  for (const char* item : {"ItemProporcionDeDefectosP", "ItemCantidadDeDefectosNp",
+                           "ItemNumeroDeCasosPorUnidadC", "ItemPromedioDeCasosPorUnidadU",
+                           "ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica"})
+    RegistrarAnalisis<TFCCPDiagrControl>(
+        item, {.uso = Uso::Conservado,
+               .selector = 1,
+               .resultados = true,
+               .graficos = MostrarGraficos::SiSeHicieron,
+               .fin = Fin::Cerrar,
+               .preajustes =
+                   [](TFCCPDiagrControl& d, int tag) {
+                     d.setTelem_diagcontrolset(static_cast<Tdiagrcontrolset>(tag - 1));
+                   },
+               .exigeTabla = true});
 }
 
 }  // namespace corvana

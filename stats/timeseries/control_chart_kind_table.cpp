@@ -1,0 +1,28 @@
+// The engine hooks of each kind of control chart: one entry per kind built.
+#include "stats/timeseries/control_chart_attributes.h"
+#include "stats/timeseries/control_chart_kind.h"
+
+namespace corvana {
+
+const TTipoDeDiagrama* TipoDeDiagrama(Tdiagrcontrolset tipo) {
+  switch (tipo) {
+    case dc_p:
+      return &DiagramaP();
+    case dc_np:
+      return &DiagramaNp();
+    case dc_c:
+      return &DiagramaC();
+    case dc_u:
+      return &DiagramaU();
+    case dc_Dem:
+      return &DiagramaDemerito();
+    case dc_mv:
+      return &DiagramaMediaMovil();
+    case dc_mvg:
+      return &DiagramaMediaGeometricaMovil();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace corvana
