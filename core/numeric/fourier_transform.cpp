@@ -13,10 +13,26 @@ using Complejo = std::complex<double>;
 
 bool EsPotenciaDeDos(std::size_t n) { return n > 0 && (n & (n - 1)) == 0; }
 
-// The iterative radix-2 transform (n a power of two) with the sign of the exponent given:
-// -1 forward, +1 backward (unscaled). Each twiddle factor is computed from its own angle,
-// not by a recurrence, so that the error stays at a few units of the last place for any n.
-void RadixDos(std::vector<Complejo>& x, int signo) {
+// a b, without the checks for infinite parts that the library's product makes (they cost
+// more than the arithmetic in the inner loop; the values here are finite).
+Complejo Producto(Complejo a, Complejo b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+// exp(-2 pi i j / n) for j < n/2, each computed from its own angle, not by a recurrence, so
+// that the error stays at a few units of the last place for any n.
+std::vector<Complejo> Giros(std::size_t n) {
+  std::vector<Complejo> giros(n / 2);
+  for (std::size_t j = 0; j < n / 2; ++j) {
+    const double angulo = -2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n);
+    giros[j] = Complejo(std::cos(angulo), std::sin(angulo));
+  }
+  return giros;
+}
+
+// The iterative radix-2 transform (n a power of two) on the twiddles of n: forward, or
+// backward (the conjugate twiddles, unscaled).
+void RadixDos(std::vector<Complejo>& x, const std::vector<Complejo>& giros, bool inversa) {
   const std::size_t n = x.size();
   if (n < 2) return;
   // Bit-reversal permutation.
@@ -26,19 +42,14 @@ void RadixDos(std::vector<Complejo>& x, int signo) {
     j ^= bit;
     if (i < j) std::swap(x[i], x[j]);
   }
-  std::vector<Complejo> giros(n / 2);
-  for (std::size_t j = 0; j < n / 2; ++j) {
-    const double angulo = signo * 2 * std::numbers::pi * static_cast<double>(j) /
-                          static_cast<double>(n);
-    giros[j] = Complejo(std::cos(angulo), std::sin(angulo));
-  }
   for (std::size_t largo = 2; largo <= n; largo <<= 1) {
     const std::size_t mitad = largo / 2;
     const std::size_t paso = n / largo;
     for (std::size_t inicio = 0; inicio < n; inicio += largo)
       for (std::size_t k = 0; k < mitad; ++k) {
+        const Complejo g = giros[k * paso];
         const Complejo u = x[inicio + k];
-        const Complejo v = x[inicio + k + mitad] * giros[k * paso];
+        const Complejo v = Producto(x[inicio + k + mitad], inversa ? std::conj(g) : g);
         x[inicio + k] = u + v;
         x[inicio + k + mitad] = u - v;
       }
@@ -60,15 +71,16 @@ void Bluestein(std::vector<Complejo>& x) {
     chirp[k] = Complejo(std::cos(angulo), std::sin(angulo));
   }
   std::vector<Complejo> a(m), b(m);
-  for (std::size_t k = 0; k < n; ++k) a[k] = x[k] * chirp[k];
+  for (std::size_t k = 0; k < n; ++k) a[k] = Producto(x[k], chirp[k]);
   b[0] = std::conj(chirp[0]);
   for (std::size_t k = 1; k < n; ++k) b[k] = b[m - k] = std::conj(chirp[k]);
-  RadixDos(a, -1);
-  RadixDos(b, -1);
-  for (std::size_t k = 0; k < m; ++k) a[k] *= b[k];
-  RadixDos(a, 1);
+  const std::vector<Complejo> giros = Giros(m);
+  RadixDos(a, giros, false);
+  RadixDos(b, giros, false);
+  for (std::size_t k = 0; k < m; ++k) a[k] = Producto(a[k], b[k]);
+  RadixDos(a, giros, true);
   const double escala = 1.0 / static_cast<double>(m);
-  for (std::size_t k = 0; k < n; ++k) x[k] = a[k] * escala * chirp[k];
+  for (std::size_t k = 0; k < n; ++k) x[k] = Producto(a[k], chirp[k]) * escala;
 }
 
 }  // namespace
@@ -76,9 +88,32 @@ void Bluestein(std::vector<Complejo>& x) {
 void TransformadaDeFourier(std::vector<Complejo>& x) {
   if (x.size() < 2) return;
   if (EsPotenciaDeDos(x.size()))
-    RadixDos(x, -1);
+    RadixDos(x, Giros(x.size()), false);
   else
     Bluestein(x);
+}
+
+std::vector<Complejo> TransformadaDeFourierReal(const std::vector<double>& x) {
+  const std::size_t mitad = x.size() / 2;
+  std::vector<Complejo> z(mitad);
+  for (std::size_t t = 0; t < mitad; ++t) z[t] = Complejo(x[2 * t], x[2 * t + 1]);
+  TransformadaDeFourier(z);
+  // With E and O the transforms of the even and odd values, Z(k) = E(k) + i O(k), and
+  // X(k) = E(k) + exp(-2 pi i k / n) O(k), where E(k) = (Z(k) + conj Z(m - k)) / 2 and
+  // O(k) = (Z(k) - conj Z(m - k)) / 2i, indices modulo m = n/2.
+  std::vector<Complejo> X(mitad + 1);
+  if (mitad == 0) return X;
+  const double n = static_cast<double>(x.size());
+  for (std::size_t k = 0; k <= mitad; ++k) {
+    const Complejo zk = z[k % mitad];
+    const Complejo zc = std::conj(z[(mitad - k % mitad) % mitad]);
+    const Complejo par = (zk + zc) * 0.5;
+    const Complejo dif = (zk - zc) * 0.5;
+    const Complejo impar(dif.imag(), -dif.real());  // dif / i
+    const double angulo = -2 * std::numbers::pi * static_cast<double>(k) / n;
+    X[k] = par + Producto(Complejo(std::cos(angulo), std::sin(angulo)), impar);
+  }
+  return X;
 }
 
 }  // namespace corvana

@@ -13,4 +13,8 @@ namespace corvana {
 // Bluestein's chirp, which turns it into a circular convolution of a power-of-two length.
 void TransformadaDeFourier(std::vector<std::complex<double>>& x);
 
+// X(0)..X(n/2) of a real sequence x of even length n, from the transform of half its length:
+// the even values as real parts and the odd ones as imaginary parts, then split apart.
+std::vector<std::complex<double>> TransformadaDeFourierReal(const std::vector<double>& x);
+
 }  // namespace corvana

@@ -33,10 +33,9 @@ double PValorChiCuadrado(double q, int k) {
 
 std::string MarcaPorTMayorQueDos(double t, double) { return std::fabs(t) > 2 ? "*" : " "; }
 
-void TablaDeCoeficientes(TResultado& r, const TEncabezadosDeCoeficientes& encabezados,
-                         int retardos, const std::function<double(int)>& coef,
-                         const std::function<double(int)>& se,
-                         const TReglaDeSignificacion& regla) {
+void TablaDeCoeficientes(TResultado& r, const TEncabezadosDeCoeficientes& encabezados, int retardos,
+                         const std::function<double(int)>& coef,
+                         const std::function<double(int)>& se, const TReglaDeSignificacion& regla) {
   EncabezarTablaDeCorrelaciones(r, encabezados);
   for (int k = 1; k <= retardos; ++k) {
     const double c = coef(k);

@@ -28,10 +28,9 @@ struct TEncabezadosDeCoeficientes {
 
 // An empty subtitle, the title and the table of lags 1..retardos: k, coef(k), se(k),
 // t = coef/se, p = 2 F(-|t|) with F Student's t with 60 degrees of freedom, and the mark.
-void TablaDeCoeficientes(TResultado& r, const TEncabezadosDeCoeficientes& encabezados,
-                         int retardos, const std::function<double(int)>& coef,
-                         const std::function<double(int)>& se,
-                         const TReglaDeSignificacion& regla);
+void TablaDeCoeficientes(TResultado& r, const TEncabezadosDeCoeficientes& encabezados, int retardos,
+                         const std::function<double(int)>& coef,
+                         const std::function<double(int)>& se, const TReglaDeSignificacion& regla);
 
 // An empty subtitle, the title and the rows of lags desde..hasta: k, Box-Pierce Q with k
 // degrees of freedom and its chi-square p-value, "|", Ljung-Box Q likewise, "|", Z = (Q - k)

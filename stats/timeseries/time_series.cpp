@@ -5,7 +5,6 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "core/missing_value.h"
@@ -79,9 +78,8 @@ void TSerieTiempo::Calcular_acf() {
       const std::size_t m = hh - 1;
       // sum over j = 1..h-1 of F(h-1, j) r(h - j): r(h - 1) .. r(1) lie at K - h + 1 .. K - 1
       // of the reversed lags.
-      const double numerador =
-          ProductoDeRetardos(anterior.data() + 1,
-                             rInvertido.data() + (static_cast<std::size_t>(K) - m), m);
+      const double numerador = ProductoDeRetardos(
+          anterior.data() + 1, rInvertido.data() + (static_cast<std::size_t>(K) - m), m);
       const double denominador = ProductoDeRetardos(anterior.data() + 1, r.data() + 1, m);
       const double fhh = (r[hh] - numerador) / (1 - denominador);
       for (std::size_t j = 1; j <= m; ++j) actual[j] = anterior[j] - fhh * anterior[hh - j];
@@ -157,12 +155,11 @@ void TSerieTiempo::CalcularEspecPot() {
   double media = 0;
   for (double v : x) media += v;
   media /= static_cast<double>(std::max<std::size_t>(largo, 1));
-  std::vector<std::complex<double>> z(largo);
-  for (std::size_t t = 0; t < largo; ++t) z[t] = x[t] - media;
-  TransformadaDeFourier(z);
+  for (double& v : x) v -= media;
+  const std::vector<std::complex<double>> z = TransformadaDeFourierReal(x);
   for (int i = 1; i <= M; ++i)
-    EspPot_vector.Setvalue(i + 1, std::norm(z[static_cast<std::size_t>(i)]) /
-                                      static_cast<double>(largo));
+    EspPot_vector.Setvalue(i + 1,
+                           std::norm(z[static_cast<std::size_t>(i)]) / static_cast<double>(largo));
   EspPot_calculado = true;
 }
 

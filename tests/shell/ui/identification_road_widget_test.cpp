@@ -67,9 +67,9 @@ class IdentificationRoadTest : public QObject {
       QVERIFY(documento);
       QVERIFY(documento->TabSet->tabText(0).contains("acf&pacf"));
       const QString texto = documento->memo1->toPlainText();
-      for (const char* titulo : {"Información general", "Función autocorrelación: r(k)",
-                                 "Función autocorrelación parcial: phi(k)",
-                                 "Pruebas correlación serial"})
+      for (const char* titulo :
+           {"Información general", "Función autocorrelación: r(k)",
+            "Función autocorrelación parcial: phi(k)", "Pruebas correlación serial"})
         QVERIFY2(texto.contains(QString::fromUtf8(titulo)), titulo);
       bool filaDeLh = false;
       for (const QString& l : texto.split('\n'))

@@ -67,7 +67,8 @@ TEST_F(CorridaDeIdentificacion, TablesOfLhMatchR) {
   EXPECT_EQ(general[0], (Textos{"CSerie", "CObs.#", "CMedia", "CVarianza", "CD.E."}));
   EXPECT_EQ(general[1][0], "Clh");
   EXPECT_EQ(general[1][1], "I48");
-  for (int j = 0; j < 3; ++j) EsperarCerca(general[1][2 + j], ref::kMediaVarianzaDesvio[j], "general");
+  for (int j = 0; j < 3; ++j)
+    EsperarCerca(general[1][2 + j], ref::kMediaVarianzaDesvio[j], "general");
 
   // r(k) and phi(k): k = 1..trunc(24/2), "*" only at lag 1 (t = 3.987).
   struct Coeficientes {
@@ -76,8 +77,9 @@ TEST_F(CorridaDeIdentificacion, TablesOfLhMatchR) {
     const double* t;
     const double* p;
   };
-  const Coeficientes tablasDeCoeficientes[] = {{"Cse r(k)", ref::kAcf, ref::kTAcf, ref::kPAcf},
-                                              {"Cse phi(k)", ref::kPacf, ref::kTPacf, ref::kPPacf}};
+  const Coeficientes tablasDeCoeficientes[] = {
+      {"Cse r(k)", ref::kAcf, ref::kTAcf, ref::kPAcf},
+      {"Cse phi(k)", ref::kPacf, ref::kTPacf, ref::kPPacf}};
   for (int c = 0; c < 2; ++c) {
     const Coeficientes& e = tablasDeCoeficientes[c];
     const prueba::FilasDeTabla& filas = tablas[static_cast<std::size_t>(1 + c)];
@@ -129,12 +131,13 @@ TEST_F(CorridaDeIdentificacion, CorrelogramsOfLh) {
   std::vector<double> pesos;
   for (int i = 1; i <= 48; ++i) pesos.push_back(i % 4 + 1);
   Columna(3, "peso", tdReal, prueba::Celdas(pesos));
-  s.roles = {{TCajaDeRol::Y, {"lh"}}, {TCajaDeRol::Rotulo, {"nombre"}},
-             {TCajaDeRol::Tamano, {"peso"}}};
+  s.roles = {
+      {TCajaDeRol::Y, {"lh"}}, {TCajaDeRol::Rotulo, {"nombre"}}, {TCajaDeRol::Tamano, {"peso"}}};
   ASSERT_TRUE(Correr());
   EXPECT_TRUE(op.GraphicMethod);
   ASSERT_EQ(graficos.Count(), 2);
-  const char* titulos[] = {"Función autocorrelación: r(k)", "Función autocorrelación parcial: phi(k)"};
+  const char* titulos[] = {"Función autocorrelación: r(k)",
+                           "Función autocorrelación parcial: phi(k)"};
   for (int gi = 0; gi < 2; ++gi) {
     const TGrafico& g = *graficos.GetGrafico(gi);
     EXPECT_EQ(g.Titulo->FText, titulos[gi]);
@@ -179,8 +182,8 @@ TEST_F(CorridaDeIdentificacion, CorrelogramsOfLh) {
     const TEje& ejeX = *g.coordenadas->EjeX;
     EXPECT_EQ(ejeX.etiqueta->FText, "Lags");
     EXPECT_EQ(ejeX.LaEscala->FEscalaTipo, tdCategoria);
-    EXPECT_EQ(ejeX.ListaCategorias, (Textos{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                            "11", "12"}));
+    EXPECT_EQ(ejeX.ListaCategorias,
+              (Textos{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
     EXPECT_EQ(ejeX.RotulosVisiblesDeCategorias, 3);
     EXPECT_EQ(g.coordenadas->PrimerEjeY().Fbase, 0);
   }
@@ -204,9 +207,9 @@ TEST_F(CorridaDeIdentificacion, RecordsLagsAndPortmanteauRowsAreCounted) {
   struct Caso {
     int registros;
     std::vector<int> faltantes;
-    int retardos;               // rows of the r(k) and phi(k) tables
-    int desde, hasta;           // portmanteau lags in the table; hasta < desde: none
-    int ultimoConEstadistico;   // the object's bound L
+    int retardos;              // rows of the r(k) and phi(k) tables
+    int desde, hasta;          // portmanteau lags in the table; hasta < desde: none
+    int ultimoConEstadistico;  // the object's bound L
   };
   const Caso casos[] = {
       {40, {5, 10, 20, 33}, 9, 3, 10, 10},  // n = 36, K = 18, L = 18

@@ -274,13 +274,15 @@ std::vector<double> PrediccionDensa(const std::vector<double>& y, const std::vec
     for (int j = 1; j <= n; ++j)
       if (j <= c0 || j > c0 + c1)
         lado[static_cast<std::size_t>(i - 1)] +=
-            sigma(c0 + i, j) * y[static_cast<std::size_t>(permutacion[static_cast<std::size_t>(j - 1)])];
+            sigma(c0 + i, j) *
+            y[static_cast<std::size_t>(permutacion[static_cast<std::size_t>(j - 1)])];
   }
   EXPECT_TRUE(S22.Invertir());
   std::vector<double> ym(static_cast<std::size_t>(c1));
   for (int i = 1; i <= c1; ++i)
     for (int j = 1; j <= c1; ++j)
-      ym[static_cast<std::size_t>(i - 1)] -= S22.Getvalue(i, j) * lado[static_cast<std::size_t>(j - 1)];
+      ym[static_cast<std::size_t>(i - 1)] -=
+          S22.Getvalue(i, j) * lado[static_cast<std::size_t>(j - 1)];
   return ym;
 }
 
