@@ -77,6 +77,7 @@
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/timeseries/ui/control_chart_dialog.h"
+#include "stats/timeseries/ui/identification_dialog.h"
 
 namespace corvana {
 
@@ -397,6 +398,12 @@ void RegistrarComandosDeAnalisis() {
         }
         if (DialogoLanzable* d = DialogoConservado(pasos.clase)) d->Cerrar();
       });
+  // Kept for the program's run; never shown: the selector leads straight to the tables and
+  // the correlograms, and the graph window comes forward when they were drawn.
+  RegistrarAnalisis<TFSTIdentifBoxJenkins>(
+      "ItemIdentificacionAutocorrelacionFacYFap",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Cerrar});
   // "Aplicaciones > Didacticas > Remuestreo": marked for Ctrl+R, it runs the active data
   // window's own "Remuestreo" command.
   RegistrarComando("ItemRemuestreo", [](QAction* item) {
