@@ -64,8 +64,10 @@
 #include "stats/multivariate/ui/cluster_dialog.h"
 #include "stats/multivariate/ui/correspondence_dialog.h"
 #include "stats/multivariate/ui/discriminant_dialog.h"
+#include "stats/multivariate/ui/distance_matrices_dialog.h"
 #include "stats/multivariate/ui/generic_biplot_dialog.h"
 #include "stats/multivariate/ui/manova_dialog.h"
+#include "stats/multivariate/ui/mantel_dialog.h"
 #include "stats/multivariate/ui/multivariate_descriptives_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/principal_coordinates_dialog.h"
@@ -385,6 +387,22 @@ void RegistrarComandosDeAnalisis() {
        .conGraficos = [](TFAnalisisCoordenadasPrincipales& d) {
          return d.cbGraficar->isChecked();
        }});
+  // Distance and similarity matrices: kept for the program; the result document goes to the
+  // output window only when the matrices were not saved as tables. Mantel's test: a new form
+  // for each use, with its graphs.
+  RegistrarAnalisis<TFSimilitudesyDistanciasDialog>(
+      "ItemMatricesDeDistanciasYSimilaridades",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .fin = Fin::Cerrar,
+       .conResultados = [](TFSimilitudesyDistanciasDialog& d) { return d.MuestraResultados(); }});
+  RegistrarAnalisis<TFMantelDialog>("ItemCorrelationEntreMatricesMantel",
+                                    {.uso = Uso::Nuevo,
+                                     .selector = 1,
+                                     .resultados = true,
+                                     .graficos = MostrarGraficos::Siempre,
+                                     .fin = Fin::Liberar});
   RegistrarAnalisis<TFbiPlotDialog>("ItemBiplotYARM", {.uso = Uso::Conservado,
                                                        .selector = 1,
                                                        .graficos = MostrarGraficos::SiSeHicieron,
