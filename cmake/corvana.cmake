@@ -12,6 +12,23 @@
 # must differ between the files of one library; the compiler names both files when two clash.
 # A source with its own compile definitions stays outside the batches. OFF compiles file by file.
 option(CORVANA_UNITY_LIBRARIES "Compile the libraries in batches of sources" ON)
+
+# The standard and Qt headers that most of the program's files include, precompiled once for
+# the whole build instead of parsed again in every batch: a library batch then compiles in about
+# two thirds of the time. The first library with enough sources to be worth a precompiled header
+# (corvana_core) makes it and the later ones reuse it, since they compile with the same options.
+# A small library does not repay what loading the header costs each of its batches.
+option(CORVANA_PRECOMPILED_HEADERS "Precompile the common headers of the libraries" ON)
+set(CORVANA_COMMON_HEADERS
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <limits> <map> <memory>
+    <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>
+    <QtCore/QObject> <QtCore/QString> <QtGui/QAction> <QtGui/QPainter>
+    <QtWidgets/QCheckBox> <QtWidgets/QDialog> <QtWidgets/QDialogButtonBox>
+    <QtWidgets/QGridLayout> <QtWidgets/QGroupBox> <QtWidgets/QHBoxLayout> <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit> <QtWidgets/QListWidget> <QtWidgets/QMenu> <QtWidgets/QPushButton>
+    <QtWidgets/QSpinBox> <QtWidgets/QTabWidget> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+set(CORVANA_PRECOMPILED_MINIMUM_SOURCES 33)
+
 function(corvana_library target)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -27,6 +44,16 @@ function(corvana_library target)
                           UNITY_BUILD_BATCH_SIZE 8)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    list(LENGTH compiled count)
+    if(CORVANA_PRECOMPILED_HEADERS AND count GREATER_EQUAL CORVANA_PRECOMPILED_MINIMUM_SOURCES)
+      get_property(maker GLOBAL PROPERTY CORVANA_PRECOMPILED_HEADERS_TARGET)
+      if(maker)
+        target_precompile_headers(${target} REUSE_FROM ${maker})
+      else()
+        target_precompile_headers(${target} PRIVATE ${CORVANA_COMMON_HEADERS})
+        set_property(GLOBAL PROPERTY CORVANA_PRECOMPILED_HEADERS_TARGET ${target})
+      endif()
+    endif()
   else()
     # A subsystem whose first code has not arrived yet: headers only.
     add_library(${target} INTERFACE)
@@ -36,16 +63,18 @@ function(corvana_library target)
 endfunction()
 
 # corvana_test_compilation(<target>)
-# How a test program compiles. Its sources go in batches of eight (a unity build): the test
-# framework's and the standard library's headers, most of every test file's cost, are then
-# parsed once a batch. Each test file keeps its code in a namespace named after the file, so that
-# the files of one batch never meet. CORVANA_UNITY_TESTS=OFF compiles file by file. Test code is
+# How a test program compiles. Its sources go in batches of 32 (a unity build): what the test
+# files have in common, the headers and above all the templates that the test framework's
+# checks instantiate and that are generated again in every batch, is then done once for 32
+# files (a batch of 32 compiles in about half the time of four batches of eight). Each test file
+# keeps its code in a namespace named after the file, so that the files of one batch never meet.
+# CORVANA_UNITY_TESTS=OFF compiles file by file. Test code is
 # not optimised (-O0 compiles a batch in about 70% of the time of -O1, and half that of -O2): its
 # run time is spent in the program's own libraries, which keep the build type's optimisation.
 option(CORVANA_UNITY_TESTS "Compile the test programs in batches of sources" ON)
 function(corvana_test_compilation target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CORVANA_UNITY_TESTS}
-                        UNITY_BUILD_BATCH_SIZE 8)
+                        UNITY_BUILD_BATCH_SIZE 32)
   if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
     target_compile_options(${target} PRIVATE -O0)
   endif()

@@ -157,9 +157,13 @@ std::vector<Variante> Mutador::Variantes(const std::string& muestra, const std::
     // Every other long line repeats the line itself, separators and all; the others are one
     // long word.
     if (relleno.empty() || k % 2 == 1) relleno = "x";
-    std::string larga;
-    larga.reserve(LineaLarga + relleno.size());
-    while (larga.size() < LineaLarga) larga += relleno;
+    // The piece repeated until the line reaches 10 MB, by doubling rather than piece by
+    // piece (a few dozen copies instead of millions), then cut to whole pieces.
+    const std::size_t largo = (LineaLarga + relleno.size() - 1) / relleno.size() * relleno.size();
+    std::string larga = std::move(relleno);
+    larga.reserve(2 * largo);
+    while (larga.size() < largo) larga.append(larga.data(), larga.size());
+    larga.resize(largo);
     std::string b = bytes;
     b.replace(inicio, fin - inicio, larga);
     agregar("línea " + std::to_string(l + 1) + " de 10 MB", std::move(b));
