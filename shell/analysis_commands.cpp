@@ -27,6 +27,7 @@
 #include "stats/descriptive/ui/stacked_bar_dialog.h"
 #include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
+#include "stats/ecology/ui/diversity_measures_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
 #include "stats/inference/ui/confidence_intervals_dialog.h"
 #include "stats/inference/ui/contingency_tables_dialog.h"
@@ -86,6 +87,9 @@ namespace corvana {
 void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TDescEstatDialog>(
       "ItemMedidasResumen",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFMedidasDeDiversidad>(
+      "ItemIndicesDeDiversidadBiologica",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   RegistrarAnalisis<TFrequencyDialog>(
       "ItemTablasDeFrecuencias",

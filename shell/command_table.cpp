@@ -363,7 +363,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemDiagramaDePareto",
     "ItemFuncionesCaracteristicasOperativas",
     "ItemCapacidadDeProcesoCpYCpk",
-    "ItemIndicesDeDiversidadBiologica",
     "ItemCurvasDeAcumulacionDeEspecies",
     "ItemIndicesDeEficienciaDePesticidas",
     "ItemInteraccionGenotipoAmbiente",

@@ -16,8 +16,8 @@
 namespace corvana {
 
 namespace {
-constexpr int LimiteDeObservaciones = 20;
-constexpr std::int64_t LimiteDeConfiguraciones = 100000;
+constexpr int LimiteDeObservacionesMW = 20;
+constexpr std::int64_t LimiteDeConfiguracionesMW = 100000;
 }  // namespace
 
 void TMannWhitney::doit(const TvectorReal& R) {
@@ -93,7 +93,7 @@ bool TMannWhitney::execute() {
   pp.inicializar();
   const std::int64_t C = pp.Getconfiguraciones();
 
-  if (nn1 + nn2 < LimiteDeObservaciones && exacta && C < LimiteDeConfiguraciones) {
+  if (nn1 + nn2 < LimiteDeObservacionesMW && exacta && C < LimiteDeConfiguracionesMW) {
     TBarradeProgreso progreso;
     progreso.setCaption(Formatear(Texto::CalculandoProbabilidadesExactas,
                                   RtlFormat::EscribirGeneral(static_cast<double>(C), currentdecimalseparator)));

@@ -15,7 +15,7 @@ namespace corvana {
 
 namespace {
 
-double Pvalor(double chi, int gl) {
+double PvalorDeCombinacion(double chi, int gl) {
   return EsValido(chi) ? 1 - ChiSquareDFunction(chi, gl, 0) : MissingValue;
 }
 
@@ -125,12 +125,12 @@ TContrastesDeCombinaciones ContrastarCombinaciones(const std::vector<std::string
     } else {
       todas = false;
     }
-    fila.p = Pvalor(fila.chi, 1);
+    fila.p = PvalorDeCombinacion(fila.chi, 1);
     fila.pAjustado = fila.p;
     c.filas.push_back(fila);
   }
   c.chiTotal = todas ? ChiConjunto(H, beta, V) : MissingValue;
-  c.pTotal = Pvalor(c.chiTotal, k);
+  c.pTotal = PvalorDeCombinacion(c.chiTotal, k);
   return c;
 }
 

@@ -24,7 +24,7 @@ namespace corvana {
 
 namespace {
 
-constexpr const char* kPreferenciaDePresentacion = "prf_Prueba_T_Indep_presentacion";
+constexpr const char* kPresentacionPruebaT = "prf_Prueba_T_Indep_presentacion";
 
 QSpinBox* Nivel(QWidget* padre, const char* nombre, int minimo, int maximo, int valor) {
   auto* s = new QSpinBox(padre);
@@ -82,10 +82,10 @@ TTestTMuestrasIndependientesDialog::TTestTMuestrasIndependientesDialog(QWidget* 
                                     1, this);
   rgPresentacion->setObjectName(QStringLiteral("rgPresentacion"));
   rgPresentacion->setToolTip(QTexto(Texto::PruebaTHintPresentacion));
-  const int guardada = BuscarEnListaparametros(preferencias, kPreferenciaDePresentacion).Entero;
+  const int guardada = BuscarEnListaparametros(preferencias, kPresentacionPruebaT).Entero;
   rgPresentacion->SetItemIndex(guardada == 1 ? 1 : 0);
   connect(rgPresentacion, &GrupoDeRadio::itemClicked, this,
-          [](int i) { ActualizarPreferencias(kPreferenciaDePresentacion, i); });
+          [](int i) { ActualizarPreferencias(kPresentacionPruebaT, i); });
 
   QDialogButtonBox* botones = BotonesDeAnalisis(this);
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);

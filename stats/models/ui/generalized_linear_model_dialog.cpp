@@ -54,7 +54,7 @@ namespace {
 
 constexpr const char* kPreferenciaSecuenciales = "prf_mlg_hipotesis_secuenciales";
 constexpr const char* kPreferenciaParametrizacionR = "prf_mlg_parametrizacion_R";
-constexpr const char* kArchivoDePalabras = "syncMLGNONKEYWORDS.txt";
+constexpr const char* kArchivoDePalabrasMLG = "syncMLGNONKEYWORDS.txt";
 
 // The help documents of the model rows; the normal row has none.
 constexpr const char* kAyudas[] = {"", "Regresión logística", "Regresión Probit",
@@ -398,7 +398,7 @@ void TMLGeneralizadoDialog::CargarPalabras(const std::vector<std::string>& palab
   // Without the instance's temporary folder (a dialog made outside the program) there is no
   // place of ours for the list, and the working folder must not receive it.
   if (RUTATEMPORAL.empty()) return;
-  const std::string archivo = RUTATEMPORAL + kArchivoDePalabras;
+  const std::string archivo = RUTATEMPORAL + kArchivoDePalabrasMLG;
   if (EscribirArchivoAtomico(archivo, contenido))
     SynRSyn1->LoadExternalKeyWords(archivo, tkNonKeyword, false);
 }
