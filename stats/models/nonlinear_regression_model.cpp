@@ -585,7 +585,10 @@ void TNonlinearRegressionModel::execute() {
   // runs from the user's start too, when the simplex moved, and the better run stands: a
   // converged one before one that stopped unconverged, and that before a failed one; of two
   // alike, the smaller sum of squares.
-  if (inicioDelUsuario_.size() != p || valores() == inicioDelUsuario_) return Terminar();
+  if (inicioDelUsuario_.size() != p || valores() == inicioDelUsuario_) {
+    Terminar();
+    return;
+  }
   struct Corrida {
     std::vector<double> a, alpha, covar, beta;
     int niter, usados;
@@ -594,8 +597,8 @@ void TNonlinearRegressionModel::execute() {
     std::string mensaje;
   };
   const auto guardar = [&] {
-    return Corrida{valores(), alpha_, covar_, beta_, niter, usados_, glochisq, chisq,
-                   NoConvergido, Error, MensajeDeError};
+    return Corrida{valores(), alpha_, covar_,       beta_, niter,         usados_,
+                   glochisq,  chisq,  NoConvergido, Error, MensajeDeError};
   };
   const auto rango = [](bool error, bool noConvergido) { return error ? 2 : noConvergido ? 1 : 0; };
   const Corrida simplex = guardar();
