@@ -1,7 +1,7 @@
 // The nonlinear least-squares fit of the catalogue's logistic on 100,000 records: the whole
-// fit (500 simplex iterations, then up to 20 Levenberg-Marquardt steps) and the cost of one
-// model value of the compiled formula. bench/nonlinear_bench.R, run after these, times R's
-// nls on the same records.
+// fit (500 simplex iterations, then the Levenberg-Marquardt refinement, up to 50 steps from the
+// simplex's point and again from the start) and the cost of one model value of the compiled
+// formula. bench/nonlinear_bench.R, run after these, times R's nls on the same records.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -104,6 +104,7 @@ void TNonlinearRegressionModel::inicializar() {
   NoConvergido = false;
   Error = false;
   MensajeDeError.clear();
+  inicioDelUsuario_.clear();
 }
 
 void TNonlinearRegressionModel::actualizarParametrosArtF() {
@@ -205,6 +206,9 @@ long double TMinimosCuadrados::Evaluar(const TvectorReal& p) {
 }
 
 void TNonlinearRegressionModel::EstimarMC() {
+  inicioDelUsuario_.resize(static_cast<std::size_t>(mma));
+  for (int j = 1; j <= mma; ++j)
+    inicioDelUsuario_[static_cast<std::size_t>(j - 1)] = VectorDeParametros.getvalue(j);
   TMinimosCuadrados objetivo(*this);
   objetivo.Parametros.dim(mma);
   for (int j = 1; j <= mma; ++j) objetivo.Parametros.Setvalue(j, VectorDeParametros.getvalue(j));
@@ -228,8 +232,10 @@ bool TNonlinearRegressionModel::DentroDeLimites(const std::vector<double>& a) co
 }
 
 // The model value at record i for the parameter values a, and its derivatives into dyda_.
-// The derivatives are taken on a copy of the values: a step that would leave a parameter's
-// bounds is taken the other way, and the parameters themselves never move.
+// The derivatives are taken on a copy of the values, with a step relative to each parameter
+// (see PasoRelativo): forward differences, or central ones once the phase asks for them. A
+// step that would leave a parameter's bounds is taken the other way, one-sided; the
+// parameters themselves never move.
 double TNonlinearRegressionModel::funcs(const std::vector<double>& a, int i) {
   std::fill(dyda_.begin(), dyda_.end(), 0.0);
   const auto k = static_cast<std::size_t>(Regresoras());
@@ -241,13 +247,33 @@ double TNonlinearRegressionModel::funcs(const std::vector<double>& a, int i) {
   pred_[static_cast<std::size_t>(i - 1)] = f;
   res_[static_cast<std::size_t>(i - 1)] = yi - f;
   for (int l = 0; l < mma; ++l) {
-    double& v = vals[k + static_cast<std::size_t>(l)];
+    const auto j = static_cast<std::size_t>(l);
+    double& v = vals[k + j];
     const double original = v;
-    const double h = original + PasoDeDerivacion > VectorDeParametros.GetLS(l) ? -PasoDeDerivacion
-                                                                               : PasoDeDerivacion;
-    v = original + h;
-    const double g = formula_.Evaluar(vals.data());
-    dyda_[static_cast<std::size_t>(l)] = EsValido(g) ? (g - f) / h : 0.0;
+    const double tamano = std::max(std::fabs(original), j < tipico_.size() ? tipico_[j] : 0.0);
+    double h = (centrales_ ? PasoRelativoCentral : PasoRelativo) * (tamano > 0 ? tamano : 1.0);
+    const double inferior = VectorDeParametros.GetLI(l), superior = VectorDeParametros.GetLS(l);
+    const auto valorEn = [&](double paso) {
+      v = original + paso;
+      return formula_.Evaluar(vals.data());
+    };
+    // The steps as the arithmetic takes them, so that the quotient divides by the true change.
+    const double arriba = (original + h) - original, abajo = original - (original - h);
+    double derivada = 0;
+    if (centrales_ && original + h <= superior && original - h >= inferior) {
+      const double g1 = valorEn(arriba), g2 = valorEn(-abajo);
+      if (EsValido(g1) && EsValido(g2))
+        derivada = (g1 - g2) / (arriba + abajo);
+      else if (EsValido(g1))
+        derivada = (g1 - f) / arriba;
+      else if (EsValido(g2))
+        derivada = (f - g2) / abajo;
+    } else {
+      h = original + h > superior ? -abajo : arriba;
+      const double g = valorEn(h);
+      if (EsValido(g)) derivada = (g - f) / h;
+    }
+    dyda_[j] = derivada;
     v = original;
   }
   return f;
@@ -401,6 +427,7 @@ bool TNonlinearRegressionModel::mrqmin() {
     return false;
   }
   alamda *= 0.1;
+  reduccion_ = glochisq > 0 ? (glochisq - chisq) / glochisq : 0;
   glochisq = chisq;
   alpha_ = alfaPrueba_;
   beta_ = betaPrueba_;
@@ -410,10 +437,7 @@ bool TNonlinearRegressionModel::mrqmin() {
   return true;
 }
 
-// The relative offset of the residuals (Bates and Watts, as nls's convergence criterion):
-// the length of their projection on the tangent plane against that of the rest, over the
-// parameters free to move (one at a bound that the gradient pushes outwards is held there).
-// At a minimum it is near 0; where the search stalled elsewhere it is not.
+// Parameter j sits within a millionth of its size of a bound, and the gradient points past it.
 bool TNonlinearRegressionModel::EnSuCota(int j) const {
   const auto k = static_cast<std::size_t>(j);
   if (k >= beta_.size()) return false;
@@ -423,16 +447,19 @@ bool TNonlinearRegressionModel::EnSuCota(int j) const {
          (v - VectorDeParametros.GetLI(j) <= cerca && beta_[k] < 0);
 }
 
-bool TNonlinearRegressionModel::Estacionario() const {
+// Over the parameters free to move (one at a bound that the gradient pushes outwards is held
+// there): the Gauss-Newton step d = alpha^-1 beta by Cholesky, and beta' d, the part of the
+// sum of squares that the step would remove (the squared length of the residuals'
+// projection on the tangent plane).
+bool TNonlinearRegressionModel::Convergido() const {
   const auto p = static_cast<std::size_t>(mma);
   if (alpha_.size() < p * p || beta_.size() < p) return false;
   std::vector<std::size_t> libres;
   for (std::size_t j = 0; j < p; ++j)
     if (!EnSuCota(static_cast<int>(j))) libres.push_back(j);
   const std::size_t q = libres.size();
-  const int resto = usados_ - static_cast<int>(q);
-  if (q == 0 || resto <= 0) return true;
-  // beta' alpha^-1 beta over the free parameters, by Cholesky.
+  // Nothing left to move, or nothing left to lower.
+  if (q == 0 || !(glochisq > 0)) return true;
   std::vector<double> L(q * q, 0.0), z(q, 0.0);
   for (std::size_t a = 0; a < q; ++a) {
     for (std::size_t b = 0; b <= a; ++b) {
@@ -453,11 +480,87 @@ bool TNonlinearRegressionModel::Estacionario() const {
     z[a] = suma / L[a * q + a];
     proyeccion += z[a] * z[a];
   }
+  double paso = 0;
+  for (std::size_t a = q; a-- > 0;) {
+    double suma = z[a];
+    for (std::size_t k = a + 1; k < q; ++k) suma -= L[k * q + a] * z[k];
+    z[a] = suma / L[a * q + a];
+    const std::size_t j = libres[a];
+    const double tamano =
+        std::max(std::fabs(VectorDeParametros.getvalue(static_cast<int>(j) + 1)), tipico_[j]);
+    paso = std::max(paso, std::fabs(z[a]) / (tamano > 0 ? tamano : 1.0));
+  }
+  if (reduccion_ <= ToleranciaDeReduccion && paso <= ToleranciaDePaso) return true;
+  // The relative offset needs residual degrees of freedom and residuals off the plane.
+  const int resto = usados_ - static_cast<int>(q);
   const double ortogonal = glochisq - proyeccion;
-  // An exact fit leaves nothing to compare with.
-  if (!(ortogonal > 1e-20 * glochisq) || !(glochisq > 0)) return true;
+  if (resto <= 0 || !(ortogonal > 0)) return false;
   const double desvio = std::sqrt((proyeccion / static_cast<double>(q)) / (ortogonal / resto));
   return desvio < ToleranciaDeConvergencia;
+}
+
+void TNonlinearRegressionModel::PasarACentrales() {
+  centrales_ = true;
+  const auto p = static_cast<std::size_t>(mma);
+  std::vector<double> actual(p);
+  for (std::size_t j = 0; j < p; ++j)
+    actual[j] = VectorDeParametros.getvalue(static_cast<int>(j) + 1);
+  alpha_.assign(p * p, 0.0);
+  beta_.assign(p, 0.0);
+  mrqcof(actual, alpha_, beta_);
+  glochisq = chisq;
+  usados_ = usadosEnCof_;
+}
+
+// One run of the phase from the current parameters, to its covariance matrix.
+void TNonlinearRegressionModel::Refinar(int limite) {
+  niter = 0;
+  alamda = -1;
+  NoConvergido = false;
+  Error = false;
+  MensajeDeError.clear();
+  centrales_ = false;
+  reduccion_ = 1;
+  const auto p = static_cast<std::size_t>(mma);
+  // The floor of each parameter's derivative step: a thousandth of its size at the start (of
+  // 1 when it starts at 0), so that the step stays away from 0 where the parameter passes
+  // through it, and is relative to the parameter elsewhere.
+  tipico_.assign(p, 0.0);
+  for (std::size_t j = 0; j < p; ++j) {
+    const double a = std::fabs(VectorDeParametros.getvalue(static_cast<int>(j) + 1));
+    tipico_[j] = 1e-3 * (a > 0 ? a : 1.0);
+  }
+  // A rejected step only raises the damping, and the search goes on. It ends converged when
+  // the test of Convergido holds, stalled after RechazosSeguidos rejections in a row, or at
+  // the step limit. Forward differences decide neither convergence nor a stall: the test is
+  // taken again with central differences, which then serve the rest of the run.
+  int rechazos = 0;
+  while (!Error) {
+    ++niter;
+    const bool aceptado = mrqmin();
+    if (BarrardeProgreso) BarrardeProgreso->setposicion(niter);
+    if (Error) break;
+    rechazos = aceptado ? 0 : rechazos + 1;
+    const bool cumple = Convergido();
+    if (cumple || rechazos >= RechazosSeguidos) {
+      if (centrales_) {
+        NoConvergido = !cumple;
+        break;
+      }
+      PasarACentrales();
+      rechazos = 0;
+      if (Error || Convergido()) break;
+    }
+    if (niter >= limite) {
+      NoConvergido = true;
+      break;
+    }
+  }
+  if (!Error) {
+    if (!centrales_) PasarACentrales();
+    alamda = 0;
+    mrqmin();
+  }
 }
 
 void TNonlinearRegressionModel::execute() {
@@ -466,42 +569,59 @@ void TNonlinearRegressionModel::execute() {
     BarrardeProgreso->setmin(1);
     BarrardeProgreso->setmax(limite);
   }
-  niter = 0;
-  alamda = -1;
-  NoConvergido = false;
-  // A rejected step raises the damping and the search goes on. It has converged when an
-  // accepted step barely lowers the sum of squares, or ten steps in a row are rejected, at a
-  // point where the residuals are (nearly) orthogonal to the tangent plane. Ten rejections
-  // anywhere else end the search unconverged; so does the step limit.
-  int rechazos = 0;
-  bool convergido = false;
-  while (!Error) {
-    ++niter;
-    const double antes = glochisq;
-    const bool primero = alamda < 0;
-    const bool aceptado = mrqmin();
-    if (BarrardeProgreso) BarrardeProgreso->setposicion(niter);
-    if (aceptado) {
-      rechazos = 0;
-      if (!primero && antes - chisq < 1e-10 * antes && Estacionario()) convergido = true;
-    } else if (++rechazos >= 10) {
-      if (Estacionario()) {
-        convergido = true;
-      } else {
-        NoConvergido = true;
-        break;
-      }
-    }
-    if (convergido || Error) break;
-    if (niter >= limite) {
-      NoConvergido = true;
-      break;
-    }
+  const auto p = static_cast<std::size_t>(mma);
+  const auto valores = [&] {
+    std::vector<double> v(p);
+    for (std::size_t j = 0; j < p; ++j) v[j] = VectorDeParametros.getvalue(static_cast<int>(j) + 1);
+    return v;
+  };
+  const auto poner = [&](const std::vector<double>& v) {
+    for (std::size_t j = 0; j < p; ++j) VectorDeParametros.Setvalue(static_cast<int>(j) + 1, v[j]);
+  };
+  Refinar(limite);
+  // The result is no worse than the user's start would give: the simplex minimises the
+  // unweighted sum of squares, and on the way it can leave a good start for a flat stretch
+  // (where the curvature matrix is singular) or for another minimum's basin. So the phase
+  // runs from the user's start too, when the simplex moved, and the better run stands: a
+  // converged one before one that stopped unconverged, and that before a failed one; of two
+  // alike, the smaller sum of squares.
+  if (inicioDelUsuario_.size() != p || valores() == inicioDelUsuario_) {
+    Terminar();
+    return;
   }
-  if (!Error) {
-    alamda = 0;
-    mrqmin();
+  struct Corrida {
+    std::vector<double> a, alpha, covar, beta;
+    int niter, usados;
+    double glochisq, chisq;
+    bool noConvergido, error;
+    std::string mensaje;
+  };
+  const auto guardar = [&] {
+    return Corrida{valores(), alpha_, covar_,       beta_, niter,         usados_,
+                   glochisq,  chisq,  NoConvergido, Error, MensajeDeError};
+  };
+  const auto rango = [](bool error, bool noConvergido) { return error ? 2 : noConvergido ? 1 : 0; };
+  const Corrida simplex = guardar();
+  poner(inicioDelUsuario_);
+  Refinar(limite);
+  const int r1 = rango(simplex.error, simplex.noConvergido), r2 = rango(Error, NoConvergido);
+  if (r1 < r2 || (r1 == r2 && !(glochisq < simplex.glochisq))) {
+    poner(simplex.a);
+    alpha_ = simplex.alpha;
+    covar_ = simplex.covar;
+    beta_ = simplex.beta;
+    niter = simplex.niter;
+    usados_ = simplex.usados;
+    glochisq = simplex.glochisq;
+    chisq = simplex.chisq;
+    NoConvergido = simplex.noConvergido;
+    Error = simplex.error;
+    MensajeDeError = simplex.mensaje;
   }
+  Terminar();
+}
+
+void TNonlinearRegressionModel::Terminar() {
   const auto p = static_cast<std::size_t>(mma);
   for (int i = 1; i <= mma; ++i) {
     glbeta.Setvalue(i, beta_.empty() ? 0 : beta_[static_cast<std::size_t>(i - 1)]);

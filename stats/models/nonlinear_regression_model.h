@@ -29,15 +29,32 @@ class TEditorDeModelo {
 
 class TNonlinearRegressionModel {
  public:
-  // The Levenberg-Marquardt step: absolute, not relative.
-  static constexpr double PasoDeDerivacion = 1e-6;
   // Residual of a usable record whose model value cannot be computed (simplex phase).
   static constexpr double ResiduoNoCalculable = 1e20;
   // Objective of a point outside the bounds.
   static constexpr double FueraDeLimites = 1e100;
-  // The largest relative offset of the residuals at which the Levenberg-Marquardt phase
-  // counts as converged.
-  static constexpr double ToleranciaDeConvergencia = 1e-3;
+
+  // --- When the Levenberg-Marquardt phase has converged (see Convergido).
+  // The last accepted step lowered the sum of squares by at most this fraction, and the
+  // Gauss-Newton step from the point reached would move no free parameter by more than
+  // ToleranciaDePaso of its size: about the square root of the precision of a double, the
+  // finest change that numerical derivatives can still resolve, so the estimates carry about
+  // eight correct digits when the curvature matrix is well conditioned.
+  static constexpr double ToleranciaDeReduccion = 1e-8;
+  static constexpr double ToleranciaDePaso = 1e-8;
+  // Or the relative offset of the residuals (Bates and Watts, nls's criterion): the length of
+  // their projection on the tangent plane against that of the rest. It stands for the
+  // remaining Gauss-Newton step measured against the residual scatter, so it holds where
+  // rounding keeps the step from getting any smaller; a tenth of nls's 1e-5, so that nowhere
+  // does this fit stop earlier than nls.
+  static constexpr double ToleranciaDeConvergencia = 1e-6;
+  // Rejected steps in a row (each one raises the damping tenfold) that count as a stall.
+  static constexpr int RechazosSeguidos = 10;
+  // The relative step of the numerical derivatives: h = PasoRelativo * max(|a|, typical size),
+  // the square root of the precision of a double for forward differences (their truncation
+  // and rounding errors balance there), its cube root for central ones.
+  static constexpr double PasoRelativo = 1.4901161193847656e-08;
+  static constexpr double PasoRelativoCentral = 6.0554544523933395e-06;
 
   explicit TNonlinearRegressionModel(TEditorDeModelo* editor = nullptr);
 
@@ -77,7 +94,7 @@ class TNonlinearRegressionModel {
   std::vector<double> ValoresRegresoras;
   std::vector<std::string> ListaZEtiquetas;
   bool ConPesos = false;
-  int iteraciones = 20;  // the Levenberg-Marquardt step limit
+  int iteraciones = 50;  // the Levenberg-Marquardt step limit (as nls)
   int MaximoNumeroDeIteracionesParaNelderMead = 500;
   TBarradeProgreso* BarrardeProgreso = nullptr;
   int VariableYActual = 1;
@@ -99,8 +116,8 @@ class TNonlinearRegressionModel {
   double glochisq = 0;
   double alamda = -1;
   bool FEstimado = false;
-  // The Levenberg-Marquardt phase reached its step limit still improving, or stalled at a
-  // point that is no minimum (the residuals far from orthogonal to the tangent plane).
+  // The Levenberg-Marquardt phase ended by its step limit or by a stall (RechazosSeguidos
+  // rejected steps in a row) before its convergence test held.
   bool NoConvergido = false;
   // The recorded error (the operator's error state) and its message.
   bool Error = false;
@@ -127,9 +144,17 @@ class TNonlinearRegressionModel {
   // Parameter j (0-based) sits at one of its bounds and the gradient at the current point
   // would take it past that bound.
   bool EnSuCota(int j) const;
-  // The relative offset of the residuals at the current point is below
-  // ToleranciaDeConvergencia (true for an exact fit or without residual degrees of freedom).
-  bool Estacionario() const;
+  // The convergence test at the current point of the Levenberg-Marquardt phase: the last
+  // accepted step barely lowered the sum of squares and the Gauss-Newton step from here is
+  // negligible, or the residuals' relative offset is below ToleranciaDeConvergencia.
+  bool Convergido() const;
+  // One run of the Levenberg-Marquardt phase from the current parameters (see execute), and
+  // the results of the run that stands.
+  void Refinar(int limite);
+  void Terminar();
+  // Recomputes the curvature matrix and the gradient at the current point with central
+  // differences, from then on the derivatives of the phase.
+  void PasarACentrales();
   void Singular();
 
   TFormulaCompilada formula_;
@@ -138,6 +163,14 @@ class TNonlinearRegressionModel {
   int usados_ = 0;
   int usadosEnCof_ = 0;
   std::vector<double> alpha_, covar_, beta_, paso_, prueba_, alfaPrueba_, betaPrueba_;
+  // The parameters' typical sizes, the floor of the derivative steps (see execute).
+  std::vector<double> tipico_;
+  // Central differences instead of forward ones.
+  bool centrales_ = false;
+  // The relative reduction of the sum of squares by the last accepted step (1 before any).
+  double reduccion_ = 1;
+  // The user's start, kept by the simplex phase for the Levenberg-Marquardt phase.
+  std::vector<double> inicioDelUsuario_;
 };
 
 // The objective of the simplex phase: the plain residual sum of squares of the model at p,

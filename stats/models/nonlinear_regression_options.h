@@ -5,8 +5,10 @@
 namespace corvana {
 
 struct TOpcionesNoLineal {
-  int iteraciones = 20;  // the Levenberg-Marquardt step limit, 2 to 2000
-  bool nelderMead500 = true;  // 500 simplex iterations; 5 when unchecked
+  // The Levenberg-Marquardt step limit, 2 to 2000; 50 as nls allows (20 were too few for the
+  // harder NIST problems once a rejected step no longer ends the search).
+  int iteraciones = 50;
+  bool nelderMead500 = true;    // 500 simplex iterations; 5 when unchecked
   bool soloNelderMead = false;  // 2000 simplex iterations and no refinement
   bool covarianzas = false;
   bool soloParametros = false;  // one compact table for all partitions

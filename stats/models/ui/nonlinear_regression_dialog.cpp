@@ -169,7 +169,7 @@ TFNonLinearRegressionDialog::TFNonLinearRegressionDialog(QWidget* parent)
   Edvalor = std::make_unique<TMyEdit>(myEditValor);
   seIteraciones->setObjectName(QStringLiteral("seIteraciones"));
   seIteraciones->setRange(2, 2000);
-  seIteraciones->setValue(20);
+  seIteraciones->setValue(TOpcionesNoLineal{}.iteraciones);
 
   cbAmoeba = CasillaNoLineal(this, "cbAmoeba", Texto::NlNelderMead500, true);
   cbNelderMead = CasillaNoLineal(this, "cbNelderMead", Texto::NlSoloNelderMead, false);

@@ -135,6 +135,36 @@ TEST(RegresionNoLineal, ConjuntosNistDesdeAmbosIniciosCertificados) {
   }
 }
 
+// The derivative step is relative to each parameter: with Misra1a's regressor in units ten
+// thousand times smaller, b2 is about 5.5e-8, and the curvature matrix and the standard
+// errors are still those of the certificate (scaled), as they are at the original scale.
+TEST(RegresionNoLineal, LasDerivadasSiguenLaEscalaDeCadaParametro) {
+  prueba::UiDePrueba ui;
+  const auto& c = prueba::strd::ConjuntosNoLineales()[0];
+  for (const double escala : {1.0, 1e4}) {
+    SCOPED_TRACE(escala);
+    std::vector<double> x;
+    for (const double v : c.x) x.push_back(v * escala);
+    Ajuste a(c.formula, "x", x, c.y);
+    a.Iniciar({c.b[0], c.b[1] / escala});
+    a.m.inicializar();
+    a.m.execute();
+    ASSERT_TRUE(a.m.FEstimado) << a.m.MensajeDeError;
+    EXPECT_FALSE(a.m.NoConvergido);
+    const double b1 = a.m.VectorDeParametros.getvalue(1), b2 = a.m.VectorDeParametros.getvalue(2);
+    double c11 = 0, c22 = 0;
+    for (const double v : x) {
+      c11 += std::pow(1 - std::exp(-b2 * v), 2);
+      c22 += std::pow(b1 * v * std::exp(-b2 * v), 2);
+    }
+    EXPECT_NEAR(a.m.alpha.Getvalue(1, 1), c11, 1e-7 * c11);
+    EXPECT_NEAR(a.m.alpha.Getvalue(2, 2), c22, 1e-7 * c22);
+    EXPECT_NEAR(b2, c.b[1] / escala, 1e-6 * c.b[1] / escala);
+    EXPECT_NEAR(a.ee(1), c.ee[0], 1e-5 * c.ee[0]);
+    EXPECT_NEAR(a.ee(2), c.ee[1] / escala, 1e-5 * c.ee[1] / escala);
+  }
+}
+
 TEST(RegresionNoLineal, UnParametroEnSuLimiteQuedaDentroYNoSeMueveAlDerivar) {
   prueba::UiDePrueba ui;
   const std::vector<double> conc = Vector(ref::PuromycinConc, 12);

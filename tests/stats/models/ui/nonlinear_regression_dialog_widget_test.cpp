@@ -83,7 +83,7 @@ class NonlinearRegressionDialogTest : public QObject {
     QCOMPARE(d.myEditValor->toolTip(), QStringLiteral("Edite el valor inicial del parámetro"));
     QCOMPARE(d.seIteraciones->minimum(), 2);
     QCOMPARE(d.seIteraciones->maximum(), 2000);
-    QCOMPARE(d.seIteraciones->value(), 20);
+    QCOMPARE(d.seIteraciones->value(), 50);
     struct Casilla {
       QCheckBox* c;
       const char* texto;
