@@ -2,10 +2,10 @@
 // the clustering threshold tables against a fresh run of their generator.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/platform/folders.h"
+#include "tests/stats/models/against_r/rscript_output.h"
 
 namespace corvana {
 namespace critical_value_tables_against_r_test {
@@ -16,13 +16,9 @@ TEST(TablasDeValoresCriticos, StudentizedRangeTablesAgreeWithR) {
                             "tests/stats/models/against_r/critical_value_tables_check.R' '" + raiz +
                             "recursos' '" + raiz +
                             "scripts/tables/studentized_range_tables.R' 2>&1";
-  FILE* r = popen(orden.c_str(), "r");
-  ASSERT_NE(r, nullptr);
-  std::string salida;
-  char bloque[4096];
-  while (const std::size_t leidos = std::fread(bloque, 1, sizeof bloque, r))
-    salida.append(bloque, leidos);
-  EXPECT_EQ(pclose(r), 0) << salida;
+  const prueba::SalidaDeOrden r = prueba::CorrerOrden(orden);
+  EXPECT_EQ(r.estado, 0) << r.texto;
+  const std::string& salida = r.texto;
   EXPECT_NE(salida.find("checked 264 cells"), std::string::npos) << salida;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "tests/stats/ecology/diversity_controls_double.h"
 #include "tests/stats/ecology/diversity_indices_reference.h"
 #include "tests/stats/inference/test_run_fixture.h"
+#include "tests/stats/models/against_r/rscript_output.h"
 #include "tests/stats/models/method_group_double.h"
 #include "tests/stats/sampling/new_table_windows.h"
 #include "tests/support/scratch_environment.h"
@@ -105,13 +105,9 @@ TEST_F(DiversidadContraR, BootstrapSummariesAndLimitsAgreeWithR) {
                             carpeta.Escribir("unidades.csv", unidades) + "' '" +
                             carpeta.Escribir("replicas.csv", replicas) + "' '" +
                             carpeta.Escribir("indices.csv", indices) + "' 0.95 2>&1";
-  FILE* r = popen(orden.c_str(), "r");
-  ASSERT_NE(r, nullptr);
-  std::string salida;
-  char bloque[4096];
-  while (const std::size_t leidos = std::fread(bloque, 1, sizeof bloque, r))
-    salida.append(bloque, leidos);
-  EXPECT_EQ(pclose(r), 0) << salida;
+  const prueba::SalidaDeOrden r = prueba::CorrerOrden(orden);
+  EXPECT_EQ(r.estado, 0) << r.texto;
+  const std::string& salida = r.texto;
   EXPECT_NE(salida.find("checked 450 values, 0 differ; 74 BCa limits formed"), std::string::npos)
       << salida;
 }

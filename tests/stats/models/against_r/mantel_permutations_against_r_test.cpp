@@ -4,7 +4,6 @@
 // pair missing in both triangles of one matrix and blank separator rows.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "stats/multivariate/mantel_run.h"
 #include "tests/charts/graph_window_double.h"
 #include "tests/stats/inference/test_run_fixture.h"
+#include "tests/stats/models/against_r/rscript_output.h"
 #include "tests/support/scratch_environment.h"
 
 namespace corvana {
@@ -88,13 +88,9 @@ TEST_F(PermutacionesDeMantel, ReplayInRGivesTheSameCounts) {
                             "tests/stats/models/against_r/mantel_permutations_replay.R' '" +
                             escritorio.Escribir("apiladas.txt", texto.str()) + "' " +
                             std::to_string(kSemilla) + " 2>&1";
-  FILE* r = popen(orden.c_str(), "r");
-  ASSERT_NE(r, nullptr);
-  std::string salida;
-  char bloque[4096];
-  while (const std::size_t leidos = std::fread(bloque, 1, sizeof bloque, r))
-    salida.append(bloque, leidos);
-  ASSERT_EQ(pclose(r), 0) << salida;
+  const prueba::SalidaDeOrden r = prueba::CorrerOrden(orden);
+  ASSERT_EQ(r.estado, 0) << r.texto;
+  const std::string& salida = r.texto;
   std::ostringstream esperado;
   esperado << "counts " << cuentas[0] << " " << cuentas[1] << " " << cuentas[2] << " \n";
   EXPECT_EQ(salida, esperado.str());
