@@ -108,7 +108,10 @@ class VentanaPrincipalDeUnion final : public ServiciosDeVentanaDePrueba {
 class PasosAlMostrarse : public QObject {
  public:
   PasosAlMostrarse(QDialog& dialogo, std::vector<std::function<void()>> pasos)
-      : dialogo_(&dialogo), pasos_(std::move(pasos)), mostrado_(dialogo.isVisible() ? 1 : 0) {
+      : dialogo_(&dialogo),
+        observado_(&dialogo),
+        pasos_(std::move(pasos)),
+        mostrado_(dialogo.isVisible() ? 1 : 0) {
     dialogo.installEventFilter(this);
     reloj_.setInterval(5);
     QObject::connect(&reloj_, &QTimer::timeout, [this] {
@@ -125,12 +128,15 @@ class PasosAlMostrarse : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (objeto == dialogo_ && evento->type() == QEvent::Show) ++mostrado_;
+    // Compared as objects: the dialog's last events arrive while it is half destroyed, when
+    // reading it through the guarded pointer would take it for a dialog it no longer is.
+    if (objeto == observado_ && evento->type() == QEvent::Show) ++mostrado_;
     return false;
   }
 
  private:
   QPointer<QDialog> dialogo_;
+  const QObject* observado_;
   std::vector<std::function<void()>> pasos_;
   QTimer reloj_;
   int mostrado_ = 0;
