@@ -28,6 +28,8 @@
 #include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/ecology/ui/diversity_measures_dialog.h"
+#include "stats/genomics/ui/feature_filter_dialog.h"
+#include "stats/genomics/ui/gene_filter_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
 #include "stats/inference/ui/confidence_intervals_dialog.h"
 #include "stats/inference/ui/contingency_tables_dialog.h"
@@ -449,6 +451,15 @@ void RegistrarComandosDeAnalisis() {
                      d.setTelem_diagcontrolset(static_cast<Tdiagrcontrolset>(tag - 1));
                    },
                .exigeTabla = true});
+  // The ReliefF filters; the feature filter's retained names go to the chosen file.
+  RegistrarAnalisis<TFFiltrosDialog>(
+      "ItemFiltrosSeleccionDeAtributos",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
+       .alTerminar = [](TFFiltrosDialog& d) { d.GuardarListaResultados(); }});
+  RegistrarAnalisis<TFMicroarreglosFiltradoDialog>(
+      "ItemFiltrarGrenes",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
+       .conResultados = [](TFMicroarreglosFiltradoDialog& d) { return d.MuestraResultados(); }});
 }
 
 }  // namespace corvana
