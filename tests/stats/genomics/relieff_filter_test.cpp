@@ -139,6 +139,32 @@ TEST(GruposDeRepeticiones, EtiquetasDesdeElTexto) {
     EXPECT_EQ(c.etiquetas, EtiquetasDeGrupos(TamanosDeGrupos(c.texto), c.k)) << '"' << c.texto << '"';
 }
 
+// Mutated entries (any bytes, huge or negative numbers) never fail and label every array
+// with a group of at most the last label, or none.
+TEST(GruposDeRepeticiones, EntradasMutadas) {
+  const std::string base = "2,3;1-4 99999999999 -7";
+  unsigned semilla = 12345;
+  for (int ronda = 0; ronda < 300; ++ronda) {
+    std::string texto = base;
+    for (int m = 0; m < 4; ++m) {
+      semilla = semilla * 1103515245u + 12345u;
+      const std::size_t pos = (semilla >> 8) % (texto.size() + 1);
+      const char c = static_cast<char>((semilla >> 16) & 0xff);
+      if (semilla & 1u)
+        texto.insert(pos, 1, c);
+      else if (pos < texto.size())
+        texto.erase(pos, 1);
+    }
+    const std::vector<int> r = TamanosDeGrupos(texto);
+    for (int k : {0, 1, 6}) {
+      const std::vector<std::string> e = EtiquetasDeGrupos(r, k);
+      ASSERT_EQ(static_cast<std::size_t>(k), e.size()) << texto;
+      for (const std::string& l : e)
+        if (!l.empty()) EXPECT_LE(std::stoi(l), static_cast<int>(r.size()) + k) << texto;
+    }
+  }
+}
+
 TEST(GruposDeRepeticiones, CodigosSonPrimerasPosiciones) {
   std::vector<int> codigos;
   ASSERT_TRUE(CodigosDeGrupos({"1", "1", "2", "2"}, codigos));
