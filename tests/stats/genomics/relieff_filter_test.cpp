@@ -66,8 +66,8 @@ TEST(FiltroRelief, PesosComoLosDeR) {
       // The codes 10, 20, 30 read as numbers give 0, 1/4 or 1, as categories 0 or 1.
       {"códigos leídos como números", &kMano, 3, {0, 0, 0, 1, 1, 1}, {}, T::Euclidean, 0, false,
        &ref::ManoNumerica},
-      // The Gower distance of the measure list (square root of 1 - S) orders the neighbours
-      // as daisy's Gower distance does.
+      // The Gower distance of the measure list, sqrt(1 - S): the square root of daisy's
+      // Gower distance, rounded as the program rounds it (iris has many equal distances).
       {"iris, Gower", &ref::Iris, 4, especie, {}, T::DDGOWER, 2, false, &ref::IrisGower},
       {"iris, euclídea estandarizada", &ref::Iris, 4, especie, {}, T::Euclidean, 0, true,
        &ref::IrisEuclideaEstandarizada},

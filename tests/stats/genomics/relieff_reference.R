@@ -27,6 +27,19 @@ relieff <- function(x, clase, d, categorica = rep(FALSE, ncol(x))) {
   }
   W
 }
+# The Gower distance of the measure list, sqrt(1 - S) with S the mean over the variables of
+# 1 - |x - y| / range, summed in column order as the program sums it: iris has many pairs at
+# exactly equal distances, and only the same rounding keeps the first of them the nearest.
+# It is the square root of cluster::daisy's Gower distance (checked below), so it orders the
+# neighbours as daisy does wherever two distances differ by more than rounding.
+gower <- function(x) {
+  x <- as.matrix(x)
+  r <- apply(x, 2, function(v) diff(range(v)))
+  S <- Reduce(`+`, lapply(seq_len(ncol(x)), function(k) 1 - abs(outer(x[, k], x[, k], "-")) / r[k]))
+  sqrt(1 - S / ncol(x))
+}
+stopifnot(isTRUE(all.equal(gower(iris[, 1:4])^2, as.matrix(daisy(iris[, 1:4], metric = "gower")),
+                           check.attributes = FALSE)))
 num <- function(v) sprintf("%.17g", v)
 vec <- function(nombre, v) sprintf("inline const std::vector<double> %s = {%s};", nombre,
                                    paste(num(v), collapse = ", "))
@@ -60,9 +73,8 @@ salida <- c("// Made by relieff_reference.R from plain R over R's own distances;
             vec("ManoClaseSola", relieff(mano, claseSola, euclidea, c(FALSE, FALSE, TRUE))),
             "// The same with every column numeric: relieff(mano, c(0,0,0,1,1,1), dist(mano)).",
             vec("ManoNumerica", relieff(mano, claseMano, euclidea)),
-            "// relieff(iris[, 1:4], as.integer(iris$Species) - 1, daisy(iris[, 1:4], metric = \"gower\")).",
-            vec("IrisGower", relieff(iris[, 1:4], as.integer(iris$Species) - 1,
-                                     daisy(iris[, 1:4], metric = "gower"))),
+            "// relieff(iris[, 1:4], as.integer(iris$Species) - 1, gower(iris[, 1:4])).",
+            vec("IrisGower", relieff(iris[, 1:4], as.integer(iris$Species) - 1, gower(iris[, 1:4]))),
             "// relieff(iris[, 1:4], as.integer(iris$Species) - 1, dist(iris[, 1:4])).",
             vec("IrisEuclidea", relieff(iris[, 1:4], as.integer(iris$Species) - 1, dist(iris[, 1:4]))),
             "// z <- scale(iris[, 1:4]); relieff(z, as.integer(iris$Species) - 1, dist(z)).",

@@ -14,8 +14,8 @@ inline const std::vector<double> ManoDosClases = {2.6913580246913575, 2.38888888
 inline const std::vector<double> ManoClaseSola = {1.9506172839506171, 1.4731481481481483, 0.31666666666666643};
 // The same with every column numeric: relieff(mano, c(0,0,0,1,1,1), dist(mano)).
 inline const std::vector<double> ManoNumerica = {2.6913580246913575, 2.3888888888888888, -1.5};
-// relieff(iris[, 1:4], as.integer(iris$Species) - 1, daisy(iris[, 1:4], metric = "gower")).
-inline const std::vector<double> IrisGower = {7.4972993827160561, 8.8480902777777768, 26.102844010341851, 27.979166666666689};
+// relieff(iris[, 1:4], as.integer(iris$Species) - 1, gower(iris[, 1:4])).
+inline const std::vector<double> IrisGower = {7.4972993827160561, 8.8498263888888875, 26.102844010341851, 27.977430555555578};
 // relieff(iris[, 1:4], as.integer(iris$Species) - 1, dist(iris[, 1:4])).
 inline const std::vector<double> IrisEuclidea = {5.9347993827160517, 14.476562499999973, 23.771617351335827, 29.773437500000053};
 // z <- scale(iris[, 1:4]); relieff(z, as.integer(iris$Species) - 1, dist(z)).
