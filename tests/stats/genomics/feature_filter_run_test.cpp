@@ -97,8 +97,8 @@ TEST_F(CorridaFiltros, IrisConDosMedidasUnaConstanteYUnRegistroSinClase) {
 }
 
 TEST_F(CorridaFiltros, CategoriaConCodigosNumericosYParteRetenida) {
-  const std::vector<double> mano = {1.0, 2.5, 10, 2.0, 0.5, 30, 1.5, 3.0, 10,
-                                    4.0, 1.0, 20, 5.5, 2.0, 30, 4.5, 0.0, 10};
+  const std::vector<double> mano = {1.0, 2.5, 10, 2.0, 0.5, 20, 1.5, 3.0, 10,
+                                    4.0, 1.0, 30, 5.5, 2.0, 20, 4.5, 0.0, 10};
   const Textos nombres{"x1", "x2", "codigo"};
   for (std::size_t v = 0; v < 3; ++v) {
     std::vector<double> x;
@@ -106,6 +106,7 @@ TEST_F(CorridaFiltros, CategoriaConCodigosNumericosYParteRetenida) {
     Columna(static_cast<int>(v) + 1, nombres[v], v == 2 ? tdCategoria : tdReal, Celdas(x));
   }
   Columna(4, "g", tdCategoria, {"a", "a", "a", "b", "b", "b"});
+  op.OpcionesSelector = TopcionesSelector{TOpSel::YaceptaClasificatorias};
   s.roles = {{TCajaDeRol::Y, nombres}, {TCajaDeRol::X, {"g"}}};
   opciones.medidas = {Medida(TTipoDistancia::Euclidean)};
   // 5 % of 3 variables rounds to 0 and is raised to 1; 100 % lists all three.
@@ -116,9 +117,10 @@ TEST_F(CorridaFiltros, CategoriaConCodigosNumericosYParteRetenida) {
     ASSERT_TRUE(Correr());
     const std::vector<Filas> tablas = prueba::TablasDe(*op.Resultado);
     ASSERT_EQ(1u, tablas.size());
-    CompararTabla(tablas[0], nombres, ref::ManoDosClases, N);
+    // The codes read are the category positions; their difference is 0 or 1.
+    CompararTabla(tablas[0], nombres, ref::ManoCategorias, N);
     ASSERT_EQ(1u, lineas.size());
-    EXPECT_EQ(N == 1 ? "x1" : "x1 x2 codigo", lineas[0]);
+    EXPECT_EQ(N == 1 ? "x1" : "x1 codigo x2", lineas[0]);
   }
 }
 

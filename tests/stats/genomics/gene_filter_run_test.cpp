@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,16 @@ TEST_F(CorridaGenes, ListaLaParteMasRelevanteConSuPercentil) {
 }
 
 TEST_F(CorridaGenes, GuardaLaRelevanciaEnCadaRegistroDelGen) {
+  const int columnas = tabla->LeerNroCampos();
+  const int j = columnas + 1;
   for (int vez = 0; vez < 2; ++vez) {
     ASSERT_TRUE(Correr());
     // "Sobreescribir" reuses the column on the second run.
-    ASSERT_EQ(6, tabla->LeerNroCampos());
-    EXPECT_EQ("Relevancia", tabla->LeerEtiqueta(6));
+    ASSERT_EQ(j, tabla->LeerNroCampos());
+    EXPECT_EQ("Relevancia", tabla->LeerEtiqueta(j));
     for (int i = 1; i <= 20; ++i)
       EXPECT_NEAR(ref::GenesPesos[static_cast<std::size_t>((i - 1) / 2)],
-                  std::stod(tabla->LeerCelda(Row{i}, Col{6})), 1e-12)
+                  std::stod(tabla->LeerCelda(Row{i}, Col{j})), 1e-12)
           << "record " << i;
     EXPECT_TRUE(prueba::TablasDe(*op.Resultado).empty());
     const Textos& l = op.Resultado->Lineas();
@@ -84,10 +87,11 @@ TEST_F(CorridaGenes, GuardaLaRelevanciaEnCadaRegistroDelGen) {
 
 TEST_F(CorridaGenes, UnArregloSinGrupoEsElErrorGenerico) {
   opciones.etiquetas = {"1", "1", "1", ""};
+  const int columnas = tabla->LeerNroCampos();
   EXPECT_FALSE(Correr());
   EXPECT_TRUE(op.Error);
   EXPECT_EQ("Ha ocurrido un error inespecífico", op.ErrorMessage);
-  EXPECT_EQ(5, tabla->LeerNroCampos());
+  EXPECT_EQ(columnas, tabla->LeerNroCampos());
 }
 
 }  // namespace corvana::gene_filter_run_test

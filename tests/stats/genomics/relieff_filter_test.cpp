@@ -14,8 +14,8 @@ namespace ref = prueba::referencia_relieff;
 using T = TTipoDistancia;
 
 // The hand fixture of relieff_reference.R: six cases by rows, the third column category codes.
-const std::vector<double> kMano = {1.0, 2.5, 10, 2.0, 0.5, 30, 1.5, 3.0, 10,
-                                   4.0, 1.0, 20, 5.5, 2.0, 30, 4.5, 0.0, 10};
+const std::vector<double> kMano = {1.0, 2.5, 10, 2.0, 0.5, 20, 1.5, 3.0, 10,
+                                   4.0, 1.0, 30, 5.5, 2.0, 20, 4.5, 0.0, 10};
 
 void Llenar(TStatMatrix& m, const std::vector<double>& porFilas, int columnas) {
   const int filas = static_cast<int>(porFilas.size()) / columnas;

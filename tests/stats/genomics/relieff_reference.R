@@ -45,15 +45,16 @@ vec <- function(nombre, v) sprintf("inline const std::vector<double> %s = {%s};"
                                    paste(num(v), collapse = ", "))
 # Six cases, two classes; the third column holds category codes that look like numbers.
 mano <- matrix(c(1.0, 2.5, 10,
-                 2.0, 0.5, 30,
+                 2.0, 0.5, 20,
                  1.5, 3.0, 10,
-                 4.0, 1.0, 20,
-                 5.5, 2.0, 30,
+                 4.0, 1.0, 30,
+                 5.5, 2.0, 20,
                  4.5, 0.0, 10), ncol = 3, byrow = TRUE)
 claseMano <- c(0, 0, 0, 1, 1, 1)
 # The same cases in three classes, the last holding one case only.
 claseSola <- c(0, 0, 0, 1, 1, 2)
 euclidea <- dist(mano)
+manoCat <- cbind(mano[, 1:2], c(0, 1, 0, 2, 1, 0))
 z <- scale(iris[, 1:4])
 genes <- round(matrix(sin(1:80) * 10, 20, 4), 2)
 genes[19:20, ] <- 5
@@ -73,6 +74,10 @@ salida <- c("// Made by relieff_reference.R from plain R over R's own distances;
             vec("ManoClaseSola", relieff(mano, claseSola, euclidea, c(FALSE, FALSE, TRUE))),
             "// The same with every column numeric: relieff(mano, c(0,0,0,1,1,1), dist(mano)).",
             vec("ManoNumerica", relieff(mano, claseMano, euclidea)),
+            "// Read from a categorical column the codes are the category positions 0, 1, 2 (in",
+            "// order of appearance and of value alike): manoCat <- cbind(mano[, 1:2], c(0, 1, 0, 2, 1, 0));",
+            "// relieff(manoCat, c(0,0,0,1,1,1), dist(manoCat), c(FALSE, FALSE, TRUE)).",
+            vec("ManoCategorias", relieff(manoCat, claseMano, dist(manoCat), c(FALSE, FALSE, TRUE))),
             "// relieff(iris[, 1:4], as.integer(iris$Species) - 1, gower(iris[, 1:4])).",
             vec("IrisGower", relieff(iris[, 1:4], as.integer(iris$Species) - 1, gower(iris[, 1:4]))),
             "// relieff(iris[, 1:4], as.integer(iris$Species) - 1, dist(iris[, 1:4])).",
