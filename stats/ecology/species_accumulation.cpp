@@ -10,6 +10,7 @@
 #include "core/platform/platform_random.h"
 #include "core/services/number_conversion.h"
 #include "core/services/number_text.h"
+#include "core/services/progress_window.h"
 
 namespace corvana {
 
@@ -34,7 +35,8 @@ std::vector<int> EspeciesDeLosRegistros(const TvectorReal& valores, int& distint
   return especies;
 }
 
-std::vector<int> TrayectoriasDeAcumulacion(const std::vector<int>& especies, int distintas, int T) {
+std::vector<int> TrayectoriasDeAcumulacion(const std::vector<int>& especies, int distintas, int T,
+                                           TBarradeProgreso* progreso) {
   const int n = static_cast<int>(especies.size());
   std::vector<int> S(static_cast<std::size_t>(n) * static_cast<std::size_t>(std::max(T, 0)));
   // The trajectory that last saw each species, so nothing is emptied between trajectories.
@@ -50,12 +52,13 @@ std::vector<int> TrayectoriasDeAcumulacion(const std::vector<int>& especies, int
       S[static_cast<std::size_t>(L) * static_cast<std::size_t>(T) + static_cast<std::size_t>(k)] =
           cuenta;
     }
+    if (progreso) progreso->setposicion(k + 1);
   }
   return S;
 }
 
 TCurvasDeAcumulacion ResumenDeTrayectorias(const std::vector<int>& S, int T, int n,
-                                           int confianzaPorCiento) {
+                                           int confianzaPorCiento, TBarradeProgreso* progreso) {
   const double bajo = (100.0 - confianzaPorCiento) / 2;
   const double alto = 100.0 - bajo;
   TCurvasDeAcumulacion c;
@@ -68,6 +71,7 @@ TCurvasDeAcumulacion ResumenDeTrayectorias(const std::vector<int>& S, int T, int
     c.mediana.push_back(columna.Mediana());
     c.inferior.push_back(columna.Percentil(bajo));
     c.superior.push_back(columna.Percentil(alto));
+    if (progreso) progreso->setposicion(L + 1);
   }
   return c;
 }

@@ -8,6 +8,7 @@
 
 namespace corvana {
 
+class TBarradeProgreso;
 class TGraficos;
 class TOperGen;
 class TvectorReal;
@@ -29,16 +30,18 @@ std::vector<int> EspeciesDeLosRegistros(const TvectorReal& valores, int& distint
 // The T-by-n counts S, stored column by column (entry (k, L) at (L - 1) * T + k - 1): the
 // distinct species after L draws of trajectory k, each draw a record taken uniformly among
 // the n with the program-wide generator. A draw of a record without identifier still counts
-// as a sampled record.
-std::vector<int> TrayectoriasDeAcumulacion(const std::vector<int>& especies, int distintas, int T);
+// as a sampled record. The progress window, when given, advances once per trajectory.
+std::vector<int> TrayectoriasDeAcumulacion(const std::vector<int>& especies, int distintas, int T,
+                                           TBarradeProgreso* progreso = nullptr);
 
 // Per sample size L = 1..n: the median and the percentiles (100 - c)/2 and 100 - (100 - c)/2
-// of column L of S.
+// of column L of S; the progress window, when given, advances once per sample size.
 struct TCurvasDeAcumulacion {
   std::vector<double> mediana, inferior, superior;
 };
 TCurvasDeAcumulacion ResumenDeTrayectorias(const std::vector<int>& S, int T, int n,
-                                           int confianzaPorCiento);
+                                           int confianzaPorCiento,
+                                           TBarradeProgreso* progreso = nullptr);
 
 // The span of the smoothing: min(0.5, 50/n) to 5 decimals.
 double FraccionDeSuavizado(int n);

@@ -107,12 +107,12 @@ void CurvasDeAcumulacionDeEspecies(TOperGen& op, const TOpcionesAcumulacion& o,
     // A partition without any identified species draws nothing for the column: its empty
     // series are removed below.
     if (distintas > 0 && n > 0) {
-      const std::vector<int> S = TrayectoriasDeAcumulacion(especies, distintas, T);
-      progreso.setposicion(T);
+      const std::vector<int> S = TrayectoriasDeAcumulacion(especies, distintas, T, &progreso);
+      progreso.setposicion(0);
       progreso.setmax(n);
       progreso.setCaption(std::string(TextoDe(Texto::AcumGraficando)));
-      const TCurvasDeAcumulacion c = ResumenDeTrayectorias(S, T, n, o.confianzaPorCiento);
-      progreso.setposicion(n);
+      const TCurvasDeAcumulacion c =
+          ResumenDeTrayectorias(S, T, n, o.confianzaPorCiento, &progreso);
       const double fraccion = FraccionDeSuavizado(n);
       CargarCurvaDeAcumulacion(*curvas[0], c.mediana, fraccion);
       CargarCurvaDeAcumulacion(*curvas[1], c.inferior, fraccion);
