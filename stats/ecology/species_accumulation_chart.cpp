@@ -1,4 +1,5 @@
 // The graph of the species accumulation curves: the run over a partition's dependent columns.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -118,12 +119,15 @@ void CurvasDeAcumulacionDeEspecies(TOperGen& op, const TOpcionesAcumulacion& o,
       CargarCurvaDeAcumulacion(*curvas[1], c.inferior, fraccion);
       CargarCurvaDeAcumulacion(*curvas[2], c.superior, fraccion);
     }
-    TCoordenadas& marco = *g->coordenadas;
-    TEje& ejeY = marco.PrimerEjeY();
-    // The curves widen the axis from the limit the earlier columns left.
-    ejeY.SetMaximoEditado(false);
     for (auto& curva : curvas) g->AddSerie(std::move(curva));
-    FijarLimitesDeAcumulacion(ejeY, LimiteDeEje(std::nearbyint(ejeY.FMax)));
+
+    // The axis' maximum as the curves in the graph reach it, not the limit set for an earlier
+    // column, which would raise the axis by 4 for every column drawn.
+    double m = 0;
+    for (int k = 0; k < g->Count(); ++k)
+      if (const TSerie* serie = g->getSerie(k); serie->Count() > 0) m = std::max(m, serie->FYMAX);
+    TCoordenadas& marco = *g->coordenadas;
+    FijarLimitesDeAcumulacion(marco.PrimerEjeY(), LimiteDeEje(std::nearbyint(m)));
     FijarLimitesDeAcumulacion(*marco.EjeX, LimiteDeEje(n));
     if (!compartido && !clave.empty())
       g->Titulo->SetText(op.GetEncabezamientoClaveActiva() + clave);
