@@ -12,9 +12,9 @@ medir <- function(expr) {
 }
 veces <- 3
 tiempos <- sapply(1:veces, function(k) medir({
-  S <- replicate(T, cumsum(!duplicated(x[sample(n, n, TRUE)])))
-  mediana <- apply(S, 1, median)
-  bandas <- apply(S, 1, quantile, probs = c(0.025, 0.975))
+  S <<- replicate(T, cumsum(!duplicated(x[sample(n, n, TRUE)])))
+  mediana <<- apply(S, 1, median)
+  bandas <<- apply(S, 1, quantile, probs = c(0.025, 0.975))
 }))
 cat(sprintf("R replicate(T, cumsum(!duplicated(...))) + apply median, quantile: %8.1f ms cpu %8.1f ms real\n",
             median(tiempos["cpu", ]), median(tiempos["real", ])))
