@@ -6,8 +6,8 @@
 #include "analysis/analysis_operator.h"
 #include "core/missing_value.h"
 #include "core/numeric/matrix.h"
-#include "core/services/text_helpers.h"
 #include "core/resource_strings.h"
+#include "core/services/text_helpers.h"
 #include "texts/ecology.h"
 
 namespace corvana {
@@ -61,7 +61,8 @@ void IndicesDeEficiencia(TOperGen& op, int control) {
     r.SubTitle(op.GetEncabezamientoClaveActiva() + op.ClaveActiva());
   }
   r.SubTitle("");
-  r.SubTitle(Compactar(Formatear(TextoDe(Texto::PestTestigo), op.ListaTratamientos.Strings(control))));
+  r.SubTitle(
+      Compactar(Formatear(TextoDe(Texto::PestTestigo), op.ListaTratamientos.Strings(control))));
   r.SubTitle("");
 
   std::vector<std::string> filas;

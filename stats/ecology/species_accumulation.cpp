@@ -27,8 +27,8 @@ std::vector<int> EspeciesDeLosRegistros(const TvectorReal& valores, int& distint
   for (int i = 1; i <= valores.Count(); ++i) {
     const double v = valores.Getvalue(i);
     if (!EsValido(v)) continue;
-    const auto [lugar, nueva] = numeroDe.try_emplace(RtlFormat::EscribirGeneral(v, '.'),
-                                                     static_cast<int>(numeroDe.size()));
+    const auto [lugar, nueva] =
+        numeroDe.try_emplace(RtlFormat::EscribirGeneral(v, '.'), static_cast<int>(numeroDe.size()));
     especies[static_cast<std::size_t>(i - 1)] = lugar->second;
   }
   distintas = static_cast<int>(numeroDe.size());

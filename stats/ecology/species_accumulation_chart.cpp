@@ -83,7 +83,8 @@ void CurvasDeAcumulacionDeEspecies(TOperGen& op, const TOpcionesAcumulacion& o,
   const int n = op.RegistrosDe.Count();
   const double bajo = (100.0 - o.confianzaPorCiento) / 2;
   const std::string patron(TextoDe(Texto::AcumPercentil));
-  const std::string textoBajo = Formatear(patron, RtlFormat::EscribirGeneral(bajo, currentdecimalseparator));
+  const std::string textoBajo =
+      Formatear(patron, RtlFormat::EscribirGeneral(bajo, currentdecimalseparator));
   const std::string textoAlto =
       Formatear(patron, RtlFormat::EscribirGeneral(100 - bajo, currentdecimalseparator));
   TBarradeProgreso progreso;

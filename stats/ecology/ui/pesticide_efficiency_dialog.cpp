@@ -65,11 +65,11 @@ void TFEnsayosdepesticidasdialog::MetodoAlgoritmo(TOperGen& op) {
     lbGrupoControl->addItem(QDesdeUtf8(op.ListaTratamientos.Strings(i)));
   lbGrupoControl->setCurrentRow(elegido);
   indicedelcontrol = elegido;
-  GroupBox1->setTitle(op.ClaveActiva().empty()
-                          ? QTexto(Texto::PestSeleccione)
-                          : QDesdeUtf8(Formatear(
-                                Texto::PestSeleccioneEn,
-                                op.GetEncabezamientoClaveActiva() + op.ClaveActiva())));
+  GroupBox1->setTitle(
+      op.ClaveActiva().empty()
+          ? QTexto(Texto::PestSeleccione)
+          : QDesdeUtf8(Formatear(Texto::PestSeleccioneEn,
+                                 op.GetEncabezamientoClaveActiva() + op.ClaveActiva())));
   op.Estado = exec() == QDialog::Accepted ? 0 : 1;
   if (op.Estado != 0) return;
   const int control = lbGrupoControl->currentRow();

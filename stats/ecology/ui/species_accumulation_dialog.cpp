@@ -53,9 +53,7 @@ TFCurvasDeAcumulacionDeEspeciesDialog::TFCurvasDeAcumulacionDeEspeciesDialog(QWi
   m.SetYlabel(std::string(TextoDe(Texto::AcumIdentificador)));
 }
 
-TFCurvasDeAcumulacionDeEspeciesDialog::~TFCurvasDeAcumulacionDeEspeciesDialog() {
-  Metodo.reset();
-}
+TFCurvasDeAcumulacionDeEspeciesDialog::~TFCurvasDeAcumulacionDeEspeciesDialog() { Metodo.reset(); }
 
 TOpcionesAcumulacion TFCurvasDeAcumulacionDeEspeciesDialog::Opciones() const {
   TOpcionesAcumulacion o;

@@ -28,14 +28,14 @@ struct CasoDeIndice {
 constexpr double NA = std::numeric_limits<double>::quiet_NaN();
 constexpr CasoDeIndice kCasos[] = {
     {50, 10, 40, 60, 86.6666666667, 83.3333333333},
-    {50, 0, 40, 60, 100, 100},                      // every insect eliminated
-    {30, 45, 30, 20, 0, 0},                         // a negative efficiency
-    {50, 10, 40, 0, NA, NA},                        // no insects in the control
-    {0, 10, 40, 60, NA, 83.3333333333},             // Ta·Cd <= 0
-    {50, -1, 40, 60, NA, NA},                       // a negative count
+    {50, 0, 40, 60, 100, 100},           // every insect eliminated
+    {30, 45, 30, 20, 0, 0},              // a negative efficiency
+    {50, 10, 40, 0, NA, NA},             // no insects in the control
+    {0, 10, 40, 60, NA, 83.3333333333},  // Ta·Cd <= 0
+    {50, -1, 40, 60, NA, NA},            // a negative count
     {50, 10, -4, 60, NA, 83.3333333333},
     {37, 12, 45, 51, 71.3831478537, 76.4705882353},
-    {MissingValue, 10, 40, MissingValue, NA, NA},   // two missing codes multiply to > 0
+    {MissingValue, 10, 40, MissingValue, NA, NA},  // two missing codes multiply to > 0
 };
 
 void IgualAR(double obtenido, double r, const std::string& que) {
@@ -99,8 +99,9 @@ TEST_F(Ensayo, TablesOfTheOtherTreatmentsByLaterDateAgainstR) {
     EXPECT_EQ(filas[2][0], "CT3");
     for (int i = 0; i < 2; ++i)
       for (int g = 0; g < 2; ++g)
-        EXPECT_NEAR(prueba::Numero(filas[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(g + 1)]),
-                    esperado[t][i][g], 1e-3)
+        EXPECT_NEAR(
+            prueba::Numero(filas[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(g + 1)]),
+            esperado[t][i][g], 1e-3)
             << "table " << t << " row " << i << " date " << g;
   }
   EXPECT_TRUE(Contiene("Henderson - Tilton"));

@@ -36,7 +36,8 @@ TEST(Trayectorias, TypedCountIsWholeAtLeastTenAndTextGivesHundred) {
 TEST(Trayectorias, SpeciesByTextAndMissingIsNone) {
   TvectorReal v;
   v.dim(5);
-  for (int i = 1; i <= 5; ++i) v.Setvalue(i, std::vector<double>{1, 1.0, 2, MissingValue, 2}[i - 1]);
+  for (int i = 1; i <= 5; ++i)
+    v.Setvalue(i, std::vector<double>{1, 1.0, 2, MissingValue, 2}[i - 1]);
   int distintas = 0;
   const std::vector<int> e = EspeciesDeLosRegistros(v, distintas);
   EXPECT_EQ(distintas, 2);
@@ -138,8 +139,8 @@ TEST_F(Acumulacion, ThreeCurvesPerColumnOneColourEachDottedBands) {
   ASSERT_EQ(graficos.Count(), 1);
   const TGrafico& g = *graficos.GetGrafico(0);
   // The column without any identifier draws nothing.
-  EXPECT_EQ(Etiquetas(g), (Textos{"Especie", "Especie(2.5)", "Especie(97.5)", "Unica",
-                                  "Unica(2.5)", "Unica(97.5)"}));
+  EXPECT_EQ(Etiquetas(g), (Textos{"Especie", "Especie(2.5)", "Especie(97.5)", "Unica", "Unica(2.5)",
+                                  "Unica(97.5)"}));
   for (int k = 0; k < 6; ++k) {
     const auto& serie = static_cast<const TSerieSuavizada&>(*g.getSerie(k));
     EXPECT_EQ(serie.FTipoSuavizado, stRegLocPonderada);
@@ -151,7 +152,8 @@ TEST_F(Acumulacion, ThreeCurvesPerColumnOneColourEachDottedBands) {
   // A single species: three flat curves at 1.
   for (int k = 3; k < 6; ++k)
     for (int L = 1; L <= 24; ++L)
-      EXPECT_NEAR(static_cast<const TSerieSuavizada&>(*g.getSerie(k)).datos.Getvalue(L, 3), 1, 1e-9);
+      EXPECT_NEAR(static_cast<const TSerieSuavizada&>(*g.getSerie(k)).datos.Getvalue(L, 3), 1,
+                  1e-9);
   const TCoordenadas& marco = *g.coordenadas;
   EXPECT_DOUBLE_EQ(marco.EjeX->FMax, 28);
   EXPECT_DOUBLE_EQ(marco.EjeX->FMin, 0);
@@ -162,7 +164,8 @@ TEST_F(Acumulacion, LabelsTakeTheLocalesDecimalComma) {
   prueba::ConfiguracionRegionalDePrueba coma{prueba::ConSeparadorDecimal(',')};
   s.roles = {{TCajaDeRol::Y, {"Especie"}}};
   ASSERT_TRUE(Correr());
-  EXPECT_EQ(Etiquetas(*graficos.GetGrafico(0)), (Textos{"Especie", "Especie(2,5)", "Especie(97,5)"}));
+  EXPECT_EQ(Etiquetas(*graficos.GetGrafico(0)),
+            (Textos{"Especie", "Especie(2,5)", "Especie(97,5)"}));
 }
 
 TEST_F(Acumulacion, PartitionsOwnGraphsOrShareTheFirst) {
@@ -178,8 +181,8 @@ TEST_F(Acumulacion, PartitionsOwnGraphsOrShareTheFirst) {
   ASSERT_TRUE(Correr());
   ASSERT_EQ(graficos.Count(), 3);
   EXPECT_EQ(Etiquetas(*graficos.GetGrafico(2)),
-            (Textos{"Especie-N", "Especie(2.5)-N", "Especie(97.5)-N", "Especie-S",
-                    "Especie(2.5)-S", "Especie(97.5)-S"}));
+            (Textos{"Especie-N", "Especie(2.5)-N", "Especie(97.5)-N", "Especie-S", "Especie(2.5)-S",
+                    "Especie(97.5)-S"}));
 }
 
 }  // namespace species_accumulation_test

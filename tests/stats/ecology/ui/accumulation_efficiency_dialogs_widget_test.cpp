@@ -67,9 +67,8 @@ class AccumulationEfficiencyDialogsTest : public QObject {
     tabla->GrabarNroRegistros(6);
     lastdata = tabla.tabla.get();
     prueba::SelectorQueElige s;
-    s.roles = {{TCajaDeRol::X, {"Trat"}},
-               {TCajaDeRol::Y, {"d0", "d1"}},
-               {TCajaDeRol::By, {"Campo"}}};
+    s.roles = {
+        {TCajaDeRol::X, {"Trat"}}, {TCajaDeRol::Y, {"d0", "d1"}}, {TCajaDeRol::By, {"Campo"}}};
     TFEnsayosdepesticidasdialog d;
     TOperGen& op = *d.Metodo;
     QCOMPARE(op.MethodNickName, std::string("IIx"));
