@@ -28,6 +28,8 @@
 #include "stats/descriptive/ui/star_plot_dialog.h"
 #include "stats/descriptive/ui/summary_measures_dialog.h"
 #include "stats/ecology/ui/diversity_measures_dialog.h"
+#include "stats/ecology/ui/pesticide_efficiency_dialog.h"
+#include "stats/ecology/ui/species_accumulation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
@@ -93,6 +95,13 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFMedidasDeDiversidad>(
       "ItemIndicesDeDiversidadBiologica",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFCurvasDeAcumulacionDeEspeciesDialog>(
+      "ItemCurvasDeAcumulacionDeEspecies",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFEnsayosdepesticidasdialog>(
+      "ItemIndicesDeEficienciaDePesticidas",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
   RegistrarAnalisis<TFrequencyDialog>(
       "ItemTablasDeFrecuencias",
       {.uso = Uso::Nuevo,

@@ -362,8 +362,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemDiagramaDePareto",
     "ItemFuncionesCaracteristicasOperativas",
     "ItemCapacidadDeProcesoCpYCpk",
-    "ItemCurvasDeAcumulacionDeEspecies",
-    "ItemIndicesDeEficienciaDePesticidas",
     "ItemInteraccionGenotipoAmbiente",
     "ItemProcesarArchivosAffymetrixCEL",
     "ItemAgilentUnCanal",
