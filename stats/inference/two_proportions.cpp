@@ -14,7 +14,7 @@ namespace corvana {
 namespace {
 
 // The exact road serves while either sample has at most this many cases.
-constexpr int LimiteExacto = 10000;
+constexpr int LimiteExactoDosProporciones = 10000;
 // A table whose difference is this close to the observed one is as extreme.
 constexpr double Tolerancia = 1e-7;
 
@@ -65,7 +65,7 @@ void ProbDifProp(int n1, int n2, double& p1, double& p2, double& delta, double& 
     delta = pbilateral = puizq = puder = MissingValue;
     return;
   }
-  if (n1 > LimiteExacto && n2 > LimiteExacto) {
+  if (n1 > LimiteExactoDosProporciones && n2 > LimiteExactoDosProporciones) {
     double z = 0;
     Normal(n1, n2, p1, p2, delta, pbilateral, z);
     puizq = NormalDFunction(std::fabs(z), 0, 1);

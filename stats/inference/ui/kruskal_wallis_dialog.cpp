@@ -26,7 +26,7 @@ namespace corvana {
 namespace {
 
 // The levels of rgplnivel's items, in their order.
-constexpr double kNiveles[] = {0.10, 0.05, 0.01};
+constexpr double kNivelesKruskalWallis[] = {0.10, 0.05, 0.01};
 
 QGroupBox* Grupo(IdTexto titulo, QWidget* hijo) {
   auto* g = new QGroupBox(QTexto(titulo));
@@ -280,7 +280,7 @@ TOpcionesKruskalWallis TKruskalWallisDialog::Opciones() const {
   o.inferior = static_cast<DiagonalInferiorKW>(rgparesDiagonalinferior->ItemIndex());
   o.superior = static_cast<DiagonalSuperiorKW>(rgParesDiagonalSuperior->ItemIndex());
   o.mostrarEnLista = static_cast<MostrarEnListaKW>(rgPLMostrar->ItemIndex());
-  o.nivel = kNiveles[rgplnivel->ItemIndex()];
+  o.nivel = kNivelesKruskalWallis[rgplnivel->ItemIndex()];
   o.contrastes = PartirEnLineas(Utf8DesdeQ(Mcoeficientes->toPlainText()));
   o.cbcoeficientes = cbcoeficientes->isChecked();
   o.cbContraste = cbContraste->isChecked();
