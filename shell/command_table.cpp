@@ -345,8 +345,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemFiltrosSeleccionDeAtributos",
     "ItemGenerarSeries",
     "ItemTransformarSeries",
-    "ItemGraficarSeries",
-    "ItemPruebasDeRaizUnitaria",
     "ItemCorrelacionesCruzadas",
     "ItemEspectroDePotencia",
     "ItemEstimacionValidacionYPronostico",
