@@ -45,6 +45,7 @@ void GraficarSeries(TOperGen& op, TGraficos& coleccion) {
   op.AlgoritmoEjecutado = true;
   const int n = op.RegistrosDe.Count();
   auto g = std::make_unique<TGrafico>();
+  g->Titulo->SetText("");
   TEje& ejeX = *g->coordenadas->EjeX;
   ejeX.etiqueta->SetText(op.ListaZ.Count() > 0 ? op.LeerListaZEtiqueta(0)
                                                : std::string(TextoDe(Texto::GrafSeriesTiempo)));

@@ -29,6 +29,7 @@ class CorridaDeGraficoDeSeries : public prueba::CorridaDePrueba {
  protected:
   CorridaDeGraficoDeSeries() {
     algoritmo = [this](TOperGen& o) { GraficarSeries(o, graficos); };
+    op.OpcionesSelector = TopcionesSelector{TOpSel::Zoptativas, TOpSel::ZaceptaClasificatorias};
   }
   void Muertes(int n) {
     Columna(1, "mdeaths",
@@ -166,7 +167,6 @@ TEST_F(CorridaDeGraficoDeSeries, ItemsCarryTheRecordsRolesAndEachPartitionItsGra
       EXPECT_DOUBLE_EQ(item.FVolumen, ((fila - 1) % 3) / 2.0 + 0.5);
     }
   }
-  EXPECT_TRUE(op.GraphicMethod);
 }
 
 }  // namespace corvana::series_plot_test

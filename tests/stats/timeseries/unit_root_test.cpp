@@ -85,12 +85,14 @@ class CorridaDeRaizUnitaria : public prueba::CorridaDePrueba {
       PruebaDeRaizUnitaria(o, EncabezadosDeRaizUnitaria(), opciones);
     };
   }
-  // The texts of the subtitles and warnings, in order, each after its mark.
+  // The texts of the subtitles and warnings the test wrote, in order, each after its mark
+  // (the operator's title block, which ends in an empty subtitle, left out).
   Textos Bloques() const {
     Textos bloques;
     const auto& lineas = op.Resultado->Lineas();
     for (std::size_t i = 0; i + 1 < lineas.size(); ++i)
       if (lineas[i] == "<H2>" || lineas[i] == "<W1>") bloques.push_back(lineas[i] + lineas[i + 1]);
+    if (!bloques.empty()) bloques.erase(bloques.begin());
     return bloques;
   }
   TOpcionesRaizUnitaria opciones;
@@ -128,7 +130,7 @@ TEST_F(CorridaDeRaizUnitaria, RowsFollowTheBoxes) {
     EXPECT_EQ(tablas[0][0], kEncabezado);
     const TRegresionDickeyFuller r = RegresionDickeyFuller(y, c.opciones.constante,
                                                            c.opciones.tendencia);
-    if (c.opciones.dickeyFuller) EXPECT_EQ(r.filas, 99);
+    EXPECT_EQ(r.filas, 99);
     for (std::size_t i = 0; i < c.filas.size(); ++i) {
       const Textos& fila = tablas[0][i + 1];
       ASSERT_EQ(fila.size(), 3u);
