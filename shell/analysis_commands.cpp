@@ -85,6 +85,8 @@
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/timeseries/ui/control_chart_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
+#include "stats/timeseries/ui/series_plot_dialog.h"
+#include "stats/timeseries/ui/unit_root_dialog.h"
 
 namespace corvana {
 
@@ -437,6 +439,16 @@ void RegistrarComandosDeAnalisis() {
       "ItemIdentificacionAutocorrelacionFacYFap",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true,
        .graficos = MostrarGraficos::SiSeHicieron, .fin = Fin::Cerrar});
+  // Both kept for the program's run. The series plot is never shown and brings the graph
+  // window forward; the unit-root dialog is shown for each partition and its tables go to
+  // the output window.
+  RegistrarAnalisis<TFSTGrafSeries>(
+      "ItemGraficarSeries",
+      {.uso = Uso::Conservado, .selector = 1, .graficos = MostrarGraficos::SiSeHicieron,
+       .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFSTRaUnit>(
+      "ItemPruebasDeRaizUnitaria",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // "Aplicaciones > Didacticas > Remuestreo": marked for Ctrl+R, it runs the active data
   // window's own "Remuestreo" command.
   RegistrarComando("ItemRemuestreo", [](QAction* item) {
