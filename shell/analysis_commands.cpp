@@ -74,6 +74,7 @@
 #include "stats/multivariate/ui/manova_dialog.h"
 #include "stats/multivariate/ui/mantel_dialog.h"
 #include "stats/multivariate/ui/multivariate_descriptives_dialog.h"
+#include "stats/multivariate/ui/partial_least_squares_dialog.h"
 #include "stats/multivariate/ui/pca_dialog.h"
 #include "stats/multivariate/ui/principal_coordinates_dialog.h"
 #include "stats/multivariate/ui/regression_tree_dialog.h"
@@ -420,6 +421,14 @@ void RegistrarComandosDeAnalisis() {
                                      .resultados = true,
                                      .graficos = MostrarGraficos::Siempre,
                                      .fin = Fin::Liberar});
+  // Partial least squares: kept for the program's run; the graph window comes forward when
+  // "Triplot" was ticked.
+  RegistrarAnalisis<TFpartialLeastSquareDialog>(
+      "ItemPLS", {.uso = Uso::Conservado,
+                  .selector = 1,
+                  .resultados = true,
+                  .graficos = MostrarGraficos::SiSeHicieron,
+                  .fin = Fin::Cerrar});
   RegistrarAnalisis<TFbiPlotDialog>("ItemBiplotYARM", {.uso = Uso::Conservado,
                                                        .selector = 1,
                                                        .graficos = MostrarGraficos::SiSeHicieron,

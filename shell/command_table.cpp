@@ -336,7 +336,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemMNLMExploracion",
     "ItemRidgeRegression",
     "ItemStructuralEquationsModels",
-    "ItemPLS",
     "ItemComparacionDeMediasMultivariadasGDGC",
     "ItemProcrustesGeneralizado",
     "ItemBiplotExterno",
