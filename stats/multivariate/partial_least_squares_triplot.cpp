@@ -108,7 +108,8 @@ void TriplotShow(const TOperGen& op, const TPartialLeastSquare& pls, int i, int 
     punto->setXX(pls.T.Getvalue(k, i));
     punto->FDatos.Setvalue(1, pls.T.Getvalue(k, j));
     punto->FCasos.Setvalue(1, op.RegistrosDe.Getvalue(caso));
-    punto->SetRotulo(Compactar(op.Tratamiento(caso)));
+    const int t = caso <= op.IndiceTrat.Count() ? op.IndiceTrat.Getvalue(caso) : -1;
+    punto->SetRotulo(t >= 0 ? Compactar(op.ListaTratamientos.Strings(t)) : std::string());
   }
   for (std::unique_ptr<TSerie>& serie : series) {
     serie->FIdentificador.Tipo = idalfa;

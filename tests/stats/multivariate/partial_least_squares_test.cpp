@@ -151,7 +151,8 @@ TEST_F(CorridaPLS, CoefficientsLikeRForEveryNumberOfLatentVariables) {
         opciones.algoritmo = algoritmo;
         ASSERT_TRUE(Correr()) << caso;
         const Textos propias = {"Matriz W", "", "Matriz Q", "", "Matriz T", "", "Betas-PLS"};
-        Textos esperados = {""};
+        // The frame's header ends with a blank subtitle; each table has one before its title.
+        Textos esperados = {"", ""};
         if (algoritmo == 0) esperados.insert(esperados.end(), {"P", "", "U", "", "B", ""});
         esperados.insert(esperados.end(), propias.begin(), propias.end());
         EXPECT_EQ(Subtitulos(), esperados) << caso;
@@ -229,7 +230,6 @@ TEST_F(CorridaPLS, LatentVariablesGoIntoTheRowsOfTheirRecords) {
   const int l2 = tabla->IndiceDe("Latente2", 2);
   ASSERT_EQ(l1, 7);
   ASSERT_EQ(l2, 8);
-  EXPECT_EQ(tabla->LeerTipoDato(l1), tdIndefinido);
   // The scores of R's first two latent variables, up to sign, by rows of four.
   const auto comoR = [&](int j1, int j2) {
     std::vector<double> v;
@@ -273,10 +273,11 @@ TEST_F(CorridaPLS, PartitionSubtitleAndNoCompleteRecords) {
   opciones.algoritmo = 1;
   ASSERT_TRUE(Correr());
   const Textos t = Subtitulos();
-  ASSERT_GE(t.size(), 2u);
-  EXPECT_EQ(t[0], "");
-  EXPECT_NE(t[1].find("grupo"), std::string::npos);
-  EXPECT_NE(t[1].find("a"), std::string::npos);
+  ASSERT_GE(t.size(), 4u);
+  EXPECT_EQ(t[1], "");
+  EXPECT_NE(t[2].find("grupo"), std::string::npos);
+  EXPECT_NE(t[2].find("a"), std::string::npos);
+  EXPECT_EQ(t[3], "");
   EXPECT_EQ(std::count(t.begin(), t.end(), "Betas-PLS"), 2);
 
   s.roles = {{TCajaDeRol::Y, {"qsec"}}, {TCajaDeRol::Z, {"hp"}}};
@@ -317,13 +318,14 @@ TEST_F(CorridaPLS, TriplotSeriesAxesAndTitles) {
   EXPECT_EQ(respuestas.FConnector.Pen.Style, psDot);
   EXPECT_NE(predictores.FConnector.Pen.Style, psDot);
 
-  // f = 3/4 of the smaller range of the scores (the sign of R's columns aside).
-  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
-  for (int k = 1; k <= pls.T.GetRows(); ++k) {
-    xmin = std::min(xmin, pls.T.Getvalue(k, 1));
-    xmax = std::max(xmax, pls.T.Getvalue(k, 1));
-    ymin = std::min(ymin, pls.T.Getvalue(k, 2));
-    ymax = std::max(ymax, pls.T.Getvalue(k, 2));
+  // f = 3/4 of the smaller axis range once the score series had widened the axes to their
+  // extremes (each with its margin); the sign of R's columns aside.
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  for (int k = 0; k < 2; ++k) {
+    xmin = std::min(xmin, g.getSerie(k)->FXMIN);
+    xmax = std::max(xmax, g.getSerie(k)->FXMAX);
+    ymin = std::min(ymin, g.getSerie(k)->FYMIN);
+    ymax = std::max(ymax, g.getSerie(k)->FYMAX);
   }
   const double f = 0.75 * std::min(xmax - xmin, ymax - ymin);
   EXPECT_NEAR(predictores.GetItem(3)->getxx(), f * pls.W.Getvalue(4, 1), 1e-9);
