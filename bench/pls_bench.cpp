@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QStringList>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <utility>
 

@@ -18,7 +18,8 @@ namespace {
 // library would first copy X into a plain array of its own.
 std::vector<const double*> ColumnasPLS(const Tmatriz& m) {
   std::vector<const double*> c(static_cast<std::size_t>(m.GetColumns()));
-  for (int j = 1; j <= m.GetColumns(); ++j) c[static_cast<std::size_t>(j - 1)] = m.Valores(j).data();
+  for (int j = 1; j <= m.GetColumns(); ++j)
+    c[static_cast<std::size_t>(j - 1)] = m.Valores(j).data();
   return c;
 }
 
@@ -55,7 +56,8 @@ void CruzadoSimetricoPLS(const Tmatriz& a, TStatMatrix& c) {
 }
 
 // destino = sum over the columns a of m of pesos[a] * column a.
-void CombinarColumnasPLS(const Tmatriz& m, std::span<const double> pesos, std::span<double> destino) {
+void CombinarColumnasPLS(const Tmatriz& m, std::span<const double> pesos,
+                         std::span<double> destino) {
   std::fill(destino.begin(), destino.end(), 0.0);
   for (int a = 1; a <= m.GetColumns(); ++a) {
     const double f = pesos[static_cast<std::size_t>(a - 1)];

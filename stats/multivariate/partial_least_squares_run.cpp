@@ -9,7 +9,6 @@
 
 #include "analysis/analysis_operator.h"
 #include "analysis/column_index.h"
-#include "core/missing_value.h"
 #include "core/resource_strings.h"
 #include "data/table/grilla.h"
 #include "stats/models/saved_column.h"
@@ -65,8 +64,8 @@ void GuardarLatentesPLS(const TOperGen& op, const TPartialLeastSquare& pls, bool
     filas[static_cast<std::size_t>(k - 1)] =
         op.RegistrosDe.Getvalue(static_cast<int>(pls.Y.GetCaso(k, 1)));
   for (int i = 1; i <= pls.T.GetColumns(); ++i) {
-    const int j = ColumnaParaGuardar(*tabla, Formatear(Texto::PLSLatente, i), sobrescribir,
-                                     tdIndefinido);
+    const int j =
+        ColumnaParaGuardar(*tabla, Formatear(Texto::PLSLatente, i), sobrescribir, tdIndefinido);
     GrabarColumnaGuardada(*tabla, filas, j, pls.T.Valores(i));
     tabla->AjustarAnchoColumna(j);
   }

@@ -40,7 +40,8 @@ double RangoDeEjeTriplot(const TEje& eje) {
 
 // One arrow per row J of cargas, from the origin to f times its columns i and j.
 void AgregarCargasTriplot(TGrafico& G, const Tmatriz& cargas, int i, int j, double f,
-                          IdTexto etiqueta, const std::vector<std::string>& nombres, bool punteada) {
+                          IdTexto etiqueta, const std::vector<std::string>& nombres,
+                          bool punteada) {
   auto serie = std::make_unique<TSerieGraficaBiplot>(&G);
   serie->SetTipo(stbiplot);
   serie->Fbrush.Color = TSerie::getpaleta(G.Count() + 1);

@@ -53,8 +53,8 @@ TFpartialLeastSquareDialog::TFpartialLeastSquareDialog(QWidget* parent)
   raices->setContentsMargins(0, 0, 0, 0);
   raices->addWidget(Label1);
   raices->addWidget(SpinEdit1);
-  cbGuardarVariablesLatentes = CasillaPLS(this, "cbGuardarVariablesLatentes",
-                                          Texto::PLSGuardarVariablesLatentes, true);
+  cbGuardarVariablesLatentes =
+      CasillaPLS(this, "cbGuardarVariablesLatentes", Texto::PLSGuardarVariablesLatentes, true);
   CbEstandarizarYs = CasillaPLS(this, "CbEstandarizarYs", Texto::PLSEstandarizarYs, true);
   CbEstandarizarXs = CasillaPLS(this, "CbEstandarizarXs", Texto::PLSEstandarizarXs, true);
   cbSobreescribir = CasillaPLS(this, "cbSobreescribir", Texto::PLSSobrescribir, true);

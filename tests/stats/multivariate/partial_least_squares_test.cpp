@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "charts/axis.h"
-#include "charts/drawing_tools.h"
 #include "charts/drawing_surface.h"
+#include "charts/drawing_tools.h"
 #include "charts/graph.h"
 #include "charts/graph_collection.h"
 #include "charts/movable_text.h"
@@ -49,7 +49,8 @@ class CorridaPLS : public prueba::CorridaDePrueba {
     };
     for (int j = 1; j <= 6; ++j) {
       std::vector<double> v;
-      for (int i = 0; i < kCoches; ++i) v.push_back(ref::Datos[static_cast<std::size_t>(i * 6 + j - 1)]);
+      for (int i = 0; i < kCoches; ++i)
+        v.push_back(ref::Datos[static_cast<std::size_t>(i * 6 + j - 1)]);
       Columna(j, kColumnas[static_cast<std::size_t>(j - 1)], tdReal, prueba::Celdas(v));
     }
     opciones.guardarLatentes = false;
