@@ -353,6 +353,17 @@ TEST_F(CorridaPLS, TriplotSeriesAxesAndTitles) {
   g.Show();
   EXPECT_EQ(lienzo.Imagen().size(), QSize(480, 480));
   g.ElLienzo = nullptr;
+
+  // A single predictor or a single response draws no arrows of its block.
+  for (int J = 4; J > 1; --J) pls.W.DeleteRow(J);
+  pls.Q.DeleteRow(2);
+  TriplotShow(op, pls, 1, 2, 0.625, 0.25, graficos);
+  ASSERT_EQ(graficos.Count(), 2);
+  const TGrafico& solo = *graficos.GetGrafico(1);
+  ASSERT_EQ(solo.Count(), 2);
+  EXPECT_EQ(solo.getSerie(1)->FEtiqueta, "Variables latentes:b");
+  EXPECT_EQ(solo.coordenadas->EjeX->etiqueta->FText, "Factor 1 (62.5%)");
+  EXPECT_EQ(solo.coordenadas->PrimerEjeY().etiqueta->FText, "Factor 2 (25.0%)");
 }
 
 // Without a classification the points take their cases' labels; one predictor or one
