@@ -4,7 +4,7 @@
 # predictor j times ((j + k) mod 7 - 3) plus ((31 i + 17 k) mod 101) / 101, every column
 # standardised; 10 latent variables, the blocks left uncentred.
 # pls::plsr by "kernelpls" and "oscorespls" when the package is installed; otherwise the
-# base-R transcriptions of the same two routines (tests/stats/multivariate).
+# base-R transcriptions of the same two routines (tests/stats/ecology).
 #   Rscript bench/pls_bench.R
 n <- 1e5; p <- 50; m <- 5; ncomp <- 10
 i <- as.numeric(1:n)
@@ -27,7 +27,7 @@ if (requireNamespace("pls", quietly = TRUE)) {
   archivo <- sub("^--file=", "", grep("^--file=", commandArgs(), value = TRUE))
   if (length(archivo) == 0) archivo <- commandArgs(trailingOnly = TRUE)[1]
   carpeta <- dirname(archivo)
-  source(file.path(carpeta, "..", "tests", "stats", "multivariate",
+  source(file.path(carpeta, "..", "tests", "stats", "ecology",
                    "partial_least_squares_routines.R"))
   medir("kernelpls in base R, 1e5 x 50, 5 responses, 10 latent", b1 <- kernel(X, Y, ncomp)$B)
   medir("oscorespls in base R, 1e5 x 50, 5 responses, 10 latent", b0 <- oscores(X, Y, ncomp)$B)

@@ -17,7 +17,7 @@
 
 #include "bench/support/beside_r.h"
 #include "core/numeric/stat_matrix.h"
-#include "stats/multivariate/partial_least_squares.h"
+#include "stats/ecology/partial_least_squares.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // TFpartialLeastSquareDialog: the form of "Mínimos cuadrados parciales (PLS)". It owns the
 // analysis operator and the regression engine; it shows itself modally on the first
 // partition of a run and reads its choices into the options of the run
-// (stats/multivariate/partial_least_squares_run.h). The main window keeps it for the whole
+// (stats/ecology/partial_least_squares_run.h). The main window keeps it for the whole
 // program run, so the engine's matrices persist from one run to the next.
 #pragma once
 
 #include <QtWidgets/QDialog>
 #include <memory>
 
-#include "stats/multivariate/partial_least_squares_run.h"
+#include "stats/ecology/partial_least_squares_run.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "stats/multivariate/ui/partial_least_squares_dialog.h"
+#include "stats/ecology/ui/partial_least_squares_dialog.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -15,8 +15,8 @@
 #include "core/resource_strings.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/radio_group.h"
-#include "stats/multivariate/partial_least_squares.h"
-#include "texts/multivariate.h"
+#include "stats/ecology/partial_least_squares.h"
+#include "texts/ecology.h"
 #include "texts/shared.h"
 
 namespace corvana {

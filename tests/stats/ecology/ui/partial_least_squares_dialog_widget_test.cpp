@@ -11,8 +11,8 @@
 
 #include "analysis/analysis_operator.h"
 #include "core/ui/radio_group.h"
-#include "stats/multivariate/partial_least_squares.h"
-#include "stats/multivariate/ui/partial_least_squares_dialog.h"
+#include "stats/ecology/partial_least_squares.h"
+#include "stats/ecology/ui/partial_least_squares_dialog.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/widget_tests.h"
 

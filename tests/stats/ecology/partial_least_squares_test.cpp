@@ -22,10 +22,10 @@
 #include "core/services/text_helpers.h"
 #include "data/table/grid_column.h"
 #include "data/table/grilla.h"
-#include "stats/multivariate/partial_least_squares.h"
-#include "stats/multivariate/partial_least_squares_run.h"
+#include "stats/ecology/partial_least_squares.h"
+#include "stats/ecology/partial_least_squares_run.h"
 #include "tests/stats/inference/test_run_fixture.h"
-#include "tests/stats/multivariate/partial_least_squares_reference.h"
+#include "tests/stats/ecology/partial_least_squares_reference.h"
 
 namespace corvana {
 namespace partial_least_squares_test {

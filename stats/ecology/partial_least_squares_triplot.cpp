@@ -25,8 +25,9 @@
 #include "core/services/number_conversion.h"
 #include "core/services/text_helpers.h"
 #include "stats/descriptive/partition_graphs.h"
-#include "stats/multivariate/partial_least_squares.h"
-#include "stats/multivariate/partial_least_squares_run.h"
+#include "stats/ecology/partial_least_squares.h"
+#include "stats/ecology/partial_least_squares_run.h"
+#include "texts/ecology.h"
 #include "texts/multivariate.h"
 
 namespace corvana {

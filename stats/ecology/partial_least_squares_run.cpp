@@ -1,4 +1,4 @@
-#include "stats/multivariate/partial_least_squares_run.h"
+#include "stats/ecology/partial_least_squares_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "core/resource_strings.h"
 #include "data/table/grilla.h"
 #include "stats/models/saved_column.h"
-#include "stats/multivariate/partial_least_squares.h"
-#include "texts/multivariate.h"
+#include "stats/ecology/partial_least_squares.h"
+#include "texts/ecology.h"
 #include "texts/shared.h"
 
 namespace corvana {

@@ -1,4 +1,4 @@
-#include "stats/multivariate/partial_least_squares.h"
+#include "stats/ecology/partial_least_squares.h"
 
 #include <algorithm>
 #include <cmath>
