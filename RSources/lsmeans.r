@@ -173,8 +173,7 @@ local({
                                   stringsAsFactors = FALSE)
       weights <- outer(.mixedKeys(combinations), .mixedKeys(grid[factors]), "==")
       weights <- weights / rowSums(weights)
-      L <- weights %*% unclass(M)[, , drop = FALSE]
-      attr(L, "grid") <- NULL
+      L <- weights %*% M
       dimnames(L) <- list(.mixedLevelNames(combinations), names(b))
       V <- TheModelCoefficientsCovar(model)
       list(L = L, combinations = combinations, factors = factors, means = drop(L %*% b),
@@ -305,8 +304,6 @@ local({
       }
       M <- .mixedFixedX(model, grid, "CalculateMmatrix")
       rownames(M) <- if (length(factors)) .mixedLevelNames(grid[factors]) else "1"
-      attr(M, "assign") <- NULL
-      attr(M, "contrasts") <- NULL
       attr(M, "grid") <- grid[factors]
       M
     }
