@@ -35,6 +35,14 @@ void PrepararCarpetas(TRConnector& r) {
   r.ENR(".myApplicationResourcesDirectory=" + LiteralDeR(programa + "recursos/"));
 }
 
+// The stand-ins for R's Windows graphics calls (windows(), bringToTop()) that the program's R
+// code sends, from the program folder's RSources/ when it ships them.
+void CargarSustitutosGraficos(TRConnector& r) {
+  const std::string script = DefaultPath + "RSources/graphics_window.r";
+  if (!fs::Existe(script)) return;
+  r.ENR("source(" + LiteralDeR(WinPathToRPath(script)) + ",encoding=\"UTF-8\")");
+}
+
 }  // namespace
 
 void InicializarUnidadR() {
@@ -67,6 +75,7 @@ bool ActivarR() {
     if (resultado) {
       RCon->ENR("options(width=512)");
       RCon->ENR("options(max.print =200)");
+      CargarSustitutosGraficos(*RCon);
     }
   } catch (const std::exception&) {
     RCon.reset();

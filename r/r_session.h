@@ -28,9 +28,10 @@ bool estaRinstalado();
 
 // Starts (or restarts) the connector road and prepares the workspace: working folder, the
 // folder variables .myApplicationRSourcesDirectory, .myApplicationTemporaryDirectory and
-// .myApplicationResourcesDirectory, and R's print options. True when the connector
-// answers; stored in R_present unless noconectarconR forbids the start. Never raises: any
-// failure releases the client (RCon none) and gives false.
+// .myApplicationResourcesDirectory, R's print options, and the stand-ins for R's Windows
+// graphics calls (RSources/graphics_window.r, when the program folder holds it). True when
+// the connector answers; stored in R_present unless noconectarconR forbids the start. Never
+// raises: any failure releases the client (RCon none) and gives false.
 bool ActivarR();
 
 // Runs the installed R with the arguments (for a batch run "CMD", "BATCH", the script and

@@ -77,6 +77,26 @@ TEST_F(RStartUp, AnAnsweringConnectorGetsTheFoldersThenThePrintOptions) {
   EXPECT_EQ(ui.ui.cursorOcupado, 0);
 }
 
+TEST_F(RStartUp, TheGraphicsStandInsAreSourcedLastWhenTheProgramShipsThem) {
+  c.Escribir("programa/RSources/graphics_window.r", "# stand-ins\n");
+  Servir({{200, R"({"result":true})"}});
+  EXPECT_TRUE(ActivarR());
+  std::vector<std::string> esperado = {"TRUE"};
+  for (const std::string& linea : Carpetas()) esperado.push_back(linea);
+  esperado.push_back("options(width=512)");
+  esperado.push_back("options(max.print =200)");
+  esperado.push_back("source(\"" + DefaultPath +
+                     "RSources/graphics_window.r\",encoding=\"UTF-8\")");
+  EXPECT_EQ(Enviado(), esperado);
+
+  // A stand-in script that R cannot run fails the start like any other request.
+  std::vector<RespuestaGuionada> respuestas(8, RespuestaGuionada{200, R"({"result":true})"});
+  respuestas[7] = {500, "{}"};
+  Servir(respuestas);
+  EXPECT_FALSE(ActivarR());
+  EXPECT_EQ(RCon, nullptr);
+}
+
 TEST_F(RStartUp, AFalseFirstAnswerStillSetsTheFoldersButNoOptions) {
   R_present = true;
   Servir({{200, R"({"result":false})"}});
