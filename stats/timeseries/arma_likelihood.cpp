@@ -107,13 +107,14 @@ long double TMiFuncion::Evaluar(const TvectorReal& x) {
     long double S2 = 0;
     bool finito = true;
     for (int t = p + 1; t <= T && finito; ++t) {
-      long double sumaAR = 0;
+      // Both sums are taken off in extended precision, term by term: the moving-average terms
+      // last, since only they wait for the previous residuals.
+      long double v = static_cast<long double>(y[t - 1]) - mu;
       for (const RetardoActivoARMA& r : ar.Vista())
-        sumaAR += static_cast<long double>(r.coef) * y[t - r.lag - 1];
-      long double sumaMA = 0;
+        v -= static_cast<long double>(r.coef) * y[t - r.lag - 1];
       for (const RetardoActivoARMA& r : ma.Vista())
-        sumaMA += static_cast<long double>(r.coef) * e[t - r.lag - 1];
-      const double et = static_cast<double>(y[t - 1] - mu - sumaAR - sumaMA);
+        v -= static_cast<long double>(r.coef) * e[t - r.lag - 1];
+      const double et = static_cast<double>(v);
       e[t - 1] = et;
       finito = std::isfinite(et);
       suma += et;
