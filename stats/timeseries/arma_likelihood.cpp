@@ -43,7 +43,7 @@ RetardosActivosARMA ActivosARMA(const TvectorReal& x, int desde, int cuantos,
 
 // sigma² = (S2 - S1²/m)/m; 0 is read as 1 (all residuals equal), and so is a value that
 // rounding took below 0.
-long double VarianzaPerfilada(long double S1, long double S2, int m) {
+long double VarianzaPerfiladaARMA(long double S1, long double S2, int m) {
   const long double s2 = (S2 - S1 * S1 / m) / m;
   return s2 > 0 ? s2 : 1;
 }
@@ -121,7 +121,7 @@ long double TMiFuncion::Evaluar(const TvectorReal& x) {
       S2 += static_cast<long double>(et) * et;
     }
     const int m = T - p;
-    const long double varianza = posVarianza > 0 ? s2 : VarianzaPerfilada(suma, S2, m);
+    const long double varianza = posVarianza > 0 ? s2 : VarianzaPerfiladaARMA(suma, S2, m);
     const long double l =
         -m / 2.0L * (std::log(2 * std::numbers::pi_v<long double>) + std::log(varianza)) -
         S2 / (2 * varianza);
@@ -180,35 +180,52 @@ bool TMiGradiente::Calcular(const TvectorReal& P, int posVarianza, int posMu) {
   }
   const int m = T - p;
   const long double s2 = posVarianza > 0 ? std::max(P.Getvalue(posVarianza), kVarianzaMinimaARMA)
-                                         : VarianzaPerfilada(S1, S2, m);
+                                         : VarianzaPerfiladaARMA(S1, S2, m);
   if (!FinitoARMA(S1) || !FinitoARMA(S2) || !FinitoARMA(s2)) return false;
 
-  // One derivative column: d(t) = base(t) - sum over the model's MA lags of theta(l) s(l)
-  // d(t - l); the sum of e(t) d(t) comes back.
-  auto derivadas = [&](int j, auto base) {
-    double* d = columna(j);
-    long double suma = 0;
-    for (int t = p + 1; t <= T; ++t) {
-      double v = base(t);
-      for (const RetardoActivoARMA& r : ma.Vista()) v -= r.coef * d[t - r.lag - 1];
-      d[t - 1] = v;
-      suma += static_cast<long double>(e[t - 1]) * v;
-    }
-    return suma;
+  // The derivative columns: d(t) = -y(t - c) (AR lag c), -e(t - c) (MA lag c) or -1 (the
+  // constant), less the sum over the model's MA lags of theta(l) s(l) d(t - l); with the sum of
+  // e(t) d(t) of each. With MA lags all columns go through t together, so that their
+  // recursions, each waiting on its own previous values only, overlap.
+  struct DerivadaARMA {
+    double* d;
+    const double* fuente;  // y or e; none for the constant
+    int lag;
+    long double suma;
   };
+  std::array<DerivadaARMA, 2 * kRetardosARMA + 1> derivadas;
+  int columnas = 0;
+  for (int c = 1; c <= p; ++c)
+    derivadas[static_cast<std::size_t>(columnas++)] = {columna(c + 2), y, c, 0};
+  for (int c = 1; c <= q; ++c)
+    derivadas[static_cast<std::size_t>(columnas++)] = {columna(p + c + 2), e, c, 0};
+  if (posMu > 0)
+    derivadas[static_cast<std::size_t>(columnas++)] = {columna(posMu + 2), nullptr, 0, 0};
+  const std::span<DerivadaARMA> vista(derivadas.data(), static_cast<std::size_t>(columnas));
+  auto paso = [&](DerivadaARMA& c, int t) {
+    double v = c.fuente ? -c.fuente[t - c.lag - 1] : -1.0;
+    for (const RetardoActivoARMA& r : ma.Vista()) v -= r.coef * c.d[t - r.lag - 1];
+    c.d[t - 1] = v;
+    c.suma += static_cast<long double>(e[t - 1]) * v;
+  };
+  if (ma.n == 0) {
+    // Without a recursion a column at a time runs fastest.
+    for (DerivadaARMA& c : vista)
+      for (int t = p + 1; t <= T; ++t) paso(c, t);
+  } else {
+    for (int t = p + 1; t <= T; ++t)
+      for (DerivadaARMA& c : vista) paso(c, t);
+  }
   std::array<long double, kRetardosARMA> alpha{};
   std::array<long double, kRetardosARMA> beta{};
-  for (int c = 1; c <= p; ++c) {
-    const long double suma = derivadas(c + 2, [&](int t) { return -y[t - c - 1]; });
-    alpha[static_cast<std::size_t>(c - 1)] =
-        -suma / s2 * RestricAR[static_cast<std::size_t>(c - 1)];
-  }
-  for (int c = 1; c <= q; ++c) {
-    const long double suma = derivadas(p + c + 2, [&](int t) { return -e[t - c - 1]; });
-    beta[static_cast<std::size_t>(c - 1)] = -suma / s2 * RestricMA[static_cast<std::size_t>(c - 1)];
-  }
+  for (int c = 1; c <= p; ++c)
+    alpha[static_cast<std::size_t>(c - 1)] = -derivadas[static_cast<std::size_t>(c - 1)].suma / s2 *
+                                             RestricAR[static_cast<std::size_t>(c - 1)];
+  for (int c = 1; c <= q; ++c)
+    beta[static_cast<std::size_t>(c - 1)] = -derivadas[static_cast<std::size_t>(p + c - 1)].suma /
+                                            s2 * RestricMA[static_cast<std::size_t>(c - 1)];
   long double gradMu = 0;
-  if (posMu > 0) gradMu = -derivadas(posMu + 2, [](int) { return -1.0; }) / s2;
+  if (posMu > 0) gradMu = -derivadas[static_cast<std::size_t>(p + q)].suma / s2;
   long double gradVarianza = 0;
   if (posVarianza > 0) {
     std::fill(columna(posVarianza + 2) + p, columna(posVarianza + 2) + T, 0.0);

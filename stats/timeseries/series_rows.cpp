@@ -11,7 +11,7 @@ namespace corvana {
 
 namespace {
 
-int UltimaFilaDeLaTabla(const TOperGen& op) {
+int UltimaFilaDeLaTablaDeSeries(const TOperGen& op) {
   return op.FuenteDatos() ? op.FuenteDatos()->LeerNroRegistros() : 0;
 }
 
@@ -21,12 +21,12 @@ int FilaDePosicion(const TOperGen& op, int primero, int t) {
   const int registro = primero + t - 1;
   const int n = op.RegistrosDe.Count();
   if (registro <= n) return op.RegistrosDe.Getvalue(registro);
-  return UltimaFilaDeLaTabla(op) + registro - n;
+  return UltimaFilaDeLaTablaDeSeries(op) + registro - n;
 }
 
 int PosicionDeFila(const TOperGen& op, int primero, int fila) {
   const std::span<const std::int32_t> registros = op.RegistrosDe.Elementos();
-  const int ultima = UltimaFilaDeLaTabla(op);
+  const int ultima = UltimaFilaDeLaTablaDeSeries(op);
   // The records keep the table's order.
   int antes = static_cast<int>(std::lower_bound(registros.begin(), registros.end(), fila) -
                                registros.begin());
