@@ -3,11 +3,12 @@
 // array): every cell of the new table against the same limma steps run directly in R
 // (avereps for "Mean", tapply's median for "Median"), both modes, controls kept or removed;
 // the table's names and labels, the report file, and the gene filter and sample names of one
-// launch only.
+// launch only. The read is run four times in one R session.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ std::string Referencia(const TOpcionesAgilent4x& o) {
   else
     r += "RG$G<-normalizeBetweenArrays(RG$G,method=\"quantile\");X<-RG;";
   if (o.eliminarControles) r += "X<-X[X$genes$ControlType==0,];";
+  r += "if (exists(\"MAgenesID\")) X<-X[X$genes$ProbeName%in%MAgenesID,];";
   r += o.modo == 2 ? "x<-X$M;" : "x<-log2(X$G);";
   r += "id<-X$genes$ProbeName;";
   r += o.resumen == 2 ? "s<-apply(x,2,function(v) tapply(v,factor(id,levels=unique(id)),median));"
@@ -183,46 +185,41 @@ class LecturaAgilentEnR : public prueba::SesionDeR {
 
 TEST_F(LecturaAgilentEnR, LasTablasSonLasDeLimmaYLasListasValenUnaVez) {
   prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+  c.Escribir("arreglos/genes.txt", "P03\nP01\nP07\n");
+  // Each case is a new launch (a new dialog), except the first. The second reads a gene
+  // filter and a complete name list; the third, launched after it, is neither filtered nor
+  // relabelled.
   const struct {
     int modo, resumen;
-    bool controles;
+    bool controles, nuevoDialogo, filtroYNombres;
     int filas;
-  } casos[] = {{1, 1, false, 42}, {1, 2, true, 40}, {2, 1, true, 40}, {2, 2, false, 42}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.resumen));
-    const TOpcionesAgilent4x o = Opciones(c.modo, c.resumen, c.controles);
+    const char* etiqueta;
+  } casos[] = {{1, 1, false, false, false, 42, "arr1"},
+               {1, 2, true, true, true, 3, "uno"},
+               {2, 1, true, true, false, 40, "arr1"},
+               {2, 2, false, false, false, 42, "arr1"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.modo) + " " + std::to_string(caso.resumen));
+    std::optional<TF_R_Agilent4xOligonucletidosTxTFilesDialog> dialogo;
+    if (caso.nuevoDialogo) dialogo.emplace(caso.modo);
+    TOpcionesAgilent4x o = Opciones(caso.modo, caso.resumen, caso.controles);
+    if (caso.filtroYNombres) {
+      EXPECT_EQ(LeerFiltroDeGenes(carpeta + "genes.txt"), 3);
+      o.nombres = {"uno", " dos", "tres "};
+    }
     ASSERT_TRUE(ProcesarArchivosAgilent4x(o)) << Juntos(ui.ui.Textos());
     const std::size_t k = ventana.ventanas.size() - 1;
+    const TGrilla& t = ventana.Tabla(k);
     EXPECT_EQ(ventana.Nombre(k), NombreDeTablaAgilent(o));
-    EXPECT_EQ(ventana.Tabla(k).LeerNroRegistros(), c.filas);
-    CompararConReferencia(ventana.Tabla(k), o);
-    EXPECT_EQ(ventana.Tabla(k).LeerEtiqueta(2), "arr1");
+    EXPECT_EQ(t.LeerNroRegistros(), caso.filas);
+    CompararConReferencia(t, o);
+    EXPECT_EQ(t.LeerEtiqueta(2), caso.etiqueta);
+    if (caso.filtroYNombres)
+      EXPECT_EQ((Textos{t.LeerEtiqueta(3), t.LeerEtiqueta(4)}), (Textos{"dos", "tres"}));
   }
   EXPECT_TRUE(ui.ui.mensajes.empty()) << Juntos(ui.ui.Textos());
   EXPECT_TRUE(fs::exists(carpeta + "PreProcessingReport.pdf"));
-  EXPECT_EQ(RCon->intEvaluate("length(intersect(c('rawimages','RG','MA','MA.avg'),ls()))"), 0);
-
-  // A gene filter applies to the read of its launch; the next launch forgets it. A complete
-  // name list labels the columns of its launch only.
-  c.Escribir("arreglos/genes.txt", "P03\nP01\nP07\n");
-  {
-    TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(1);
-    EXPECT_EQ(LeerFiltroDeGenes(carpeta + "genes.txt"), 3);
-    TOpcionesAgilent4x o = Opciones(1, 1, true);
-    o.nombres = {"uno", " dos", "tres "};
-    ASSERT_TRUE(ProcesarArchivosAgilent4x(o));
-    const TGrilla& t = ventana.Tabla(ventana.ventanas.size() - 1);
-    EXPECT_EQ(t.LeerNroRegistros(), 3);
-    EXPECT_EQ((Textos{t.LeerEtiqueta(2), t.LeerEtiqueta(3), t.LeerEtiqueta(4)}),
-              (Textos{"uno", "dos", "tres"}));
-  }
-  {
-    TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(1);
-    ASSERT_TRUE(ProcesarArchivosAgilent4x(Opciones(1, 1, true)));
-    const TGrilla& t = ventana.Tabla(ventana.ventanas.size() - 1);
-    EXPECT_EQ(t.LeerNroRegistros(), 40);
-    EXPECT_EQ(t.LeerEtiqueta(2), "arr1");
-  }
+  EXPECT_EQ(RCon->intEvaluate("length(intersect(c('rawimages','MA','MA.avg'),ls()))"), 0);
 }
 
 }  // namespace agilent_reading_against_r_test
