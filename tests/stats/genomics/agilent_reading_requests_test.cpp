@@ -62,8 +62,10 @@ Lineas Transcripcion(const std::vector<prueba::PedidoRecibido>& pedidos) {
       lineas.push_back("run: " + codigo.substr(10, codigo.size() - 10 - kCierreDeCorrida.size()));
     } else if (codigo.find(kTrampa) == std::string::npos &&
                codigo.find(".comandoR.result") == std::string::npos &&
-               codigo.find("(MA.Datos)") == std::string::npos && codigo.find("cn") != 0 &&
-               codigo != "length(cn)" && codigo != "rm(cn)" && !codigo.empty()) {
+               codigo.find("is.vector(MA.Datos)") == std::string::npos &&
+               codigo.find("is.data.frame(MA.Datos)") == std::string::npos &&
+               codigo.find("cn") != 0 && codigo != "length(cn)" && codigo != "rm(cn)" &&
+               !codigo.empty()) {
       lineas.push_back(codigo);
     }
   }
@@ -86,10 +88,11 @@ class LecturaAgilentEnElPuente : public prueba::PedidosDelPuente {
         respuesta = fallando_ ? R"({"result":true})" : R"({"result":false})";
       else if (codigo == ".comandoR.result")
         respuesta = R"({"result":true})";
-      else if (codigo == kTrampa && p.destino.find("getStringVector") != std::string::npos) {
+      else if (codigo == "enc2utf8(as.character(" + kTrampa + "))" &&
+               p.destino.find("getStringVector") != std::string::npos) {
         respuesta = R"({"result":["Error: falla a proposito\n"]})";
         fallando_ = false;
-      } else if (codigo == kTrampa)
+      } else if (codigo == "enc2utf8(as.character(" + kTrampa + "))")
         respuesta = R"({"result":"Error: falla a proposito\n"})";
       else if (codigo == "length(MAgenesID)")
         respuesta = R"({"result":7})";
@@ -123,7 +126,7 @@ TOpcionesAgilent4x UnCanal(const std::string& carpeta) {
   o.normalizacion = 3;
   o.resumen = 2;
   o.eliminarControles = true;
-  o.titulo = R"~(x");system("echo")~";
+  o.titulo = R"~(x");system("echo"))~";
   o.archivoDeNombres = carpeta + "nombres.txt";
   o.archivoDeGenes = carpeta + "genes.txt";
   return o;
