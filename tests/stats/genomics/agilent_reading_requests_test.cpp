@@ -1,12 +1,13 @@
 // The R code of an Agilent read, as the stand-in connector receives it: every command of both
 // modes in order with every option, paths and the report title as R texts; a failed reading
 // step ending the run before a table opens, a package that cannot be loaded, the gene
-// filter and the clean-up of an earlier launch's lists.
+// filter read from the dialog and the clean-up of an earlier launch's lists at its creation.
 #include "stats/genomics/agilent_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QJsonArray>
+#include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/services/r_string_literal.h"
 #include "data/table/column_attributes.h"
 #include "data/table/grilla.h"
+#include "stats/genomics/ui/agilent_files_dialog.h"
 #include "tests/r/bridge_requests.h"
 #include "tests/stats/sampling/new_table_windows.h"
 #include "tests/support/desktop_doubles.h"
@@ -271,13 +273,25 @@ TEST_F(LecturaAgilentEnElPuente, UnPaqueteQueNoCargaCancelaConSuMensaje) {
 }
 
 TEST_F(LecturaAgilentEnElPuente, FiltroDeGenesYListasAnteriores) {
-  EXPECT_EQ(LeerFiltroDeGenes(c.Ruta("g\"enes.txt")), 7);
-  OlvidarListasDeLecturasAnteriores();
-  EXPECT_EQ(Transcripcion(servidor.Pedidos()),
-            (Lineas{"MA.GeneNamesTable=read.table(file=\"" +
-                        EscaparCadenaDeR(c.Ruta("g\"enes.txt")) + "\")",
-                    "MAgenesID=MA.GeneNamesTable[,1]", "rm(MA.GeneNamesTable)", "length(MAgenesID)",
-                    R"(rm(list=intersect(c("MAgenesID","MAnames"),ls())))"}));
+  // A new dialog forgets the lists of an earlier launch; the filter read counts its IDs.
+  const bool presente = R_present;
+  R_present = true;
+  {
+    TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(1);
+    ui.ui.archivos.push_back(c.Ruta("g\"enes.txt"));
+    dialogo.FileOpenGeneIDsExecute();
+    EXPECT_EQ(dialogo.btGeneIDs->text().toStdString(),
+              "Read filtering genes IDs (Optional) (7 selected)");
+    EXPECT_EQ(dialogo.Opciones().archivoDeGenes, c.Ruta("g\"enes.txt"));
+  }
+  R_present = presente;
+  EXPECT_EQ(ui.ui.pedidos.back().filtro, "Filtering genes names (*.TXT)");
+  EXPECT_EQ(
+      Transcripcion(servidor.Pedidos()),
+      (Lineas{
+          R"(rm(list=intersect(c("MAgenesID","MAnames"),ls())))",
+          "MA.GeneNamesTable=read.table(file=\"" + EscaparCadenaDeR(c.Ruta("g\"enes.txt")) + "\")",
+          "MAgenesID=MA.GeneNamesTable[,1]", "rm(MA.GeneNamesTable)", "length(MAgenesID)"}));
 }
 
 }  // namespace corvana::agilent_reading_requests_test
