@@ -1,11 +1,13 @@
 #include "stats/genomics/agilent_reading.h"
 
 #include <array>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
 #include "core/constants.h"
 #include "core/errors.h"
+#include "core/missing_value.h"
 #include "core/resource_strings.h"
 #include "core/services/globals.h"
 #include "core/ui_services.h"
@@ -134,14 +136,31 @@ std::vector<PasoDeRAgilent> PasosDeNormalizacionAgilent(const TOpcionesAgilent4x
   return pasos;
 }
 
-// The new table, active now, labelled and described (steps 14 and 15).
+// R's text of an exported value as a number; missing when it holds none (R's NA).
+double ValorDeRAgilent(const std::string& texto) {
+  double v = MissingValue;
+  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  return error == std::errc() && fin == texto.data() + texto.size() ? v : MissingValue;
+}
+
+// The new table, active now, labelled and described (steps 14 and 15). The command that
+// builds MA.Datos binds the values to the probe names, so R hands them over as texts in its
+// own notation; they are written back as numbers, which then read as numbers whatever
+// decimal separator the program uses.
 void DescribirTablaAgilent(TGrilla& tabla, const TOpcionesAgilent4x& o) {
   for (int j = 2; j <= tabla.numerodecolumnasenlagrilla(); ++j) {
     const auto k = static_cast<std::size_t>(j - 2);
     tabla.GragarDescripcion(j, Formatear(Texto::AgilentDescripcionDeColumna,
                                          k < o.archivos.size() ? o.archivos[k] : ""));
     tabla.LeerColumnas(j)->Atributos->grupos.push_back("MEG");
+    std::vector<int> filas;
+    std::vector<double> valores;
+    for (int i = 1; i <= tabla.LeerNroRegistros(); ++i) {
+      filas.push_back(i);
+      valores.push_back(ValorDeRAgilent(tabla.LeerCelda(Row{i}, Col{j})));
+    }
     tabla.GrabarTipoDato(j, tdReal);
+    tabla.GrabarNumeros(Col{j}, filas, valores);
   }
   tabla.AjustarAnchoColumnas();
   tabla.Description = DescripcionDeTablaAgilent(o);

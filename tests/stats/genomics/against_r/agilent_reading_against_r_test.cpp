@@ -184,7 +184,9 @@ class LecturaAgilentEnR : public prueba::SesionDeR {
 };
 
 TEST_F(LecturaAgilentEnR, LasTablasSonLasDeLimmaYLasListasValenUnaVez) {
-  prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+  // With a decimal comma, so that the values R hands over as texts in its own notation are
+  // seen to arrive as numbers.
+  prueba::ConfiguracionRegionalDePrueba coma(prueba::ConSeparadorDecimal(','));
   c.Escribir("arreglos/genes.txt", "P03\nP01\nP07\n");
   // Each case is a new launch (a new dialog), except the first. The second reads a gene
   // filter and a complete name list; the third, launched after it, is neither filtered nor
