@@ -31,6 +31,7 @@
 #include "stats/ecology/ui/partial_least_squares_dialog.h"
 #include "stats/ecology/ui/pesticide_efficiency_dialog.h"
 #include "stats/ecology/ui/species_accumulation_dialog.h"
+#include "stats/genomics/ui/agilent_files_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
@@ -490,6 +491,16 @@ void RegistrarComandosDeAnalisis() {
       "ItemFiltrarGrenes",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
        .conResultados = [](TFMicroarreglosFiltradoDialog& d) { return d.MuestraResultados(); }});
+  // The Agilent readers, single and two channels: a new dialog for each launch, marked for
+  // Ctrl+R; the read opens its own table and writes nothing to the output window.
+  for (auto [item, modo] :
+       {std::pair{"ItemAgilentUnCanal", 1}, std::pair{"ItemAgilentDosCanales", 2}})
+    RegistrarComando(item, [modo](QAction* accion) {
+      if (AnfitrionDeAnalisis* anfitrion = AnfitrionDeLanzamientos())
+        anfitrion->ActualizarLastMenu(accion);
+      TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(modo);
+      dialogo.ActionLeerArchivosOligos4x();
+    });
 }
 
 }  // namespace corvana

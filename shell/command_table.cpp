@@ -361,8 +361,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemCapacidadDeProcesoCpYCpk",
     "ItemInteraccionGenotipoAmbiente",
     "ItemProcesarArchivosAffymetrixCEL",
-    "ItemAgilentUnCanal",
-    "ItemAgilentDosCanales",
     "ItemAsignarEstructuraMicromatrices",
     "ItemCorrectionPorIntensidadMA",
     "ItemNormalizacionDeUnaMatrizDeExpresionGenica",
