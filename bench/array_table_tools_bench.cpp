@@ -6,8 +6,8 @@
 // scale, limma::avereps and cor(t(X), t(Y)) with pt p-values on the same data in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +33,9 @@ using namespace corvana;
 constexpr int kGenes = 20000, kArreglos = 50, kSpots = 40000, kFilasPorGrupo = 1000;
 
 // Row i, column j: ((i * 7919 + j * 104729) mod 1000003) / 1000 + j, as the R code makes it.
-double Valor(long i, long j) { return static_cast<double>((i * 7919 + j * 104729) % 1000003) / 1000 + j; }
+double Valor(long i, long j) {
+  return static_cast<double>((i * 7919 + j * 104729) % 1000003) / 1000 + j;
+}
 
 // `filas` rows of the 50 columns, then one more column: the gene code (i + 1) / 2 when
 // `genes`, else the group "a" for the first 1,000 rows and "b" for the rest.
@@ -133,8 +135,7 @@ void BM_TablaDeParesDesdeElArchivo(benchmark::State& estado) {
     nueva = std::make_unique<prueba::TablaDePrueba>(1, 1);
     estado.ResumeTiming();
     (*nueva)->LeerTablaCSV(ArchivoDeCorrelacionesPorFila(), ConjuntoDeCaracteres{'\t'}, 0,
-                           kFilasPorGrupo * kFilasPorGrupo, 0, &etiquetas, nullptr, &clases,
-                           false);
+                           kFilasPorGrupo * kFilasPorGrupo, 0, &etiquetas, nullptr, &clases, false);
     if ((*nueva)->LeerNroRegistros() != kFilasPorGrupo * kFilasPorGrupo)
       estado.SkipWithError("no table of pairs");
   }

@@ -23,14 +23,16 @@ namespace {
 
 // The caption of a method's progress window: the method's item text.
 std::string TituloDeNormalizacion(TMetodoNormalizacion m) {
-  static constexpr IdTexto items[] = {Texto::NormEstandarizar,     Texto::NormIgualarQ75,
-                                      Texto::NormIgualarQ50,       Texto::NormIgualarCuantiles,
-                                      Texto::NormEscoresNormales,  Texto::NormRank};
+  static constexpr IdTexto items[] = {Texto::NormEstandarizar,    Texto::NormIgualarQ75,
+                                      Texto::NormIgualarQ50,      Texto::NormIgualarCuantiles,
+                                      Texto::NormEscoresNormales, Texto::NormRank};
   return std::string(TextoDe(items[static_cast<int>(m)]));
 }
 
 // Finite results only go into the table: an array scaled by 0 gives no infinities in cells.
-double EscribibleNormalizado(double y) { return EsValido(y) && std::isfinite(y) ? y : MissingValue; }
+double EscribibleNormalizado(double y) {
+  return EsValido(y) && std::isfinite(y) ? y : MissingValue;
+}
 
 TvectorReal VectorDelArreglo(std::span<const double> x) {
   TvectorReal v;
@@ -226,7 +228,8 @@ void NormalizarArreglos(TOperGen& op, const TOpcionesNormalizacion& o,
   const int P = op.ListaY.Count();
 
   std::vector<std::vector<double>> arreglos(static_cast<std::size_t>(P));
-  for (int p = 0; p < P; ++p) arreglos[static_cast<std::size_t>(p)] = ValoresDelArreglo(op.ColumnaY(p + 1));
+  for (int p = 0; p < P; ++p)
+    arreglos[static_cast<std::size_t>(p)] = ValoresDelArreglo(op.ColumnaY(p + 1));
   TvectorReal referencia;
   TArreglosOrdenados A;
   if (m == TMetodoNormalizacion::IgualarCuantiles) calcularMedianasQN(arreglos, referencia, A);

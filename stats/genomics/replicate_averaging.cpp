@@ -42,7 +42,8 @@ void PromediarReplicasTecnicas(TOperGen& op) {
     tabla->GrabarEtiqueta(j + 1, op.LeerListaYEtiqueta(j - 1));
     const int origen = op.indice_en_fuente_datos_del_elemento_lista(op.ListaY, j - 1);
     const TColumnaGrilla* columna = fuente && origen >= 1 ? fuente->LeerColumnas(origen) : nullptr;
-    if (columna && columna->Atributos) tabla->LeerColumnas(j + 1)->Atributos->color = columna->Atributos->color;
+    if (columna && columna->Atributos)
+      tabla->LeerColumnas(j + 1)->Atributos->color = columna->Atributos->color;
   }
   if (tabla->LeerNroRegistros() < G) tabla->AgregarFilas(G - tabla->LeerNroRegistros());
 

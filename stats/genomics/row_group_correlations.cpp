@@ -48,7 +48,8 @@ FilasDeUnGrupo FilasDelGrupo(const std::vector<std::vector<double>>& columnas,
   for (int q = 1; q <= casos.Count(); ++q) g.casos.push_back(casos.Getvalue(q));
   g.valores.reserve(g.casos.size() * g.columnas);
   for (const int i : g.casos)
-    for (const std::vector<double>& c : columnas) g.valores.push_back(c[static_cast<std::size_t>(i - 1)]);
+    for (const std::vector<double>& c : columnas)
+      g.valores.push_back(c[static_cast<std::size_t>(i - 1)]);
   g.medias.assign(g.casos.size(), MissingValue);
   for (std::size_t k = 0; k < g.casos.size(); ++k) {
     const std::span<const double> fila = g.Fila(k);
@@ -60,7 +61,8 @@ FilasDeUnGrupo FilasDelGrupo(const std::vector<std::vector<double>>& columnas,
 
 // Pearson's r and p over the columns where both rows hold a value.
 CorrelacionConP CorrelacionDeFilas(const FilasDeUnGrupo& X, std::size_t a, const FilasDeUnGrupo& Y,
-                                   std::size_t b, std::vector<double>& bx, std::vector<double>& by) {
+                                   std::size_t b, std::vector<double>& bx,
+                                   std::vector<double>& by) {
   const std::span<const double> x = X.Fila(a), y = Y.Fila(b);
   if (EsValido(X.medias[a]) && EsValido(Y.medias[b]))
     return CorrelacionDePearson(SumarCentrado(x, y, X.medias[a], Y.medias[b]));
@@ -89,7 +91,8 @@ std::string TextoExactoDeReal(double x) {
   char texto[32];
   const auto fin = std::to_chars(texto, texto + sizeof texto, x).ptr;
   std::string s(texto, fin);
-  if (currentdecimalseparator != '.') std::replace(s.begin(), s.end(), '.', currentdecimalseparator);
+  if (currentdecimalseparator != '.')
+    std::replace(s.begin(), s.end(), '.', currentdecimalseparator);
   return s;
 }
 
@@ -145,8 +148,8 @@ void CorrelacionesPorFila(TOperGen& op) {
     progreso.Show();
     EscrituraAtomica escritura(archivo);
     // The table's reader takes its first line for the column names.
-    std::string bloque = encabezado[0] + '\t' + encabezado[1] + '\t' + encabezado[2] + '\t' +
-                         encabezado[3] + '\n';
+    std::string bloque =
+        encabezado[0] + '\t' + encabezado[1] + '\t' + encabezado[2] + '\t' + encabezado[3] + '\n';
     std::vector<double> bx, by;
     for (std::size_t a = 0; a < X.casos.size(); ++a) {
       for (std::size_t b = 0; b < Y.casos.size(); ++b) {

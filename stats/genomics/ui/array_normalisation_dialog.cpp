@@ -50,9 +50,9 @@ TFMA_ADN_Normalizacion::TFMA_ADN_Normalizacion(QWidget* parent) : QDialog(parent
        Texto::NormIgualarCuantiles, Texto::NormEscoresNormales, Texto::NormRank});
   gbTransformacion = new QGroupBox(QTexto(Texto::NormTransformacion), this);
   gbTransformacion->setObjectName(QStringLiteral("rgTransformacion"));
-  rgTransformacion =
-      GrupoDeNormalizacion(this, gbTransformacion,
-                           {Texto::TransfIdentidad, Texto::NormLog2, Texto::NormLog10, Texto::NormLn});
+  rgTransformacion = GrupoDeNormalizacion(
+      this, gbTransformacion,
+      {Texto::TransfIdentidad, Texto::NormLog2, Texto::NormLog10, Texto::NormLn});
   rgTransformacion->button(0)->setChecked(true);
   gbTransformacion->setEnabled(false);
   cbSobreEscribir = new QCheckBox(QTexto(Texto::GenesSobreescribir), this);
@@ -84,8 +84,8 @@ TFMA_ADN_Normalizacion::~TFMA_ADN_Normalizacion() { Metodo.reset(); }
 
 void TFMA_ADN_Normalizacion::rgNormalizacionClick() {
   const int metodo = rgNormalizacion->checkedId();
-  gbTransformacion->setEnabled(
-      metodo >= 0 && AdmiteTransformacion(static_cast<TMetodoNormalizacion>(metodo)));
+  gbTransformacion->setEnabled(metodo >= 0 &&
+                               AdmiteTransformacion(static_cast<TMetodoNormalizacion>(metodo)));
   rgTransformacion->button(0)->setChecked(true);
 }
 

@@ -27,7 +27,8 @@ TFMicroarreglos_PromediarReplicasTecnicasDialog::TFMicroarreglos_PromediarReplic
   m.SetXlabel(std::string(TextoDe(Texto::GenesRolX)));
 }
 
-TFMicroarreglos_PromediarReplicasTecnicasDialog::~TFMicroarreglos_PromediarReplicasTecnicasDialog() {
+TFMicroarreglos_PromediarReplicasTecnicasDialog::
+    ~TFMicroarreglos_PromediarReplicasTecnicasDialog() {
   Metodo.reset();
 }
 

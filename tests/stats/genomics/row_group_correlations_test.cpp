@@ -162,7 +162,8 @@ TEST_F(CorridaFilas, NombreDeFilaSegunElTipo) {
     std::string nombre;
   } casos[] = {{1, 7, ""}, {2, 7, "2.5"}, {1, 8, "12/05/2020"}, {1, 9, "g1"}, {4, -1, "4"}};
   for (const auto& c : casos)
-    EXPECT_EQ(c.nombre, NombreDeFila(*tabla, c.registro, c.columna)) << c.registro << ", " << c.columna;
+    EXPECT_EQ(c.nombre, NombreDeFila(*tabla, c.registro, c.columna))
+        << c.registro << ", " << c.columna;
 }
 
 TEST_F(CorridaFilas, SinDosGruposNadaNiMensaje) {

@@ -38,9 +38,10 @@ class ArrayNormalisationDialogTest : public QObject {
     TFMA_ADN_Normalizacion d;
     QCOMPARE(d.windowTitle(), QString("Normalización de micromatrices"));
     QCOMPARE(d.gbNormalizacion->title(), QString("Metodo de normalización"));
-    QCOMPARE(Textos(*d.rgNormalizacion),
-             QStringList({"Estandarizar", "Igualar quantiles 75", "Igualar quantiles 50",
-                          "Igualar todos los cuantiles", "Escores normales", "Transformación rank"}));
+    QCOMPARE(
+        Textos(*d.rgNormalizacion),
+        QStringList({"Estandarizar", "Igualar quantiles 75", "Igualar quantiles 50",
+                     "Igualar todos los cuantiles", "Escores normales", "Transformación rank"}));
     QCOMPARE(d.rgNormalizacion->checkedId(), -1);
     QCOMPARE(d.gbTransformacion->title(), QString("Transformación"));
     QCOMPARE(Textos(*d.rgTransformacion), QStringList({"Identidad", "log2", "log10", "ln"}));
