@@ -1,7 +1,7 @@
 // The correlations between two groups of rows through the analysis frame: three X rows
 // against three Y rows over five columns with missing cells, r and p as cor.test gives them
 // (array_table_tools_reference.R) on each pair's complete columns, a row far from zero among
-// them; the Part's rules for a constant row, two complete columns and identical rows; the
+// them; the rules for a constant row, two complete columns and identical rows; the
 // file in the working folder replaced by each run and the new table read from it; the row
 // names by the Z column's type, an empty one read back as an empty cell; and nothing at all
 // unless the X variable has two groups.
