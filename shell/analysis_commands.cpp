@@ -32,8 +32,11 @@
 #include "stats/ecology/ui/pesticide_efficiency_dialog.h"
 #include "stats/ecology/ui/species_accumulation_dialog.h"
 #include "stats/genomics/ui/agilent_files_dialog.h"
+#include "stats/genomics/ui/array_normalisation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
+#include "stats/genomics/ui/replicate_averaging_dialog.h"
+#include "stats/genomics/ui/row_group_correlations_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
 #include "stats/inference/ui/confidence_intervals_dialog.h"
 #include "stats/inference/ui/contingency_tables_dialog.h"
@@ -501,6 +504,16 @@ void RegistrarComandosDeAnalisis() {
       TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(modo);
       dialogo.ActionLeerArchivosOligos4x();
     });
+  // The array table tools, kept for the program's run: they write into the table or open a
+  // new one and hand no document to the output window. Only the normalisation is ever shown.
+  RegistrarAnalisis<TFMA_ADN_Normalizacion>(
+      "ItemNormalizacionDeUnaMatrizDeExpresionGenica",
+      {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFMicroarreglos_PromediarReplicasTecnicasDialog>(
+      "ItemResumirReplicasTecnicas", {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFcorrelacionesporfilaDialog>(
+      "ItemCorrelacionesEntreDosGruposDeFilas",
+      {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar, .tagDelOperadorEnCero = true});
 }
 
 }  // namespace corvana
