@@ -85,8 +85,8 @@
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/timeseries/ui/control_chart_dialog.h"
 #include "stats/timeseries/ui/cross_correlation_dialog.h"
-#include "stats/timeseries/ui/power_spectrum_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
+#include "stats/timeseries/ui/power_spectrum_dialog.h"
 #include "stats/timeseries/ui/series_plot_dialog.h"
 #include "stats/timeseries/ui/unit_root_dialog.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <complex>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -39,7 +39,8 @@ bool TieneDispersion(const TSerieTiempo& serie) {
 // zero-padded to a length of at least N + Lmax no product wraps around, and the inverse
 // transform of A conj(B) gives every lag at once, in O(N log N) instead of the N (2 Lmax + 1)
 // products of the direct sums (minutes at N = 100,000).
-std::vector<double> SumasDeProductosCruzados(const TSerieTiempo& X, const TSerieTiempo& Y, int Lmax) {
+std::vector<double> SumasDeProductosCruzados(const TSerieTiempo& X, const TSerieTiempo& Y,
+                                             int Lmax) {
   const auto N = static_cast<std::size_t>(X.Count());
   std::size_t largo = 1;
   while (largo < N + static_cast<std::size_t>(Lmax)) largo *= 2;
@@ -53,7 +54,8 @@ std::vector<double> SumasDeProductosCruzados(const TSerieTiempo& X, const TSerie
   TransformadaDeFourier(a);
   std::vector<double> S(static_cast<std::size_t>(2 * Lmax + 1));
   for (int l = -Lmax; l <= Lmax; ++l) {
-    const std::size_t k = l >= 0 ? static_cast<std::size_t>(l) : largo - static_cast<std::size_t>(-l);
+    const std::size_t k =
+        l >= 0 ? static_cast<std::size_t>(l) : largo - static_cast<std::size_t>(-l);
     S[static_cast<std::size_t>(l + Lmax)] = a[k].real() / static_cast<double>(largo);
   }
   return S;

@@ -157,12 +157,18 @@ void GraficarCorrelacionesCruzadas(const TOperGen& op, const std::vector<std::st
 }  // namespace
 
 std::vector<std::string> EncabezadosDeCorrelacionesCruzadas() {
-  const IdTexto textos[] = {Texto::IdentifInformacionGeneral, Texto::IdentifSerie,
-                            Texto::CorrCruzN,                 Texto::IdentifMedia,
-                            Texto::IdentifVarianza,           Texto::IdentifDE,
-                            Texto::CorrCruzFuncion,           Texto::IdentifLag,
-                            Texto::IdentifCoef,               Texto::CorrCruzEE,
-                            Texto::CorrCruzT,                 Texto::CorrCruzP,
+  const IdTexto textos[] = {Texto::IdentifInformacionGeneral,
+                            Texto::IdentifSerie,
+                            Texto::CorrCruzN,
+                            Texto::IdentifMedia,
+                            Texto::IdentifVarianza,
+                            Texto::IdentifDE,
+                            Texto::CorrCruzFuncion,
+                            Texto::IdentifLag,
+                            Texto::IdentifCoef,
+                            Texto::CorrCruzEE,
+                            Texto::CorrCruzT,
+                            Texto::CorrCruzP,
                             Texto::IdentifSignif};
   std::vector<std::string> h{" "};
   for (IdTexto t : textos) h.emplace_back(TextoDe(t));

@@ -41,7 +41,8 @@ void InformacionGeneralDelEspectro(TResultado& r, const std::vector<std::string>
 // The frequency of row i = 0..K, in cycles per observation.
 double FrecuenciaDeFila(int i, int K) { return 0.5 * i / K; }
 
-void TablaDelEspectro(TResultado& r, const std::vector<std::string>& h, TSerieTiempo& serie, int K) {
+void TablaDelEspectro(TResultado& r, const std::vector<std::string>& h, TSerieTiempo& serie,
+                      int K) {
   r.SubTitle(h[0]);
   r.SubTitle(h[7]);
   r.BeginTable();

@@ -72,10 +72,18 @@ class CrossSpectrumRoadTest : public QObject {
         QStringList series;
       };
       const Item items[] = {
-          {"ItemCorrelacionesCruzadas", "Correlaciones cruzadas", "Series (2)", "Corr.Cruzadas",
-           QString::fromUtf8("Función de correlación cruzada: r(Lag)"), {"mdeaths", "fdeaths"}},
-          {"ItemEspectroDePotencia", "Espectro de potencia", "Espectro de potencia", "EspPot",
-           "Espectro de potencia", {"mdeaths"}},
+          {"ItemCorrelacionesCruzadas",
+           "Correlaciones cruzadas",
+           "Series (2)",
+           "Corr.Cruzadas",
+           QString::fromUtf8("Función de correlación cruzada: r(Lag)"),
+           {"mdeaths", "fdeaths"}},
+          {"ItemEspectroDePotencia",
+           "Espectro de potencia",
+           "Espectro de potencia",
+           "EspPot",
+           "Espectro de potencia",
+           {"mdeaths"}},
       };
       int total = 0;
       for (const Item& it : items) {

@@ -166,8 +166,8 @@ TEST_F(CorridaDeCorrelacionesCruzadas, CasesOfLagsMissingValuesAndBands) {
     const char* nombre;
     Textos x, y;
     int filas;
-    std::optional<int> pico;            // the lag of the largest correlation
-    std::vector<double> r, se;          // R's values by row, when given
+    std::optional<int> pico;    // the lag of the largest correlation
+    std::vector<double> r, se;  // R's values by row, when given
   };
   Textos x20, y20, copia, retrasada;
   for (int t = 1; t <= 20; ++t) {
@@ -242,7 +242,9 @@ TEST_F(CorridaDeCorrelacionesCruzadas, ShortSeriesNoSpreadAndEmptyDivisors) {
        {"2", "5", "1", "3", "4", "6", "2", "7"},
        {false, true, true, true, true, true, false}},
       // All valid values equal: no correlation at all.
-      {"no spread", {"0.1", "0.1", "0.1", "0.1", "0.1", "0.1"}, {"1", "2", "4", "3", "6", "5"},
+      {"no spread",
+       {"0.1", "0.1", "0.1", "0.1", "0.1", "0.1"},
+       {"1", "2", "4", "3", "6", "5"},
        {false, false, false, false, false}},
   };
   for (const Caso& c : casos) {
