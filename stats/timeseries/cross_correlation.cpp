@@ -37,8 +37,8 @@ bool TieneDispersion(const TSerieTiempo& serie) {
 
 // S(l) = sum over t of a(t) b(t - l), l = -Lmax..Lmax, at index l + Lmax. By the transform:
 // zero-padded to a length of at least N + Lmax no product wraps around, and the inverse
-// transform of A conj(B) gives every lag at once, in O(N log N) instead of the N (2 Lmax + 1)
-// products of the direct sums (minutes at N = 100,000).
+// transform of A conj(B) gives every lag at once, in O(N log N) instead of the about
+// N (2 Lmax + 1) products of the direct sums (4.4e9 at N = 100,000).
 std::vector<double> SumasDeProductosCruzados(const TSerieTiempo& X, const TSerieTiempo& Y,
                                              int Lmax) {
   const auto N = static_cast<std::size_t>(X.Count());
@@ -83,6 +83,7 @@ std::vector<double> ErroresEstandarDeCorrelacionesCruzadas(const std::vector<dou
 TCorrelacionesCruzadas CorrelacionesCruzadas(TSerieTiempo& X, const TSerieTiempo& Y) {
   TCorrelacionesCruzadas c;
   const int N = X.Count();
+  // K as the first series' object gives it, which computes its autocorrelation block.
   c.Lmax = X.get_k_lags_acf() / 2 + 1;
   int nMiss = 0;
   for (int t = 1; t <= N; ++t)
