@@ -89,7 +89,9 @@
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
 #include "stats/timeseries/ui/control_chart_dialog.h"
+#include "stats/timeseries/ui/cross_correlation_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
+#include "stats/timeseries/ui/power_spectrum_dialog.h"
 #include "stats/timeseries/ui/series_plot_dialog.h"
 #include "stats/timeseries/ui/unit_root_dialog.h"
 
@@ -461,6 +463,15 @@ void RegistrarComandosDeAnalisis() {
        .fin = Fin::Cerrar});
   RegistrarAnalisis<TFSTRaUnit>(
       "ItemPruebasDeRaizUnitaria",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  // Both kept for the program's run and never shown: the selector leads straight to the
+  // tables and the graph, which stays in the collection without bringing the graph window
+  // forward.
+  RegistrarAnalisis<TFSTCrossCorrDlg>(
+      "ItemCorrelacionesCruzadas",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  RegistrarAnalisis<TFSTEspectroPotDlg>(
+      "ItemEspectroDePotencia",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
   // "Aplicaciones > Didacticas > Remuestreo": marked for Ctrl+R, it runs the active data
   // window's own "Remuestreo" command.

@@ -343,8 +343,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSVDMissingvalueImputation",
     "ItemGenerarSeries",
     "ItemTransformarSeries",
-    "ItemCorrelacionesCruzadas",
-    "ItemEspectroDePotencia",
     "ItemEstimacionValidacionYPronostico",
     // Graficos
     "ItemSuperficiesYContornos",

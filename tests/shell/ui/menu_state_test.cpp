@@ -280,7 +280,7 @@ TEST_F(ReglasDelMenu, PendingCommandsStayDisabledWhateverTheRules) {
       EXPECT_FALSE(a->isEnabled()) << n;
     }
   }
-  EXPECT_TRUE(Habilitado("ItemCorrelacionesCruzadas") == false);
+  EXPECT_TRUE(Habilitado("ItemTransformarSeries") == false);
   EXPECT_TRUE(Habilitado("ItemSeriesDeTiempo"));  // a submenu, not a command
   EXPECT_FALSE(AplicarReglasDelMenu(Menu("MenuAyuda"), e));
 }

@@ -1,0 +1,34 @@
+// TFSTCrossCorrDlg: the form of "Correlaciones cruzadas". It has no options and is never
+// shown: it owns the analysis operator, whose run goes from the variable selector straight
+// to the tables and the graph, and the result headings. The main window creates it once and
+// keeps it for the program's run.
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvana {
+
+class FormularioQt;
+class TOperGen;
+
+class TFSTCrossCorrDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFSTCrossCorrDlg(QWidget* parent = nullptr);
+  ~TFSTCrossCorrDlg() override;
+
+  // The compute method the operator calls once per partition.
+  void MetodoAlgoritmo(TOperGen& operador);
+
+  std::unique_ptr<TOperGen> Metodo;
+  std::vector<std::string> ResultsHeading;
+
+ private:
+  FormularioQt* formulario_ = nullptr;
+};
+
+}  // namespace corvana
