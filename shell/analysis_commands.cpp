@@ -484,7 +484,10 @@ void RegistrarComandosDeAnalisis() {
   // One kept dialog for the control-chart items; the item's tag t gives the kind t - 1.
   for (const char* item : {"ItemProporcionDeDefectosP", "ItemCantidadDeDefectosNp",
                            "ItemNumeroDeCasosPorUnidadC", "ItemPromedioDeCasosPorUnidadU",
-                           "ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica"})
+                           "ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica",
+                           "ItemParaLaMediaYRangoXBarraR", "ItemParaLaMediaYDesvioEstandarXBarraS",
+                           "ItemParaValoresIndividuales", "ItemSumaAcumulativaCUSUM",
+                           "ItemSumaDeCorridas"})
     RegistrarAnalisis<TFCCPDiagrControl>(
         item, {.uso = Uso::Conservado,
                .selector = 1,

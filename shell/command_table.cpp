@@ -349,11 +349,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "Item3DScatterPlot",
     "ItemGraficarUnBiPlotAPartirDeCPsDados",
     // Aplicaciones
-    "ItemParaLaMediaYRangoXBarraR",
-    "ItemParaLaMediaYDesvioEstandarXBarraS",
-    "ItemParaValoresIndividuales",
-    "ItemSumaAcumulativaCUSUM",
-    "ItemSumaDeCorridas",
     "ItemDiagramaDePareto",
     "ItemFuncionesCaracteristicasOperativas",
     "ItemCapacidadDeProcesoCpYCpk",

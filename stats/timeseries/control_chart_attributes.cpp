@@ -49,22 +49,6 @@ void LeerConteosDeControl(TCorridaDeControl& c, bool conTamanos, bool proporcion
   }
 }
 
-// Limits at centre ± k·sigma, the lower one cut at 0 when `cortarEnCero`.
-void LimitesDeAtributo(TCorridaDeControl& c, double sigma, bool cortarEnCero) {
-  c.sigmaw = sigma;
-  const double k = c.opciones.k;
-  if (!EsValido(c.mediaw) || !EsValido(sigma)) {
-    c.ucl = c.lcl = MissingValue;
-    return;
-  }
-  c.ucl = c.mediaw + k * sigma;
-  c.lcl = c.mediaw - k * sigma;
-  if (cortarEnCero) c.lcl = Max(0, c.lcl);
-}
-
-// A square root that is missing for a missing or negative argument.
-double RaizDeControl(double x) { return EsValido(x) && x >= 0 ? std::sqrt(x) : MissingValue; }
-
 class TDiagramaDeAtributo : public TTipoDeDiagrama {
  public:
   TDiagramaDeAtributo(IdTexto serie, IdTexto titulo) : serie_(serie), titulo_(titulo) {}
@@ -74,7 +58,7 @@ class TDiagramaDeAtributo : public TTipoDeDiagrama {
   std::string TituloDelGrafico(const TCorridaDeControl&, int) const override {
     return TextoDeAtributo(titulo_);
   }
-  std::vector<std::string> EncabezadoDeDatos(int) const override {
+  std::vector<std::string> EncabezadoDeDatos(const TCorridaDeControl&, int) const override {
     return {TextoDeAtributo(serie_), " "};
   }
 
@@ -99,7 +83,7 @@ class TDiagramaP final : public TDiagramaDeAtributo {
     }
     const double nbarra = n > 0 ? suma / n : MissingValue;
     const double p = c.mediaw;
-    LimitesDeAtributo(
+    LimitesDeControl(
         c, EsValido(p) && EsValido(nbarra) ? RaizDeControl(p * (1 - p) / nbarra) : MissingValue,
         false);
   }
@@ -111,11 +95,11 @@ class TDiagramaNp final : public TDiagramaDeAtributo {
   void LeerDatos(TCorridaDeControl& c) const override { LeerConteosDeControl(c, true, false); }
   void Limites(TCorridaDeControl& c, int) const override {
     const double np = c.mediaw;
-    LimitesDeAtributo(c,
-                      EsValido(np) && TamanoDeControlValido(c.nw)
-                          ? RaizDeControl(np * (1 - np / c.nw))
-                          : MissingValue,
-                      false);
+    LimitesDeControl(c,
+                     EsValido(np) && TamanoDeControlValido(c.nw)
+                         ? RaizDeControl(np * (1 - np / c.nw))
+                         : MissingValue,
+                     false);
   }
 };
 
@@ -124,7 +108,7 @@ class TDiagramaC final : public TDiagramaDeAtributo {
   TDiagramaC() : TDiagramaDeAtributo(Texto::DCtrlSerieC, Texto::DCtrlTituloC) {}
   void LeerDatos(TCorridaDeControl& c) const override { LeerConteosDeControl(c, false, false); }
   void Limites(TCorridaDeControl& c, int) const override {
-    LimitesDeAtributo(c, RaizDeControl(c.mediaw), true);
+    LimitesDeControl(c, RaizDeControl(c.mediaw), true);
   }
 };
 
@@ -164,7 +148,7 @@ class TDiagramaU final : public TDiagramaDeAtributo {
     c.sigmaw = MissingValue;
     c.ucl = c.lcl = c.mediaw;
   }
-  std::vector<std::string> EncabezadoDeDatos(int) const override {
+  std::vector<std::string> EncabezadoDeDatos(const TCorridaDeControl&, int) const override {
     return {TextoDeAtributo(Texto::DCtrlTamanoMuestral), TextoDeAtributo(Texto::DCtrlSerieU),
             TextoDeAtributo(Texto::DCtrlLineaSuperior), TextoDeAtributo(Texto::DCtrlLineaInferior)};
   }
@@ -220,7 +204,7 @@ class TDiagramaDemerito final : public TDiagramaDeAtributo {
     const double n = c.series.GetCol(g).NumeroDeObservaciones();
     double suma = 0;
     for (std::size_t a = 0; a < 4; ++a) suma += c.pesos[a] * c.pesos[a] * c.totalesDeClase[a] / n;
-    LimitesDeAtributo(c, n > 0 ? RaizDeControl(suma / n) : MissingValue, true);
+    LimitesDeControl(c, n > 0 ? RaizDeControl(suma / n) : MissingValue, true);
   }
 };
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "charts/drawing_tools.h"
 #include "core/missing_value.h"
 #include "core/numeric/stat_matrix.h"
 #include "stats/timeseries/control_chart_options.h"
@@ -15,9 +17,22 @@
 namespace corvana {
 
 class TEje;
+class TGrafico;
 class TItemGrafico;
 class TOperGen;
 class TResultado;
+class TSerie;
+
+// The whole-sample summary of the observations of X-bar R and X-bar S, kept during the data
+// loop: sums and extremes of the valid observations and the subgroups' corrected sums of
+// squares (`mediatotal`, `desviototal`, `minimototal`, `maximototal`, `ntotal`).
+struct TResumenDeSubgrupos {
+  long double mediatotal = 0;   // running sum of the observations
+  long double desviototal = 0;  // running sum of each subgroup's corrected sum of squares
+  double minimototal = 1e30;
+  double maximototal = -1e30;
+  double ntotal = 0;
+};
 
 // The working data of one call of the engine.
 struct TCorridaDeControl {
@@ -40,6 +55,10 @@ struct TCorridaDeControl {
   double nw = MissingValue;
   // What the kind computed in its preparation (u: the pooled rate of defects).
   double preparado = MissingValue;
+  TResumenDeSubgrupos resumen;
+  // CUSUM: target, shift to detect, scale factor, the angle and the reference value.
+  double muCero = MissingValue, deltaCusum = MissingValue, kCusum = MissingValue;
+  double tita_cusum = MissingValue, b_cusum = MissingValue;
 };
 
 class TTipoDeDiagrama {
@@ -62,6 +81,10 @@ class TTipoDeDiagrama {
   // The error bars of the point of record i (u: its own limits).
   virtual void BarrasDeError(const TCorridaDeControl& /*c*/, int /*i*/,
                              TItemGrafico& /*item*/) const {}
+  // Series drawn on graph g beside the main one (CUSUM: the two masks), given the records'
+  // point labels.
+  virtual void SeriesAdicionales(const TCorridaDeControl& /*c*/, int /*g*/, TGrafico& /*grafico*/,
+                                 const std::vector<std::string>& /*rotulos*/) const {}
   // Step 7: the centre (by default the mean of the charted values), then sigma and limits.
   virtual double Centro(const TCorridaDeControl& c, int g) const;
   virtual void Limites(TCorridaDeControl& c, int g) const = 0;
@@ -78,13 +101,36 @@ class TTipoDeDiagrama {
   // The result tables of graph g, in their order.
   virtual void TablasPropias(TCorridaDeControl& /*c*/, int /*g*/) const {}
   // The header cells and the row cells of record i of the data table; no header, no table.
-  virtual std::vector<std::string> EncabezadoDeDatos(int /*g*/) const { return {}; }
+  virtual std::vector<std::string> EncabezadoDeDatos(const TCorridaDeControl& /*c*/,
+                                                     int /*g*/) const {
+    return {};
+  }
   virtual void FilaDeDatos(const TCorridaDeControl& c, int g, int i, TResultado& r) const;
   virtual void Resumen(TCorridaDeControl& /*c*/, int /*g*/) const {}
   virtual bool ConTablaDeLimites() const { return true; }
   // After the graph loop (capability).
   virtual void DespuesDeLosGraficos(TCorridaDeControl& /*c*/) const {}
 };
+
+// sigma and the limits centre ± k·sigma, the lower one cut at 0 (missing-aware) when
+// `cortarEnCero`; missing limits without a centre or a sigma.
+void LimitesDeControl(TCorridaDeControl& c, double sigma, bool cortarEnCero);
+// A square root that is missing for a missing or negative argument.
+double RaizDeControl(double x);
+
+// A dot-plot series of a control chart: connector lines, circle symbols, the given point size
+// and brush colour.
+std::unique_ptr<TSerie> SerieDeControl(TGrafico& grafico, const std::string& nombre, int tamano,
+                                       TColor color);
+// The point of record i at height y on the series: X = i - 1, its label and its case.
+TItemGrafico& PuntoDeControl(TSerie& serie, const TCorridaDeControl& c, int i, double y,
+                             const std::string& rotulo);
+// A cut line on the Y axis at the value, texted with max(axis decimals, 4) fixed decimals; the
+// list stays sorted and holds each text once.
+void LineaDeControl(TEje& eje, double valor, TColor color, TPenStyle estilo);
+// The Y-axis range over minimo..maximo widened by a fifteenth at each end, 4 decimals; with
+// `desdeCero` it starts at 0 at the lowest.
+void EjeDeControl(TEje& eje, double minimo, double maximo, bool desdeCero);
 
 // The kind's engine hooks; none for a kind not built.
 const TTipoDeDiagrama* TipoDeDiagrama(Tdiagrcontrolset tipo);

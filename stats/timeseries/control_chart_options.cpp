@@ -40,6 +40,10 @@ bool ParametrosNumericos(const TOpcionesDiagramaDeControl& o) {
   }
 }
 
+bool KCusumEsCero(const TOpcionesDiagramaDeControl& o) {
+  return o.tipo == dc_cusum && ValorDelCampo(o.kCusum) == 0;
+}
+
 double ValorDelCampo(const std::string& texto) { return StrToFloat(texto); }
 
 }  // namespace corvana

@@ -34,6 +34,10 @@ struct TOpcionesDiagramaDeControl {
 // the run will read them; checked whether or not the known parameters are ticked.
 bool ParametrosNumericos(const TOpcionesDiagramaDeControl& o);
 
+// CUSUM's OK check after the numeric one: K = 0 would make the reference value b = σΔ/K
+// infinite, so the dialog refuses it.
+bool KCusumEsCero(const TOpcionesDiagramaDeControl& o);
+
 // A field read as the run reads it: repaired, then converted; ErrorDeConversion otherwise.
 double ValorDelCampo(const std::string& texto);
 

@@ -1,6 +1,7 @@
 #include "stats/timeseries/control_chart_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,7 +69,7 @@ void TablasDeControl(TCorridaDeControl& c, const TTipoDeDiagrama& tipo, int g,
                      const std::string& nombre) {
   TResultado& r = *c.op.Resultado;
   tipo.TablasPropias(c, g);
-  const std::vector<std::string> encabezado = tipo.EncabezadoDeDatos(g);
+  const std::vector<std::string> encabezado = tipo.EncabezadoDeDatos(c, g);
   if (!encabezado.empty()) {
     r.SubTitle(TextoDeControl(encVacio));
     if (g == 1) r.SubTitle(TextoDeControl(encDatosYEstadisticos));
@@ -114,16 +115,12 @@ void GraficoDeControl(TCorridaDeControl& c, const TTipoDeDiagrama& tipo, int g,
                              ? op.LeerListaZEtiqueta(0)
                              : std::string(TextoDe(DescripcionDe(c.opciones.tipo).tituloDelEjeX)));
 
-  std::unique_ptr<TSerie> serie = CrearSerieGrafica(stDotPlot, grafico.get());
-  serie->FConnector.SetVisible(true);
-  serie->FSimbolo = circulo;
-  serie->SetDefaultSize(kTamanoDePuntoDeControl);
-  serie->Fbrush.Color = TSerie::getpaleta(grafico->Count());
+  const std::string nombre = tipo.NombreDeSerie(c, g);
+  std::unique_ptr<TSerie> serie = SerieDeControl(*grafico, nombre, kTamanoDePuntoDeControl,
+                                                 TSerie::getpaleta(grafico->Count()));
   serie->FError.BrazoVisible = false;
   serie->FError.BarradeTerminacionVisible = true;
   serie->FError.Pen.Width = kPlumaDeBarrasDeControl;
-  const std::string nombre = tipo.NombreDeSerie(c, g);
-  serie->SetEtiqueta(nombre);
 
   std::vector<std::string> rotulos = RotulosDeControl(op, c.N);
   tipo.Preparar(c, g);
@@ -132,16 +129,13 @@ void GraficoDeControl(TCorridaDeControl& c, const TTipoDeDiagrama& tipo, int g,
   for (int i = 1; i <= c.N; ++i) {
     const double y = tipo.ValorGraficado(c, g, i);
     if (!EsValido(y) || !EsValido(c.serieX.Getvalue(i, 1))) continue;
-    auto* punto = TItemGrafico::Create<TDotplotItem>(serie.get());
-    punto->setXX(i - 1);
-    punto->SetXlabel(rotulos[static_cast<std::size_t>(i - 1)]);
-    punto->FDatos.Setvalue(1, y);
-    punto->FCasos.Setvalue(1, op.RegistrosDe.Getvalue(i));
-    tipo.BarrasDeError(c, i, *punto);
+    TItemGrafico& punto = PuntoDeControl(*serie, c, i, y, rotulos[static_cast<std::size_t>(i - 1)]);
+    tipo.BarrasDeError(c, i, punto);
     minimoGraficado = Min(minimoGraficado, y);
   }
   serie->Update();
   grafico->AddSerie(std::move(serie));
+  tipo.SeriesAdicionales(c, g, *grafico, rotulos);
   ejeX.LaEscala->SetTipo(tdCategoria);
   ejeX.ListaCategorias = std::move(rotulos);
   ejeX.RotulosVisiblesDeCategorias = c.N > 5 ? c.N / 5 + 1 : 1;
@@ -175,38 +169,78 @@ double TTipoDeDiagrama::Centro(const TCorridaDeControl& c, int g) const {
   return c.series.GetCol(g).Media();
 }
 
-void TTipoDeDiagrama::LineasDeReferencia(const TCorridaDeControl& c, TEje& eje) const {
-  const int decimales = std::max(eje.LaEscala->GetDecimales(), 4);
-  for (double limite : {c.ucl, c.lcl}) {
-    if (!EsValido(limite) || limite == c.mediaw) continue;
-    std::string texto = RtlFormat::EscribirFijo(limite, decimales, currentdecimalseparator);
-    // The list stays sorted and holds each line once.
-    TPuntosDeCorte& cortes = *eje.PuntosDeCorte;
-    int lugar = 0;
-    while (lugar < cortes.Count() && cortes.Strings(lugar) < texto) ++lugar;
-    if (lugar < cortes.Count() && cortes.Strings(lugar) == texto) continue;
-    auto pluma = std::make_unique<TPen>();
-    pluma->Color = kGrisDeLimites;
-    pluma->Width = 1;
-    pluma->Style = psSolid;
-    cortes.Insert(lugar, std::move(texto), std::move(pluma));
+void LimitesDeControl(TCorridaDeControl& c, double sigma, bool cortarEnCero) {
+  c.sigmaw = sigma;
+  const double k = c.opciones.k;
+  if (!EsValido(c.mediaw) || !EsValido(sigma)) {
+    c.ucl = c.lcl = MissingValue;
+    return;
   }
+  c.ucl = c.mediaw + k * sigma;
+  c.lcl = c.mediaw - k * sigma;
+  if (cortarEnCero) c.lcl = Max(0, c.lcl);
+}
+
+double RaizDeControl(double x) { return EsValido(x) && x >= 0 ? std::sqrt(x) : MissingValue; }
+
+std::unique_ptr<TSerie> SerieDeControl(TGrafico& grafico, const std::string& nombre, int tamano,
+                                       TColor color) {
+  std::unique_ptr<TSerie> serie = CrearSerieGrafica(stDotPlot, &grafico);
+  serie->FConnector.SetVisible(true);
+  serie->FSimbolo = circulo;
+  serie->SetDefaultSize(tamano);
+  serie->Fbrush.Color = color;
+  serie->SetEtiqueta(nombre);
+  return serie;
+}
+
+TItemGrafico& PuntoDeControl(TSerie& serie, const TCorridaDeControl& c, int i, double y,
+                             const std::string& rotulo) {
+  auto* punto = TItemGrafico::Create<TDotplotItem>(&serie);
+  punto->setXX(i - 1);
+  punto->SetXlabel(rotulo);
+  punto->FDatos.Setvalue(1, y);
+  punto->FCasos.Setvalue(1, c.op.RegistrosDe.Getvalue(i));
+  return *punto;
+}
+
+void LineaDeControl(TEje& eje, double valor, TColor color, TPenStyle estilo) {
+  const int decimales = std::max(eje.LaEscala->GetDecimales(), 4);
+  std::string texto = RtlFormat::EscribirFijo(valor, decimales, currentdecimalseparator);
+  TPuntosDeCorte& cortes = *eje.PuntosDeCorte;
+  int lugar = 0;
+  while (lugar < cortes.Count() && cortes.Strings(lugar) < texto) ++lugar;
+  if (lugar < cortes.Count() && cortes.Strings(lugar) == texto) return;
+  auto pluma = std::make_unique<TPen>();
+  pluma->Color = color;
+  pluma->Width = 1;
+  pluma->Style = estilo;
+  cortes.Insert(lugar, std::move(texto), std::move(pluma));
+}
+
+void EjeDeControl(TEje& eje, double minimo, double maximo, bool desdeCero) {
+  if (!EsValido(minimo) || !EsValido(maximo)) return;
+  const double delta = (maximo - minimo) / 15;
+  eje.LaEscala->SetDecimales(4);
+  eje.SetMin(desdeCero ? std::max(0.0, minimo - delta) : minimo - delta);
+  eje.SetMax(maximo + delta);
+}
+
+void TTipoDeDiagrama::LineasDeReferencia(const TCorridaDeControl& c, TEje& eje) const {
+  for (double limite : {c.ucl, c.lcl})
+    if (EsValido(limite) && limite != c.mediaw)
+      LineaDeControl(eje, limite, kGrisDeLimites, psSolid);
 }
 
 void TTipoDeDiagrama::RangoDelEje(const TCorridaDeControl& c, TEje& eje,
                                   double minimoGraficado) const {
   const bool conPuntos = EsValido(minimoGraficado);
-  const double minimo = Min(conPuntos ? eje.FMin : MissingValue, c.lcl);
-  const double maximo = Max(conPuntos ? eje.FMax : MissingValue, c.ucl);
-  if (!EsValido(minimo) || !EsValido(maximo)) return;
-  const double delta = (maximo - minimo) / 15;
-  eje.LaEscala->SetDecimales(4);
   // Only a chart whose centre and points are all at or above 0 starts at 0 at the lowest:
   // measurements and sums below 0 would otherwise fall outside the drawn range.
   const bool sinNegativos =
       (!EsValido(c.mediaw) || c.mediaw >= 0) && (!conPuntos || minimoGraficado >= 0);
-  eje.SetMin(sinNegativos ? std::max(0.0, minimo - delta) : minimo - delta);
-  eje.SetMax(maximo + delta);
+  EjeDeControl(eje, Min(conPuntos ? eje.FMin : MissingValue, c.lcl),
+               Max(conPuntos ? eje.FMax : MissingValue, c.ucl), sinNegativos);
 }
 
 void TTipoDeDiagrama::FilaDeDatos(const TCorridaDeControl& c, int g, int i, TResultado& r) const {

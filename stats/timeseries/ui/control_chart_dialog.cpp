@@ -244,8 +244,13 @@ void TFCCPDiagrControl::cb_LE_conocidosClick() {
 }
 
 void TFCCPDiagrControl::BitBtn1Click() {
-  if (!ParametrosNumericos(Opciones())) {
+  const TOpcionesDiagramaDeControl o = Opciones();
+  if (!ParametrosNumericos(o)) {
     Ui().Informacion(std::string(TextoDe(Texto::DCtrlArgumentosNoNumericos)));
+    return;
+  }
+  if (KCusumEsCero(o)) {
+    Ui().Informacion(std::string(TextoDe(Texto::DCtrlKCero)));
     return;
   }
   accept();

@@ -1,5 +1,6 @@
 # The reference values of the control-chart tests, by the textbook formulas in base R (k = 3),
-# and the data they are computed on (esoph, warpbreaks, MASS::Insurance, a demerit fixture).
+# and the data they are computed on (esoph, warpbreaks, MASS::Insurance, a demerit fixture,
+# morley in 20 subgroups of 5, Nile).
 # Run from this folder: Rscript control_chart_reference.R > control_chart_reference.h
 library(MASS)
 k <- 3
@@ -60,5 +61,39 @@ er2 <- function(n) 2 * integrate(Vectorize(function(y) integrate(function(x)
 tam <- 2:25
 arr("kD2DeR", sapply(tam, d2)); arr("kD3DeR", sapply(tam, function(n) sqrt(er2(n) - d2(n)^2)))
 arr("kC4DeR", c4(tam))
+
+# X-bar R and X-bar S on morley in 20 subgroups of 5, with the program's constants of n = 5
+# (d2 2.326, d3 0.864, c4 0.9400); the lower limits of R and S cut at 0.
+m <- matrix(morley$Speed, ncol = 5, byrow = TRUE)
+xb <- rowMeans(m); r <- apply(m, 1, function(v) max(v) - min(v)); s <- apply(m, 1, sd)
+arr("kMorley", morley$Speed)
+arr("kMorleyMedias", xb); arr("kMorleyRangos", r); arr("kMorleyDesvios", s)
+val("kXBarra", mean(xb)); val("kRBarra", mean(r)); val("kSBarra", mean(s))
+val("kXRSuperior", mean(xb) + k * mean(r) / (2.326 * sqrt(5)))
+val("kXRInferior", mean(xb) - k * mean(r) / (2.326 * sqrt(5)))
+val("kRSuperior", mean(r) * (1 + k * 0.864 / 2.326)); val("kRInferior", max(0, mean(r) * (1 - k * 0.864 / 2.326)))
+val("kXSSuperior", mean(xb) + k * mean(s) / (0.94 * sqrt(5)))
+val("kXSInferior", mean(xb) - k * mean(s) / (0.94 * sqrt(5)))
+val("kSSuperior", mean(s) * (1 + k * sqrt(1 - 0.94^2) / 0.94))
+val("kSInferior", max(0, mean(s) * (1 - k * sqrt(1 - 0.94^2) / 0.94)))
+# The whole-sample summary: the deviation pools the subgroups' corrected sums of squares.
+ssc <- sum(apply(m, 1, function(v) sum((v - mean(v))^2)))
+val("kMorleyMedia", mean(m)); val("kMorleyDE", sqrt(ssc / (length(m) - 1))); val("kMorleyRango", diff(range(m)))
+
+# Individuals on Nile: span 2 (d2 1.128, d3 0.853), sigma of the values the mean moving range
+# over d2(2); span 3 starts at |x3 - x1|.
+x <- as.numeric(Nile); mr <- abs(diff(x))
+arr("kNile", x)
+val("kNileMR", mean(mr)); val("kNileMedia", mean(x))
+val("kNileSuperior", mean(x) + k * mean(mr) / 1.128); val("kNileInferior", mean(x) - k * mean(mr) / 1.128)
+val("kNileMRSuperior", mean(mr) * (1 + k * 0.853 / 1.128))
+val("kNileMR3", mean(abs(x[3:100] - x[1:98])))
+
+# CUSUM on the morley means, mu0 = 850, Delta = 1, K = 1: b = 2 sd(xb) tan(atan(Delta / (2K))).
+b <- 2 * sd(xb) * tan(atan(1 / 2)); cp <- cm <- numeric(20); a <- 0; z <- 0
+for (i in 1:20) { a <- max(0, a + xb[i] - (850 + b)); z <- max(0, z + (850 - b) - xb[i]); cp[i] <- a; cm[i] <- z }
+val("kCusumB", b); arr("kCusumS", cumsum(xb - 850)); arr("kCusumMas", cp); arr("kCusumMenos", cm)
+# Run sums: the lines at mean(xb) + w sd(xb), w = -4..4.
+arr("kCorridasLineas", mean(xb) + (-4:4) * sd(xb))
 
 cat("\n}  // namespace corvana::prueba::referencia_diagramas_de_control\n")

@@ -20,8 +20,7 @@
 #include "charts/plot_frame.h"
 #include "charts/scale.h"
 #include "charts/series.h"
-#include "tests/charts/graph_window_double.h"
-#include "tests/stats/inference/test_run_fixture.h"
+#include "tests/stats/timeseries/control_chart_fixture.h"
 #include "tests/stats/timeseries/control_chart_reference.h"
 
 namespace corvana {
@@ -33,52 +32,16 @@ using prueba::Filas;
 using prueba::Numero;
 using prueba::Textos;
 
-template <std::size_t N>
-std::vector<double> Vector(const double (&a)[N]) {
-  return std::vector<double>(std::begin(a), std::end(a));
-}
+using prueba::Cortes;
+using prueba::Vector;
 
-std::vector<std::string> Cortes(const TEje& eje) {
-  std::vector<std::string> t;
-  for (int i = 0; i < eje.PuntosDeCorte->Count(); ++i) t.push_back(eje.PuntosDeCorte->Strings(i));
-  return t;
-}
-
-class CorridaDeControl : public prueba::CorridaDePrueba {
+class CorridaDeControl : public prueba::CorridaDeControl {
  protected:
-  CorridaDeControl() {
-    algoritmo = [this](TOperGen& o) { DiagramaDeControl(o, opciones, graficos); };
-    op.OpcionesSelector =
-        TopcionesSelector{TOpSel::Xoptativas, TOpSel::Zoptativas, TOpSel::ZaceptaClasificatorias};
-    op.SetXlabel("Total sub-grupos");
-    op.SetZlabel("Tiempo(Opcional)");
-  }
-  bool Correr(Tdiagrcontrolset tipo) {
-    opciones.tipo = tipo;
-    graficos.limpiar();
-    return prueba::CorridaDePrueba::Correr();
-  }
   void Esoph() {
     Columna(1, "ncases", tdReal, Celdas(Vector(ref::kEsophCasos)));
     Columna(2, "total", tdReal, Celdas(Vector(ref::kEsophTotales)));
     s.roles = {{TCajaDeRol::Y, {"ncases"}}, {TCajaDeRol::X, {"total"}}};
   }
-  const TGrafico& Grafico() const { return *graficos.GetGrafico(graficos.Count() - 1); }
-  const TSerie& Serie() const { return *Grafico().getSerie(0); }
-  const TEje& EjeY() const { return Grafico().coordenadas->PrimerEjeY(); }
-  std::vector<Filas> Tablas() const { return prueba::TablasDe(*op.Resultado); }
-  // The three values of the limits table: upper, centre, lower.
-  std::vector<double> TablaDeLimites() const {
-    const Filas t = Tablas().back();
-    EXPECT_EQ(t.size(), 4u);
-    std::vector<double> v;
-    for (std::size_t f = 1; f < t.size(); ++f) v.push_back(Numero(t[f][1]));
-    return v;
-  }
-
-  TGraficos graficos;
-  TOpcionesDiagramaDeControl opciones;
-  prueba::VentanaDeGraficosDePrueba ventanaDeGraficos;
 };
 
 // Reference lines are texts with four decimals; the axis starts at 0, below the lower line.

@@ -140,6 +140,38 @@ class ControlChartDialogTest : public QObject {
     QVERIFY(!d.isVisible());
   }
 
+  // CUSUM's OK needs its target, Delta and K as numbers, and K other than 0.
+  void cusumOkNeedsItsParametersAndANonZeroK() {
+    prueba::UiDePrueba ui;
+    prueba::ConfiguracionRegionalDePrueba punto(prueba::ConSeparadorDecimal('.'));
+    TFCCPDiagrControl d;
+    d.setTelem_diagcontrolset(dc_cusum);
+    auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const struct {
+      const char *mu, *delta, *k, *mensaje;
+    } casos[] = {
+        {"", "", "", "Argumentos no numéricos en los parámetros"},
+        {"850", "1", "", "Argumentos no numéricos en los parámetros"},
+        {"850", "x", "1", "Argumentos no numéricos en los parámetros"},
+        {"850", "1", "0", "K no puede ser cero"},
+        {"850", "1", "0,0", "K no puede ser cero"},
+    };
+    d.show();
+    for (const auto& c : casos) {
+      d.Edit_Mucero_CUSUM->setText(c.mu);
+      d.Edit_Delta_CUSUM->setText(c.delta);
+      d.Edit_K_CUSUM->setText(c.k);
+      ok->click();
+      QVERIFY(d.isVisible());
+      QCOMPARE(ui.ui.Textos().back(), std::string(c.mensaje));
+    }
+    d.Edit_K_CUSUM->setText("0,5");
+    ok->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(ui.ui.mensajes.size(), std::size(casos));
+  }
+
   // The options window shows on a run's first call only; Cancel ends the run silently.
   void cancelEndsTheRunSilently() {
     prueba::UiDePrueba ui;
