@@ -83,8 +83,9 @@ std::vector<double> ErroresEstandarDeCorrelacionesCruzadas(const std::vector<dou
 TCorrelacionesCruzadas CorrelacionesCruzadas(TSerieTiempo& X, const TSerieTiempo& Y) {
   TCorrelacionesCruzadas c;
   const int N = X.Count();
-  // K as the first series' object gives it, which computes its autocorrelation block.
-  c.Lmax = X.get_k_lags_acf() / 2 + 1;
+  // K is the number of autocorrelation lags of the first series, N / 2; taken directly, since
+  // asking the series for it would compute its whole autocorrelation block just to count it.
+  c.Lmax = N / 2 / 2 + 1;
   int nMiss = 0;
   for (int t = 1; t <= N; ++t)
     if (!EsValido(X.Getvalue(t)) || !EsValido(Y.Getvalue(t))) ++nMiss;
