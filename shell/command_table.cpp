@@ -43,6 +43,7 @@ const auto kFilas = std::to_array<FilaDeComando>({
     Item(1, "ItemCerrarTabla", Texto::ItemCerrarTabla).Tag(-128).Atajo("Ctrl+W"),
     Item(1, "ItemImprimir", Texto::ItemImprimir).Tag(-128),
     Item(1, "ItemAbrirDatosDePrueba", Texto::ItemAbrirDatosDePrueba).Tag(-128),
+    Item(1, "ItemAbrirRDataSet", Texto::CmdDataSetR).Tag(-128),
     Item(1, "ItemSalir", Texto::ItemSalir).Tag(-128).Atajo("Ctrl+Q"),
     Menu(0, "MenuEdicion", Texto::MenuEdicion).Tag(-128),
     Item(1, "ItemCortar", Texto::ItemCortar).Tag(-128).Atajo("Ctrl+X"),
