@@ -1,5 +1,6 @@
 // The rows of the main menu and the list of commands whose handlers come later.
 #include "shell/command_table.h"
+#include "texts/console.h"
 #include "texts/shared.h"
 #include "texts/shell.h"
 

@@ -28,18 +28,17 @@ std::vector<std::string> LeerL(TRConnector& r) {
 std::vector<std::string> LibreriasConDatos(TRConnector& r, TBarradeProgreso& progreso) {
   r.ENR("L=library()$results[,1]");
   const std::vector<std::string> paquetes = LeerL(r);
+  r.ENR("rm(L)");
   progreso.setmax(static_cast<int>(paquetes.size()));
   progreso.Show();
   std::vector<std::string> conDatos;
   for (const std::string& p : paquetes) {
-    try {
-      r.ENR(ComandoIndiceDeDatos(p));
-      if (!LeerL(r).empty()) conDatos.push_back(p);
-    } catch (const std::exception&) {  // an unreadable index leaves the package out
-    }
+    // One request a package; an unreadable index counts as empty and leaves it out.
+    if (r.intEvaluate("tryCatch(nrow(data(package=" + LiteralDeR(p) +
+                      ")$results),error=function(e) 0L)") > 0)
+      conDatos.push_back(p);
     progreso.next();
   }
-  r.ENR("rm(L)");
   progreso.cerrar();
   return conDatos;
 }
@@ -48,28 +47,29 @@ std::vector<std::string> DataSetsDeLibreria(TRConnector& r, const std::string& p
                                             TBarradeProgreso& progreso) {
   r.ENR(ComandoIndiceDeDatos(paquete));
   const std::vector<std::string> indice = LeerL(r);
-  r.ENR("rm(L)");
   progreso.setmax(static_cast<int>(indice.size()));
   progreso.setposicion(0);
   progreso.Show();
+  if (indice.empty()) {
+    r.ENR("rm(L)");
+    return {};
+  }
+  // The data set's name stands before the first "=" of its entry (a leading "=" passed
+  // over). Whether each loads and becomes a data frame is asked in one request, loading
+  // into a scratch environment, so that no copy is left in R's workspace.
+  const std::vector<bool> cargan = r.getBooleanVector(
+      "vapply(trimws(sub(\"=.*$\",\"\",sub(\"^=\",\"\",L))),function(n) "
+      "isTRUE(tryCatch({e<-new.env();data(list=n,package=" +
+      LiteralDeR(paquete) +
+      ",envir=e);as.data.frame(get(n,envir=e));TRUE},error=function(e) FALSE)),logical(1),"
+      "USE.NAMES=FALSE)");
+  r.ENR("rm(L)");
   std::vector<std::string> entradas;
-  for (const std::string& elemento : indice) {
-    // The name stands before the first "=", a leading "=" passed over.
+  for (std::size_t i = 0; i < indice.size(); ++i) {
+    const std::string& elemento = indice[i];
     const std::size_t inicio = elemento.starts_with('=') ? 1 : 0;
     const std::string nombre = elemento.substr(inicio, elemento.find('=', inicio) - inicio);
-    const std::string literal = LiteralDeR(SacarEspacio(nombre));
-    bool carga = false;
-    try {
-      r.ENR("data(list=" + literal + ",package=" + LiteralDeR(paquete) + ",envir=globalenv())");
-      r.ENR("as.data.frame(get(" + literal + ",envir=globalenv()))");
-      carga = true;
-    } catch (const std::exception&) {  // a data set that does not load is left out
-    }
-    try {
-      r.ENR("suppressWarnings(rm(list=" + literal + ",envir=globalenv()))");
-    } catch (const std::exception&) {
-    }
-    if (carga) entradas.push_back(nombre + ", " + paquete);
+    if (i < cargan.size() && cargan[i]) entradas.push_back(nombre + ", " + paquete);
     progreso.next();
   }
   return entradas;

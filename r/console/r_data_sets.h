@@ -12,14 +12,14 @@ class TBarradeProgreso;
 class TRConnector;
 
 // The installed packages whose data index lists at least one data set, in R's order; a
-// package whose index cannot be read is left out. The progress window advances a step per
-// installed package. A failure of the whole reading raises.
+// package whose index cannot be read is left out. One request a package; the progress window
+// advances a step per installed package. A failure of the whole reading raises.
 std::vector<std::string> LibreriasConDatos(TRConnector& r, TBarradeProgreso& progreso);
 
 // The entries "<data set> , <package>" of the package's data sets that load and become data
-// frames, in index order; each is loaded and removed again. The progress window's maximum
-// is the index's length and it advances a step per data set. A failure of the whole reading
-// raises.
+// frames, in index order, asked of R in one request that leaves nothing in R's workspace.
+// The progress window's maximum is the index's length and it advances a step per data set.
+// A failure of the whole reading raises.
 std::vector<std::string> DataSetsDeLibreria(TRConnector& r, const std::string& paquete,
                                             TBarradeProgreso& progreso);
 

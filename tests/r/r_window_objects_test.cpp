@@ -16,6 +16,8 @@
 #include <filesystem>
 
 #include "core/platform/folders.h"
+#include "core/platform/internet.h"
+#include "core/services/preferences.h"
 #include "core/services/r_string_literal.h"
 #include "data/table/grilla.h"
 #include "data/window/table_formats.h"
@@ -23,6 +25,7 @@
 #include "r/console/ui/r_script_window.h"
 #include "r/r_connector.h"
 #include "r/r_data_set.h"
+#include "r/r_package_installation.h"
 #include "r/r_session.h"
 #include "r/ui/text_lines_qt.h"
 #include "tests/r/console/console_folders.h"
@@ -57,7 +60,7 @@ class VentanaPrincipalDeArchivos final : public prueba::ServiciosDeVentanaDePrue
   void AbrirTabla(const std::optional<std::string>& archivo) override {
     auto v = std::make_unique<prueba::VentanaPrincipalDeTablasNuevas::Ventana>();
     v->datos.SetFileName(archivo.value_or("Nueva tabla"));
-    if (v->datos.AbrirTabla(v->datos.GetFileName()) != 1) return;
+    if (v->datos.AbrirTabla(v->datos.GetFileName()) != 1 && archivo) return;
     v->datos.Activar();
     ventanas.push_back(std::move(v));
   }
@@ -81,6 +84,7 @@ class RWindowObjects : public prueba::SesionDeR {
     ASSERT_TRUE(ActivarR()) << Log();
   }
   void TearDown() override {
+    InstalarConsultaDeConexion({});
     RCon.reset();
     FormatosRegistrados().LeerRDataSet = lector_;
     SesionDeR::TearDown();
@@ -100,7 +104,8 @@ class RWindowObjects : public prueba::SesionDeR {
     }
   }
   bool Existe(const std::string& nombre) {
-    return RCon->booleanEvaluate("exists(" + LiteralDeR(nombre) + ",envir=globalenv())");
+    return RCon->booleanEvaluate("exists(" + LiteralDeR(nombre) +
+                                 ",envir=globalenv(),inherits=FALSE)");
   }
 
   prueba::CarpetaDeConsola consola;
@@ -255,6 +260,41 @@ TEST_F(RWindowObjects, FiltersShowingRenamingTransfersWorkspacesHelpAndPackages)
   EXPECT_EQ(ayuda, pagina);
   EXPECT_TRUE(ayuda[0].starts_with("mean ")) << ayuda[0];
 
+  // Ctrl+H: the function's arguments as dput writes them.
+  v.MemoOutput0->clear();
+  Ejecutar(v, "ActionMostrarArgumentosdelaFuncion");
+  Lineas argumentos = r.getStringVector("capture.output(dput(formals(args('mean'))))");
+  argumentos.insert(argumentos.end(), {"", ">>>", ""});
+  EXPECT_EQ(LineasDe(*v.MemoOutput0), argumentos);
+
+  // The list dialogs in place of R's choosers: a package to load, a CRAN mirror that becomes
+  // the setting and R's CRAN, and repositories by their positions in R's table.
+  InstalarConsultaDeConexion([] { return true; });
+  Lineas ofrecidos;
+  v.elegirDeLista = [&](const std::string&, const Lineas& items, const std::vector<bool>&, bool) {
+    ofrecidos = items;
+    const auto splines = std::find(items.begin(), items.end(), "splines");
+    return std::vector<int>{splines == items.end() ? 0 : static_cast<int>(splines - items.begin())};
+  };
+  Ejecutar(v, "ActionCargarPaquete");
+  EXPECT_EQ(ofrecidos, r.getStringVector("sort(.packages(all.available = TRUE))"));
+  EXPECT_TRUE(r.booleanEvaluate("'package:splines' %in% search()"));
+  Ejecutar(v, "ActionElegirUnEspejoCRAN");
+  ASSERT_FALSE(ofrecidos.empty());
+  EXPECT_TRUE(ofrecidos[0].starts_with("https://"));
+  EXPECT_EQ(r.stringEvaluate("getOption('repos')[['CRAN']]"), ofrecidos[0]);
+  EXPECT_EQ(BuscarEnListaparametros(preferencias, kPreferenciaRepositorioCRAN).Rotulo,
+            ofrecidos[0]);
+  v.elegirDeLista = [&](const std::string&, const Lineas& items, const std::vector<bool>&, bool) {
+    ofrecidos = items;
+    return std::vector<int>{0, 1};
+  };
+  Ejecutar(v, "ActionSeleccionarRepositorio");
+  EXPECT_EQ(ofrecidos, r.getStringVector("rownames(tools:::.get_repositories())"));
+  EXPECT_EQ(r.getStringVector("names(getOption('repos'))"),
+            (Lineas{ofrecidos.at(0), ofrecidos.at(1)}));
+  InstalarConsultaDeConexion({});
+
   // Packages: the loaded ones red; a double click loads one.
   ASSERT_FALSE(r.booleanEvaluate("'MASS' %in% loadedNamespaces()"));
   const int stats = FilaDe(*v.lbpacks, "stats");
@@ -273,17 +313,18 @@ TEST_F(RWindowObjects, DataSetsOfCheckedLibrariesOpenAsTablesAndLeaveNoCopyInR) 
   TFRImportarRDataSetDialog d;
   EXPECT_EQ(d.windowTitle().toStdString(), TextoDe(Texto::TituloImportadorDatosR));
   d.LeerLibrerias();
-  // Exactly the libraries with a data index, as R lists them.
+  // Exactly the libraries with a data index, as R lists them (sorted by character codes).
   const Lineas conDatos = r.getStringVector(
-      "sort(Filter(function(p) nrow(data(package = p)$results) > 0, library()$results[, 1]))");
+      "sort(Filter(function(p) nrow(data(package = p)$results) > 0, library()$results[, 1]), "
+      "method = 'radix')");
   EXPECT_EQ(ItemsDe(*d.clLibrerias), conDatos);
   d.clLibrerias->item(FilaDe(*d.clLibrerias, "datasets"))->setCheckState(Qt::Checked);
   // The data sets of the index that load and become data frames.
   const int cargan = r.intEvaluate(
       "sum(vapply(trimws(sub('=.*', '', paste(data(package = 'datasets')$results[, 3], '='))), "
       "function(n) isTRUE(tryCatch({e <- new.env(); data(list = n, package = 'datasets', "
-      "envir = e); is.data.frame(as.data.frame(get(n, envir = e))) }, error = function(e) FALSE,"
-      " warning = function(w) FALSE)), logical(1)))");
+      "envir = e); is.data.frame(as.data.frame(get(n, envir = e))) }, error = function(e) FALSE)),"
+      " logical(1)))");
   EXPECT_EQ(d.gbRdataSets->title().toStdString(),
             "Datos en R (" + std::to_string(cargan) + ")");
   EXPECT_EQ(d.lbDataSets->count(), cargan);
@@ -316,11 +357,13 @@ TEST_F(RWindowObjects, DataSetsOfCheckedLibrariesOpenAsTablesAndLeaveNoCopyInR) 
   TFEjecutarComandoSR v;
   const std::string tabla = c.Ruta("variedades.cdb2");
   std::filesystem::copy_file(carpetas::Programa() + "tests/fixtures/variedades.cdb2", tabla);
-  const std::string texto = c.Escribir("medidas.txt", "alto\tpeso\n1\t2\n3\t4\n");
-  ui.ui.listasDeArchivos = {{tabla, texto, c.Escribir("notas.doc", "x")}};
+  const std::string otra = c.Ruta("regresion.cdb2");
+  std::filesystem::copy_file(carpetas::Programa() + "tests/fixtures/regresion.cdb2", otra);
+  ui.ui.listasDeArchivos = {{tabla, otra, c.Escribir("notas.doc", "x")}};
   Ejecutar(v, "ActionAbrirTablaDatos");
   EXPECT_TRUE(Existe("variedades"));
-  EXPECT_EQ(r.intEvaluate("nrow(medidas)"), 2);
+  EXPECT_TRUE(Existe("regresion"));
+  EXPECT_EQ(r.intEvaluate("nrow(regresion)"), principal.Tabla(5).LeerNroRegistros());
   EXPECT_EQ(principal.ventanas.size(), 6u);
 }
 

@@ -579,6 +579,8 @@ void TFEjecutarComandoSR::ActionMostrarArgumentosdelaFuncionExecute() {
 }
 
 bool TFEjecutarComandoSR::EventoDeLasListas(QObject* objeto, QEvent* evento) {
+  // The window's own controls send events while it makes them.
+  if (!lbListaObjetos || !lbDataObjects) return false;
   QListWidget* lista = objeto == lbListaObjetos || objeto == lbListaObjetos->viewport()
                            ? lbListaObjetos
                        : objeto == lbDataObjects || objeto == lbDataObjects->viewport()

@@ -191,8 +191,8 @@ class TFEjecutarComandoSR final : public QWidget {
   QSplitter* Splitter2;
   QGroupBox* GroupBoxObjetos;
   QTabBar* TabSet1;
-  QListWidget* lbListaObjetos;
-  QListWidget* lbDataObjects;
+  QListWidget* lbListaObjetos = nullptr;
+  QListWidget* lbDataObjects = nullptr;
   QTabWidget* PageControl1;
   QListWidget* lbpacks;
   QListWidget* lbNameSpace;

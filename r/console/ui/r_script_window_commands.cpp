@@ -163,7 +163,6 @@ void TFEjecutarComandoSR::ActualizarComandos() {
   AccionDeVentanaR(*this, "ActionBuscarPrevio")->setEnabled(conBusqueda);
   ActualizarComandosDeEjecucion();
   ActualizarComandosDelEditor();
-  ActualizarComandosDeObjetos();
 }
 
 bool TFEjecutarComandoSR::eventFilter(QObject* objeto, QEvent* evento) {

@@ -68,7 +68,7 @@ class RScriptObjectsTest : public QObject {
       QVERIFY(codigo.find("c(\"a\"," + LiteralDeR(nombres[1]) + ",\"c\")") != std::string::npos);
       QVERIFY(codigo.find("class(get(n,envir=globalenv()))") != std::string::npos);
       QCOMPARE(v.lblistaRObjetos, v.lbDataObjects);
-      QVERIFY(!v.lbListaObjetos->isVisible() || !v.isVisible());
+      QVERIFY(v.lbListaObjetos->isHidden());
     }
     v.TabSet1->setCurrentIndex(0);
     QCOMPARE(v.lblistaRObjetos, v.lbListaObjetos);
