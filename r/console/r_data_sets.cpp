@@ -28,15 +28,18 @@ std::vector<std::string> LeerL(TRConnector& r) {
 std::vector<std::string> LibreriasConDatos(TRConnector& r, TBarradeProgreso& progreso) {
   r.ENR("L=library()$results[,1]");
   const std::vector<std::string> paquetes = LeerL(r);
-  r.ENR("rm(L)");
   progreso.setmax(static_cast<int>(paquetes.size()));
   progreso.Show();
+  // One request for all packages; an unreadable index counts as empty and leaves it out.
+  const std::vector<bool> conIndice =
+      paquetes.empty() ? std::vector<bool>{}
+                       : r.getBooleanVector(
+                             "vapply(L,function(p) isTRUE(tryCatch(nrow(data(package=p)$results)>0,"
+                             "error=function(e) FALSE)),logical(1),USE.NAMES=FALSE)");
+  r.ENR("rm(L)");
   std::vector<std::string> conDatos;
-  for (const std::string& p : paquetes) {
-    // One request a package; an unreadable index counts as empty and leaves it out.
-    if (r.intEvaluate("tryCatch(nrow(data(package=" + LiteralDeR(p) +
-                      ")$results),error=function(e) 0L)") > 0)
-      conDatos.push_back(p);
+  for (std::size_t i = 0; i < paquetes.size(); ++i) {
+    if (i < conIndice.size() && conIndice[i]) conDatos.push_back(paquetes[i]);
     progreso.next();
   }
   progreso.cerrar();

@@ -12,8 +12,9 @@ class TBarradeProgreso;
 class TRConnector;
 
 // The installed packages whose data index lists at least one data set, in R's order; a
-// package whose index cannot be read is left out. One request a package; the progress window
-// advances a step per installed package. A failure of the whole reading raises.
+// package whose index cannot be read is left out. R reads the indexes in one request; the
+// progress window then steps through the installed packages. A failure of the whole reading
+// raises.
 std::vector<std::string> LibreriasConDatos(TRConnector& r, TBarradeProgreso& progreso);
 
 // The entries "<data set> , <package>" of the package's data sets that load and become data
