@@ -173,9 +173,8 @@ bool EsArchivoDePaqueteR(const std::string& archivo) {
 std::vector<std::string> InstalarEnLaBibliotecaDeUsuario(const std::string& nombres) {
   TRConnector& r = ConectorDeR();
   r.ENR(".my.install.warnings=character(0);" + EnLaTrampa(CodigoDeInstalacion(nombres), true));
-  std::vector<std::string> avisos =
-      SinError(r) ? r.getStringVector(".my.install.warnings")
-                  : r.getStringVector(std::string(kMensajeDeError));
+  std::vector<std::string> avisos = SinError(r) ? r.getStringVector(".my.install.warnings")
+                                                : r.getStringVector(std::string(kMensajeDeError));
   r.ENR("rm(.my.install.warnings)");
   return avisos;
 }

@@ -61,9 +61,9 @@ std::vector<std::string> FiltrarObjetos(TRConnector& r, const std::vector<std::s
   if (nombres.empty()) return {};
   const std::string prueba =
       Reemplazar(kPruebasDeFiltro[static_cast<std::size_t>(pestana)], "get(n,envir=globalenv())");
-  const std::vector<bool> pasan = r.getBooleanVector(
-      "vapply(" + VectorDeLiterales(nombres) + ",function(n) isTRUE(tryCatch(" + prueba +
-      ",error=function(e) FALSE)),logical(1),USE.NAMES=FALSE)");
+  const std::vector<bool> pasan =
+      r.getBooleanVector("vapply(" + VectorDeLiterales(nombres) + ",function(n) isTRUE(tryCatch(" +
+                         prueba + ",error=function(e) FALSE)),logical(1),USE.NAMES=FALSE)");
   std::vector<std::string> filtrados;
   for (std::size_t i = 0; i < nombres.size() && i < pasan.size(); ++i)
     if (pasan[i]) filtrados.push_back(nombres[i]);
@@ -120,9 +120,8 @@ void TransferirObjetoATabla(TRConnector& r, const std::string& nombre) {
   const auto expresion = [](const std::string& n) {
     return EsNombreSintacticoDeR(n) ? n : SimboloDeR(n);
   };
-  const bool nombresDeFila = r.booleanEvaluate("isTRUE(tryCatch(!all(rownames(" + x +
-                                               ")==seq(nrow(" + x +
-                                               "))),error=function(e) FALSE))");
+  const bool nombresDeFila = r.booleanEvaluate(
+      "isTRUE(tryCatch(!all(rownames(" + x + ")==seq(nrow(" + x + "))),error=function(e) FALSE))");
   if (!(nombresDeFila && r.booleanEvaluate("(is.data.frame(" + x + ")==TRUE)"))) {
     GenerarTablaCorvana(expresion(nombre), nullptr);
     return;
@@ -171,9 +170,8 @@ std::string ComandoDeAyuda(PedidoDeAyuda pedido, const std::string& tema,
                            const std::string& resultados) {
   const std::string t = LiteralDeR(tema);
   const std::string llamada = pedido == PedidoDeAyuda::Pagina ? "help(" + t + ",help_type=\"text\")"
-                              : pedido == PedidoDeAyuda::Busqueda
-                                  ? "help.search(" + t + ")"
-                                  : "RSiteSearch(" + t + ")";
+                              : pedido == PedidoDeAyuda::Busqueda ? "help.search(" + t + ")"
+                                                                  : "RSiteSearch(" + t + ")";
   // The pager writes the page to the output, without the overstrike of underlined titles.
   return "local({o<-options(pager=function(files,header,title,delete.file){for(f in files) "
          "writeLines(gsub(\"_\\b\",\"\",readLines(f,warn=FALSE),fixed=TRUE))});"
@@ -182,13 +180,14 @@ std::string ComandoDeAyuda(PedidoDeAyuda pedido, const std::string& tema,
 }
 
 std::string ComandoArgumentosDeFuncion(const std::string& funcion, const std::string& resultados) {
-  return "capture.output(dput(formals(args(" + LiteralDeR(funcion) + "))),file=" +
-         LiteralDeR(resultados) + ")";
+  return "capture.output(dput(formals(args(" + LiteralDeR(funcion) +
+         "))),file=" + LiteralDeR(resultados) + ")";
 }
 
 std::vector<std::string> EspejosDeCran(TRConnector& r) {
-  r.ENR(".mypropertylist<-local({u<-utils::getCRANmirrors(local.only=TRUE)$URL;"
-        "u[startsWith(u,\"https://\")]})");
+  r.ENR(
+      ".mypropertylist<-local({u<-utils::getCRANmirrors(local.only=TRUE)$URL;"
+      "u[startsWith(u,\"https://\")]})");
   std::vector<std::string> espejos = VectorDeR(r, ".mypropertylist");
   r.ENR("rm(.mypropertylist)");
   return espejos;
@@ -225,8 +224,9 @@ std::string ComandoFijarRepositorios(const std::vector<int>& posiciones) {
 }
 
 std::vector<std::string> PaquetesDesactualizados(TRConnector& r) {
-  r.ENR(".mypropertylist<-local({o<-utils::old.packages();if(is.null(o)) character(0) else "
-        "unname(o[,\"Package\"])})");
+  r.ENR(
+      ".mypropertylist<-local({o<-utils::old.packages();if(is.null(o)) character(0) else "
+      "unname(o[,\"Package\"])})");
   std::vector<std::string> nombres = VectorDeR(r, ".mypropertylist");
   r.ENR("rm(.mypropertylist)");
   return nombres;

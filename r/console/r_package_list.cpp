@@ -99,8 +99,9 @@ bool InstalarPaqueteDisponible(const PaqueteDisponible& paquete, LineasDeTexto* 
 }
 
 void LimpiarObjetosDelDialogoDePaquetes(TRConnector& r) {
-  r.ENR("suppressWarnings(rm(list=c(\"misrepositorios\",\"misrepositoriosseleccionados\","
-        "\"milistadepaquetes\"),envir=globalenv()))");
+  r.ENR(
+      "suppressWarnings(rm(list=c(\"misrepositorios\",\"misrepositoriosseleccionados\","
+      "\"milistadepaquetes\"),envir=globalenv()))");
 }
 
 }  // namespace corvana

@@ -45,16 +45,19 @@ class PackageListDialog : public prueba::SesionDeR {
     stdfs::create_directories(contrib);
     stdfs::create_directories(raiz + "vacio/src/contrib");
     std::ofstream(raiz + "vacio/src/contrib/PACKAGES") << "";
-    const std::string empacar = "cd '" + raiz + "' && tar -czf '" + contrib +
-                                "tinycorvana_0.1.tar.gz' tinycorvana";
+    const std::string empacar =
+        "cd '" + raiz + "' && tar -czf '" + contrib + "tinycorvana_0.1.tar.gz' tinycorvana";
     ASSERT_EQ(std::system(empacar.c_str()), 0);
     std::ofstream(contrib + "PACKAGES")
         << "Package: tinycorvana\nVersion: 0.1\n\nPackage: faltante\nVersion: 1.0\n";
-    const std::string repositorios = c.Escribir(
-        "repositories",
-        "menu_name\tURL\tdefault\tsource\twin.binary\tmac.binary\n"
-        "vacio\tVacio\tfile://" + raiz + "vacio\tTRUE\tTRUE\tFALSE\tFALSE\n"
-        "local\tLocal\tfile://" + raiz + "repo\tFALSE\tTRUE\tFALSE\tFALSE\n");
+    const std::string repositorios =
+        c.Escribir("repositories",
+                   "menu_name\tURL\tdefault\tsource\twin.binary\tmac.binary\n"
+                   "vacio\tVacio\tfile://" +
+                       raiz +
+                       "vacio\tTRUE\tTRUE\tFALSE\tFALSE\n"
+                       "local\tLocal\tfile://" +
+                       raiz + "repo\tFALSE\tTRUE\tFALSE\tFALSE\n");
     repositoriosAntes_ = qgetenv("R_REPOSITORIES");
     bibliotecaAntes_ = qgetenv("R_LIBS_USER");
     qputenv("R_REPOSITORIES", QByteArray::fromStdString(repositorios));

@@ -118,16 +118,20 @@ class RWindowObjects : public prueba::SesionDeR {
 
 TEST_F(RWindowObjects, FiltersShowingRenamingTransfersWorkspacesHelpAndPackages) {
   TRConnector& r = *RCon;
-  r.ENR("f <- function(x) x; d <- data.frame(a = 1:3, row.names = c('a', 'b', 'c')); "
-        "d2 <- d; m <- matrix(1:4, 2); fit <- lm(dist ~ speed, cars); l <- list(1, 'b')");
+  r.ENR(
+      "f <- function(x) x; d <- data.frame(a = 1:3, row.names = c('a', 'b', 'c')); "
+      "d2 <- d; m <- matrix(1:4, 2); fit <- lm(dist ~ speed, cars); l <- list(1, 'b')");
   TFEjecutarComandoSR v;
   v.CargarListaObjetos();
   EXPECT_EQ(ItemsDe(*v.lbListaObjetos), r.getStringVector("ls()"));
 
   // The tabs: a function, data, a model and a list land where R's classes put them.
-  const std::vector<Lineas> enPestanas = {
-      {"d", "d2", "f", "fit", "l", "m"}, {"f"}, {"d", "d2", "fit", "l", "m"},
-      {"d", "d2", "m"},                  {"fit"}, {"l"}};
+  const std::vector<Lineas> enPestanas = {{"d", "d2", "f", "fit", "l", "m"},
+                                          {"f"},
+                                          {"d", "d2", "fit", "l", "m"},
+                                          {"d", "d2", "m"},
+                                          {"fit"},
+                                          {"l"}};
   for (int t = 0; t < 6; ++t) {
     v.TabSet1->setCurrentIndex(t);
     EXPECT_EQ(ItemsDe(*v.lblistaRObjetos), enPestanas[static_cast<std::size_t>(t)]) << t;
@@ -143,8 +147,9 @@ TEST_F(RWindowObjects, FiltersShowingRenamingTransfersWorkspacesHelpAndPackages)
 
   // Showing: 100 of 250 rows under the long title, 80 rows under the name, head() of a long
   // list and print() of a short one; each as R's own capture.output prints it.
-  r.ENR("grande <- data.frame(x = 1:250, y = 250:1); chica <- data.frame(x = 1:80, y = 80:1); "
-        "l60 <- as.list(1:60); l10 <- as.list(1:10)");
+  r.ENR(
+      "grande <- data.frame(x = 1:250, y = 250:1); chica <- data.frame(x = 1:80, y = 80:1); "
+      "l60 <- as.list(1:60); l10 <- as.list(1:10)");
   v.TabSet1->setCurrentIndex(0);
   v.CargarListaObjetos();
   const struct {
@@ -214,7 +219,8 @@ TEST_F(RWindowObjects, FiltersShowingRenamingTransfersWorkspacesHelpAndPackages)
   EXPECT_EQ(principal.Tabla(1).LeerNroRegistros(), 250);
   Seleccionar(*v.lbListaObjetos, {"f"});
   v.ActualizarComandosDeObjetos();
-  EXPECT_FALSE(AccionDeVentanaR(v, "ActionTrasferirTablaMatizoVectorAunaTablaCorvana")->isEnabled());
+  EXPECT_FALSE(
+      AccionDeVentanaR(v, "ActionTrasferirTablaMatizoVectorAunaTablaCorvana")->isEnabled());
 
   // The active table becomes a data frame named after it.
   r.ENR("rm(grande)");
@@ -325,8 +331,7 @@ TEST_F(RWindowObjects, DataSetsOfCheckedLibrariesOpenAsTablesAndLeaveNoCopyInR) 
       "function(n) isTRUE(tryCatch({e <- new.env(); data(list = n, package = 'datasets', "
       "envir = e); is.data.frame(as.data.frame(get(n, envir = e))) }, error = function(e) FALSE)),"
       " logical(1)))");
-  EXPECT_EQ(d.gbRdataSets->title().toStdString(),
-            "Datos en R (" + std::to_string(cargan) + ")");
+  EXPECT_EQ(d.gbRdataSets->title().toStdString(), "Datos en R (" + std::to_string(cargan) + ")");
   EXPECT_EQ(d.lbDataSets->count(), cargan);
   EXPECT_NE(FilaDe(*d.lbDataSets, "AirPassengers , datasets"), -1);
   EXPECT_EQ(FilaDe(*d.lbDataSets, "state.x77 , datasets"), -1);

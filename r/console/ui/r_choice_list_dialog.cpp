@@ -10,8 +10,7 @@
 
 namespace corvana {
 
-TDialogoDeListaR::TDialogoDeListaR(const std::string& titulo,
-                                   const std::vector<std::string>& items,
+TDialogoDeListaR::TDialogoDeListaR(const std::string& titulo, const std::vector<std::string>& items,
                                    const std::vector<bool>& marcados, bool varios, QWidget* padre)
     : QDialog(padre), varios_(varios) {
   setObjectName(QStringLiteral("DialogoDeListaR"));

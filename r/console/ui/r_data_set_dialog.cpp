@@ -107,7 +107,8 @@ void TFRImportarRDataSetDialog::AbrirSeleccionados() {
   if (!principal || !RCon) return;
   std::vector<std::string> entradas;
   for (int i = 0; i < lbDataSets->count(); ++i)
-    if (lbDataSets->item(i)->isSelected()) entradas.push_back(Utf8DesdeQ(lbDataSets->item(i)->text()));
+    if (lbDataSets->item(i)->isSelected())
+      entradas.push_back(Utf8DesdeQ(lbDataSets->item(i)->text()));
   for (const std::string& entrada : entradas) {
     principal->AbrirTabla(ArchivoDeDataSet(entrada));
     try {

@@ -99,9 +99,8 @@ void TRFpackageListDialog::Mostrar() {
   llenando_ = true;
   for (const std::string& nombre : todos) {
     auto* item = new QListWidgetItem(QDesdeUtf8(nombre), clRepositorios);
-    item->setCheckState(std::find(antes.begin(), antes.end(), nombre) != antes.end()
-                            ? Qt::Checked
-                            : Qt::Unchecked);
+    item->setCheckState(
+        std::find(antes.begin(), antes.end(), nombre) != antes.end() ? Qt::Checked : Qt::Unchecked);
   }
   llenando_ = false;
 }
@@ -121,8 +120,8 @@ void TRFpackageListDialog::RepositorioMarcado() {
 }
 
 void TRFpackageListDialog::actualizarlista() {
-  gbPaquetes->setTitle(QDesdeUtf8(Formatear("%s (%s)", TextoDe(Texto::GrupoPaquetes),
-                                            TextoDe(Texto::ActualizandoListas))));
+  gbPaquetes->setTitle(QDesdeUtf8(
+      Formatear("%s (%s)", TextoDe(Texto::GrupoPaquetes), TextoDe(Texto::ActualizandoListas))));
   const std::vector<PaqueteDisponible> paquetes = LeerPaquetesDisponibles(*RCon, mensajes_.get());
   if (paquetes.empty()) return;
   lalista.clear();
@@ -134,9 +133,9 @@ void TRFpackageListDialog::actualizarlista() {
     item->setCheckState(Qt::Unchecked);
   }
   llenando_ = false;
-  gbPaquetes->setTitle(QDesdeUtf8(Formatear(Texto::ConteoEntreParentesis,
-                                            TextoDe(Texto::GrupoPaquetes),
-                                            static_cast<int>(paquetes.size()))));
+  gbPaquetes->setTitle(
+      QDesdeUtf8(Formatear(Texto::ConteoEntreParentesis, TextoDe(Texto::GrupoPaquetes),
+                           static_cast<int>(paquetes.size()))));
 }
 
 void TRFpackageListDialog::PaqueteMarcado(int fila) {
@@ -154,7 +153,8 @@ void TRFpackageListDialog::PaqueteMarcado(int fila) {
 
 void TRFpackageListDialog::Buscar() {
   std::vector<std::string> nombres;
-  for (int i = 0; i < clPaquetes->count(); ++i) nombres.push_back(Utf8DesdeQ(clPaquetes->item(i)->text()));
+  for (int i = 0; i < clPaquetes->count(); ++i)
+    nombres.push_back(Utf8DesdeQ(clPaquetes->item(i)->text()));
   const int fila = BuscarPaquetePorPrefijo(nombres, Utf8DesdeQ(Edit1->text()));
   if (fila < 0) return;
   clPaquetes->setCurrentRow(fila);

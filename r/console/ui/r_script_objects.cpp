@@ -51,9 +51,8 @@ namespace corvana {
 namespace {
 
 // The table files the open-tables command passes to R, by extension (letter case ignored).
-constexpr const char* kExtensionesDeTablasParaR[] = {".dbf", ".db",  ".cdb",  ".txt",
-                                                     ".dat", ".csv", ".xls",  ".xlsx",
-                                                     ".pvdb", ".cdb2", ".rec"};
+constexpr const char* kExtensionesDeTablasParaR[] = {
+    ".dbf", ".db", ".cdb", ".txt", ".dat", ".csv", ".xls", ".xlsx", ".pvdb", ".cdb2", ".rec"};
 
 bool EsTablaParaR(const std::string& archivo) {
   const std::string extension =
@@ -140,7 +139,6 @@ void TFEjecutarComandoSR::CrearComandosDeObjetos() {
   connect(MemoR, &QsciScintilla::selectionChanged, this, [this] { ActualizarComandosDeObjetos(); });
   TabSet1Change(0);
 }
-
 
 void TFEjecutarComandoSR::ActualizarComandosDeObjetos() {
   const bool conSeleccion = lblistaRObjetos && !lblistaRObjetos->selectedItems().isEmpty();
@@ -296,14 +294,14 @@ void TFEjecutarComandoSR::ActionEliminarObjetosExecute() {
 
 void TFEjecutarComandoSR::ActionRenombrarObjetoExecute() {
   if (!RCon || !lblistaRObjetos || NombresSeleccionados().empty() || !pedirNombreDeObjeto) return;
-  const std::string viejo = NombreEnfocado().empty() ? NombresSeleccionados().front()
-                                                      : NombreEnfocado();
+  const std::string viejo =
+      NombreEnfocado().empty() ? NombresSeleccionados().front() : NombreEnfocado();
   const std::optional<std::string> nuevo = pedirNombreDeObjeto(viejo);
   if (nuevo && !nuevo->empty() && *nuevo != viejo) {
     const std::vector<std::string> todos = LineasDeLista(*lbListaObjetos).Lineas();
     const bool existe = std::find(todos.begin(), todos.end(), *nuevo) != todos.end();
-    if (!existe || Ui().PreguntarSiNo(Formatear(Texto::PreguntaReemplazarObjeto, *nuevo)) ==
-                       Respuesta::Si) {
+    if (!existe ||
+        Ui().PreguntarSiNo(Formatear(Texto::PreguntaReemplazarObjeto, *nuevo)) == Respuesta::Si) {
       if (EjecutarComandoR(ComandoCopiarObjeto(*nuevo, viejo), lineasDeErrores_.get(), nullptr,
                            nullptr)) {
         try {
@@ -581,11 +579,10 @@ void TFEjecutarComandoSR::ActionMostrarArgumentosdelaFuncionExecute() {
 bool TFEjecutarComandoSR::EventoDeLasListas(QObject* objeto, QEvent* evento) {
   // The window's own controls send events while it makes them.
   if (!lbListaObjetos || !lbDataObjects) return false;
-  QListWidget* lista = objeto == lbListaObjetos || objeto == lbListaObjetos->viewport()
-                           ? lbListaObjetos
-                       : objeto == lbDataObjects || objeto == lbDataObjects->viewport()
-                           ? lbDataObjects
-                           : nullptr;
+  QListWidget* lista =
+      objeto == lbListaObjetos || objeto == lbListaObjetos->viewport() ? lbListaObjetos
+      : objeto == lbDataObjects || objeto == lbDataObjects->viewport() ? lbDataObjects
+                                                                       : nullptr;
   if (!lista) return false;
   if (evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {

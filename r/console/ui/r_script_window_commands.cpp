@@ -150,6 +150,8 @@ void TFEjecutarComandoSR::CrearMenus() {
   };
   desplegable("ActionCargarScript", {"ActionOpenContribution", "OpenSweaveRnwfiles"});
   desplegable("ActionNuevoScript", {"ActionNuevaContribucion", "ActionNewSweaveScript"});
+  // The active table and the network may have changed since the commands were last set.
+  connect(MenuR, &QMenu::aboutToShow, this, [this] { ActualizarComandosDeObjetos(); });
 }
 
 void TFEjecutarComandoSR::ActualizarComandos() {

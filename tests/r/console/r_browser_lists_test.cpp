@@ -15,15 +15,15 @@ TEST(PackageSearch, StartsAtTheNameEqualIgnoringCaseAndFindsAPrefixWithCaseKept)
     const char* texto;
     int fila;
   } casos[] = {
-      {"abc", 1},     // the first equal name ignoring case is "Abc", and "Abc" lacks "abc"
-      {"ab", 1},      // no equal name: from the top
-      {"Ma", 4},      // letter case kept: "MASS" does not begin with "Ma"
-      {"mass", 5},    // "MASS" is equal ignoring case: from there, "mass2"
-      {" Mat ", 4},   // trimmed
-      {"zz", -1},
-      {"", -1},
+      {"abc", 1},    // the first equal name ignoring case is "Abc", and "Abc" lacks "abc"
+      {"ab", 1},     // no equal name: from the top
+      {"Ma", 4},     // letter case kept: "MASS" does not begin with "Ma"
+      {"mass", 5},   // "MASS" is equal ignoring case: from there, "mass2"
+      {" Mat ", 4},  // trimmed
+      {"zz", -1},   {"", -1},
   };
-  for (const auto& c : casos) EXPECT_EQ(BuscarPaquetePorPrefijo(nombres, c.texto), c.fila) << c.texto;
+  for (const auto& c : casos)
+    EXPECT_EQ(BuscarPaquetePorPrefijo(nombres, c.texto), c.fila) << c.texto;
   EXPECT_EQ(BuscarPaquetePorPrefijo({}, "a"), -1);
 }
 

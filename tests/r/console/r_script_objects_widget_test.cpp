@@ -35,11 +35,16 @@ Lineas Desde(const RDePrueba& r, std::size_t desde) {
 }
 
 // The R commands of the object list, package list, workspace and help.
-constexpr const char* kComandosDeR[] = {
-    "ActionEliminarObjetos",     "ActionRenombrarObjeto",      "ActionCargarPaquete",
-    "ActionInstalarPaqueteZipeado", "ActionCargarEspaciodeTrabajo", "ActionDataSetR",
-    "ActionAbrirTablaDatos",     "HelpContents1",              "HelpTopicSearch1",
-    "ActionMostrarArgumentosdelaFuncion"};
+constexpr const char* kComandosDeR[] = {"ActionEliminarObjetos",
+                                        "ActionRenombrarObjeto",
+                                        "ActionCargarPaquete",
+                                        "ActionInstalarPaqueteZipeado",
+                                        "ActionCargarEspaciodeTrabajo",
+                                        "ActionDataSetR",
+                                        "ActionAbrirTablaDatos",
+                                        "HelpContents1",
+                                        "HelpTopicSearch1",
+                                        "ActionMostrarArgumentosdelaFuncion"};
 
 class RScriptObjectsTest : public QObject {
   Q_OBJECT
@@ -62,9 +67,9 @@ class RScriptObjectsTest : public QObject {
         return s.find("vapply(") != std::string::npos;
       });
       QCOMPARE(filtro, 1);
-      const std::string& codigo = *std::find_if(
-          enviados.begin(), enviados.end(),
-          [](const auto& s) { return s.find("vapply(") != std::string::npos; });
+      const std::string& codigo =
+          *std::find_if(enviados.begin(), enviados.end(),
+                        [](const auto& s) { return s.find("vapply(") != std::string::npos; });
       QVERIFY(codigo.find("c(\"a\"," + LiteralDeR(nombres[1]) + ",\"c\")") != std::string::npos);
       QVERIFY(codigo.find("class(get(n,envir=globalenv()))") != std::string::npos);
       QCOMPARE(v.lblistaRObjetos, v.lbDataObjects);
@@ -113,9 +118,9 @@ class RScriptObjectsTest : public QObject {
     for (const char* c : kComandosDeR) QVERIFY2(Habilitado(v, c), c);
     for (const bool enLinea : {false, true}) {
       InstalarConsultaDeConexion([enLinea] { return enLinea; });
-      for (const char* c : {"ActionRSiteSearch", "ActionReferenceCard", "ActionInstalarPaquete",
-                            "ActionActualizarPaquetes", "ActionElegirUnEspejoCRAN",
-                            "ActionSeleccionarRepositorio"})
+      for (const char* c :
+           {"ActionRSiteSearch", "ActionReferenceCard", "ActionInstalarPaquete",
+            "ActionActualizarPaquetes", "ActionElegirUnEspejoCRAN", "ActionSeleccionarRepositorio"})
         QVERIFY2(Habilitado(v, c) == enLinea, c);
     }
     // The help commands need a selected word.
