@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "r/console/ui/r_script_window.h"
 #include "core/services/r_string_literal.h"
+#include "r/console/ui/r_script_window.h"
 #include "shell/child_windows.h"
 #include "shell/file_kinds.h"
 #include "shell/ui/r_window_child.h"
