@@ -71,20 +71,24 @@ void FijarEspejo(TRConnector& r) {
         "options(repos=r[!is.na(r)&(startsWith(r,\"https://\")|startsWith(r,\"file:\"))])})");
 }
 
-// Installs into the user's library, creating it and putting it first on R's library path,
-// then loads; R's messages of every step end in the error text.
-bool InstalarYCargar(TRConnector& r, const std::string& literal) {
+// Installs the packages of the R expression into the user's library, creating it and putting
+// it first on R's library path; install.packages' warnings are collected in
+// .my.install.warnings.
+std::string CodigoDeInstalacion(const std::string& nombres) {
   const std::string biblioteca = LiteralDeR(BibliotecaDeUsuarioDeR());
+  return "withCallingHandlers({if(!dir.exists(" + biblioteca + ")) dir.create(" + biblioteca +
+         ",recursive=TRUE);if(!dir.exists(" + biblioteca +
+         ")) stop(\"cannot create the user library \"," + biblioteca + ");.libPaths(c(" +
+         biblioteca + ",.libPaths()));utils::install.packages(" + nombres + ",lib=" + biblioteca +
+         ")},warning=function(w){.my.install.warnings<<-c(.my.install.warnings,"
+         "conditionMessage(w));invokeRestart(\"muffleWarning\")})";
+}
+
+// Installs into the user's library, then loads; R's messages of every step end in the error
+// text.
+bool InstalarYCargar(TRConnector& r, const std::string& literal) {
   r.ENR(".my.install.warnings=character(0);" +
-        EnLaTrampa("withCallingHandlers({if(!dir.exists(" + biblioteca + ")) dir.create(" +
-                       biblioteca + ",recursive=TRUE);if(!dir.exists(" + biblioteca +
-                       ")) stop(\"cannot create the user library \"," + biblioteca +
-                       ");.libPaths(c(" + biblioteca + ",.libPaths()));utils::install.packages(" +
-                       literal + ",lib=" + biblioteca +
-                       ")},warning=function(w){.my.install.warnings<<-c(.my.install.warnings,"
-                       "conditionMessage(w));invokeRestart(\"muffleWarning\")});" +
-                       Cargar(literal),
-                   true) +
+        EnLaTrampa(CodigoDeInstalacion(literal) + ";" + Cargar(literal), true) +
         ";rm(.my.install.warnings)");
   return SinError(r);
 }
@@ -164,6 +168,15 @@ bool InstalarPaqueteEligiendoRepositorio(const std::string& paquete) {
 
 bool EsArchivoDePaqueteR(const std::string& archivo) {
   return archivo.size() > 7 && MinusculasLatinas(archivo).ends_with(".tar.gz");
+}
+
+std::vector<std::string> InstalarEnLaBibliotecaDeUsuario(const std::string& nombres) {
+  TRConnector& r = ConectorDeR();
+  r.ENR(".my.install.warnings=character(0);" + EnLaTrampa(CodigoDeInstalacion(nombres), true));
+  std::vector<std::string> avisos = SinError(r) ? r.getStringVector(".my.install.warnings")
+                                                : r.getStringVector(std::string(kMensajeDeError));
+  r.ENR("rm(.my.install.warnings)");
+  return avisos;
 }
 
 void InstalarPaquetesZipeadosEnLaLista(const std::vector<std::string>& archivos) {

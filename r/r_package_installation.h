@@ -27,6 +27,12 @@ bool InstalarPaquete(const std::string& paquete);
 // The same; R's standard repositories are added once per run, before the first install.
 bool InstalarPaqueteEligiendoRepositorio(const std::string& paquete);
 
+// Installs the packages that the R expression names (a character vector) into the user's
+// library from R's repositories, without loading them. R's warnings, or its error text with
+// them when it raised one: install.packages only warns when a package fails, so the caller
+// looks for the package in the library. Connector failures raise.
+std::vector<std::string> InstalarEnLaBibliotecaDeUsuario(const std::string& nombres);
+
 // Whether a file is an R source archive (".tar.gz" in any letter case); other archives,
 // such as Windows binaries in ".zip" files, cannot be installed here.
 bool EsArchivoDePaqueteR(const std::string& archivo);

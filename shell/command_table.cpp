@@ -1,5 +1,6 @@
 // The rows of the main menu and the list of commands whose handlers come later.
 #include "shell/command_table.h"
+#include "texts/console.h"
 #include "texts/shared.h"
 #include "texts/shell.h"
 
@@ -43,6 +44,7 @@ const auto kFilas = std::to_array<FilaDeComando>({
     Item(1, "ItemCerrarTabla", Texto::ItemCerrarTabla).Tag(-128).Atajo("Ctrl+W"),
     Item(1, "ItemImprimir", Texto::ItemImprimir).Tag(-128),
     Item(1, "ItemAbrirDatosDePrueba", Texto::ItemAbrirDatosDePrueba).Tag(-128),
+    Item(1, "ItemAbrirRDataSet", Texto::CmdDataSetR).Tag(-128),
     Item(1, "ItemSalir", Texto::ItemSalir).Tag(-128).Atajo("Ctrl+Q"),
     Menu(0, "MenuEdicion", Texto::MenuEdicion).Tag(-128),
     Item(1, "ItemCortar", Texto::ItemCortar).Tag(-128).Atajo("Ctrl+X"),

@@ -184,6 +184,8 @@ class TCorvaMainForm : public QMainWindow,
   void NuevaTabla();
   void AbrirDialogo();
   void AbrirDatosDePrueba();
+  // The R data set dialog.
+  void itemAbrirRDataSetClick();
   void GuardarTabla();
   void GuardarTablaComo();
   void AbrirGrafico();

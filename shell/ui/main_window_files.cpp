@@ -21,6 +21,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui_services.h"
 #include "data/table/grilla.h"
+#include "r/console/ui/r_data_set_dialog.h"
 #include "shell/file_kinds.h"
 #include "shell/recent_files.h"
 #include "shell/ui/main_window.h"
@@ -270,6 +271,10 @@ void TCorvaMainForm::NuevaTabla() { AbrirTabla(std::nullopt); }
 void TCorvaMainForm::AbrirDatosDePrueba() {
   FAccionAbrir->setData(1);
   AbrirDialogo();
+}
+
+void TCorvaMainForm::itemAbrirRDataSetClick() {
+  if (R_present) MostrarImportadorDeDataSetsDeR();
 }
 
 void TCorvaMainForm::GuardarTabla() {

@@ -118,6 +118,7 @@ void TCorvaMainForm::ConectarComandos() {
       {"ItemCerrarTabla", [this] { CerrarTablaClick(); }},
       {"ItemImprimir", [this] { Imprimir(); }},
       {"ItemAbrirDatosDePrueba", [this] { AbrirDatosDePrueba(); }},
+      {"ItemAbrirRDataSet", [this] { itemAbrirRDataSetClick(); }},
       {"ItemSalir", [this] { close(); }},
       {"ItemCortar", [this] { Cortar(); }},
       {"ItemCopiar", [this] { Copiar(); }},

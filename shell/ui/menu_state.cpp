@@ -60,6 +60,7 @@ std::string DocumentoTutorialMLGM() {
 }
 
 void EstadoDeArchivo(QMenu& menu, const EstadoDeMenus& e) {
+  Habilitar(menu, {"ItemAbrirRDataSet"}, e.R_present);
   if (!e.hayHijas) return;
   if (EsVentanaDeDatos(e.tagActivo)) {
     if (!e.hayTabla) return;

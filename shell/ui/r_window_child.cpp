@@ -7,6 +7,7 @@
 
 #include "r/console/ui/r_script_window.h"
 #include "shell/child_windows.h"
+#include "shell/file_kinds.h"
 
 namespace corvana {
 
@@ -15,6 +16,7 @@ namespace {
 class HijaR final : public VentanaR {
  public:
   HijaR() : ventana_(new TFEjecutarComandoSR) {
+    ventana_->filtrosDeApertura = FiltrosDeApertura;
     ventana_->copiarTablaPendiente = [](TGrilla& tabla) {
       if (const auto& copiar = RegistroDeVentanas().copytoclipboarbuffer) copiar(tabla);
     };
@@ -35,8 +37,9 @@ class HijaR final : public VentanaR {
   void CargarPrograma(const std::string& archivo) override {
     ventana_->CargarPrograma(archivo, TScriptType::Rscript);
   }
-  // Workspaces come with the objects of the R session.
-  void cargarEspacioDeTrabajo(const std::string&) override {}
+  void cargarEspacioDeTrabajo(const std::string& archivo) override {
+    ventana_->cargarEspacioDeTrabajo(archivo);
+  }
 
  private:
   QPointer<TFEjecutarComandoSR> ventana_;

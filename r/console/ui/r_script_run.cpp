@@ -101,7 +101,6 @@ void TFEjecutarComandoSR::ActualizarComandosDeEjecucion() {
 
 void TFEjecutarComandoSR::ActionEjecutarScripExecute() {
   LineasDeEditor salida(*MemoOutput);
-  LineasDeLista objetos(*lbListaObjetos);
   MemoOutput->clear();
   ReErrors->clear();
   if (activo_) activo_->Setfirstline(MemoR->firstVisibleLine());
@@ -115,7 +114,8 @@ void TFEjecutarComandoSR::ActionEjecutarScripExecute() {
           ComandoSetwd(std::filesystem::path(activo_->filename).parent_path().string()),
           lineasDeErrores_.get(), &salida, nullptr);
     EjecutarCodigoDeScript(Utf8DesdeQ(codigo), commandstring, lineasDeErrores_.get(), &salida,
-                           &objetos);
+                           nullptr);
+    CargarListaObjetos();
   }
   if (activo_) MemoR->setFirstVisibleLine(activo_->Ffirstline);
   MemoFunctionParameters->setVisible(false);
@@ -131,8 +131,7 @@ void TFEjecutarComandoSR::EjecutarSweaveDelScript() {
   LineasDeEditor salida(*MemoOutput);
   EjecutarSweave(activo_->filename, LineasDelTextoR(MemoR->text()), lineasDeErrores_.get(),
                  &salida);
-  LineasDeLista objetos(*lbListaObjetos);
-  CargarListaObjetos(objetos);
+  CargarListaObjetos();
 }
 
 void TFEjecutarComandoSR::ActionEjecutarLineaExecute() {
@@ -158,11 +157,11 @@ void TFEjecutarComandoSR::ActionEjecutarLineaExecute() {
   if (SacarEspacio(codigo).empty()) return;
   const int siguiente = SiguienteLineaDeCodigo(lineas, fila);
   LineasDeEditor salida(*MemoOutput);
-  LineasDeLista objetos(*lbListaObjetos);
   commandstring.clear();
-  if (EjecutarCodigoDeScript(codigo, commandstring, lineasDeErrores_.get(), &salida, &objetos) &&
-      !conSeleccion)
-    MemoR->setCursorPosition(siguiente, 0);
+  const bool corrio =
+      EjecutarCodigoDeScript(codigo, commandstring, lineasDeErrores_.get(), &salida, nullptr);
+  CargarListaObjetos();
+  if (corrio && !conSeleccion) MemoR->setCursorPosition(siguiente, 0);
 }
 
 void TFEjecutarComandoSR::ActionEliminarOutputExecute() {
@@ -272,8 +271,7 @@ void TFEjecutarComandoSR::ActionCancelExecute() {
     R_present = false;
     R_present = ActivarR();
     TabSet1->setCurrentIndex(0);
-    LineasDeLista objetos(*lbListaObjetos);
-    CargarListaObjetos(objetos);
+    CargarListaObjetos();
   }
   MemoR->setEnabled(true);
   ActualizarComandosDeEjecucion();

@@ -314,6 +314,8 @@ void TFEjecutarComandoSR::FormActivate() {
   }
   // R may have come or gone while the window was in the background.
   ActualizarComandosDeEjecucion();
+  if (R_present) CargarListaObjetos();
+  ActualizarComandosDeObjetos();
 }
 
 bool TFEjecutarComandoSR::getprogramaeditado() const { return activo_ && activo_->editado; }

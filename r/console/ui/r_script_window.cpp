@@ -298,6 +298,7 @@ void TFEjecutarComandoSR::showEvent(QShowEvent* evento) {
     copiarTablaPendiente(*GrillaCopiadaAlClipboard);
     GrillaCopiadaAlClipboard = nullptr;
   }
+  CargarListaObjetos();
   MemoR->setFocus();
   AplicarTamanio();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());

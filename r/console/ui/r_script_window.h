@@ -121,6 +121,42 @@ class TFEjecutarComandoSR final : public QWidget {
   void FontEdit1Execute();
   void ActionStyleExecute();
 
+  // Objects, packages and workspaces (the right-hand side).
+  // Refills the object list from R, then the package lists and the current filter.
+  void CargarListaObjetos();
+  void CargarListaLibrerias();
+  // Shows the list of the filter tab: all objects on tab 0, those passing its test else.
+  void TabSet1Change(int pestana);
+  // Loads the workspace file into R and refills the object list.
+  void cargarEspacioDeTrabajo(const std::string& ruta);
+  // Shows the object at the row of the list shown in the output pane.
+  void MostrarObjeto(int fila);
+  void ActionEliminarObjetosExecute();
+  void ActionRenombrarObjetoExecute();
+  void ItemCopiarNombreDeObjetoExecute();
+  void ActionTrasferirTablaMatizoVectorAunaTablaCorvanaExecute();
+  void ActionCargarTablaActivaComoDataFrameExecute();
+  void ActionAbrirTablaDatosExecute();
+  void ActionDataSetRExecute();
+  void CargarPaqueteDeLaLista(int fila);
+  void ActionCargarPaqueteExecute();
+  void ActionInstalarPaqueteExecute();
+  void ActionInstalarPaqueteZipeadoExecute();
+  void ActionInstalarPaquetesZipeadosDesUnaCarpetaExecute();
+  void ActionActualizarPaquetesExecute();
+  void ActionElegirUnEspejoCRANExecute();
+  void ActionSeleccionarRepositorioExecute();
+  void ActionCargarEspaciodeTrabajoExecute();
+  void ActionSaveWorkSpaceExecute();
+  void ActionSaveWorkSpaceAsExecute();
+  void HelpContents1Execute();
+  void HelpTopicSearch1Execute();
+  void ActionRSiteSearchExecute();
+  void ActionReferenceCardExecute();
+  void ActionMostrarArgumentosdelaFuncionExecute();
+  // Enables the object, package, workspace and help commands by R and the selections.
+  void ActualizarComandosDeObjetos();
+
   bool getprogramaeditado() const;
   void setprogramaeditado(bool editado);
   std::string getScriptFileName() const;
@@ -155,8 +191,8 @@ class TFEjecutarComandoSR final : public QWidget {
   QSplitter* Splitter2;
   QGroupBox* GroupBoxObjetos;
   QTabBar* TabSet1;
-  QListWidget* lbListaObjetos;
-  QListWidget* lbDataObjects;
+  QListWidget* lbListaObjetos = nullptr;
+  QListWidget* lbDataObjects = nullptr;
   QTabWidget* PageControl1;
   QListWidget* lbpacks;
   QListWidget* lbNameSpace;
@@ -200,6 +236,18 @@ class TFEjecutarComandoSR final : public QWidget {
   bool SynCompletionProposalUsedbyMethods = false;
   TColor FBracketFG = clBlack;
   TColor FBracketBG = clWhite;
+  // The list shown (lbListaObjetos on tab 0, lbDataObjects else); the commands act on it.
+  QListWidget* lblistaRObjetos = nullptr;
+  // The name dialog of the rename command, replaceable by tests: the name typed, none when
+  // cancelled.
+  std::function<std::optional<std::string>(const std::string& nombre)> pedirNombreDeObjeto;
+  // The list dialogs that stand in for R's own choosers, replaceable by tests: the chosen
+  // positions, none when cancelled.
+  std::function<std::vector<int>(const std::string& titulo, const std::vector<std::string>& items,
+                                 const std::vector<bool>& marcados, bool varios)>
+      elegirDeLista;
+  // The filters of the open-tables dialog (the main window's), one "Text|*.ext|" each.
+  std::function<std::vector<std::string>()> filtrosDeApertura;
   // The font dialog, replaceable by tests: the chosen font, none when cancelled.
   std::function<std::optional<QFont>(const QFont& inicial)> elegirLetra;
 
@@ -232,6 +280,19 @@ class TFEjecutarComandoSR final : public QWidget {
   void CambiarAltoDelGrupoDeSalida(int diferencia);
   // The new script commands: a tab with a new script of the kind.
   void AgregarScriptNuevo(TScriptType tipo);
+  void CrearComandosDeObjetos();
+  // The selected names of the list shown, in list order.
+  std::vector<std::string> NombresSeleccionados() const;
+  // The focused name of the list shown; empty for none.
+  std::string NombreEnfocado() const;
+  // The editor's selection, trimmed.
+  std::string SeleccionDelEditor() const;
+  void EjecutarAyuda(int pedido);
+  // The key and mouse events of the object and package lists; true when consumed.
+  bool EventoDeLasListas(QObject* objeto, QEvent* evento);
+  void ActualizarTransferencia();
+  // The workspace save-as command: asks for the file, then saves.
+  void GuardarEspacioDeTrabajoComo();
   void CrearAyudasDelEditor();
   // Enables the symbol bar's commands by the editor's focus and the markup by the script kind.
   void ActualizarComandosDelEditor();
@@ -251,6 +312,8 @@ class TFEjecutarComandoSR final : public QWidget {
   // The list on screen (its tag), 0 when none.
   int listaAbierta_ = 0;
   QFont letraDelEditor_;
+  // Whether the focused object can become a table, as R said when it got the focus.
+  bool focoTransferible_ = false;
 
   std::vector<std::unique_ptr<TScript>> scripts_;
   TScript* activo_ = nullptr;

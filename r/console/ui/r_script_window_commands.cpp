@@ -60,6 +60,7 @@ void TFEjecutarComandoSR::CrearComandos() {
       // The object list's own copy key, beside the editor's.
       a->setShortcutContext(Qt::WidgetShortcut);
       lbDataObjects->addAction(a);
+      lbListaObjetos->addAction(a);
     } else {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
       addAction(a);
@@ -106,6 +107,7 @@ void TFEjecutarComandoSR::CrearComandos() {
   connect(TabSetScripts, &QTabBar::currentChanged, this, [this] { TabSetScriptsClick(); });
   CrearComandosDeEjecucion();
   CrearAyudasDelEditor();
+  CrearComandosDeObjetos();
 }
 
 void TFEjecutarComandoSR::CrearMenus() {
@@ -148,6 +150,8 @@ void TFEjecutarComandoSR::CrearMenus() {
   };
   desplegable("ActionCargarScript", {"ActionOpenContribution", "OpenSweaveRnwfiles"});
   desplegable("ActionNuevoScript", {"ActionNuevaContribucion", "ActionNewSweaveScript"});
+  // The active table and the network may have changed since the commands were last set.
+  connect(MenuR, &QMenu::aboutToShow, this, [this] { ActualizarComandosDeObjetos(); });
 }
 
 void TFEjecutarComandoSR::ActualizarComandos() {
@@ -165,6 +169,7 @@ void TFEjecutarComandoSR::ActualizarComandos() {
 
 bool TFEjecutarComandoSR::eventFilter(QObject* objeto, QEvent* evento) {
   if (EventoDelEditor(objeto, evento)) return true;
+  if (EventoDeLasListas(objeto, evento)) return true;
   // A press on the tab strip first gives the active script the editor's lines and top line.
   if (objeto == TabSetScripts && evento->type() == QEvent::MouseButtonPress &&
       TabSetScripts->currentIndex() >= 0 && activo_) {

@@ -14,6 +14,7 @@ inline constexpr const char* kMenuEsperado =
 1	ItemCerrarTabla	Cerrar tabla	-128	Ctrl+W		
 1	ItemImprimir	Imprimir	-128			
 1	ItemAbrirDatosDePrueba	Abrir datos de prueba	-128			
+1	ItemAbrirRDataSet	Abir un "data set" de R	-128			
 1	ItemSalir	Salir	-128	Ctrl+Q		
 0	MenuEdicion	Edición	-128			
 1	ItemCortar	Cortar	-128	Ctrl+X		

@@ -170,6 +170,15 @@ TEST_F(ReglasDelMenu, FileItemsFollowTheActiveChildAndTheEditedMark) {
     EXPECT_EQ(Habilitado("ItemGuardarTablaComo"), c.cerrar) << "tag " << c.tag;
     EXPECT_EQ(Habilitado("ItemGuardarTabla"), c.guardar) << "tag " << c.tag;
   }
+  // The R data sets follow the connector road, with or without children.
+  for (const bool hijas : {false, true})
+    for (const bool r : {false, true}) {
+      EstadoDeMenus e;
+      e.hayHijas = hijas;
+      e.R_present = r;
+      EstadoDeArchivo(Menu("MenuArchivo"), e);
+      EXPECT_EQ(Habilitado("ItemAbrirRDataSet"), r) << hijas;
+    }
 }
 
 TEST_F(ReglasDelMenu, EditItemsWithColumnNamesShowOnlyForADataWindow) {
