@@ -30,6 +30,7 @@
 #include "stats/ecology/ui/diversity_measures_dialog.h"
 #include "stats/ecology/ui/partial_least_squares_dialog.h"
 #include "stats/ecology/ui/pesticide_efficiency_dialog.h"
+#include "stats/ecology/ui/ridge_regression_dialog.h"
 #include "stats/ecology/ui/species_accumulation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
@@ -490,6 +491,10 @@ void RegistrarComandosDeAnalisis() {
       "ItemFiltrarGrenes",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
        .conResultados = [](TFMicroarreglosFiltradoDialog& d) { return d.MuestraResultados(); }});
+  // Ridge regression in R: a new form for each use; R draws the R-square curve itself.
+  RegistrarAnalisis<TRidgeRegressionDialog>(
+      "ItemRidgeRegression",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana
