@@ -2,7 +2,8 @@
 # in the environment "RCorvana:graphics" on the search path (so the session's object lists do
 # not show them). windows() opens the X11 screen device with the same arguments when R has
 # X11 and a display is set, otherwise an off-screen device (pdf(NULL)) that takes the drawing
-# and shows nothing; bringToTop() does nothing. Sourced when the connector starts.
+# and shows nothing; bringToTop() does nothing; a plot with no device open goes to the screen
+# or to PNG files in the temporary folder. Sourced when the connector starts.
 local({
   stand_ins <- if ("RCorvana:graphics" %in% search()) {
     as.environment("RCorvana:graphics")
@@ -23,5 +24,18 @@ local({
     }
 
     bringToTop <- function(which = grDevices::dev.cur(), stay = FALSE) invisible(NULL)
+
+    # The device that a plot opens when none is open (R's option "device"): the screen under
+    # the same rule as windows(), otherwise PNG files "Rplot%03d.png" in the program's
+    # temporary folder (the working folder when the program has not named one), which stay
+    # there for the user, instead of an unseen "Rplots.pdf".
+    corvanaDefaultDevice <- function(...) {
+      if (isTRUE(unname(capabilities("X11"))) && nzchar(Sys.getenv("DISPLAY")))
+        return(grDevices::x11(...))
+      folder <- get0(".myApplicationTemporaryDirectory", envir = globalenv(),
+                     ifnotfound = getwd())
+      grDevices::png(file.path(sub("/+$", "", folder), "Rplot%03d.png"))
+    }
   }, stand_ins)
+  options(device = stand_ins$corvanaDefaultDevice)
 })

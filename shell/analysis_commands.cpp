@@ -30,6 +30,7 @@
 #include "stats/ecology/ui/diversity_measures_dialog.h"
 #include "stats/ecology/ui/partial_least_squares_dialog.h"
 #include "stats/ecology/ui/pesticide_efficiency_dialog.h"
+#include "stats/ecology/ui/ridge_regression_dialog.h"
 #include "stats/ecology/ui/species_accumulation_dialog.h"
 #include "stats/genomics/ui/agilent_files_dialog.h"
 #include "stats/genomics/ui/array_normalisation_dialog.h"
@@ -528,6 +529,10 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFcorrelacionesporfilaDialog>(
       "ItemCorrelacionesEntreDosGruposDeFilas",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar, .tagDelOperadorEnCero = true});
+  // Ridge regression in R: a new form for each use; R draws the R-square curve itself.
+  RegistrarAnalisis<TRidgeRegressionDialog>(
+      "ItemRidgeRegression",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
 }
 
 }  // namespace corvana

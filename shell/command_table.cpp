@@ -336,7 +336,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemMLGMExploracion",
     "ItemMNLMEstimacion",
     "ItemMNLMExploracion",
-    "ItemRidgeRegression",
     "ItemStructuralEquationsModels",
     "ItemComparacionDeMediasMultivariadasGDGC",
     "ItemProcrustesGeneralizado",
