@@ -130,9 +130,12 @@ void InformeParteFija(TRConnector& r, const std::string& m, const std::string& m
     } else if (miprocedimiento == "gls") {
       r.ENR("tabla<-as.data.frame(s$varBeta)");
     } else {
-      r.ENR("tabla<-as.data.frame(s$cov)");
-      r.ENR("colnames(tabla)=names(s$coefficients)");
-      r.ENR("rownames(tabla)=names(s$coefficients)");
+      // summary.lm keeps the unscaled matrix (s$cov reads s$cov.unscaled) and its
+      // coefficients as a matrix, whose names() are empty: scaled by sigma squared and
+      // named by the coefficients' row names.
+      r.ENR("tabla<-as.data.frame(s$cov.unscaled*s$sigma^2)");
+      r.ENR("colnames(tabla)=rownames(s$coefficients)");
+      r.ENR("rownames(tabla)=rownames(s$coefficients)");
     }
     InformeTabla(covarianzas, "tabla", resultado);
   }

@@ -144,6 +144,12 @@ class MixedModelReport : public prueba::SesionDeR {
     Iguales(Numeros(t, desde), DeR(expresion), titulo);
   }
   // The names of the R workspace, sorted here (R's order depends on the locale).
+  // The type III table and its title, which a report with marginal tests leaves for its
+  // caller, removed.
+  void QuitarTablaTipoIII() {
+    EXPECT_TRUE(R().booleanEvaluate("exists(\"tablaAnovaIII\")&&exists(\"TitulotablaAnovaIII\")"));
+    R().ENR("rm(tablaAnovaIII,TitulotablaAnovaIII)");
+  }
   Lineas ObjetosDeR() {
     Lineas nombres = R().getStringVector("ls()");
     std::sort(nombres.begin(), nombres.end());
@@ -190,7 +196,7 @@ TEST_F(MixedModelReport, LmeReportHoldsRsValuesAndTheMarginalTestsTakeTwoCalls) 
            ".conCorrecciones(type3anova(mlm.modelo1,R.data1))");
   Comparar(d, "Efectos fijos", ".conCorrecciones(summary(mlm.modelo1)$tTable)");
   EXPECT_EQ(Cabecera(TablaTras(d, "Efectos fijos")),
-            (Lineas{" ", "Value", "Std.Error", "DF", "t-value", "p-value", "p-valor Bf",
+            (Lineas{"", "Value", "Std.Error", "DF", "t-value", "p-value", "p-valor Bf",
                     "p-valor Sk", "p-valor BH", "p-valor BY"}));
   Comparar(d, kItemsFijos[4], "mlm.modelo1$varFix");
   Comparar(d, kItemsFijos[5], "summary(mlm.modelo1)$corFixed");
@@ -206,6 +212,7 @@ TEST_F(MixedModelReport, LmeReportHoldsRsValuesAndTheMarginalTestsTakeTwoCalls) 
   Comparar(d, "Intervalo de confianza (95%) para sigma", "t(intervals(mlm.modelo1)$sigma)");
   EXPECT_FALSE(Tiene(d, "Estructura de correlación"));
   EXPECT_FALSE(Tiene(d, "Estructura de varianzas"));
+  QuitarTablaTipoIII();
   EXPECT_EQ(ObjetosDeR(), antes);
   SinArchivosTemporales();
 
@@ -226,6 +233,7 @@ TEST_F(MixedModelReport, LmeReportHoldsRsValuesAndTheMarginalTestsTakeTwoCalls) 
     EXPECT_FALSE(Tiene(sin, "Cp-valor Bf"));
     EXPECT_EQ(Cabecera(TablaTras(sin, "Efectos fijos")).size(), 6u);
   }
+  QuitarTablaTipoIII();
   // A single p-value gets no adjusted columns.
   R().ENR("tabla<-data.frame(x=1,p=0.2)");
   AgregarPValoresAjustadosPorBH();
@@ -288,6 +296,7 @@ TEST_F(MixedModelReport, CorrelationStructuresAndVarianceFunctionsHoldRsParamete
            "intervals(mlm.modelo1)$coef");
   EXPECT_FALSE(Tiene(ar1, "Parámetros de los efectos aleatorios"));
   EXPECT_FALSE(Tiene(ar1, "Estructura de varianzas"));
+  QuitarTablaTipoIII();
   EXPECT_EQ(ObjetosDeR(), antes);
   SinArchivosTemporales();
 
@@ -352,8 +361,8 @@ TEST_F(MixedModelReport, CorrelationStructuresAndVarianceFunctionsHoldRsParamete
           DeR("c(exp(mlm.modelo5$modelStruct$varStruct$B$const),"
               "mlm.modelo5$modelStruct$varStruct$B$power)"),
           "varConstPower");
-  EXPECT_EQ(ObjetosDeR(), (Lineas{"R.data2", "R.data5", "mlm.modelo1", "mlm.modelo2",
-                                  "mlm.modelo3", "mlm.modelo4", "mlm.modelo5"}));
+  EXPECT_EQ(ObjetosDeR(), (Lineas{"R.data2", "R.data5", "mlm.modelo1", "mlm.modelo2", "mlm.modelo3",
+                                  "mlm.modelo4", "mlm.modelo5"}));
   SinArchivosTemporales();
 }
 
@@ -375,8 +384,8 @@ TEST_F(MixedModelReport, LmFitsNestedAndCrossedLabelsAndIntervalsThatFail) {
   Comparar(lineal, "Pruebas de hipótesis secuenciales", ".conCorrecciones(anova(mlm.modelo1))");
   Comparar(lineal, "Efectos fijos", ".conCorrecciones(summary(mlm.modelo1)$coefficients)");
   Comparar(lineal, "Intervalos de confianza (95%) para los parámetros de los efectos fijos",
-           "{k<-summary(mlm.modelo1)$coefficients;q<-qt(0.975,mlm.modelo1$df.residual);"
-           "cbind(k[,1],k[,1]-q*k[,2],k[,1]+q*k[,2])}");
+           "local({k<-summary(mlm.modelo1)$coefficients;q<-qt(0.975,mlm.modelo1$df.residual);"
+           "cbind(k[,1],k[,1]-q*k[,2],k[,1]+q*k[,2])})");
   Comparar(lineal, kItemsFijos[4], "vcov(mlm.modelo1)");
   Comparar(lineal, kItemsFijos[5], "cov2cor(vcov(mlm.modelo1))");
   EXPECT_FALSE(Tiene(lineal, "Parámetros de los efectos aleatorios"));
@@ -409,7 +418,7 @@ TEST_F(MixedModelReport, LmFitsNestedAndCrossedLabelsAndIntervalsThatFail) {
            "ranef(mlm.modelo2)$c");
   Comparar(anidado, "Coeficientes (BLUP) de los efectos aleatorios (~1|a)", "ranef(mlm.modelo2)$a");
   EXPECT_EQ(Cabecera(TablaTras(anidado, "Coeficientes (BLUP) de los efectos aleatorios (~1|a)")),
-            (Lineas{" ", "BLUP"}));
+            (Lineas{"", "BLUP"}));
 
   // A crossed model written with the one-level factor: no "|.U." anywhere.
   R().ENR("mlm.modelo3<-lme(y~1,random=list(.U.=pdIdent(~a-1)),data=R.data4)");
@@ -418,7 +427,7 @@ TEST_F(MixedModelReport, LmFitsNestedAndCrossedLabelsAndIntervalsThatFail) {
   EXPECT_TRUE(Tiene(cruzado, "Formula: ~a - 1"));
   // Its one group's four BLUPs, transposed into a column.
   const std::string blups = "Coeficientes (BLUP) de los efectos aleatorios (~a - 1)";
-  EXPECT_EQ(Cabecera(TablaTras(cruzado, blups)), (Lineas{" ", "BLUP"}));
+  EXPECT_EQ(Cabecera(TablaTras(cruzado, blups)), (Lineas{"", "BLUP"}));
   Comparar(cruzado, blups, "t(ranef(mlm.modelo3))");
   for (const std::string& linea : cruzado.Lineas())
     EXPECT_EQ(linea.find(".U."), std::string::npos) << linea;
