@@ -35,6 +35,7 @@
 #include "stats/genomics/ui/array_normalisation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
+#include "stats/genomics/ui/gene_set_enrichment_dialog.h"
 #include "stats/genomics/ui/replicate_averaging_dialog.h"
 #include "stats/genomics/ui/row_group_correlations_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
@@ -528,6 +529,11 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFcorrelacionesporfilaDialog>(
       "ItemCorrelacionesEntreDosGruposDeFilas",
       {.uso = Uso::Conservado, .selector = 1, .fin = Fin::Cerrar, .tagDelOperadorEnCero = true});
+  // The Gene Ontology enrichment report through R, kept for the program's run.
+  RegistrarAnalisis<TFSunflowerOntologyDialog>(
+      "ItemSunflowerGeneSetEnrichmentAnalysis",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
+       .tagDelOperadorEnCero = true});
 }
 
 }  // namespace corvana
