@@ -36,6 +36,7 @@
 #include "stats/genomics/ui/array_normalisation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
+#include "stats/genomics/ui/gene_set_enrichment_dialog.h"
 #include "stats/genomics/ui/replicate_averaging_dialog.h"
 #include "stats/genomics/ui/row_group_correlations_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
@@ -533,6 +534,11 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TRidgeRegressionDialog>(
       "ItemRidgeRegression",
       {.uso = Uso::Nuevo, .selector = 1, .resultados = true, .fin = Fin::Liberar});
+  // The Gene Ontology enrichment report through R, kept for the program's run.
+  RegistrarAnalisis<TFSunflowerOntologyDialog>(
+      "ItemSunflowerGeneSetEnrichmentAnalysis",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
+       .tagDelOperadorEnCero = true});
 }
 
 }  // namespace corvana

@@ -366,7 +366,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemOrdenarGenesEnUnEspacioReducidoPCA",
     "ItemOrdenarMicromatricesEnUnEspacioReducidoPCA",
     "ItemComparandoExpresionRelativaDeGenesRTPCR",
-    "ItemSunflowerGeneSetEnrichmentAnalysis",
     "ItemCurvaDeSaturacionDeLuz",
     "ItemCurvasDeEnfermedad",
     "ItemLeerSNPsVcf",
