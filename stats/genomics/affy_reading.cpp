@@ -37,12 +37,9 @@ bool LlenarTablaCEL(const TOpcionesAffy& o, int n) {
   const int k = static_cast<int>(o.archivos.size());
   while (tabla.LeerNroCampos() < k + 1) tabla.AgregarColumna(tdIndefinido);
   tabla.GrabarEtiqueta(1, "GeneNames");
-  // Every data column holds texts of numbers, of undefined type, those of a new table too.
-  for (int j = 1; j <= k; ++j) {
-    tabla.GrabarTipoDato(j + 1, tdIndefinido);
+  for (int j = 1; j <= k; ++j)
     tabla.GrabarEtiqueta(j + 1, EtiquetaDeArchivoCEL(o.archivos[static_cast<std::size_t>(j - 1)]));
-  }
-  tabla.GrabarNroRegistros(n);
+  if (tabla.LeerNroRegistros() < n) tabla.AgregarFilas(n - tabla.LeerNroRegistros());
 
   TBarradeProgreso progreso;
   progreso.setCaption(std::string(TextoDe(Texto::AffyImportando)));

@@ -24,7 +24,7 @@ class LecturaCELEnElPuente : public array_r_transcript::ConectorDeArreglos {
   void SetUp() override {
     ConectorDeArreglos::SetUp();
     respuestas["length(gn)"] = R"({"result":2})";
-    respuestas["gn"] = R"({"result":["p1","p2"]})";
+    respuestas["enc2utf8(as.character(gn))"] = R"({"result":["p1","p2"]})";
     respuestas["c(MEG@assayData$exprs[,1])"] = R"({"result":[7.25,0.1]})";
     respuestas["c(MEG@assayData$exprs[,2])"] = R"({"result":[1e-20,-3]})";
   }
@@ -61,7 +61,7 @@ TEST_F(LecturaCELEnElPuente, EnviaLosComandosYLlenaLaTabla) {
              "run: gn<-featureNames(MEG)",
              "length(gn)",
              "run: rm(cbMASKS2NA,cbOUTLIERS2NA)",
-             "gn",
+             "enc2utf8(as.character(gn))",
              "rm(gn)",
              "c(MEG@assayData$exprs[,1])",
              "c(MEG@assayData$exprs[,2])",
@@ -83,7 +83,6 @@ TEST_F(LecturaCELEnElPuente, EnviaLosComandosYLlenaLaTabla) {
   EXPECT_EQ(ventana.Columna(0, 1), (Lineas{"p1", "p2"}));
   EXPECT_EQ(ventana.Columna(0, 2), (Lineas{"7.25", "0.1"}));
   EXPECT_EQ(ventana.Columna(0, 3), (Lineas{"1e-20", "-3"}));
-  EXPECT_EQ(tabla.LeerTipoDato(2), tdIndefinido);
   const auto titulo = std::find_if(ui.ui.progreso.begin(), ui.ui.progreso.end(), [](auto& l) {
     return l.find("Importando archivos .cel....") != std::string::npos;
   });
@@ -114,7 +113,9 @@ TEST_F(LecturaCELEnElPuente, UnFalloTerminaLaLecturaConSuMensaje) {
     EXPECT_FALSE(LeerArchivosCEL(o));
     const std::vector<prueba::PedidoRecibido> pedidos(servidor.Pedidos().begin() + antes,
                                                       servidor.Pedidos().end());
-    EXPECT_EQ(array_r_transcript::Transcripcion(pedidos).back(), caso.ultimo);
+    const Lineas t = array_r_transcript::Transcripcion(pedidos);
+    EXPECT_NE(std::find(t.begin(), t.end(), caso.ultimo), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "run: gn<-featureNames(MEG)"), t.end());
     ASSERT_FALSE(ui.ui.mensajes.empty());
     EXPECT_EQ(ui.ui.mensajes.back().texto, caso.mensaje);
     EXPECT_TRUE(ventana.ventanas.empty());

@@ -85,7 +85,7 @@ Lineas ComandosDelAjuste(int corrimiento, const std::string& f, const std::strin
           "rm(d)",
           "length(s$y)",
           R"(plot(a[indices],m[indices],col=2,pch=19,cex=0.3,xlab="A",ylab="M",main="Lowess ()" +
-              titulo + R"()"))",
+              titulo + ")\")",
           "rm(m)",
           "lines(s$x,s$y)",
           "bringToTop(stay=T)",
@@ -169,7 +169,7 @@ TEST(ColumnasMA, SeEscribenLasFilasDeLosPuntosValidos) {
   prueba::VentanaPrincipalDeTablasNuevas ventana;
   ventana.AbrirTabla(std::nullopt);
   TGrilla& t = ventana.Tabla(0);
-  t.GrabarNroRegistros(6);
+  t.AgregarFilas(5);
   const TColumnasMA c = UbicarColumnasMA(t, true);
   const TValoresMA v = CalcularValoresMA({2, 0, 4}, {8, 1, 4});
   EXPECT_THROW(EscribirCorreccionMA(t, c, {2, 4, 6}, v, {0.5}), ErrorCorvana);

@@ -90,8 +90,11 @@ TEST_F(ArreglosEnR, LaTablaCELEsLaDeJustRMAYLaCorreccionLaDeLowess) {
   o.carpeta = c.Ruta("cel/");
   o.archivos = {"s0.a.CEL", "s1.a.CEL", "s2.a.CEL"};
   ASSERT_TRUE(LeerArchivosCEL(o)) << ::testing::PrintToString(ui.ui.Textos());
-  RCon->ENR("ref.cel<-exprs(justRMA(filenames=file.path(" + std::string("\"") + o.carpeta +
-            "\",c(\"s0.a.CEL\",\"s1.a.CEL\",\"s2.a.CEL\"))))");
+  RCon->ENR(
+      "ref.cel<-tryCatch(Biobase::exprs(affy::justRMA(filenames=myCelFiles)),error=function(e) "
+      "conditionMessage(e))");
+  ASSERT_TRUE(RCon->booleanEvaluate("is.matrix(ref.cel)"))
+      << RCon->getStringVector("as.character(ref.cel)")[0];
   const std::vector<double> ref = RCon->getDoubleVector("as.vector(ref.cel)");
   const std::vector<std::string> ids = RCon->getStringVector("rownames(ref.cel)");
   ASSERT_EQ(ventana.ventanas.size(), 1u);
@@ -119,7 +122,7 @@ TEST_F(ArreglosEnR, LaTablaCELEsLaDeJustRMAYLaCorreccionLaDeLowess) {
   const std::vector<double> rojo = {120, 800, 55, 0.5, 0, 300, 410, 95, 2300, 61, 700, 150};
   const std::vector<double> verde = {100, 950, 55, 2, 40, -1, 380, 140, 2100, 70, 520, 170};
   TGrilla& datos = ventana.Tabla(0);
-  datos.GrabarNroRegistros(static_cast<int>(rojo.size()));
+  datos.AgregarFilas(static_cast<int>(rojo.size()) - datos.LeerNroRegistros());
   const TColumnasMA columnas = UbicarColumnasMA(datos, true);
   const TValoresMA v = CalcularValoresMA(rojo, verde);
   const std::vector<double> sy = DibujarAjusteLowess(v, 0.5, 0);
