@@ -32,11 +32,13 @@
 #include "stats/ecology/ui/pesticide_efficiency_dialog.h"
 #include "stats/ecology/ui/ridge_regression_dialog.h"
 #include "stats/ecology/ui/species_accumulation_dialog.h"
+#include "stats/genomics/ui/affy_files_dialog.h"
 #include "stats/genomics/ui/agilent_files_dialog.h"
 #include "stats/genomics/ui/array_normalisation_dialog.h"
 #include "stats/genomics/ui/feature_filter_dialog.h"
 #include "stats/genomics/ui/gene_filter_dialog.h"
 #include "stats/genomics/ui/gene_set_enrichment_dialog.h"
+#include "stats/genomics/ui/intensity_correction_dialog.h"
 #include "stats/genomics/ui/replicate_averaging_dialog.h"
 #include "stats/genomics/ui/row_group_correlations_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
@@ -520,6 +522,17 @@ void RegistrarComandosDeAnalisis() {
       TF_R_Agilent4xOligonucletidosTxTFilesDialog dialogo(modo);
       dialogo.ActionLeerArchivosOligos4x();
     });
+  // The CEL reader, like the Agilent readers a new dialog for each launch marked for Ctrl+R;
+  // the cDNA intensity correction, new for each launch and released after its run, which
+  // writes its columns into the table and nothing to the output window.
+  RegistrarComando("ItemProcesarArchivosAffymetrixCEL", [](QAction* accion) {
+    if (AnfitrionDeAnalisis* anfitrion = AnfitrionDeLanzamientos())
+      anfitrion->ActualizarLastMenu(accion);
+    TF_R_AffyReadCELFilesDialog dialogo;
+    dialogo.ActionLeerArchivosCEL();
+  });
+  RegistrarAnalisis<TFMicro_cDNACorreccionPorIntensidadDialog>(
+      "ItemCorrectionPorIntensidadMA", {.uso = Uso::Nuevo, .selector = 1, .fin = Fin::Liberar});
   // The array table tools, kept for the program's run: they write into the table or open a
   // new one and hand no document to the output window. Only the normalisation is ever shown.
   RegistrarAnalisis<TFMA_ADN_Normalizacion>(

@@ -34,6 +34,14 @@ void PasarTextosAR(const std::string& nombre, const std::vector<std::string>& te
   ConectorDeR().setStringVector(nombre, textos);
 }
 
+void PasarRealesAR(const std::string& nombre, const std::vector<double>& valores) {
+  ConectorDeR().setDoubleVector(nombre, valores);
+}
+
+void PasarEnterosAR(const std::string& nombre, const std::vector<std::int32_t>& valores) {
+  ConectorDeR().setIntVector(nombre, valores);
+}
+
 bool PaquetesDeRDisponibles(const std::vector<std::string>& paquetes) {
   for (const std::string& paquete : paquetes)
     if (!InstalarPaqueteEligiendoRepositorio(paquete)) return false;

@@ -5,7 +5,7 @@
 //   run       execute code inside R's own error trap; R's error text is shown in a message
 //             box and the call answers false
 //   read back an integer, or a vector of integers, reals or texts
-//   pass      a vector of texts into R under a name
+//   pass      a vector of texts, reals or integers into R under a name
 //   packages  make sure packages load, offering to install missing ones
 //   source    load a support script of the program's RSources folder
 //   rm        remove an R object the dialog created
@@ -27,6 +27,8 @@ std::vector<std::int32_t> LeerEnterosDeR(const std::string& expresion);
 std::vector<double> LeerRealesDeR(const std::string& expresion);
 std::vector<std::string> LeerTextosDeR(const std::string& expresion);
 void PasarTextosAR(const std::string& nombre, const std::vector<std::string>& textos);
+void PasarRealesAR(const std::string& nombre, const std::vector<double>& valores);
+void PasarEnterosAR(const std::string& nombre, const std::vector<std::int32_t>& valores);
 
 // Checks the packages in order with InstalarPaqueteEligiendoRepositorio (which shows its
 // own messages) and stops at the first that cannot be loaded: false then.

@@ -22,6 +22,7 @@
 #include "stats/genomics/agilent_reading.h"
 #include "stats/genomics/ui/agilent_files_dialog.h"
 #include "tests/r/r_session_fixture.h"
+#include "tests/stats/genomics/against_r/stand_in_package.h"
 #include "tests/stats/sampling/new_table_windows.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/regional_settings.h"
@@ -99,28 +100,6 @@ std::string Referencia(const TOpcionesAgilent4x& o) {
   return r + "ref.s<<-s})";
 }
 
-// A package the read checks for but never calls: when R lacks it, a stand-in of that name
-// is installed from a folder into R's own temporary folder, for this R process only.
-void PaqueteDeReemplazo(TRConnector& r, const std::string& paquete) {
-  const std::string p = "\"" + paquete + "\"";
-  r.ENR("if (!requireNamespace(" + p +
-        ",quietly=TRUE)) local({d<-file.path(tempdir(),\"stand-in\");"
-        "dir.create(file.path(d," +
-        p +
-        "),recursive=TRUE);"
-        "writeLines(c(paste0(\"Package: \"," +
-        p +
-        "),\"Version: 0.0.1\",\"Title: Stand-in\","
-        "\"Description: Stand-in.\",\"License: GPL-2\",\"Author: t\",\"Maintainer: t <t@t.t>\"),"
-        "file.path(d," +
-        p + ",\"DESCRIPTION\"));writeLines(\"\",file.path(d," + p +
-        ",\"NAMESPACE\"));l<-file.path(d,\"lib\");dir.create(l);"
-        "utils::install.packages(file.path(d," +
-        p +
-        "),repos=NULL,type=\"source\",lib=l,"
-        "quiet=TRUE);.libPaths(c(l,.libPaths()))})");
-}
-
 class LecturaAgilentEnR : public prueba::SesionDeR {
  protected:
   void SetUp() override {
@@ -128,7 +107,7 @@ class LecturaAgilentEnR : public prueba::SesionDeR {
     InstalarConector(prueba::PuertoLibre());
     ASSERT_TRUE(ActivarR()) << Log();
     R_present = true;
-    PaqueteDeReemplazo(*RCon, "affy");
+    prueba::PaqueteDeReemplazo(*RCon, "affy");
     fs::create_directories(DefaultPath + "RSources");
     for (const char* script : {"progressbar.r", "MA_functions.r", "MA_reports.r"})
       fs::copy_file(carpetas::Programa() + "RSources/" + script,
