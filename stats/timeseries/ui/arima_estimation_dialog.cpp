@@ -555,8 +555,10 @@ void TFSTEstimARIMA::seQChange() {
 }
 
 namespace {
+// The third column is hidden rather than dropped, so that its starting values (and those the
+// run writes back) survive while it is not shown.
 void ColumnasDeInicialesARIMA(QTableWidget* g, bool conIniciales) {
-  g->setColumnCount(conIniciales ? 3 : 2);
+  g->setColumnHidden(2, !conIniciales);
   FijarCeldaARIMA(g, 0, 2, QTexto(Texto::ArimaColVInicial));
   g->setFixedWidth(conIniciales ? kAnchoConIniciales : kAnchoSinIniciales);
 }

@@ -10,6 +10,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,9 @@ class ArimaEstimationDialogTest : public QObject {
 
   void formShowResetsOnAnotherTableOnly() {
     TFSTEstimARIMA d;
+    // Both tables live through the test, so that the second is surely another table.
+    auto primera = std::make_unique<BancoARIMA>(*d.Metodo);
     {
-      BancoARIMA banco(*d.Metodo);
       Preparar(d);
       QCOMPARE(d.EditVinicMu->text(), QString("2"));
       QCOMPARE(d.EditVinicS2->text(), QString("1"));
@@ -225,14 +227,16 @@ class ArimaEstimationDialogTest : public QObject {
     const std::pair<QCheckBox*, QTableWidget*> grillas[] = {
         {d.CheckBoxVinicAR, d.sgRestriccionesAR}, {d.CheckBoxVinicMA, d.sgRestriccionesMA}};
     for (auto [casilla, grilla] : grillas) {
-      QCOMPARE(grilla->columnCount(), 2);
+      grilla->setItem(1, 2, new QTableWidgetItem("0.5"));
+      QVERIFY(grilla->isColumnHidden(2));
       QCOMPARE(grilla->width(), 93);
       casilla->setChecked(true);
-      QCOMPARE(grilla->columnCount(), 3);
+      QVERIFY(!grilla->isColumnHidden(2));
       QCOMPARE(grilla->width(), 129);
       QCOMPARE(Celda(grilla, 0, 2), QString("VInicial"));
       casilla->setChecked(false);
-      QCOMPARE(grilla->columnCount(), 2);
+      QVERIFY(grilla->isColumnHidden(2));
+      QCOMPARE(Celda(grilla, 1, 2), QString("0.5"));
     }
   }
 
