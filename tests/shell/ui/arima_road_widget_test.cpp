@@ -107,7 +107,7 @@ class ArimaRoadTest : public QObject {
         QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
       bool filaCte = false;
       for (const QString& l : texto.split('\n'))
-        filaCte = filaCte || l.simplified().startsWith(QStringLiteral("Cte 0.9998"));
+        filaCte = filaCte || l.simplified() == QStringLiteral("Cte 1.00 0.30 3.37 0.0015");
       QVERIFY2(filaCte, qPrintable(texto));
     }
   }
