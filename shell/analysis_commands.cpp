@@ -92,6 +92,7 @@
 #include "stats/sampling/ui/empirical_sampling_dialog.h"
 #include "stats/sampling/ui/simple_random_sampling_dialog.h"
 #include "stats/sampling/ui/stratified_sampling_dialog.h"
+#include "stats/timeseries/ui/arima_estimation_dialog.h"
 #include "stats/timeseries/ui/control_chart_dialog.h"
 #include "stats/timeseries/ui/cross_correlation_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
@@ -477,6 +478,17 @@ void RegistrarComandosDeAnalisis() {
   RegistrarAnalisis<TFSTEspectroPotDlg>(
       "ItemEspectroDePotencia",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar});
+  // Kept for the program's run (the options and the estimates as starting values persist);
+  // the document goes to the output window only with "Hoja Resultados", which a data check
+  // unticks and the end of the run ticks again.
+  RegistrarAnalisis<TFSTEstimARIMA>(
+      "ItemEstimacionValidacionYPronostico",
+      {.uso = Uso::Conservado,
+       .selector = 1,
+       .resultados = true,
+       .fin = Fin::Cerrar,
+       .conResultados = [](TFSTEstimARIMA& d) { return d.CheckBoxHResultEstim->isChecked(); },
+       .alTerminar = [](TFSTEstimARIMA& d) { d.CheckBoxHResultEstim->setChecked(true); }});
   // "Aplicaciones > Didacticas > Remuestreo": marked for Ctrl+R, it runs the active data
   // window's own "Remuestreo" command.
   RegistrarComando("ItemRemuestreo", [](QAction* item) {

@@ -344,7 +344,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemSVDMissingvalueImputation",
     "ItemGenerarSeries",
     "ItemTransformarSeries",
-    "ItemEstimacionValidacionYPronostico",
     // Graficos
     "ItemSuperficiesYContornos",
     "Item3DScatterPlot",

@@ -33,6 +33,12 @@ double PValorChiCuadrado(double q, int k) {
 
 std::string MarcaPorTMayorQueDos(double t, double) { return std::fabs(t) > 2 ? "*" : " "; }
 
+std::string MarcaPorPValor(double, double p) {
+  if (p <= 0.01) return "**";
+  if (p <= 0.05) return "*";
+  return " ";
+}
+
 void TablaDeCoeficientes(TResultado& r, const TEncabezadosDeCoeficientes& encabezados, int retardos,
                          const std::function<double(int)>& coef,
                          const std::function<double(int)>& se, const TReglaDeSignificacion& regla) {

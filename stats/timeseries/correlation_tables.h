@@ -18,6 +18,8 @@ using TReglaDeSignificacion = std::function<std::string(double t, double p)>;
 
 // "*" when |t| > 2, else " ".
 std::string MarcaPorTMayorQueDos(double t, double p);
+// "**" when p <= 0.01, "*" when p <= 0.05, else " ".
+std::string MarcaPorPValor(double t, double p);
 
 // The texts of a coefficient table: its title, then the headers "Lag", "Coef", standard
 // error, "t-val", "p-valor", "Signif".
