@@ -487,7 +487,7 @@ void RegistrarComandosDeAnalisis() {
                            "ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica",
                            "ItemParaLaMediaYRangoXBarraR", "ItemParaLaMediaYDesvioEstandarXBarraS",
                            "ItemParaValoresIndividuales", "ItemSumaAcumulativaCUSUM",
-                           "ItemSumaDeCorridas"})
+                           "ItemSumaDeCorridas", "ItemCapacidadDeProcesoCpYCpk"})
     RegistrarAnalisis<TFCCPDiagrControl>(
         item, {.uso = Uso::Conservado,
                .selector = 1,

@@ -351,7 +351,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     // Aplicaciones
     "ItemDiagramaDePareto",
     "ItemFuncionesCaracteristicasOperativas",
-    "ItemCapacidadDeProcesoCpYCpk",
     "ItemInteraccionGenotipoAmbiente",
     "ItemProcesarArchivosAffymetrixCEL",
     "ItemAsignarEstructuraMicromatrices",
