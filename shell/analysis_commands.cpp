@@ -91,6 +91,7 @@
 #include "stats/timeseries/ui/control_chart_dialog.h"
 #include "stats/timeseries/ui/cross_correlation_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
+#include "stats/timeseries/ui/pareto_dialog.h"
 #include "stats/timeseries/ui/power_spectrum_dialog.h"
 #include "stats/timeseries/ui/series_plot_dialog.h"
 #include "stats/timeseries/ui/unit_root_dialog.h"
@@ -499,6 +500,11 @@ void RegistrarComandosDeAnalisis() {
                      d.setTelem_diagcontrolset(static_cast<Tdiagrcontrolset>(tag - 1));
                    },
                .exigeTabla = true});
+  // The Pareto diagram, a new form for each run; its graph window comes forward.
+  RegistrarAnalisis<TFDiagramadeparetoDialog>(
+      "ItemDiagramaDePareto",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
   // The ReliefF filters; the feature filter's retained names go to the chosen file.
   RegistrarAnalisis<TFFiltrosDialog>(
       "ItemFiltrosSeleccionDeAtributos",
