@@ -349,7 +349,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "Item3DScatterPlot",
     "ItemGraficarUnBiPlotAPartirDeCPsDados",
     // Aplicaciones
-    "ItemFuncionesCaracteristicasOperativas",
     "ItemInteraccionGenotipoAmbiente",
     "ItemProcesarArchivosAffymetrixCEL",
     "ItemAsignarEstructuraMicromatrices",
