@@ -66,10 +66,15 @@ class Capacidad : public prueba::CorridaDeControl {
         if (t[i][0] != "CLEI:" && t[i][0] != "CLES:") v.push_back(Numero(t[i][1]));
     return v;
   }
+  // The proportions come from the program's normal distribution function, whose polynomial
+  // approximation is within 7.5e-8 of R's pnorm (twice that for their total).
   void ExpectCapacidad(const double (&r)[9]) {
     const std::vector<double> v = Valores();
     ASSERT_EQ(v.size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(v[i], r[i], 1e-9 * std::fabs(r[i]) + 1e-14) << i;
+    for (std::size_t i = 0; i < 9; ++i) {
+      const double tolerancia = i == 4 || i == 5 ? 7.5e-8 : i == 6 ? 1.5e-7 : 1e-9 * std::fabs(r[i]);
+      EXPECT_NEAR(v[i], r[i], tolerancia) << i;
+    }
   }
 };
 
@@ -145,12 +150,12 @@ class Pareto : public prueba::CorridaDePrueba {
   }
   // Three error types whose totals are 5, 20 and 10; one missing count of "b".
   void TresTipos() {
-    Columna(1, " a ", tdReal, Celdas({1, 2, 2, 0}));
+    Columna(1, "a", tdReal, Celdas({1, 2, 2, 0}));
     Columna(2, "b", tdReal, Celdas({5, NAN, 7, 8}));
     Columna(3, "c", tdReal, Celdas({4, 3, 2, 1}));
     Columna(4, "t", tdCategoria, {"A", "B", "A", "B"});
     tabla->GrabarCategorias(4, {"A", "B"});
-    s.roles = {{TCajaDeRol::Y, {" a ", "b", "c"}}};
+    s.roles = {{TCajaDeRol::Y, {"a", "b", "c"}}};
   }
   TGrafico& Grafico() const { return *graficos.GetGrafico(graficos.Count() - 1); }
 
