@@ -96,6 +96,8 @@
 #include "stats/timeseries/ui/control_chart_dialog.h"
 #include "stats/timeseries/ui/cross_correlation_dialog.h"
 #include "stats/timeseries/ui/identification_dialog.h"
+#include "stats/timeseries/ui/operating_characteristic_dialog.h"
+#include "stats/timeseries/ui/pareto_dialog.h"
 #include "stats/timeseries/ui/power_spectrum_dialog.h"
 #include "stats/timeseries/ui/series_plot_dialog.h"
 #include "stats/timeseries/ui/unit_root_dialog.h"
@@ -503,7 +505,7 @@ void RegistrarComandosDeAnalisis() {
                            "ItemSistemaDeDemerito", "ItemMediaMovil", "ItemMediaMovilGeometrica",
                            "ItemParaLaMediaYRangoXBarraR", "ItemParaLaMediaYDesvioEstandarXBarraS",
                            "ItemParaValoresIndividuales", "ItemSumaAcumulativaCUSUM",
-                           "ItemSumaDeCorridas"})
+                           "ItemSumaDeCorridas", "ItemCapacidadDeProcesoCpYCpk"})
     RegistrarAnalisis<TFCCPDiagrControl>(
         item, {.uso = Uso::Conservado,
                .selector = 1,
@@ -515,6 +517,23 @@ void RegistrarComandosDeAnalisis() {
                      d.setTelem_diagcontrolset(static_cast<Tdiagrcontrolset>(tag - 1));
                    },
                .exigeTabla = true});
+  // The Pareto diagram, a new form for each run; its graph window comes forward. The
+  // operating-characteristic curves need no table: a kept modal dialog whose document goes
+  // to the output window.
+  RegistrarAnalisis<TFDiagramadeparetoDialog>(
+      "ItemDiagramaDePareto",
+      {.uso = Uso::Nuevo, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::Siempre, .fin = Fin::Liberar});
+  RegistrarAnalisis<TFCCPFCOper>(
+      "ItemFuncionesCaracteristicasOperativas",
+      {.uso = Uso::Conservado, .selector = 0, .graficos = MostrarGraficos::Siempre,
+       .fin = Fin::Ninguno,
+       .conGraficos = [](TFCCPFCOper& d) { return d.Metodo->GraphicMethod; },
+       .alTerminar =
+           [](TFCCPFCOper& d) {
+             if (AnfitrionDeAnalisis* anfitrion = AnfitrionDeLanzamientos())
+               if (d.Resultado) anfitrion->AgregarResultado(d.Resultado, "FCOper");
+           }});
   // The ReliefF filters; the feature filter's retained names go to the chosen file.
   RegistrarAnalisis<TFFiltrosDialog>(
       "ItemFiltrosSeleccionDeAtributos",

@@ -349,9 +349,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "Item3DScatterPlot",
     "ItemGraficarUnBiPlotAPartirDeCPsDados",
     // Aplicaciones
-    "ItemDiagramaDePareto",
-    "ItemFuncionesCaracteristicasOperativas",
-    "ItemCapacidadDeProcesoCpYCpk",
     "ItemInteraccionGenotipoAmbiente",
     "ItemAsignarEstructuraMicromatrices",
     "ItemMicroImputarDatosFaltantes",

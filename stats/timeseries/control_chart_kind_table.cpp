@@ -1,5 +1,6 @@
 // The engine hooks of each kind of control chart: one entry per kind built.
 #include "stats/timeseries/control_chart_attributes.h"
+#include "stats/timeseries/control_chart_capability.h"
 #include "stats/timeseries/control_chart_kind.h"
 #include "stats/timeseries/control_chart_modified.h"
 #include "stats/timeseries/control_chart_variables.h"
@@ -32,6 +33,8 @@ const TTipoDeDiagrama* TipoDeDiagrama(Tdiagrcontrolset tipo) {
       return &DiagramaMediaMovil();
     case dc_mvg:
       return &DiagramaMediaGeometricaMovil();
+    case cp:
+      return &DiagramaCapacidad();
     default:
       return nullptr;
   }
