@@ -38,8 +38,7 @@ std::string RotuloDelPvalorRTPCR(double p) {
   if (p <= kPvalorMinimoDeBarra)
     return Formatear(Texto::RtpcrBarraPMenor,
                      RtlFormat::EscribirFijo(kPvalorMinimoDeBarra, 4, currentdecimalseparator));
-  return Formatear(Texto::RtpcrBarraPIgual,
-                   RtlFormat::EscribirFijo(p, 4, currentdecimalseparator));
+  return Formatear(Texto::RtpcrBarraPIgual, RtlFormat::EscribirFijo(p, 4, currentdecimalseparator));
 }
 
 void TListaCondicionesExperimentales::MostrarGraficos(TOperGen& op, TGraficos& graficos) const {

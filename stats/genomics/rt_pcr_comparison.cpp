@@ -71,8 +71,7 @@ double ValorDeRol(const TOperGen& op, const ListaDeRol& lista, int caso) {
 
 }  // namespace
 
-TListaCondicionesExperimentales::TListaCondicionesExperimentales(int ciclos, int tipo,
-                                                                 int escala)
+TListaCondicionesExperimentales::TListaCondicionesExperimentales(int ciclos, int tipo, int escala)
     : cliclosremuestreo(ciclos), tiporemuestreosubmuestras(tipo), scaletype(escala) {}
 
 void TListaCondicionesExperimentales::Limpliar() {
@@ -88,8 +87,8 @@ int TListaCondicionesExperimentales::Buscar(const std::string& nombre) const {
   return 0;
 }
 
-void TListaCondicionesExperimentales::AgregarCondicion(
-    const std::string& nombre, std::unique_ptr<TCondicionExperimental> c) {
+void TListaCondicionesExperimentales::AgregarCondicion(const std::string& nombre,
+                                                       std::unique_ptr<TCondicionExperimental> c) {
   if (Buscar(nombre) > 0) return;
   nombres_.push_back(nombre);
   condiciones_.push_back(std::move(c));
@@ -153,8 +152,7 @@ double TListaCondicionesExperimentales::ratiolog2(int control, int muestra,
   return EsValido(r) ? std::log2(r) : MissingValue;
 }
 
-double TListaCondicionesExperimentales::ErrorEstandar(int control, int muestra,
-                                                      bool log2) const {
+double TListaCondicionesExperimentales::ErrorEstandar(int control, int muestra, bool log2) const {
   const TCondicionExperimental& c = GetCondicionExperimental(control);
   const TCondicionExperimental& s = GetCondicionExperimental(muestra);
   const double et = c.MediaETarget(), er = c.MediaEReference();
@@ -248,8 +246,8 @@ void TListaCondicionesExperimentales::show(TOperGen& op, TGraficos* graficos) {
   r.Title(std::string(TextoDe(Texto::RtpcrCqPromedios)));
   r.SubTitle("");
   r.BeginTable();
-  for (const IdTexto t : {Texto::RtpcrTratamiento, Texto::RtpcrMuestras, Texto::RtpcrTarget,
-                          Texto::RtpcrReference})
+  for (const IdTexto t :
+       {Texto::RtpcrTratamiento, Texto::RtpcrMuestras, Texto::RtpcrTarget, Texto::RtpcrReference})
     r.AddStr(std::string(TextoDe(t)));
   const int n = Count();
   for (int i = 1; i <= n; ++i) {
@@ -285,9 +283,9 @@ void TListaCondicionesExperimentales::show(TOperGen& op, TGraficos* graficos) {
   r.SubTitle(Formatear(Texto::RtpcrCiclosDosPuntos, cliclosremuestreo));
   r.SubTitle("");
   r.BeginTable();
-  for (const IdTexto t : {Texto::RtpcrControl, Texto::RtpcrMuestra, Texto::RtpcrRazon,
-                          Texto::RtpcrEE, Texto::RtpcrLog2Razon, Texto::RtpcrEELog2,
-                          Texto::TextoPValor})
+  for (const IdTexto t :
+       {Texto::RtpcrControl, Texto::RtpcrMuestra, Texto::RtpcrRazon, Texto::RtpcrEE,
+        Texto::RtpcrLog2Razon, Texto::RtpcrEELog2, Texto::TextoPValor})
     r.AddStr(std::string(TextoDe(t)));
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {

@@ -112,8 +112,8 @@ bool unaMedia(const std::vector<const TReplicaBiologica*>& replicas, int tipo,
 }
 
 void TCondicionExperimental::agregarreplicabiologica(std::vector<double> target,
-                                                     std::vector<double> reference,
-                                                     double etarget, double eref) {
+                                                     std::vector<double> reference, double etarget,
+                                                     double eref) {
   replicas_.push_back({std::move(target), std::move(reference), etarget, eref});
 }
 

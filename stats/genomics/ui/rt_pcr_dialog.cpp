@@ -113,9 +113,7 @@ TFRealTimePCRRelativeComparisonDialog::TFRealTimePCRRelativeComparisonDialog(QWi
   FormCreate();
 }
 
-TFRealTimePCRRelativeComparisonDialog::~TFRealTimePCRRelativeComparisonDialog() {
-  Metodo.reset();
-}
+TFRealTimePCRRelativeComparisonDialog::~TFRealTimePCRRelativeComparisonDialog() { Metodo.reset(); }
 
 void TFRealTimePCRRelativeComparisonDialog::FormCreate() {
   TOperGen& m = *Metodo;
@@ -131,9 +129,10 @@ void TFRealTimePCRRelativeComparisonDialog::FormCreate() {
   m.SetFLabel(std::string(TextoDe(Texto::RtpcrEficienciaReference)));
   m.OpcionesSelector = TopcionesSelector{TOpSel::Woptativas, TOpSel::Foptativas};
   // The target efficiency always starts at 1.8; the reference one as it was left.
-  Edit1->setText(QDesdeUtf8(RtlFormat::EscribirGeneral(kEficienciaInicial, currentdecimalseparator)));
-  Edit2->setText(
-      QDesdeUtf8(RtlFormat::EscribirGeneral(EficienciaReferenciaGuardada(), currentdecimalseparator)));
+  Edit1->setText(
+      QDesdeUtf8(RtlFormat::EscribirGeneral(kEficienciaInicial, currentdecimalseparator)));
+  Edit2->setText(QDesdeUtf8(
+      RtlFormat::EscribirGeneral(EficienciaReferenciaGuardada(), currentdecimalseparator)));
 }
 
 void TFRealTimePCRRelativeComparisonDialog::Preparar(const TOperGen& operador) {
@@ -141,9 +140,9 @@ void TFRealTimePCRRelativeComparisonDialog::Preparar(const TOperGen& operador) {
   Edit2->setEnabled(operador.ListaF.Count() == 0);
   const bool particion = !operador.ClaveActiva().empty();
   Label1->setVisible(particion);
-  Label1->setText(particion ? QDesdeUtf8(operador.GetEncabezamientoClaveActiva() +
-                                         operador.ClaveActiva())
-                            : QString());
+  Label1->setText(particion
+                      ? QDesdeUtf8(operador.GetEncabezamientoClaveActiva() + operador.ClaveActiva())
+                      : QString());
   for (QLineEdit* campo : {Edit1, Edit2})
     if (campo->isEnabled()) {
       campo->selectAll();

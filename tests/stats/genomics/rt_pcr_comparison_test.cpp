@@ -37,9 +37,8 @@ const double kCqReference[] = {18.074444444444442, 18.144444444444446, 18.540833
 const struct {
   int control, muestra;
   double razon;
-} kRazones[] = {{1, 2, 4.108648822152464},  {1, 3, 0.7154045456825886},
-                {2, 1, 0.24256899176876912}, {2, 3, 0.1729586077480702},
-                {3, 1, 1.3862451842484746},  {3, 2, 5.5164558577265836}};
+} kRazones[] = {{1, 2, 4.108648822152464},  {1, 3, 0.7154045456825886}, {2, 1, 0.24256899176876912},
+                {2, 3, 0.1729586077480702}, {3, 1, 1.3862451842484746}, {3, 2, 5.5164558577265836}};
 
 class CorridaComparacion : public prueba::CorridaRTPCR {};
 
@@ -115,22 +114,22 @@ TEST_F(CorridaComparacion, DocumentOfThreeConditions) {
   ASSERT_TRUE(Correr()) << op.ErrorMessage;
   const Textos h = Encabezados();
   const Textos esperados = {
-                            "",
-                            "Réplicas técnicas aleatorizada",
-                            "",
-                            "Ciclos de remuestreo=50",
-                            "",
-                            "Cq promedios en \"Target\" y \"Reference\"",
-                            "",
-                            "",
-                            "Eficiencia(\"Traget\"): ew; Eficiencia(\"Reference\"): ef",
-                            "",
-                            "Resumen",
-                            "",
-                            "Razón= DCq.\"Target\"(Control-Muestra)/DCq.\"Reference\"(Control-Muestra)",
-                            "",
-                            "Ciclos de remuestreo: 50",
-                            ""};
+      "",
+      "Réplicas técnicas aleatorizada",
+      "",
+      "Ciclos de remuestreo=50",
+      "",
+      "Cq promedios en \"Target\" y \"Reference\"",
+      "",
+      "",
+      "Eficiencia(\"Traget\"): ew; Eficiencia(\"Reference\"): ef",
+      "",
+      "Resumen",
+      "",
+      "Razón= DCq.\"Target\"(Control-Muestra)/DCq.\"Reference\"(Control-Muestra)",
+      "",
+      "Ciclos de remuestreo: 50",
+      ""};
   ASSERT_GE(h.size(), esperados.size());
   EXPECT_EQ(Textos(h.end() - static_cast<long>(esperados.size()), h.end()), esperados);
 
@@ -231,8 +230,8 @@ TEST_F(CorridaComparacion, BarChartsInBothScales) {
       ASSERT_EQ(y.PuntosDeCorte->Count(), 1);
       EXPECT_EQ(y.PuntosDeCorte->Strings(0), escala == 0 ? "1" : "0");
       EXPECT_EQ(y.PuntosDeCorte->Objeto(0)->Color, clRed);
-      EXPECT_EQ(y.etiqueta->FText, escala == 0 ? "DCP.Target/DCP.Reference"
-                                               : "Log2(DCP.Target/DCP.Reference)");
+      EXPECT_EQ(y.etiqueta->FText,
+                escala == 0 ? "DCP.Target/DCP.Reference" : "Log2(DCP.Target/DCP.Reference)");
       EXPECT_LE(y.FMin, escala == 0 ? 0 : -2);
       EXPECT_GE(y.FMax, 2);
       LienzoSinVentana lienzo(QSize(400, 300));
@@ -249,7 +248,7 @@ TEST(RotulosRTPCR, PValueOnTheBar) {
   const struct {
     double p;
     const char* texto;
-  } casos[] = {{0.0123, "(p=0.0123)"}, {0.5, "(p=0.5000)"},    {0.00011, "(p=0.0001)"},
+  } casos[] = {{0.0123, "(p=0.0123)"}, {0.5, "(p=0.5000)"},     {0.00011, "(p=0.0001)"},
                {0.0001, "(p<0.0001)"}, {0.00005, "(p<0.0001)"}, {MissingValue, ""}};
   for (const auto& c : casos) EXPECT_EQ(RotuloDelPvalorRTPCR(c.p), c.texto) << c.p;
 }

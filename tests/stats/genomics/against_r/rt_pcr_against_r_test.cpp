@@ -35,7 +35,10 @@ std::string Archivo(const std::vector<RegistroRTPCR>& registros) {
   const auto valor = [](double x) {
     std::ostringstream v;
     v.precision(17);
-    if (std::isnan(x)) v << "NA"; else v << x;
+    if (std::isnan(x))
+      v << "NA";
+    else
+      v << x;
     return v.str();
   };
   for (const RegistroRTPCR& r : registros) {
@@ -112,8 +115,8 @@ TEST_F(ReplayRTPCR, PValuesAndStandardErrorsAsInR) {
   std::vector<Numeros> nuestros;
   for (const auto& c : corridas) {
     const std::string archivo = "rtpcr" + std::to_string(nuestros.size() + 1) + ".tsv";
-    orden += " '" + escritorio.Escribir(archivo, Archivo(c.registros)) + "' " +
-             std::to_string(c.tipo);
+    orden +=
+        " '" + escritorio.Escribir(archivo, Archivo(c.registros)) + "' " + std::to_string(c.tipo);
     Cargar(c.registros);
     opciones.tiporemuestreosubmuestras = c.tipo;
     // Whatever the seed before the run: the p-values reseed, and the standard errors go on
