@@ -364,7 +364,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemVisualizarExpresionGenicaHeatmap",
     "ItemOrdenarGenesEnUnEspacioReducidoPCA",
     "ItemOrdenarMicromatricesEnUnEspacioReducidoPCA",
-    "ItemComparandoExpresionRelativaDeGenesRTPCR",
     "ItemSunflowerGeneSetEnrichmentAnalysis",
     "ItemCurvaDeSaturacionDeLuz",
     "ItemCurvasDeEnfermedad",
