@@ -41,6 +41,7 @@
 #include "stats/genomics/ui/intensity_correction_dialog.h"
 #include "stats/genomics/ui/replicate_averaging_dialog.h"
 #include "stats/genomics/ui/row_group_correlations_dialog.h"
+#include "stats/genomics/ui/rt_pcr_dialog.h"
 #include "stats/inference/ui/bell_doksum_dialog.h"
 #include "stats/inference/ui/confidence_intervals_dialog.h"
 #include "stats/inference/ui/contingency_tables_dialog.h"
@@ -583,6 +584,16 @@ void RegistrarComandosDeAnalisis() {
       "ItemSunflowerGeneSetEnrichmentAnalysis",
       {.uso = Uso::Conservado, .selector = 1, .resultados = true, .fin = Fin::Cerrar,
        .tagDelOperadorEnCero = true});
+  // Real-time PCR relative expression: kept for the program's run and shown for each
+  // partition; the charts are always built, the graph window comes forward only when
+  // "Diagrama de Barras" is checked.
+  RegistrarAnalisis<TFRealTimePCRRelativeComparisonDialog>(
+      "ItemComparandoExpresionRelativaDeGenesRTPCR",
+      {.uso = Uso::Conservado, .selector = 1, .resultados = true,
+       .graficos = MostrarGraficos::Siempre, .fin = Fin::Cerrar,
+       .conGraficos = [](TFRealTimePCRRelativeComparisonDialog& d) {
+         return d.cbGraphs->isChecked();
+       }});
 }
 
 }  // namespace corvana

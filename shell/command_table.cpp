@@ -359,7 +359,6 @@ constexpr auto kPendientes = std::to_array<std::string_view>({
     "ItemVisualizarExpresionGenicaHeatmap",
     "ItemOrdenarGenesEnUnEspacioReducidoPCA",
     "ItemOrdenarMicromatricesEnUnEspacioReducidoPCA",
-    "ItemComparandoExpresionRelativaDeGenesRTPCR",
     "ItemCurvaDeSaturacionDeLuz",
     "ItemCurvasDeEnfermedad",
     "ItemLeerSNPsVcf",
