@@ -25,6 +25,14 @@ std::string SimboloDeR(const std::string& nombre) {
 
 std::string RutaDeR(const std::string& ruta) { return LiteralDeR(WinPathToRPath(ruta)); }
 
+std::string ScriptDeRSources(const std::string& nombre) {
+  return DefaultPath + "RSources/" + nombre;
+}
+
+void CargarScriptDeR(const std::string& nombre) {
+  ConectorDeR().ENR("source(" + RutaDeR(ScriptDeRSources(nombre)) + ")");
+}
+
 std::string ArchivoDeTransferencia(const std::string& nombre) {
   return RUTATEMPORAL + Rname(nombre);
 }

@@ -19,6 +19,12 @@ std::string SimboloDeR(const std::string& nombre);
 // A path as an R string literal in R's form (forward slashes).
 std::string RutaDeR(const std::string& ruta);
 
+// The path of a support script: the program folder's RSources/ + nombre.
+std::string ScriptDeRSources(const std::string& nombre);
+
+// Sends source("<the script's path>") to the connector; a failure raises.
+void CargarScriptDeR(const std::string& nombre);
+
 // The transfer file of an object: the temporary folder + the R-safe name.
 std::string ArchivoDeTransferencia(const std::string& nombre);
 

@@ -73,7 +73,7 @@ void RegresionRidge(TOperGen& op, const TOpcionesRidge& o) {
   TRConnector& r = ConectorDeR();
   r.setStringVector("xnames", NombresRidge(op, true));
   r.setStringVector("ynames", NombresRidge(op, false));
-  r.ENR("source(" + RutaDeR(DefaultPath + "RSources/RidgeRegression.r") + ")");
+  CargarScriptDeR("RidgeRegression.r");
   PasarTablaDeDatosA_R(op, "RidgeData");
   // drop=FALSE: with one regressor X stays a data frame, so that X[ccXY,] keeps its rows.
   r.ENR("X=RidgeData[,xnames,drop=FALSE]");

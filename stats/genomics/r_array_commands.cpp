@@ -48,14 +48,6 @@ bool PaquetesDeRDisponibles(const std::vector<std::string>& paquetes) {
   return true;
 }
 
-std::string ScriptDeRSources(const std::string& nombre) {
-  return DefaultPath + "RSources/" + nombre;
-}
-
-void CargarScriptDeR(const std::string& nombre) {
-  EnviarComandoR("source(" + RutaDeR(ScriptDeRSources(nombre)) + ")");
-}
-
 void BorrarObjetoDeR(const std::string& nombre) { EnviarComandoR("rm(" + nombre + ")"); }
 
 }  // namespace corvana

@@ -7,7 +7,7 @@
 //   read back an integer, or a vector of integers, reals or texts
 //   pass      a vector of texts, reals or integers into R under a name
 //   packages  make sure packages load, offering to install missing ones
-//   source    load a support script of the program's RSources folder
+//   source    load a support script of the program's RSources folder (r/r_bridge.h)
 //   rm        remove an R object the dialog created
 // Any text that goes inside R quotes (paths, titles, file names) goes through LiteralDeR or
 // RutaDeR, never pasted bare: a quote in a folder name must stay text.
@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "r/r_bridge.h"  // ScriptDeRSources, CargarScriptDeR
 
 namespace corvana {
 
@@ -33,11 +35,6 @@ void PasarEnterosAR(const std::string& nombre, const std::vector<std::int32_t>& 
 // Checks the packages in order with InstalarPaqueteEligiendoRepositorio (which shows its
 // own messages) and stops at the first that cannot be loaded: false then.
 bool PaquetesDeRDisponibles(const std::vector<std::string>& paquetes);
-
-// The path of a support script: the program folder's RSources/ + nombre.
-std::string ScriptDeRSources(const std::string& nombre);
-// Sends source("<the script's path>").
-void CargarScriptDeR(const std::string& nombre);
 
 // Sends rm(<nombre>); the name is one of the program's own fixed R names.
 void BorrarObjetoDeR(const std::string& nombre);
